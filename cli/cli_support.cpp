@@ -1,5 +1,6 @@
 #include "cli/cli_support.hpp"
 
+#include <charconv>
 #include <ostream>
 
 #include "common/error.hpp"
@@ -7,7 +8,13 @@
 
 namespace zun::cli {
 
-nlohmann::json SingleJson(float value) { return std::stod(FormatSingle(value)); }
+nlohmann::json SingleJson(float value) {
+    // The shortest text of the single, read back as a double without the locale.
+    const std::string text = FormatSingle(value);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
 
 DeratingTable LoadTable(const std::string& tablePath) {
     return tablePath.empty() ? LoadDeratingTable() : LoadDeratingTable(tablePath);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 
 #include "common/error.hpp"
 
@@ -44,9 +43,11 @@ double RoundTo(double value, int decimals) {
 
 std::string FormatNumber(double value) {
     if (value == 0.0) return "0";  // also folds -0 into "0"
+    // std::to_chars ignores the locale: the decimal separator is always '.'.
     std::array<char, 40> buf{};
-    std::snprintf(buf.data(), buf.size(), "%.15g", value);
-    return buf.data();
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
+    (void)ec;  // 15 significant digits and an exponent always fit
+    return std::string(buf.data(), end);
 }
 
 std::string FormatSingle(float value) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "common/chart_point.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 
@@ -34,6 +35,10 @@ int TruncatedCurrent(const std::string& text) {
 
 ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
     ProfileSummary s;
+    if (steps.empty()) {
+        s.failure = Error(kNoProfileStepsText);
+        return s;
+    }
     const std::size_t n = steps.size();
     std::vector<int> times(n);
     std::vector<double> currents(n);
@@ -68,14 +73,17 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
             }
         }
     }
+    // Negative step times run backwards; the chart draws in time order.
+    SortByTime(s.points);
     if (failure) {
         s.failure = failure;
         return s;
     }
 
     try {
-        int peak = INT_MIN;
-        for (const ProfileStepTexts& step : steps) peak = std::max(peak, TruncatedCurrent(step.current));
+        int whole = INT_MIN;
+        for (const ProfileStepTexts& step : steps) whole = std::max(whole, TruncatedCurrent(step.current));
+        const float peak = static_cast<float>(whole);  // held in single precision
         s.peakCurrent = peak;
         s.axisMax = peak * kAxisHeadroom;
 

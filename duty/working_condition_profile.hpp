@@ -15,6 +15,7 @@ inline constexpr int kMinProfileSteps = 2;
 inline constexpr int kMaxProfileSteps = 15;
 // Above this many chart points the profile is drawn from its step end points.
 inline constexpr long long kMaxProfilePoints = 100000;
+inline constexpr const char* kNoProfileStepsText = "The working-condition profile has no steps: it needs at least one";
 
 // The texts of one grid row: its current cell and its time cell.
 struct ProfileStepTexts {
@@ -25,13 +26,14 @@ struct ProfileStepTexts {
 using WorkingConditionProfile = std::vector<ProfileStepTexts>;
 
 // What an evaluation reached. `points` holds the chart points added before
-// any failure; the figures are set once their step is reached.
+// any failure, in ascending order of time (points of equal time keep the
+// order they were drawn in); the figures are set once their step is reached.
 struct ProfileSummary {
     std::vector<ChartPoint> points;
     bool thinned = false;                // drawn from step end points only
     long long pointCount = 0;            // points of the full one-second drawing
     std::optional<double> axisMax;       // peak × 1.3
-    std::optional<int> peakCurrent;      // whole amperes
+    std::optional<float> peakCurrent;    // whole amperes, held in single precision
     std::optional<float> chargeSum;      // ampere-seconds
     std::optional<float> period;         // s
     std::optional<double> workingTime;   // s, one decimal
@@ -42,7 +44,8 @@ struct ProfileSummary {
 // Evaluates the steps in row order, reading the cells in the order that
 // decides which bad cell is reported: the time of step 1, its current (if
 // the time is not negative), then each further step's time and current,
-// then every current again for the peak.
+// then every current again for the peak. A profile without steps is an
+// error of its own.
 ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps);
 
 }  // namespace zun

@@ -97,13 +97,19 @@ CycleCharts PlotElevatorCycle(float t1, float t2, float t3, float t4, float moto
             return p.segment < 0 ? 0.0 : static_cast<double>(currents[static_cast<std::size_t>(p.segment)].*member);
         };
     };
-    fill(charts.vfdCurrent, current(&SegmentCurrents::vfdCurrent));
+    // Phases of negative length run backwards; each series is kept in
+    // ascending order of time.
+    auto fillSorted = [&](std::vector<ChartPoint>& series, const std::function<double(const Phase&, double)>& value) {
+        fill(series, value);
+        SortByTime(series);
+    };
+    fillSorted(charts.vfdCurrent, current(&SegmentCurrents::vfdCurrent));
     const double a = 1.2 * currents[5].vfdCurrent;
     const double b = 1.2 * currents[0].vfdCurrent;
     charts.currentMin = std::min(a, b);
     charts.currentMax = std::max(a, b);
-    fill(charts.unitCurrent, current(&SegmentCurrents::unitCurrent));
-    fill(charts.motorSpeed, [](const Phase& p, double x) { return p.speed(x); });
+    fillSorted(charts.unitCurrent, current(&SegmentCurrents::unitCurrent));
+    fillSorted(charts.motorSpeed, [](const Phase& p, double x) { return p.speed(x); });
     charts.speedMin = std::min(-1.2 * motorSpeed, 1.2 * motorSpeed);
     charts.speedMax = std::max(-1.2 * motorSpeed, 1.2 * motorSpeed);
     return charts;

@@ -176,8 +176,10 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     }
     // Every pattern, and the general rule for other sign combinations, takes
     // the down travel's charge over the down deceleration's current; a
-    // segment in motor mode carries no unit current and adds nothing.
-    if (!feeds(6) || iu(6) == 0.0f) return std::nullopt;
+    // segment in motor mode carries no unit current and adds nothing. A
+    // matched pattern goes on as defined, whatever its currents; a cycle that
+    // matches none needs no unit when its down deceleration returns nothing.
+    if (!r.pattern && (!feeds(6) || iu(6) == 0.0f)) return std::nullopt;
 
     const double period = Checked(static_cast<double>(in.t1) + in.t2 + in.t3 + in.t4);
     const double charge = Checked(static_cast<double>(iu(4)) * in.t1 + static_cast<double>(iu(5)) * in.t2 +

@@ -128,9 +128,12 @@ inline constexpr const char* kNoFeedbackText =
     "The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle "
     "needs no feedback unit";
 
-// The unit's requirement from the segments that feed back; nothing when the
-// down deceleration (segment 6) does not feed back. A duty or working time
-// outside the table raises an Error naming the figure and its range.
+// The unit's requirement from the segments that feed back. A matched
+// pattern is computed as defined, even where its currents make that a
+// floating-point fault; a cycle that matches no pattern follows the general
+// rule, or gives nothing when its down deceleration (segment 6) returns no
+// current. A duty or working time outside the table raises an Error naming
+// the figure and its range.
 std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<SegmentCurrents, kSegmentCount>& currents,
                                                const ElevatorInputs& in, const DeratingTable& table);
 

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
-# Does nothing when they are all present.
+# Installs the Debian 12 packages listed in scripts/packages.txt (building,
+# running and testing need them). Does nothing when they are all present.
 set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 
-packages=(
-  build-essential cmake pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
-  qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6svg6 libgl-dev
-  fonts-arphic-uming fonts-liberation
-)
+mapfile -t packages < <(grep -v -E '^[[:space:]]*(#|$)' "$here/packages.txt")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,7 +13,10 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || { echo "install-deps: run as root, or install sudo, to install: ${missing[*]}" >&2; exit 1; }
+  sudo_cmd=(sudo)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo_cmd[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

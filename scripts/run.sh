@@ -7,5 +7,6 @@ scripts/install-deps.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)"
+scripts/own-build-trees.sh build
 cd build/bin
 exec ./ZUN_ST

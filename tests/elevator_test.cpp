@@ -310,6 +310,25 @@ TEST_F(Elevator, NoFeedbackOverCurrentAndNoVoltage) {
     EXPECT_TRUE(r.charts);
 }
 
+// A heavy counterweight and a negative deceleration time put segments 3 to
+// 6 in motor mode; a negative drive efficiency makes their DC-bus power
+// negative. Pattern A matches with no unit current at all, and t1 = 0 / 0.
+TEST_F(Elevator, MatchedPatternGoesOnEvenWithoutUnitCurrent) {
+    ElevatorTexts t = Example();
+    t.weighting = "1.5";
+    t.t3 = "-0.5";
+    t.vfdEfficiency = "-0.9";
+    const ElevatorResult r = Run(t);
+    for (int k = 2; k < kSegmentCount; ++k) {
+        EXPECT_EQ(r.load.segments[static_cast<std::size_t>(k)].mode, Mode::Motor) << k + 1;
+        EXPECT_LT(r.currents[static_cast<std::size_t>(k)].dcPower, 0.0f) << k + 1;
+    }
+    ASSERT_TRUE(r.failure);
+    EXPECT_STREQ(r.failure->what(), kInvalidOperation);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_TRUE(r.charts);
+}
+
 TEST(CyclePlot, PhasesStartAtTheirOwnTimes) {
     std::array<SegmentCurrents, kSegmentCount> c{};
     for (int k = 0; k < kSegmentCount; ++k) c[k].vfdCurrent = static_cast<float>(k + 1);
@@ -328,8 +347,44 @@ TEST(CyclePlot, PhasesStartAtTheirOwnTimes) {
     // A negative run time adds no points; later phases keep their places.
     charts = PlotElevatorCycle(1, -0.5f, 1, 1, 100, c);
     for (const auto& p : charts.vfdCurrent) EXPECT_NE(p.y, 2.0);
-    EXPECT_NEAR(charts.vfdCurrent[11].x, 0.5, 1e-9);  // phase 3 starts at T1 + T2
-    EXPECT_EQ(charts.vfdCurrent[11].y, 3.0);
+    const auto phase3 = std::find_if(charts.vfdCurrent.begin(), charts.vfdCurrent.end(),
+                                     [](const ChartPoint& p) { return p.y == 3.0; });
+    ASSERT_NE(phase3, charts.vfdCurrent.end());
+    EXPECT_NEAR(phase3->x, 0.5, 1e-9);  // phase 3 starts at T1 + T2
+}
+
+bool Ascending(const std::vector<ChartPoint>& points) {
+    return std::is_sorted(points.begin(), points.end(),
+                          [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
+}
+
+// Negative times make phases overlap; every series still runs forward in
+// time, and points of equal time keep their drawing order.
+TEST(CyclePlot, SeriesRunForwardInTimeWhateverTheSigns) {
+    std::array<SegmentCurrents, kSegmentCount> c{};
+    for (int k = 0; k < kSegmentCount; ++k) c[k] = {0, static_cast<float>(k + 1), 0, -static_cast<float>(k)};
+    const std::array<std::array<float, 4>, 5> cases{{
+        {2, 5, 2, 10}, {2, 5, 2, -12}, {-1, 5, 2, 10}, {2, -3, 2, 4}, {2, 5, 2, -600000}}};
+    for (const auto& [t1, t2, t3, t4] : cases) {
+        const auto charts = PlotElevatorCycle(t1, t2, t3, t4, 100, c);
+        for (const auto* series : {&charts.vfdCurrent, &charts.unitCurrent, &charts.motorSpeed}) {
+            EXPECT_TRUE(Ascending(*series)) << t1 << " " << t2 << " " << t3 << " " << t4;
+        }
+    }
+    // T4 = -12 s: the down travel starts at -3 s, before the up travel; its
+    // first point (time -3, current 4) stays ahead of its run (current 5).
+    const auto charts = PlotElevatorCycle(2, 5, 2, -12, 100, c);
+    EXPECT_NEAR(charts.vfdCurrent.front().x, -3.0, 1e-6);
+    EXPECT_EQ(charts.vfdCurrent.front().y, 4.0);
+    // The stop phases are empty; at the time 2 s the up acceleration's last
+    // point (1) comes before the up run's first (2), as drawn.
+    std::vector<double> atTwo;
+    for (const auto& p : charts.vfdCurrent) if (std::fabs(p.x - 2.0) < 1e-9) atTwo.push_back(p.y);
+    ASSERT_GE(atTwo.size(), 2u);
+    const auto one = std::find(atTwo.begin(), atTwo.end(), 1.0);
+    const auto two = std::find(atTwo.begin(), atTwo.end(), 2.0);
+    ASSERT_TRUE(one != atTwo.end() && two != atTwo.end());
+    EXPECT_LT(one - atTwo.begin(), two - atTwo.begin());
 }
 
 // Every sample of the full 0.1 s sampling lies on the thinned lines.

@@ -41,6 +41,19 @@ TEST(EvaluateProfile, FractionalPeakIsTruncated) {
     EXPECT_EQ(*EvaluateProfile({{"50.7", "1"}, {"-3", "1"}}).peakCurrent, 50);
 }
 
+TEST(EvaluateProfile, PeakIsHeldInSinglePrecision) {
+    const auto s = EvaluateProfile({{"123456789", "10"}, {"5", "10"}});
+    ASSERT_FALSE(s.failure) << s.failure->what();
+    EXPECT_EQ(s.currentText, "123456792");
+    EXPECT_EQ(*s.axisMax, 123456792.0 * 1.3);
+}
+
+TEST(EvaluateProfile, RefusesAProfileWithoutSteps) {
+    const auto s = EvaluateProfile({});
+    EXPECT_EQ(Failure(s), kNoProfileStepsText);
+    EXPECT_TRUE(s.points.empty());
+}
+
 TEST(EvaluateProfile, ZeroAndNegativeTimes) {
     // A zero time adds a single point at the running end and nothing to the sums.
     auto s = EvaluateProfile({{"30", "10"}, {"20", "0"}, {"10", "5"}});
@@ -54,7 +67,12 @@ TEST(EvaluateProfile, ZeroAndNegativeTimes) {
     s = EvaluateProfile({{"30", "10"}, {"20", "-4"}, {"10", "5"}});
     ASSERT_FALSE(s.failure);
     EXPECT_EQ(s.points.size(), 2u * (11 + 6));
-    EXPECT_EQ(s.points[11], (ChartPoint{6, 10}));
+    // The chart runs forward in time: step 3 (from 6 s) slides under step 1
+    // (to 10 s); at 6 s step 1's point stays ahead of step 3's.
+    EXPECT_TRUE(std::is_sorted(s.points.begin(), s.points.end(),
+                               [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; }));
+    EXPECT_EQ(s.points[6], (ChartPoint{6, 30}));
+    EXPECT_EQ(s.points[7], (ChartPoint{6, 10}));
     EXPECT_EQ(s.periodText, "11");
     EXPECT_EQ(*s.chargeSum, 300.0f + 50 - 80);
 }

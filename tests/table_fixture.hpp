@@ -1,7 +1,7 @@
 #pragma once
 // Small derating tables made in the tests.
+#include <charconv>
 #include <filesystem>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -30,8 +30,10 @@ inline std::string TableText(const DeratingTable& t, const char* separator = "\n
     char buf[32];
     for (const auto& row : t.rows)
         for (float v : row) {
-            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
-            s += buf;
+            // Whatever the locale, the table file uses the point.
+            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+            (void)ec;
+            s.append(buf, end);
             s += separator;
         }
     return s;

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QTabBar>
 
@@ -108,6 +109,8 @@ TForm1::TForm1(Forms& forms, MessageSink& messages)
     BuildCurrentSelection();
     PageControl2 = Place<QTabWidget>(TabSheet2, "PageControl2", 2, 2, 569, 505);
     PageControl2->tabBar()->hide();
+    PageControl2->installEventFilter(this);
+    PageControl2->tabBar()->installEventFilter(this);
     PageControl2->setDocumentMode(true);
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
@@ -309,6 +312,20 @@ void TForm1::ConnectHandlers() {
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == PageControl2 || watched == PageControl2->tabBar()) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool turnsPage = key->modifiers().testFlag(Qt::ControlModifier) &&
+                               (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
+        if (turnsPage) {
+            event->accept();
+            return true;
+        }
+    }
+    return ZunWindow::eventFilter(watched, event);
 }
 
 void TForm1::NarrowView() {

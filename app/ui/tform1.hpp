@@ -161,6 +161,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Keeps the keyboard from turning the elevator pages: only the next and
+    // back buttons may, since each page belongs to its own window width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildCurrentSelection();

@@ -156,7 +156,9 @@ void TForm4::SpeedButton3Click() {
         x->setRange(lo->x, hi->x > lo->x ? hi->x : lo->x + 1);
     }
     if (s.axisMax) {
-        y->setRange(0, *s.axisMax);
+        // The fixed range runs between 0 and peak × 1.3, the lower bound first,
+        // so that a negative peak still shows its profile.
+        y->setRange(std::min(0.0, *s.axisMax), std::max(0.0, *s.axisMax));
         currentAxisFixed_ = true;
     } else if (!currentAxisFixed_ && !points.empty()) {
         const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),

@@ -17,16 +17,17 @@ namespace {
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-// The time axis follows the points; the vertical axis has its fixed range.
+// The time axis spans the smallest to the largest time of the points; the
+// vertical axis has its fixed range.
 void Fill(QChartView* view, std::initializer_list<std::pair<QLineSeries*, const std::vector<ChartPoint>*>> series,
           double min, double max) {
     double first = 0, last = 0;
     bool any = false;
     for (const auto& [s, points] : series) {
         SetPoints(s, *points);
-        if (!points->empty()) {
-            first = any ? std::min(first, points->front().x) : points->front().x;
-            last = any ? std::max(last, points->back().x) : points->back().x;
+        for (const ChartPoint& p : *points) {
+            first = any ? std::min(first, p.x) : p.x;
+            last = any ? std::max(last, p.x) : p.x;
             any = true;
         }
     }

@@ -35,7 +35,7 @@ std::optional<int> Selected(const QComboBox* box) {
 }  // namespace
 
 TForm2::TForm2(Forms& forms, MessageSink& messages)
-    : ZunWindow(QStringLiteral("馬達慣量"), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 13)),
+    : ZunWindow(QStringLiteral("馬達慣量"), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
       forms_(forms),
       messages_(messages) {
     setObjectName(QStringLiteral("Form2"));
@@ -50,6 +50,11 @@ TForm2::TForm2(Forms& forms, MessageSink& messages)
     Panel2 = WhitePanel(this, "Panel2", 280, 65, QStringLiteral("kg-m^2"));
     Button1 = Place<QPushButton>(this, "Button1", 352, 64, 75, 25, QStringLiteral("OK"));
     Button2 = Place<QPushButton>(this, "Button2", 72, 104, 289, 33, QStringLiteral("Export"));
+    // The window's own font is 11 px; its controls use 13 px.
+    for (QWidget* control : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, Panel1, Panel2, Button1,
+                                                            Button2}) {
+        control->setFont(PixelFont(kMsSansSerif, 13));
+    }
 
     ConnectGuarded(ComboBox1, &QComboBox::activated, this, messages_, &TForm2::ComboBox1Click);
     ConnectGuarded(Button1, &QPushButton::clicked, this, messages_, &TForm2::Button1Click);

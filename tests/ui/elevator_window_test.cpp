@@ -143,6 +143,16 @@ TEST_F(ElevatorButton, OverCurrentNoVoltageAndNoFeedback) {
     EXPECT_TRUE(boxes[0].text.contains("needs no feedback unit"));
 }
 
+TEST_F(ElevatorButton, TimeAxesSpanTheEarliestToTheLatestPoint) {
+    f().Edit19->setText("-12");  // the down travel starts 3 s before the up travel
+    Click(f().SpeedButton4);
+    TakeBoxes();
+    for (QChartView* chart : {f().Chart1, f().Chart2}) {
+        EXPECT_LE(AxisMin(chart, Qt::Horizontal), -3.0);
+        EXPECT_GE(AxisMax(chart, Qt::Horizontal), 9.0);
+    }
+}
+
 TEST_F(ElevatorButton, HugeCycleStaysSmall) {
     f().Edit19->setText("1000000");
     Click(f().SpeedButton4);

@@ -121,6 +121,30 @@ TEST_F(MainWindow, ViewStatesFollowTabsAndPageButtons) {
     EXPECT_EQ(f().frameGeometry().width(), kNarrowWidth);
 }
 
+TEST_F(MainWindow, KeysThatTurnTabsLeaveTheHiddenElevatorPagesAlone) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_PageUp, Qt::ControlModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier},
+    };
+    f().PageControl1->setCurrentWidget(f().TabSheet2);
+    for (const bool secondPage : {false, true}) {
+        if (secondPage) Click(f().SpeedButton2);
+        QWidget* page = secondPage ? f().TabSheet5 : f().TabSheet4;
+        QLineEdit* focus = secondPage ? f().Edit14 : f().Edit4;
+        const int width = secondPage ? kWideWidth : kNarrowWidth;
+        for (const auto& [key, modifiers] : keys) {
+            focus->setFocus();
+            QTest::keyClick(focus, key, modifiers);
+            QApplication::processEvents();
+            EXPECT_EQ(f().PageControl1->currentWidget(), f().TabSheet2) << key << " on page " << secondPage + 1;
+            EXPECT_EQ(f().PageControl2->currentWidget(), page) << key << " on page " << secondPage + 1;
+            EXPECT_EQ(f().frameGeometry().width(), width) << key << " on page " << secondPage + 1;
+        }
+    }
+}
+
 TEST_F(MainWindow, ContinuousLocksWorkingTimeAndPeriodAcrossSettings) {
     f().Edit1->setText("10");
     Click(f().CheckBox1);

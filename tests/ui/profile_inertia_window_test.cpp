@@ -90,6 +90,16 @@ TEST_F(ProfileWindow, ExampleIsChartedAndHandedToTheHiddenBoxes) {
     EXPECT_EQ(f().Panel1->text(), "55.7");
 }
 
+TEST_F(ProfileWindow, NegativePeakGivesARangeFromPeakTimesOnePointThreeToZero) {
+    Fill({{"-30", "10"}, {"-10", "20"}});
+    Click(w.SpeedButton3);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_EQ(f().Edit3->text(), "-10");
+    EXPECT_DOUBLE_EQ(CurrentAxis()->min(), -13.0);
+    EXPECT_EQ(CurrentAxis()->max(), 0.0);
+    EXPECT_EQ(w.Series1->count(), 64);
+}
+
 TEST_F(ProfileWindow, BadCellsStopWithTheirMessageAndChangeNothingElse) {
     Fill({{"30", "10"}, {"10", "2.5"}});
     Click(w.SpeedButton3);
@@ -154,6 +164,12 @@ TEST_F(InertiaWindow, StartsEmptyWithThe220VoltListShown) {
     EXPECT_TRUE(w.ComboBox3->isHidden());
     EXPECT_EQ(w.Panel1->text(), "");
     EXPECT_EQ(w.Panel2->text(), "kg-m^2");
+    EXPECT_EQ(w.font().family(), "MS Sans Serif");
+    EXPECT_EQ(w.font().pixelSize(), 11);
+    for (QWidget* control : std::initializer_list<QWidget*>{w.ComboBox1, w.ComboBox2, w.ComboBox3, w.Panel1, w.Panel2,
+                                                            w.Button1, w.Button2}) {
+        EXPECT_EQ(control->font().pixelSize(), 13) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(InertiaWindow, LooksUpShowsAndExports) {

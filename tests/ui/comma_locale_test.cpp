@@ -1,0 +1,67 @@
+// The windows under a locale whose decimal separator is the comma: number
+// texts they write keep the point, so that the calculations read them back.
+#include <clocale>
+#include <cstdio>
+
+#include <QChartView>
+
+#include "program_fixture.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class CommaLocale : public ProgramTest {
+protected:
+    void SetUp() override {
+        const char* point = std::localeconv()->decimal_point;
+        if (std::string(point) == ",") return;
+#if ZUN_COMMA_LOCALE_BUILT
+        FAIL() << "the comma locale built into " ZUN_LOCALE_DIR " is not active (the test program sets LC_ALL and LOCPATH)";
+#else
+        GTEST_SKIP() << "no comma locale: localedef or the locale sources of de_DE are missing on this machine";
+#endif
+    }
+};
+
+TEST_F(CommaLocale, TheCLibraryReallyWritesCommas) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 33.3);
+    EXPECT_STREQ(text, "33,3");
+}
+
+TEST_F(CommaLocale, SimpleSelectionShowsTheDutyWithAPoint) {
+    f().ComboBox1->setCurrentIndex(1);
+    f().ComboBox4->setCurrentIndex(0);
+    f().Edit3->setText("10");
+    f().Edit22->setText("25");
+    f().Edit1->setText("10");
+    f().Edit2->setText("30");
+    Click(f().SpeedButton1);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    EXPECT_EQ(f().Panel1->text(), "33.3");
+    EXPECT_EQ(f().Panel2->text(), "ZUN-H01");
+}
+
+TEST_F(CommaLocale, ProfileHandOverIsReadBackByTheCalculation) {
+    TForm4& w = *forms().Form4;
+    Click(f().RadioButton2);
+    w.DisplayedCell(1, 1)->setText("20");
+    w.DisplayedCell(1, 2)->setText("10");
+    w.DisplayedCell(2, 1)->setText("10.5");
+    w.DisplayedCell(2, 2)->setText("11");
+    Click(w.SpeedButton3);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    EXPECT_EQ(f().Edit1->text(), "15.8");  // (200 + 115.5) / 20 = 15.775
+    EXPECT_EQ(f().Edit2->text(), "21");
+    EXPECT_EQ(f().Edit3->text(), "20");
+
+    f().ComboBox1->setCurrentIndex(1);
+    f().ComboBox4->setCurrentIndex(1);
+    f().Edit22->setText("25");
+    Click(f().SpeedButton1);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    EXPECT_EQ(f().Panel1->text(), "75.2");  // 15.8 / 21 × 100
+}
+
+}  // namespace
+}  // namespace zun::ui::test
