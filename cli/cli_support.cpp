@@ -5,6 +5,7 @@
 
 #include "common/error.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
 
 namespace zun::cli {
 
@@ -21,11 +22,27 @@ DeratingTable LoadTable(const std::string& tablePath) {
 }
 
 int ReportError(std::ostream& err, const std::string& text) {
-    err << ErrorBoxText(text) << "\n";
+    err << PrintableText(ErrorBoxText(text)) << "\n";
     return kExitError;
 }
 
-int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+// An option written as "--name=" with nothing after the sign: CLI11 would
+// take the next argument as its value.
+std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        if (arg == "--") break;
+        if (arg.size() > 3 && arg.substr(0, 2) == "--" && arg.back() == '=' &&
+            arg.find('=') == arg.size() - 1) {
+            return std::string(arg.substr(0, arg.size() - 1));
+        }
+    }
+    return std::nullopt;
+}
+
+int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"zun-size: sizes a ZUN regenerative feedback unit from the command line"};
     app.require_subcommand(1);
     int status = kExitOk;
@@ -34,17 +51,54 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     AddElevatorCommand(app, streams, status);
     AddProfileCommand(app, streams, status);
     AddInertiaCommand(app, streams, status);
+    if (const auto option = EmptyInlineValue(argc, argv)) {
+        err << "zun-size: " << PrintableText(*option) << " is given an empty value\n";
+        err << "Run 'zun-size --help' for the usage.\n";
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return kExitOk;
     } catch (const CLI::ParseError& e) {
-        err << "zun-size: " << e.what() << "\n";
+        err << "zun-size: " << PrintableText(e.what()) << "\n";
         err << "Run 'zun-size --help' for the usage.\n";
         return kExitUsage;
+    }
+    return status;
+}
+
+}  // namespace
+
+std::string HeadroomText(float selectionCurrent, const std::vector<float>& permissibleCurrents, double limit) {
+    if (!(selectionCurrent > 0.0f) || !(limit > 0.0)) return {};
+    for (float p : permissibleCurrents) {
+        if (!(p > 0.0f)) return {};
+    }
+    return "; the selection current uses " + FixedText(selectionCurrent / limit * 100.0, 1) + " % of it";
+}
+
+CLI::Validator NonEmptyPath() {
+    return CLI::Validator(
+        [](const std::string& text) { return text.empty() ? std::string("the path is empty") : std::string(); },
+        "PATH", "non-empty path");
+}
+
+int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    int status = kExitError;
+    try {
+        status = RunCommand(argc, argv, out, err);
     } catch (const Error& e) {
-        return ReportError(err, e.what());
+        status = ReportError(err, e.text());
+    } catch (const std::exception& e) {
+        status = ReportError(err, e.what());
+    }
+    // A result that did not reach its reader is no result.
+    out.flush();
+    if (!out) {
+        err << "zun-size: writing the output failed\n";
+        return kExitError;
     }
     return status;
 }

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,14 @@ nlohmann::json SingleJson(float value);
 // Loads the table from --table, or finds "bked.txt" as the program does.
 DeratingTable LoadTable(const std::string& tablePath);
 
+// "; the selection current uses 65.6 % of it" for a model's line, or
+// nothing where a share makes no sense: a selection current that is not
+// positive, or one formed from a permissible current that is not positive.
+std::string HeadroomText(float selectionCurrent, const std::vector<float>& permissibleCurrents, double limit);
+
+// Refuses an empty path, such as --table "".
+CLI::Validator NonEmptyPath();
+
 // Reports an error as the error box would show it and returns kExitError.
 int ReportError(std::ostream& err, const std::string& text);
 
@@ -34,7 +43,9 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);
 
-// Runs zun-size with its arguments (argv[0] included); returns the exit status.
+// Runs zun-size with its arguments (argv[0] included); returns the exit
+// status: 0 done, 1 an error ended it (or the output could not be written),
+// 2 a usage error. Nothing thrown leaves it.
 int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace zun::cli

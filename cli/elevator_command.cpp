@@ -1,9 +1,9 @@
 // zun-size elevator: the elevator calculation of the "Elevator Application" tab.
-#include <cstdio>
 #include <ostream>
 
 #include "cli/cli_support.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
 #include "elevator/elevator_calculation.hpp"
 
 namespace zun::cli {
@@ -65,10 +65,11 @@ nlohmann::json ResultJson(const ElevatorResult& r, const std::optional<std::stri
     return j;
 }
 
-std::string Fixed(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return buf;
+// The permissible currents that the selection current was formed from.
+std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) {
+    std::vector<float> p{q.permissibleCurrent};
+    if (q.upComputed) p.push_back(q.upPermissibleCurrent);
+    return p;
 }
 
 void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResult& r,
@@ -85,16 +86,13 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
     for (std::size_t k = 0; k < r.currents.size(); ++k) {
         const auto& s = r.load.segments[k];
         const auto& c = r.currents[k];
-        char line[160];
-        std::snprintf(line, sizeof line, "  %-17s  %-9s %9.1f  %9.1f  %9.2f  %9.3f\n", kSegments[k],
-                      s.mode == Mode::Motor ? "motor" : "generator", static_cast<double>(s.loadPower),
-                      static_cast<double>(s.shaftPower), static_cast<double>(c.vfdCurrent),
-                      static_cast<double>(c.unitCurrent));
-        out << line;
+        out << "  " << PadRight(kSegments[k], 17) << "  " << PadRight(s.mode == Mode::Motor ? "motor" : "generator", 9)
+            << " " << PadLeft(FixedText(s.loadPower, 1), 9) << "  " << PadLeft(FixedText(s.shaftPower, 1), 9) << "  "
+            << PadLeft(FixedText(c.vfdCurrent, 2), 9) << "  " << PadLeft(FixedText(c.unitCurrent, 3), 9) << "\n";
     }
     const double energy = ReturnedEnergy(r.currents, in);
-    out << "  Energy returned         " << Fixed(energy / 1000.0, 2) << " kJ per round trip (" << Fixed(energy / 3600.0, 2)
-        << " Wh)\n";
+    out << "  Energy returned         " << FixedText(energy / 1000.0, 2) << " kJ per round trip ("
+        << FixedText(energy / 3600.0, 2) << " Wh)\n";
     if (const auto& q = r.requirement) {
         out << "  Feedback pattern        " << (q->pattern ? PatternText(*q->pattern) : "general rule") << "\n";
         out << "  Down travel             t1 " << FormatSingle(q->workingTime) << " s, duty " << FormatSingle(q->duty)
@@ -109,9 +107,10 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
     }
     for (const auto& m : messages) out << "  Message                 " << m << "\n";
     if (r.model) {
-        out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit)
-            << " A; the selection current uses "
-            << Fixed(r.requirement->selectionCurrent / r.model->limit * 100.0, 1) << " % of it)\n";
+        out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit) << " A"
+            << HeadroomText(r.requirement->selectionCurrent, RequirementPermissibleCurrents(*r.requirement),
+                            r.model->limit)
+            << ")\n";
     } else if (!in.voltage && r.requirement) {
         out << "  Model                   none selected: no voltage class chosen\n";
     }
@@ -133,7 +132,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
         }
         const DeratingTable table = LoadTable(o.table);
         const ElevatorResult r = ComputeElevator(t, table);
-        if (r.failure) return ReportError(s.err, r.failure->what());
+        if (r.failure) return ReportError(s.err, r.failure->text());
         messages.insert(messages.end(), r.messages.begin(), r.messages.end());
         if (o.json) {
             s.out << ResultJson(r, weighting, messages).dump() << "\n";
@@ -141,7 +140,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
             PrintReport(s.out, o, r, messages);
         }
     } catch (const Error& e) {
-        return ReportError(s.err, e.what());
+        return ReportError(s.err, e.text());
     }
     return kExitOk;
 }
@@ -172,7 +171,8 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--t2", t.t2, "Run time T2 (s)")->required();
     sub->add_option("--t3", t.t3, "Deceleration time T3 (s)")->required();
     sub->add_option("--t4", t.t4, "Stop time T4 (s)")->required();
-    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)");
+    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
     sub->add_flag("--json", o->json, "Write one JSON object");
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }

@@ -17,7 +17,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
         profile.push_back({step.substr(0, colon), step.substr(colon + 1)});
     }
     const ProfileSummary r = EvaluateProfile(profile);
-    if (r.failure) return ReportError(s.err, r.failure->what());
+    if (r.failure) return ReportError(s.err, r.failure->text());
     if (json) {
         const nlohmann::json j = {
             {"working_time_text", r.workingTimeText}, {"period_text", r.periodText},

@@ -1,5 +1,4 @@
 // zun-size simple: the simple duty selection of the "Current Selection" tab.
-#include <cstdio>
 #include <ostream>
 
 #include "cli/cli_support.hpp"
@@ -76,10 +75,10 @@ void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectio
     line("Unit AC current", FormatSingle(*r.unitCurrent) + " A");
     line("Selection current", FormatSingle(*r.selectionCurrent) + " A");
     if (r.model) {
-        char usage[64];
-        std::snprintf(usage, sizeof usage, "%.1f", *r.selectionCurrent / r.model->limit * 100.0);
-        line("Model", std::string(r.model->name) + " (limit " + FormatNumber(r.model->limit) +
-                          " A; the selection current uses " + usage + " % of it)");
+        std::vector<float> permissible;
+        if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
+        line("Model", std::string(r.model->name) + " (limit " + FormatNumber(r.model->limit) + " A" +
+                          HeadroomText(*r.selectionCurrent, permissible, r.model->limit) + ")");
     } else {
         const auto models = UnitCatalogue(*in.voltage);
         line("Model", "none: the selection current exceeds the largest model's limit of " +
@@ -100,14 +99,14 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     try {
         const DeratingTable table = LoadTable(o.table);
         const SimpleSelectionResult r = ComputeSimpleSelection(in, table);
-        if (r.failure) return ReportError(s.err, r.failure->what());
+        if (r.failure) return ReportError(s.err, r.failure->text());
         if (o.json) {
             s.out << ResultJson(r).dump() << "\n";
         } else {
             PrintReport(s.out, o, in, r);
         }
     } catch (const Error& e) {
-        return ReportError(s.err, e.what());
+        return ReportError(s.err, e.text());
     }
     return kExitOk;
 }
@@ -129,7 +128,8 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     continuous->excludes(time)->excludes(period);
     time->needs(period);
     period->needs(time);
-    sub->add_option("--table", options->table, "Derating table file (default: bked.txt as the program finds it)");
+    sub->add_option("--table", options->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
     sub->add_flag("--json", options->json, "Write one JSON object");
     sub->callback([options, streams, &status, time, continuous]() {
         if (!continuous->count() && !time->count()) {

@@ -9,7 +9,12 @@ namespace zun {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& text) : std::runtime_error(text) {}
+    explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+    // The whole text; what() stops at the first NUL character, text() does not.
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 // The text of an error as the error box shows it: a full stop is appended

@@ -9,6 +9,7 @@
 
 #include "common/error.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
 
 namespace zun {
 namespace {
@@ -22,9 +23,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Checks the decimal grammar: [sign] digits [. digits] [(e|E) [sign] digits],
-// with at least one mantissa digit.
-bool IsDecimalSyntax(std::string_view s) {
+}  // namespace
+
+bool IsDecimalText(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
@@ -44,23 +45,25 @@ bool IsDecimalSyntax(std::string_view s) {
     return i == s.size();
 }
 
-locale_t CLocale() {
+locale_t CNumericLocale() {
     static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return loc;
 }
 
+namespace {
+
 [[noreturn]] void NotFloat(std::string_view text) {
-    throw Error("'" + std::string(text) + "' is not a valid floating point value");
+    throw Error("'" + PrintableText(text) + "' is not a valid floating point value");
 }
 
 }  // namespace
 
 double ParseDecimal(std::string_view text) {
     const std::string_view body = Trim(text);
-    if (!IsDecimalSyntax(body)) NotFloat(text);
+    if (!IsDecimalText(body)) NotFloat(text);
     const std::string copy(body);
     char* end = nullptr;
-    const double value = strtod_l(copy.c_str(), &end, CLocale());
+    const double value = strtod_l(copy.c_str(), &end, CNumericLocale());
     if (end != copy.c_str() + copy.size() || std::isinf(value)) NotFloat(text);
     return value;  // an underflow reads as 0 or a subnormal, silently
 }
@@ -70,7 +73,7 @@ float ParseSingle(std::string_view text) { return Store(ParseDecimal(text)); }
 int ParseWhole(std::string_view text) {
     const std::string_view body = Trim(text);
     auto fail = [&]() -> int {
-        throw Error("'" + std::string(text) + "' is not a valid integer value");
+        throw Error("'" + PrintableText(text) + "' is not a valid integer value");
     };
     std::size_t i = 0;
     bool negative = false;

@@ -3,10 +3,19 @@
 //
 // Both accept surrounding spaces and tabs, which are ignored; everything in
 // between must be the number. The decimal point is always '.'.
+#include <locale.h>
+
 #include <string>
 #include <string_view>
 
 namespace zun {
+
+// The decimal grammar: [sign] digits [. digits] [(e|E) [sign] digits],
+// with at least one mantissa digit; nothing else, no blanks.
+bool IsDecimalText(std::string_view text);
+
+// The C locale, for reading numbers whatever the process's locale is.
+locale_t CNumericLocale();
 
 // Decimal number: optional sign, digits with an optional '.' and fraction
 // (at least one digit in all), optional exponent. Texts such as "nan", "inf",

@@ -1,11 +1,19 @@
 #include "rating/derating_table.hpp"
 
-#include <charconv>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "common/error.hpp"
 #include "common/numerics.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
 
 namespace zun {
 namespace fs = std::filesystem;
@@ -20,90 +28,141 @@ fs::path ProgramDirectory() {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-bool IsDecimalToken(std::string_view s) {
-    std::size_t i = 0;
-    auto digit = [&](std::size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (digit(i)) { ++i; ++digits; }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (digit(i)) { ++i; ++digits; }
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kQuotedCharacters = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Quoted(const std::string& name) { return "\"" + PrintableText(name) + "\""; }
+
+// Reads the table's numbers from chunks of text, in order, keeping only the
+// token that spans two chunks; stops after the 24,000th number.
+class TableReader {
+public:
+    explicit TableReader(const std::string& name) : name_(name) {}
+
+    // Takes the next chunk; true once every number has been read.
+    bool Feed(std::string_view chunk) {
+        const char* p = chunk.data();
+        const char* const end = p + chunk.size();
+        while (p != end && !Done()) {
+            if (IsSpace(*p)) {
+                if (!token_.empty()) EndToken();
+                ++p;
+                continue;
+            }
+            const char* start = p;
+            while (p != end && !IsSpace(*p)) ++p;
+            const auto length = static_cast<std::size_t>(p - start);
+            if (token_.size() + length > kMaxTableTokenBytes) {
+                token_.append(start, std::min(length, kMaxTableTokenBytes + 1 - token_.size()));
+                TooLong();
+            }
+            token_.append(start, length);
+        }
+        return Done();
     }
-    if (digits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        if (!digit(i)) return false;
-        while (digit(i)) ++i;
+
+    // The end of the file: the last token ends, and every number must be there.
+    DeratingTable Finish() {
+        if (!token_.empty() && !Done()) EndToken();
+        if (!Done()) {
+            throw Error("The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
+                        " numbers; it needs 24000 (six duty classes of 4000 working times)");
+        }
+        return table_;
     }
-    return i == s.size();
-}
+
+private:
+    bool Done() const { return count_ == kDutyClassCount * kTimeSteps; }
+
+    [[noreturn]] void Damaged(const std::string& why) const {
+        throw Error("The derating table " + Quoted(name_) + " is damaged: number " + std::to_string(count_ + 1) +
+                    " ('" + PrintableExcerpt(token_, kQuotedCharacters) + "') " + why);
+    }
+
+    void CheckByteOrderMark() const {
+        if (count_ == 0 && std::string_view(token_).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+            throw Error("The derating table " + Quoted(name_) +
+                        " starts with a UTF-8 byte-order mark: save it as plain text without one");
+        }
+    }
+
+    [[noreturn]] void TooLong() const {
+        CheckByteOrderMark();
+        Damaged("is not a valid number (it runs on for more than " + std::to_string(kMaxTableTokenBytes) +
+                " characters)");
+    }
+
+    void EndToken() {
+        CheckByteOrderMark();
+        if (!IsDecimalText(token_)) Damaged("is not a valid number");
+        // The grammar is checked; strtof reads it in the C locale, rounding
+        // to nearest. An underflow reads as 0 or a subnormal value, silently.
+        const float value = strtof_l(token_.c_str(), nullptr, CNumericLocale());
+        if (std::isinf(value)) Damaged("is out of range: it is too large for single precision");
+        const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
+        const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
+        table_.rows[r][j] = value;
+        ++count_;
+        token_.clear();
+    }
+
+    std::string name_;
+    DeratingTable table_;
+    int count_ = 0;
+    std::string token_;
+};
 
 }  // namespace
 
-fs::path FindDeratingFile() { return FindDeratingFile(fs::current_path(), ProgramDirectory()); }
+fs::path FindDeratingFile() {
+    std::error_code ec;
+    fs::path working = fs::current_path(ec);
+    if (ec) working.clear();  // a removed or unreadable working directory holds no table
+    return FindDeratingFile(working, ProgramDirectory());
+}
 
 fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir) {
-    if (fs::exists(workingDir / kDeratingFileName)) return workingDir / kDeratingFileName;
-    if (!programDir.empty() && fs::exists(programDir / kDeratingFileName)) return programDir / kDeratingFileName;
+    std::error_code ec;
+    if (!workingDir.empty() && fs::exists(workingDir / kDeratingFileName, ec)) return workingDir / kDeratingFileName;
+    if (!programDir.empty() && fs::exists(programDir / kDeratingFileName, ec)) return programDir / kDeratingFileName;
     throw Error("The derating table \"bked.txt\" was not found: looked in the working directory " +
-                workingDir.string() + " and beside the program in " +
-                (programDir.empty() ? std::string("(unknown)") : programDir.string()) +
+                (workingDir.empty() ? std::string("(unavailable)") : PrintableText(workingDir.string())) +
+                " and beside the program in " +
+                (programDir.empty() ? std::string("(unknown)") : PrintableText(programDir.string())) +
                 ". Put \"bked.txt\" in one of these folders");
 }
 
 DeratingTable LoadDeratingTable() { return LoadDeratingTable(FindDeratingFile()); }
 
 DeratingTable LoadDeratingTable(const fs::path& path) {
-    std::error_code ec;
-    std::ifstream in;
-    if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::string text;
-    if (in) {
-        in.seekg(0, std::ios::end);
-        const auto size = in.tellg();
-        in.seekg(0, std::ios::beg);
-        if (size > 0) {
-            text.resize(static_cast<std::size_t>(size));
-            in.read(text.data(), size);
+    const std::string name = path.string();
+    auto cannotRead = [&](int error) {
+        return Error("The derating table " + Quoted(name) + " cannot be read: " + std::strerror(error));
+    };
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw cannotRead(errno != 0 ? errno : ENOENT);
+    TableReader reader(name);
+    std::vector<char> chunk(kChunkBytes);
+    for (;;) {
+        const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        if (n > 0 && reader.Feed(std::string_view(chunk.data(), n))) break;
+        if (n < chunk.size()) {
+            if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
+            break;
         }
     }
-    if (!in.is_open() || !in) {
-        throw Error("The derating table \"" + path.string() +
-                    "\" cannot be read: check that the file exists and is readable");
-    }
-    return ParseDeratingTable(text, path.string());
+    return reader.Finish();
 }
 
-DeratingTable ParseDeratingTable(std::string_view text, const std::string& name) {
-    DeratingTable table;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    int count = 0;
-    for (int r = 0; r < kDutyClassCount; ++r) {
-        for (int j = 0; j < kTimeSteps; ++j) {
-            while (p != end && IsSpace(*p)) ++p;
-            if (p == end) {
-                throw Error("The derating table \"" + name + "\" holds only " + std::to_string(count) +
-                            " numbers; it needs 24000 (six duty classes of 4000 working times)");
-            }
-            const char* start = p;
-            while (p != end && !IsSpace(*p)) ++p;
-            const std::string_view token(start, static_cast<std::size_t>(p - start));
-            ++count;
-            float value = 0.0f;
-            const char* first = token.data();
-            if (!token.empty() && token.front() == '+') ++first;
-            const auto res = std::from_chars(first, token.data() + token.size(), value);
-            if (!IsDecimalToken(token) || res.ec != std::errc() || res.ptr != token.data() + token.size()) {
-                throw Error("The derating table \"" + name + "\" is damaged: number " + std::to_string(count) +
-                            " ('" + std::string(token.substr(0, 40)) + "') is not a valid number");
-            }
-            table.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(j)] = value;
-        }
+DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {
+    TableReader reader(name);
+    const std::size_t step = std::max<std::size_t>(chunkBytes, 1);
+    for (std::size_t at = 0; at < text.size(); at += step) {
+        if (reader.Feed(text.substr(at, step))) break;
     }
-    return table;
+    return reader.Finish();
 }
 
 float PermissibleCurrent(const DeratingTable& table, float d, int n) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zun {
 
@@ -28,13 +29,21 @@ std::filesystem::path FindDeratingFile(const std::filesystem::path& workingDir,
 // Reads "bked.txt" as FindDeratingFile() locates it.
 DeratingTable LoadDeratingTable();
 
-// Reads a table file: 24,000 numbers separated by any white space; numbers
-// after the 24,000th are never read. An unreadable file, a token that is
-// not a number or too few numbers raise an Error that says what to fix.
+// Reads a table file in chunks: 24,000 numbers separated by any white
+// space; nothing after the 24,000th number is read, so memory does not grow
+// with the file. An unreadable file (with the system's reason), a token
+// that is not a number, a number too large for single precision, a
+// byte-order mark or too few numbers raise an Error that says what to fix.
+// Quoted tokens show non-printing bytes as \xHH.
 DeratingTable LoadDeratingTable(const std::filesystem::path& path);
 
-// Parses the text of a table file; `name` names the file in error texts.
-DeratingTable ParseDeratingTable(std::string_view text, const std::string& name);
+// Parses the text of a table file, handed over in chunks of `chunkBytes`
+// as the file reader would; `name` names the file in error texts.
+DeratingTable ParseDeratingTable(std::string_view text, const std::string& name,
+                                 std::size_t chunkBytes = 64 * 1024);
+
+// A token longer than this is not taken for a number.
+inline constexpr std::size_t kMaxTableTokenBytes = 4096;
 
 // Permissible current in per cent for duty d (%ED, 1 ≤ d ≤ 100) and time
 // index n (1 ≤ n ≤ 4000). One duty class alone is rounded to two decimals;

@@ -122,11 +122,55 @@ TEST_F(ZunSize, UsageErrorsExitTwo) {
         {"simple", "--current", "1", "--temperature", "45", "--continuous", "--voltage", "400"},
         {"simple", "--current", "1", "--temperature", "45", "--continuous", "--condition", "dcbus"},
         {"nonsense"},
+        {"simple", "--current", "1", "--temperature", "45", "--continuous", "--table", ""},
     };
     for (const auto& args : cases) {
         const auto r = Run(args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args) << r.out << r.err;
     }
+}
+
+TEST_F(ZunSize, AnEmptyInlineValueIsNamedNotFilledFromTheNextOption) {
+    const auto r = Run({"simple", "--current=", "--temperature", "45", "--continuous", "--table", table});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("zun-size: --current is given an empty value\n", 0), 0u) << r.err;
+    // After "--" an argument is a value, whatever it looks like.
+    EXPECT_EQ(Run({"profile", "--", "10:5", "--x=:1"}).status, 1);
+}
+
+// A stream whose every write fails, as standard output on a full disk.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(ZunSize, OutputThatCannotBeWrittenIsAnError) {
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    std::vector<std::string> args = Example({"--continuous"});
+    args.insert(args.begin(), "zun-size");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), out, err), 1);
+    EXPECT_EQ(err.str(), "zun-size: writing the output failed\n");
+}
+
+TEST_F(ZunSize, HeadroomIsLeftOutWhereItMeansNothing) {
+    const auto normal = Run(Example({"--time", "10", "--period", "40"}));
+    EXPECT_NE(normal.out.find("ZUN-H02 (limit 25.5 A; the selection current uses "), std::string::npos) << normal.out;
+    DeratingTable t = test::MakeTable(-100.0f);  // negative permissible currents
+    const std::string negative = dir.Write("negative.txt", test::TableText(t)).string();
+    auto r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "25",
+                  "--time", "10", "--period", "40", "--table", negative});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("uses"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Model                 ZUN-H01 (limit "), std::string::npos) << r.out;
+    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "-20", "--temperature", "25",
+             "--continuous", "--table", table});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("uses"), std::string::npos) << r.out;
 }
 
 TEST_F(ZunSize, ProfileHandsOverTheWindowsTexts) {
@@ -204,6 +248,29 @@ protected:
     }
     std::string flatTable;
 };
+
+// Huge entries: every number is written whole and every row keeps its line.
+TEST_F(ZunSizeElevator, HugeEntriesAreWrittenWhole) {
+    const auto r = Run(Example({"--max-load", "-1e30", "--car-weight", "0", "--t2", "1e37", "--voltage", "380"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line, energy;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("Energy returned") != std::string::npos) energy = line;
+        for (const char* segment : {"up accelerate", "up run", "up decelerate", "down accelerate", "down run",
+                                    "down decelerate"}) {
+            if (line.rfind(std::string("  ") + segment + " ", 0) == 0) ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 6) << r.out;
+    // 3.175e64 kJ, all 65 digits of it, and 8.82e63 Wh.
+    const auto kj = energy.find(" kJ");
+    ASSERT_NE(kj, std::string::npos) << energy;
+    const std::string number = energy.substr(energy.find_first_of("0123456789"), kj - energy.find_first_of("0123456789"));
+    EXPECT_EQ(number.size(), 65u + 3u) << number;
+    EXPECT_EQ(number.substr(0, 6), "317519") << number;
+}
 
 TEST_F(ZunSizeElevator, WorkedExampleAsJson) {
     const auto r = Run(Example({"--voltage", "380", "--json"}));

@@ -3,25 +3,19 @@
 #include <cfloat>
 
 #include "common/error.hpp"
+#include "error_of.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 
 namespace zun {
 namespace {
 
+using test::ErrorOf;
+
 std::string Quoted(const char* text, const char* what) {
     std::string s = "'";
     s.append(text).append("' is not a valid ").append(what);
     return s;
-}
-
-std::string ErrorOf(const auto& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 struct RoundCase {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <limits>
+#include <thread>
 
 #include "common/error.hpp"
+#include "error_of.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
 #include "table_fixture.hpp"
@@ -14,15 +19,7 @@ using test::Entry;
 using test::MakeTable;
 using test::TableText;
 using test::TempDir;
-
-std::string ErrorOf(const auto& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using test::ErrorOf;
 
 TEST(LoadDeratingTable, AnyMixOfWhiteSpaceLoadsTheSameTable) {
     const DeratingTable expected = MakeTable();
@@ -73,12 +70,106 @@ TEST(LoadDeratingTable, ReportsWhatToFix) {
     EXPECT_NE(ErrorOf([] { ParseDeratingTable("", "bked.txt"); }).find("holds only 0 numbers"), std::string::npos);
 }
 
-TEST(LoadDeratingTable, UnreadableFileIsNamed) {
+TEST(LoadDeratingTable, UnreadableFilesSayWhy) {
     TempDir dir;
-    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(dir.path() / "bked.txt"); }),
-              "The derating table \"" + (dir.path() / "bked.txt").string() +
-                  "\" cannot be read: check that the file exists and is readable");
-    EXPECT_NE(ErrorOf([&] { LoadDeratingTable(dir.path()); }).find("cannot be read"), std::string::npos);
+    const auto missing = dir.path() / "bked.txt";
+    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(missing); }),
+              "The derating table \"" + missing.string() + "\" cannot be read: No such file or directory");
+    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(dir.path()); }),
+              "The derating table \"" + dir.path().string() + "\" cannot be read: Is a directory");
+    EXPECT_EQ(ErrorOf([] { LoadDeratingTable("/proc/self/mem"); }),
+              "The derating table \"/proc/self/mem\" cannot be read: Input/output error");
+    // A file of /proc is read like any other: its text is not a table.
+    EXPECT_EQ(ErrorOf([] { LoadDeratingTable("/proc/self/status"); }),
+              "The derating table \"/proc/self/status\" is damaged: number 1 ('Name:') is not a valid number");
+}
+
+TEST(LoadDeratingTable, ReadsAPipe) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = TableText(MakeTable());
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < text.size();) {
+            const ssize_t n = ::write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(fds[1]);
+    });
+    const DeratingTable t = LoadDeratingTable("/dev/fd/" + std::to_string(fds[0]));
+    writer.join();
+    ::close(fds[0]);
+    EXPECT_EQ(t.rows[5][3999], MakeTable().rows[5][3999]);
+}
+
+// A sparse terabyte: nothing past what is needed is read, nothing grows.
+TEST(LoadDeratingTable, HugeFilesAreReadOnlyAsFarAsNeeded) {
+    TempDir dir;
+    const auto zeros = dir.Write("zeros.txt", "");
+    std::filesystem::resize_file(zeros, 1ull << 40);
+    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(zeros); }),
+              "The derating table \"" + zeros.string() + "\" is damaged: number 1 ('" + [] {
+                  std::string s;
+                  for (int k = 0; k < 40; ++k) s += "\\x00";
+                  return s;
+              }() + "…') is not a valid number (it runs on for more than 4096 characters)");
+    const auto valid = dir.Write("valid.txt", TableText(MakeTable()));
+    std::filesystem::resize_file(valid, 1ull << 40);
+    EXPECT_EQ(LoadDeratingTable(valid).rows[5][3999], MakeTable().rows[5][3999]);
+}
+
+TEST(ParseDeratingTable, ChunkBoundariesChangeNothing) {
+    const std::string good = TableText(MakeTable(), " \r\n\t");
+    const DeratingTable whole = ParseDeratingTable(good, "t");
+    for (std::size_t chunk : {1u, 2u, 3u, 7u, 4096u}) {
+        EXPECT_EQ(ParseDeratingTable(good, "t", chunk).rows, whole.rows) << chunk;
+        EXPECT_EQ(ErrorOf([&] { ParseDeratingTable("1 2 3.5e 4", "t", chunk); }),
+                  "The derating table \"t\" is damaged: number 3 ('3.5e') is not a valid number")
+            << chunk;
+    }
+}
+
+struct QuotedCase {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+class QuotedTokens : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTokens, ShowWhatIsReallyThere) {
+    const QuotedCase& c = GetParam();
+    for (std::size_t chunk : {1u, 65536u}) {
+        EXPECT_EQ(ErrorOf([&] { ParseDeratingTable(c.text, "b", chunk); }), "The derating table \"b\" " + c.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadDeratingTable, QuotedTokens,
+    ::testing::Values(
+        QuotedCase{"Nul", std::string("150\0x 150\n", 10),
+                   "is damaged: number 1 ('150\\x00x') is not a valid number"},
+        QuotedCase{"Escape", "1 \x1b[31mred", "is damaged: number 2 ('\\x1b[31mred') is not a valid number"},
+        QuotedCase{"InvalidUtf8", "\xff\xfe" "1", "is damaged: number 1 ('\\xff\\xfe1') is not a valid number"},
+        QuotedCase{"C1Control", "1\xc2\x9b", "is damaged: number 1 ('1\\xc2\\x9b') is not a valid number"},
+        QuotedCase{"LongCutWithEllipsis", std::string(45, '9') + "x",
+                   "is damaged: number 1 ('" + std::string(40, '9') + "…') is not a valid number"},
+        QuotedCase{"CutOnAWholeCharacter", "1" + std::string(20, 'a') + "電流過大無符合機種電流過大無符合機種電流過大",
+                   "is damaged: number 1 ('1" + std::string(20, 'a') + "電流過大無符合機種電流過大無符合機種電…') is not a valid number"},
+        QuotedCase{"ByteOrderMark", "\xEF\xBB\xBF" "100 100",
+                   "starts with a UTF-8 byte-order mark: save it as plain text without one"},
+        QuotedCase{"TooLargeForSingle", "100 3.5e38",
+                   "is damaged: number 2 ('3.5e38') is out of range: it is too large for single precision"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseDeratingTable, TinyNumbersUnderflowSilently) {
+    std::string text = TableText(MakeTable());
+    text.replace(0, 3, "1e-50");  // the first number "100"
+    EXPECT_EQ(ParseDeratingTable(text, "t").rows[0][0], 0.0f);
+    text.replace(0, 5, "1e-45");
+    EXPECT_EQ(ParseDeratingTable(text, "t").rows[0][0], std::numeric_limits<float>::denorm_min());
+    text.replace(0, 5, "3.4028235e38");
+    EXPECT_EQ(ParseDeratingTable(text, "t").rows[0][0], std::numeric_limits<float>::max());
 }
 
 TEST(FindDeratingFile, WorkingDirectoryFirstThenBesideTheProgram) {

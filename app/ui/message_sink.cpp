@@ -25,6 +25,8 @@ void MessageBoxSink::Error(const QString& text) { ShowBox(QMessageBox::Critical,
 void Guarded(MessageSink& messages, const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const zun::Error& e) {
+        messages.Error(QString::fromStdString(ErrorBoxText(e.text())));
     } catch (const std::exception& e) {
         messages.Error(QString::fromStdString(ErrorBoxText(e.what())));
     } catch (...) {

@@ -311,6 +311,13 @@ TEST_F(SimpleButton, SoundBehavioursAppearAsClearBoxesAndLeaveTheModel) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains("holds only 3 numbers"));
     EXPECT_EQ(f().Panel2->text(), "ZUN-H02");
+
+    WriteTable(std::string("150\0x 150\n", 10));  // a NUL byte shows, and so does all after it
+    Click(f().SpeedButton1);
+    boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith("bked.txt\" is damaged: number 1 ('150\\x00x') is not a valid number."))
+        << boxes[0].text.toStdString();
 }
 
 TEST_F(MainWindow, HelpButtonsShowTheirMessagesWhateverTheBoxesHold) {
@@ -341,9 +348,11 @@ TEST(ErrorGuard, ShowsTheErrorBoxAndKeepsWhatTheHandlerChanged) {
     Guarded(sink, [] { throw zun::Error("Stopped (see above)"); });
     Guarded(sink, [] { throw 42; });
     Guarded(sink, [] {});
+    Guarded(sink, [] { throw zun::Error(std::string("before\0after", 12)); });
     EXPECT_EQ(changed, "written");
     EXPECT_EQ(sink.boxes, (std::vector{ErrorBox("'abc' is not a valid floating point value."),
-                                       ErrorBox("Stopped (see above)"), ErrorBox("")}));
+                                       ErrorBox("Stopped (see above)"), ErrorBox(""),
+                                       RecordingSink::Box{true, QString::fromUtf8("before\0after.", 13)}}));
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgramWithCodeZero) {

@@ -1,0 +1,116 @@
+#include "common/text.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+#include <vector>
+
+namespace zun {
+namespace {
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0 when the
+// first byte does not start one.
+std::size_t Utf8Length(std::string_view s) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(0);
+    std::size_t n = 0;
+    unsigned int code = 0;
+    if (b0 < 0x80) return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; code = b0 & 0x1Fu; }
+    else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; code = b0 & 0x0Fu; }
+    else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; code = b0 & 0x07u; }
+    else return 0;
+    if (s.size() < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(k) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(k) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points beyond U+10FFFF.
+    if ((n == 3 && code < 0x800) || (n == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return n;
+}
+
+bool IsC1Control(std::string_view sequence) {
+    // U+0080 to U+009F are encoded as C2 80 to C2 9F.
+    return sequence.size() == 2 && static_cast<unsigned char>(sequence[0]) == 0xC2 &&
+           static_cast<unsigned char>(sequence[1]) <= 0x9F;
+}
+
+void AppendEscape(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0x0F];
+}
+
+// Splits the text into printable pieces: a whole character or one escape.
+template <typename Sink>
+void ForEachPiece(std::string_view text, Sink&& sink) {
+    while (!text.empty()) {
+        const std::size_t n = Utf8Length(text);
+        const auto first = static_cast<unsigned char>(text[0]);
+        std::string piece;
+        if (n == 0 || (n == 1 && (first < 0x20 || first == 0x7F)) || IsC1Control(text.substr(0, n))) {
+            const std::size_t bytes = n == 0 ? 1 : n;
+            for (std::size_t k = 0; k < bytes; ++k) AppendEscape(piece, static_cast<unsigned char>(text[k]));
+            text.remove_prefix(bytes);
+        } else {
+            piece.assign(text.substr(0, n));
+            text.remove_prefix(n);
+        }
+        if (!sink(piece)) return;
+    }
+}
+
+}  // namespace
+
+std::string PrintableText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    ForEachPiece(text, [&](const std::string& piece) {
+        out += piece;
+        return true;
+    });
+    return out;
+}
+
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t count = 0;
+    bool cut = false;
+    ForEachPiece(text, [&](const std::string& piece) {
+        if (count == maxCharacters) {
+            cut = true;
+            return false;
+        }
+        out += piece;
+        ++count;
+        return true;
+    });
+    if (cut) out += "…";
+    return out;
+}
+
+std::string FixedText(double value, int decimals) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    std::vector<char> buf(64);
+    for (;;) {
+        const auto [end, ec] =
+            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+        if (ec == std::errc()) return std::string(buf.data(), end);
+        buf.resize(buf.size() * 4);
+    }
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+}  // namespace zun

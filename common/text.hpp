@@ -1,0 +1,27 @@
+#pragma once
+// Texts quoted in messages, and number text of a fixed number of decimals.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zun {
+
+// The text with every byte that does not print escaped as \xHH: control
+// characters (NUL, ESC, tab, DEL and the C1 range) and bytes that are not
+// part of valid UTF-8. Printable UTF-8 characters stay as they are.
+std::string PrintableText(std::string_view text);
+
+// PrintableText cut after `maxCharacters` characters (an escape counts as
+// one), on a whole character, with "…" where it was cut.
+std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters);
+
+// The value with `decimals` digits after the point ("%.*f" in the C locale),
+// never cut, whatever its size.
+std::string FixedText(double value, int decimals);
+
+// The text padded with spaces on the left (right-aligned) or on the right
+// (left-aligned) to `width` characters; a longer text stays whole.
+std::string PadLeft(const std::string& text, std::size_t width);
+std::string PadRight(const std::string& text, std::size_t width);
+
+}  // namespace zun
