@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole
 # suite (windows on the offscreen platform), then the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; last, checks that every
-# file the builds read comes from a package of the install list.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for
+# 30 s; last, checks that every file the builds read comes from a package of
+# the install list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-trap 'scripts/own-build-trees.sh build build-sanitize' EXIT
+trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz' EXIT
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
@@ -19,4 +20,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZUN_SANITIZE=ON -DZUN_BU
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-scripts/check-deps.sh build build-sanitize
+# Each fuzz harness briefly (scripts/fuzz.sh SECONDS runs them longer).
+scripts/fuzz.sh 30
+
+scripts/check-deps.sh build build-sanitize build-fuzz
