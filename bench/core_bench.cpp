@@ -2,6 +2,8 @@
 //   build/bin/zun_core_bench
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "rating/derating_table.hpp"
@@ -17,6 +19,19 @@ void LoadShippedTable(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadShippedTable)->Unit(benchmark::kMicrosecond);
+
+// The shipped table followed by a sparse terabyte: only the start is read.
+void LoadTableWithHugeTail(benchmark::State& state) {
+    const std::filesystem::path huge = std::filesystem::temp_directory_path() / "zun-bench-huge-bked.txt";
+    std::filesystem::copy_file(kTable, huge, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(huge, 1ull << 40);
+    for (auto _ : state) {
+        zun::DeratingTable t = zun::LoadDeratingTable(huge);
+        benchmark::DoNotOptimize(t);
+    }
+    std::filesystem::remove(huge);
+}
+BENCHMARK(LoadTableWithHugeTail)->Unit(benchmark::kMicrosecond);
 
 // One press of the calculate button: the table is read afresh, then the
 // worked example is computed.

@@ -1,6 +1,7 @@
 #include "rating/derating_table.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -46,13 +47,22 @@ public:
         const char* const end = p + chunk.size();
         while (p != end && !Done()) {
             if (IsSpace(*p)) {
-                if (!token_.empty()) EndToken();
+                if (!token_.empty()) EndToken(token_);
                 ++p;
                 continue;
             }
             const char* start = p;
             while (p != end && !IsSpace(*p)) ++p;
             const auto length = static_cast<std::size_t>(p - start);
+            if (token_.empty() && p != end) {
+                // The whole token lies in this chunk: read it where it is.
+                if (length > kMaxTableTokenBytes) {
+                    token_.assign(start, kMaxTableTokenBytes + 1);
+                    TooLong();
+                }
+                EndToken(std::string_view(start, length));
+                continue;
+            }
             if (token_.size() + length > kMaxTableTokenBytes) {
                 token_.append(start, std::min(length, kMaxTableTokenBytes + 1 - token_.size()));
                 TooLong();
@@ -64,7 +74,7 @@ public:
 
     // The end of the file: the last token ends, and every number must be there.
     DeratingTable Finish() {
-        if (!token_.empty() && !Done()) EndToken();
+        if (!token_.empty() && !Done()) EndToken(token_);
         if (!Done()) {
             throw Error("The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
                         " numbers; it needs 24000 (six duty classes of 4000 working times)");
@@ -75,31 +85,38 @@ public:
 private:
     bool Done() const { return count_ == kDutyClassCount * kTimeSteps; }
 
-    [[noreturn]] void Damaged(const std::string& why) const {
+    [[noreturn]] void Damaged(std::string_view token, const std::string& why) const {
         throw Error("The derating table " + Quoted(name_) + " is damaged: number " + std::to_string(count_ + 1) +
-                    " ('" + PrintableExcerpt(token_, kQuotedCharacters) + "') " + why);
+                    " ('" + PrintableExcerpt(token, kQuotedCharacters) + "') " + why);
     }
 
-    void CheckByteOrderMark() const {
-        if (count_ == 0 && std::string_view(token_).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    void CheckByteOrderMark(std::string_view token) const {
+        if (count_ == 0 && token.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
             throw Error("The derating table " + Quoted(name_) +
                         " starts with a UTF-8 byte-order mark: save it as plain text without one");
         }
     }
 
     [[noreturn]] void TooLong() const {
-        CheckByteOrderMark();
-        Damaged("is not a valid number (it runs on for more than " + std::to_string(kMaxTableTokenBytes) +
-                " characters)");
+        CheckByteOrderMark(token_);
+        Damaged(token_, "is not a valid number (it runs on for more than " + std::to_string(kMaxTableTokenBytes) +
+                            " characters)");
     }
 
-    void EndToken() {
-        CheckByteOrderMark();
-        if (!IsDecimalText(token_)) Damaged("is not a valid number");
-        // The grammar is checked; strtof reads it in the C locale, rounding
-        // to nearest. An underflow reads as 0 or a subnormal value, silently.
-        const float value = strtof_l(token_.c_str(), nullptr, CNumericLocale());
-        if (std::isinf(value)) Damaged("is out of range: it is too large for single precision");
+    void EndToken(std::string_view token) {
+        CheckByteOrderMark(token);
+        if (!IsDecimalText(token)) Damaged(token, "is not a valid number");
+        // The grammar is checked: from_chars reads it, rounding to nearest,
+        // whatever the locale. Out of its range, strtof tells an underflow
+        // (0 or a subnormal value, taken silently) from an overflow.
+        const char* first = token.data() + (token.front() == '+' ? 1 : 0);
+        float value = 0.0f;
+        const auto result = std::from_chars(first, token.data() + token.size(), value);
+        if (result.ec == std::errc::result_out_of_range) {
+            const std::string copy(token);
+            value = strtof_l(copy.c_str(), nullptr, CNumericLocale());
+            if (std::isinf(value)) Damaged(token, "is out of range: it is too large for single precision");
+        }
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
         table_.rows[r][j] = value;
