@@ -27,6 +27,7 @@ constexpr int kEditWidth = 90;
 constexpr int kEditHeight = 24;
 constexpr int kBigButton = 73;
 constexpr int kHelpButton = 33;
+constexpr int kResultCaptionStretch = 96;  // per cent of the face's normal width
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int px) {
     auto* label = Place<QLabel>(parent, name, x, y, w, 24, text);
@@ -261,6 +262,11 @@ void TForm1::BuildResultArea() {
         return p;
     };
     Label27 = label("Label27", QStringLiteral("Motor demand torque(kg-m)"), 600, 24);
+    // In the substitute face the bold caption is 3 px wider than its 224 px
+    // up to Panel3; a slightly condensed stretch of the same face fits it.
+    QFont condensed = Label27->font();
+    condensed.setStretch(kResultCaptionStretch);
+    Label27->setFont(condensed);
     Panel3 = panel("Panel3", 24);
     Label29 = label("Label29", QStringLiteral("Max. motor torque(kg-m)"), 616, 60);
     Panel5 = panel("Panel5", 60);
