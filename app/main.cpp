@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "app/ui/forms.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/message_sink.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

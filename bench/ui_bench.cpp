@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ui/forms.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/message_sink.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
 
 #include <QLineSeries>

@@ -17,8 +17,17 @@ nlohmann::json SingleJson(float value) {
     return number;
 }
 
-DeratingTable LoadTable(const std::string& tablePath) {
-    return tablePath.empty() ? LoadDeratingTable() : LoadDeratingTable(tablePath);
+std::optional<VoltageClass> ParseVoltage(const std::string& text) {
+    for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
+        if (text == std::to_string(VoltageNumber(v))) return v;
+    }
+    return std::nullopt;
+}
+
+CLI::Validator VoltageOption() {
+    return CLI::IsMember({std::to_string(VoltageNumber(VoltageClass::V220)),
+                          std::to_string(VoltageNumber(VoltageClass::V380)),
+                          std::to_string(VoltageNumber(VoltageClass::V440))});
 }
 
 int ReportError(std::ostream& err, const std::string& text) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "rating/derating_table.hpp"
+#include "rating/unit_catalogue.hpp"
 
 namespace zun::cli {
 
@@ -16,11 +17,16 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;
 inline constexpr int kExitUsage = 2;
 
+// The --voltage values, and the voltage class they name (nothing for an
+// empty value).
+CLI::Validator VoltageOption();
+std::optional<VoltageClass> ParseVoltage(const std::string& text);
+
+// The --condition values, in the condition list's order.
+inline constexpr const char* kConditionOptions[] = {"dc", "ac"};
+
 // A single-precision value as a JSON number that reads back to the same float.
 nlohmann::json SingleJson(float value);
-
-// Loads the table from --table, or finds "bked.txt" as the program does.
-DeratingTable LoadTable(const std::string& tablePath);
 
 // "; the selection current uses 65.6 % of it" for a model's line, or
 // nothing where a share makes no sense: a selection current that is not

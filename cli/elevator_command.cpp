@@ -19,7 +19,7 @@ struct ElevatorOptions {
 
 nlohmann::json SegmentJson(const SegmentLoad& load, const SegmentCurrents& c) {
     return {
-        {"mode", load.mode == Mode::Motor ? "motor" : "generator"},
+        {"mode", load.mode == DriveMode::Motor ? "motor" : "generator"},
         {"load_power", SingleJson(load.loadPower)},
         {"shaft_power", SingleJson(load.shaftPower)},
         {"electrical_power", SingleJson(c.electricalPower)},
@@ -29,10 +29,9 @@ nlohmann::json SegmentJson(const SegmentLoad& load, const SegmentCurrents& c) {
     };
 }
 
-nlohmann::json ResultJson(const ElevatorResult& r, const std::optional<std::string>& weightingText,
-                          const std::vector<std::string>& messages) {
+nlohmann::json ResultJson(const ElevatorResult& r) {
     nlohmann::json j;
-    if (weightingText) j["weighting_text"] = *weightingText;
+    if (r.weightingText) j["weighting_text"] = *r.weightingText;
     j["motor_speed"] = SingleJson(r.load.motorSpeed);
     j["motor_speed_text"] = *r.motorSpeedText;
     j["torque_text"] = *r.torqueText;
@@ -55,8 +54,8 @@ nlohmann::json ResultJson(const ElevatorResult& r, const std::optional<std::stri
         j["selection_current"] = SingleJson(q->selectionCurrent);
     }
     j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
-    j["messages"] = messages;
-    const CycleCharts& ch = *r.charts;
+    j["messages"] = r.messages;
+    const CyclePoints& ch = *r.charts;
     j["chart"] = {
         {"current_axis", {ch.currentMin, ch.currentMax}},
         {"speed_axis", {ch.speedMin, ch.speedMax}},
@@ -72,8 +71,7 @@ std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) 
     return p;
 }
 
-void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResult& r,
-                 const std::vector<std::string>& messages) {
+void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResult& r) {
     static const char* kSegments[kSegmentCount] = {"up accelerate",   "up run",   "up decelerate",
                                                    "down accelerate", "down run", "down decelerate"};
     const ElevatorInputs& in = *r.inputs;
@@ -86,7 +84,7 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
     for (std::size_t k = 0; k < r.currents.size(); ++k) {
         const auto& s = r.load.segments[k];
         const auto& c = r.currents[k];
-        out << "  " << PadRight(kSegments[k], 17) << "  " << PadRight(s.mode == Mode::Motor ? "motor" : "generator", 9)
+        out << "  " << PadRight(kSegments[k], 17) << "  " << PadRight(s.mode == DriveMode::Motor ? "motor" : "generator", 9)
             << " " << PadLeft(FixedText(s.loadPower, 1), 9) << "  " << PadLeft(FixedText(s.shaftPower, 1), 9) << "  "
             << PadLeft(FixedText(c.vfdCurrent, 2), 9) << "  " << PadLeft(FixedText(c.unitCurrent, 3), 9) << "\n";
     }
@@ -105,7 +103,7 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
         }
         out << "  Selection current       " << FormatSingle(q->selectionCurrent) << " A\n";
     }
-    for (const auto& m : messages) out << "  Message                 " << m << "\n";
+    for (const auto& m : r.messages) out << "  Message                 " << m << "\n";
     if (r.model) {
         out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit) << " A"
             << HeadroomText(r.requirement->selectionCurrent, RequirementPermissibleCurrents(*r.requirement),
@@ -118,29 +116,14 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
 
 int RunElevator(ElevatorOptions o, Streams s) {
     ElevatorTexts& t = o.texts;
-    t.suspension = o.suspension == "1:1" ? Suspension::OneToOne : Suspension::TwoToOne;
-    if (o.voltage == "220") t.voltage = VoltageClass::V220;
-    if (o.voltage == "380") t.voltage = VoltageClass::V380;
-    if (o.voltage == "440") t.voltage = VoltageClass::V440;
-    std::vector<std::string> messages;
-    try {
-        CheckSuspension(t);
-        const auto weighting = CheckWeighting(t.weighting);
-        if (weighting) {
-            messages.emplace_back(kWeightingLimitText);
-            t.weighting = *weighting;
-        }
-        const DeratingTable table = LoadTable(o.table);
-        const ElevatorResult r = ComputeElevator(t, table);
-        if (r.failure) return ReportError(s.err, r.failure->text());
-        messages.insert(messages.end(), r.messages.begin(), r.messages.end());
-        if (o.json) {
-            s.out << ResultJson(r, weighting, messages).dump() << "\n";
-        } else {
-            PrintReport(s.out, o, r, messages);
-        }
-    } catch (const Error& e) {
-        return ReportError(s.err, e.text());
+    t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
+    t.voltage = ParseVoltage(o.voltage);
+    const ElevatorResult r = CalculateElevator(t, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
+    if (r.failure) return ReportError(s.err, r.failure->text());
+    if (o.json) {
+        s.out << ResultJson(r).dump() << "\n";
+    } else {
+        PrintReport(s.out, o, r);
     }
     return kExitOk;
 }
@@ -151,7 +134,9 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<ElevatorOptions>();
     ElevatorTexts& t = o->texts;
     CLI::App* sub = app.add_subcommand("elevator", "Elevator application (loads, motor, drive and travel times)");
-    sub->add_option("--suspension", o->suspension, "Suspension ratio")->required()->check(CLI::IsMember({"1:1", "2:1"}));
+    sub->add_option("--suspension", o->suspension, "Suspension ratio")
+        ->required()
+        ->check(CLI::IsMember({kSuspensionTexts[0], kSuspensionTexts[1]}));
     sub->add_option("--max-load", t.maxLoad, "Max. load (kg)")->required();
     sub->add_option("--car-weight", t.carWeight, "Elevator weight (kg)")->required();
     sub->add_option("--weighting", t.weighting, "Weighting coefficient")->capture_default_str();
@@ -161,7 +146,7 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--inertia", t.inertia, "Motor inertia (kg-m^2)")->required();
     sub->add_option("--reduction-ratio", t.reductionRatio, "Reduction ratio")->required();
     sub->add_option("--motor-efficiency", t.motorEfficiency, "Motor efficiency")->capture_default_str();
-    sub->add_option("--voltage", o->voltage, "ZUN voltage class")->check(CLI::IsMember({"220", "380", "440"}));
+    sub->add_option("--voltage", o->voltage, "ZUN voltage class")->check(VoltageOption());
     sub->add_option("--vfd-voltage", t.vfdVoltage, "VFD voltage (V)")->required();
     sub->add_option("--pf-motor", t.pfMotor, "Power factor in motor mode")->capture_default_str();
     sub->add_option("--pf-generator", t.pfGenerator, "Power factor in generator mode")->capture_default_str();

@@ -20,13 +20,6 @@ struct SimpleOptions {
     bool json = false;
 };
 
-std::optional<VoltageClass> ParseVoltage(const std::string& text) {
-    if (text == "220") return VoltageClass::V220;
-    if (text == "380") return VoltageClass::V380;
-    if (text == "440") return VoltageClass::V440;
-    return std::nullopt;
-}
-
 nlohmann::json ResultJson(const SimpleSelectionResult& r) {
     nlohmann::json j;
     if (r.duty) j["duty"] = SingleJson(*r.duty);
@@ -51,9 +44,7 @@ void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectio
     };
     out << "Simple selection\n";
     line("Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)");
-    line("Condition", !in.condition ? "(none chosen)"
-                      : *in.condition == CurrentCondition::DcBus ? kDcBusConditionText
-                                                                 : kUnitOutputConditionText);
+    line("Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)");
     line("Current", o.current + " A");
     line("Temperature", o.temperature + " ℃");
     if (o.continuous) {
@@ -89,24 +80,20 @@ void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectio
 int RunSimple(const SimpleOptions& o, Streams s) {
     SimpleSelectionInputs in;
     in.voltage = ParseVoltage(o.voltage);
-    if (o.condition == "dc") in.condition = CurrentCondition::DcBus;
-    if (o.condition == "ac") in.condition = CurrentCondition::UnitOutput;
+    if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
+    if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
     in.currentText = o.current;
     in.temperatureText = o.temperature;
     in.workingTimeText = o.time;
     in.periodText = o.period;
     in.continuous = o.continuous;
-    try {
-        const DeratingTable table = LoadTable(o.table);
-        const SimpleSelectionResult r = ComputeSimpleSelection(in, table);
-        if (r.failure) return ReportError(s.err, r.failure->text());
-        if (o.json) {
-            s.out << ResultJson(r).dump() << "\n";
-        } else {
-            PrintReport(s.out, o, in, r);
-        }
-    } catch (const Error& e) {
-        return ReportError(s.err, e.text());
+    const SimpleSelectionResult r =
+        CalculateSimpleSelection(in, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
+    if (r.failure) return ReportError(s.err, r.failure->text());
+    if (o.json) {
+        s.out << ResultJson(r).dump() << "\n";
+    } else {
+        PrintReport(s.out, o, in, r);
     }
     return kExitOk;
 }
@@ -116,10 +103,11 @@ int RunSimple(const SimpleOptions& o, Streams s) {
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     auto options = std::make_shared<SimpleOptions>();
     CLI::App* sub = app.add_subcommand("simple", "Simple duty selection (current, working time, period)");
-    sub->add_option("--voltage", options->voltage, "Voltage class")->check(CLI::IsMember({"220", "380", "440"}));
+    sub->add_option("--voltage", options->voltage, "Voltage class")->check(VoltageOption());
     sub->add_option("--condition", options->condition,
-                    "dc: VFD DCBUS current(Adc); ac: ZUN output current(Aac)")
-        ->check(CLI::IsMember({"dc", "ac"}));
+                    std::string(kConditionOptions[0]) + ": " + kDcBusConditionText + "; " + kConditionOptions[1] + ": " +
+                        kUnitOutputConditionText)
+        ->check(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}));
     sub->add_option("--current", options->current, "Current (A)")->required();
     sub->add_option("--temperature", options->temperature, "Ambient temperature (℃)")->required();
     auto* time = sub->add_option("--time", options->time, "Working time t (s)");

@@ -5,6 +5,11 @@
 
 namespace zun {
 
+// The calculations' values of the square roots of 2 and 3, as the unit's
+// formulas give them (not the exact roots).
+inline constexpr double kSqrt2 = 1.414;
+inline constexpr double kSqrt3 = 1.732;
+
 // Stores a double-precision result in single precision, as every named step
 // of a calculation does. Raises "Floating point overflow" when the value does
 // not fit and "Invalid floating point operation" for NaN; underflow passes.

@@ -10,8 +10,17 @@ constexpr double kHotLimit = 60.0;
 constexpr double kColdLimit = -10.0;
 constexpr double kDeratingStart = 40.0;
 constexpr double kDeratingPerDegree = 0.02;
-constexpr double kRatedPercent = 150.0;
-constexpr double kContinuousPermissibleFactor = 0.0125;  // 150 / 80 % = 0.0125 × 150
+// A continuous duty's permissible current is taken as 80 %: 1 / 80 = 0.0125.
+constexpr double kContinuousPermissibleFactor = 0.0125;
+// The DC-bus current's conversion into the unit's AC current adds this many
+// volts to the rectified supply: 40 V for the 220 V class, 80 V above.
+constexpr double kDcBusMargin220 = 40.0;
+constexpr double kDcBusMargin380 = 80.0;
+// Continuous duty always converts at 440 V for the 380 V and 440 V classes,
+// with a margin of 40 V for every class.
+constexpr int kContinuousVoltage220 = 220;
+constexpr int kContinuousVoltage = 440;
+constexpr double kContinuousDcBusMargin = 40.0;
 
 // Temperature factor, with the correction of a temperature outside -10 to 60 ℃.
 void TemperatureStep(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
@@ -70,8 +79,8 @@ void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, Simpl
     const int v = VoltageNumber(*in.voltage);
     r.voltage = v;
     if (*in.condition == CurrentCondition::DcBus) {
-        const double c = *in.voltage == VoltageClass::V220 ? 40.0 : 80.0;
-        r.unitCurrent = Store(Div((1.414 * v + c) * static_cast<double>(*r.current), 1.732 * v));
+        const double c = *in.voltage == VoltageClass::V220 ? kDcBusMargin220 : kDcBusMargin380;
+        r.unitCurrent = Store(Div((kSqrt2 * v + c) * static_cast<double>(*r.current), kSqrt3 * v));
     } else {
         r.unitCurrent = *r.current;
     }
@@ -83,16 +92,15 @@ void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, Simpl
 void ContinuousMode(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
     TemperatureStep(in, r);
     if (!in.voltage) return;
-    // Continuous duty always uses 440 V for the 380 V and 440 V classes.
-    const int v = *in.voltage == VoltageClass::V220 ? 220 : 440;
+    const int v = *in.voltage == VoltageClass::V220 ? kContinuousVoltage220 : kContinuousVoltage;
     r.voltage = v;
     if (*in.condition == CurrentCondition::DcBus) {
-        r.unitCurrent = Store(Div((v + 40.0) * 1.414 * static_cast<double>(*r.current), 1.732 * v));
+        r.unitCurrent = Store(Div((v + kContinuousDcBusMargin) * kSqrt2 * static_cast<double>(*r.current), kSqrt3 * v));
     } else {
         r.unitCurrent = *r.current;
     }
     r.equivalentCurrent =
-        Store(RoundTo(kContinuousPermissibleFactor * static_cast<double>(*r.unitCurrent) * kRatedPercent, 1));
+        Store(RoundTo(kContinuousPermissibleFactor * static_cast<double>(*r.unitCurrent) * kRatedOverloadPercent, 1));
     r.selectionCurrent = Store(Div(*r.equivalentCurrent, *r.temperatureFactor));
     SelectionStep(*in.voltage, r);
 }
@@ -113,6 +121,18 @@ SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, co
         r.failure = e;
     }
     return r;
+}
+
+SimpleSelectionResult CalculateSimpleSelection(const SimpleSelectionInputs& in, const TableSource& tables) {
+    DeratingTable table;
+    try {
+        table = tables();
+    } catch (const Error& e) {
+        SimpleSelectionResult r;
+        r.failure = e;
+        return r;
+    }
+    return ComputeSimpleSelection(in, table);
 }
 
 }  // namespace zun

@@ -61,4 +61,12 @@ struct SimpleSelectionResult {
 
 SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& inputs, const DeratingTable& table);
 
+// The calculate button's whole sequence, as the window and zun-size run it:
+// the table is read from `tables`, then the selection is computed. A table
+// that cannot be read ends it before anything else, in `failure`.
+SimpleSelectionResult CalculateSimpleSelection(const SimpleSelectionInputs& inputs, const TableSource& tables);
+
+// The condition list's texts, in item order.
+inline constexpr const char* kConditionTexts[] = {kDcBusConditionText, kUnitOutputConditionText};
+
 }  // namespace zun

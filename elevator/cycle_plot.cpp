@@ -61,10 +61,10 @@ long long CycleSampleCount(float t1, float t2, float t3, float t4) {
     return static_cast<long long>(total);
 }
 
-CycleCharts PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
+CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
                               const std::array<SegmentCurrents, kSegmentCount>& currents) {
     const auto phases = Phases(t1, t2, t3, t4, motorSpeed);
-    CycleCharts charts;
+    CyclePoints charts;
     bool exact = CycleSampleCount(t1, t2, t3, t4) <= kMaxChartPoints;
     for (const Phase& p : phases) {
         if (std::fabs(10.0 * p.start) >= kExactCounterLimit || std::fabs(10.0 * p.end) >= kExactCounterLimit) {

@@ -9,7 +9,7 @@
 
 namespace zun {
 
-struct CycleCharts {
+struct CyclePoints {
     std::vector<ChartPoint> vfdCurrent;   // Series1
     std::vector<ChartPoint> unitCurrent;  // Series2
     std::vector<ChartPoint> motorSpeed;   // Series3
@@ -28,7 +28,7 @@ inline constexpr long long kMaxChartPoints = 100000;
 // any count above kMaxChartPoints is given as kMaxChartPoints + 1.
 long long CycleSampleCount(float t1, float t2, float t3, float t4);
 
-CycleCharts PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
+CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
                               const std::array<SegmentCurrents, kSegmentCount>& currents);
 
 }  // namespace zun

@@ -4,41 +4,66 @@
 
 namespace zun {
 
-void CheckSuspension(const ElevatorTexts& texts) {
-    if (!texts.suspension) throw Error(kSuspensionMissingText);
+namespace {
+
+// The steps of ComputeElevator; an error ends them where it happens.
+void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, ElevatorResult& r) {
+    const ElevatorInputs in = ReadElevatorInputs(texts);
+    r.inputs = in;
+    ElevatorLoad& l = r.load;
+    ComputeMassesAndLoadPowers(in, l);
+    ComputeMotorSpeed(in, l);
+    r.motorSpeedText = FormatNumber(RoundTo(l.motorSpeed, 1));
+    ComputeInertiaPowers(in, l);
+    for (int k = 0; k < kSegmentCount; ++k) {
+        ComputeShaftPower(in, l, k);
+        r.currents[static_cast<std::size_t>(k)] = ComputeSegmentCurrent(in, l.segments[static_cast<std::size_t>(k)]);
+        r.segmentsDone = k + 1;
+    }
+    ComputeTorques(l);
+    r.torqueText = FormatNumber(RoundTo(l.demandTorque, 1));
+    r.maxTorqueText = FormatNumber(RoundTo(l.maxTorque, 1));
+    r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents);
+    r.requirement = ComputeElevatorRequirement(r.currents, in, table);
+    r.requirementDone = true;
+    if (!r.requirement) {
+        r.messages.emplace_back(kNoFeedbackText);
+        return;
+    }
+    if (!in.voltage) return;
+    r.model = SelectUnit(*in.voltage, r.requirement->selectionCurrent);
+    if (!r.model) {
+        r.overCurrent = true;
+        r.messages.emplace_back(ElevatorOverCurrentText(*in.voltage));
+    }
 }
+
+}  // namespace
 
 ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table) {
     ElevatorResult r;
     try {
-        const ElevatorInputs in = ReadElevatorInputs(texts);
-        r.inputs = in;
-        ElevatorLoad& l = r.load;
-        ComputeMassesAndLoadPowers(in, l);
-        ComputeMotorSpeed(in, l);
-        r.motorSpeedText = FormatNumber(RoundTo(l.motorSpeed, 1));
-        ComputeInertiaPowers(in, l);
-        for (int k = 0; k < kSegmentCount; ++k) {
-            ComputeShaftPower(in, l, k);
-            r.currents[static_cast<std::size_t>(k)] = ComputeSegmentCurrent(in, l.segments[static_cast<std::size_t>(k)]);
-            r.segmentsDone = k + 1;
+        ElevatorSteps(texts, table, r);
+    } catch (const Error& e) {
+        r.failure = e;
+    }
+    return r;
+}
+
+ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables) {
+    ElevatorResult r;
+    try {
+        if (!texts.suspension) throw Error(kSuspensionMissingText);
+        ElevatorTexts checked = texts;
+        if (const auto replacement = CheckWeighting(checked.weighting)) {
+            r.messages.emplace_back(kWeightingLimitText);
+            r.weightingText = replacement;
+            checked.weighting = *replacement;
         }
-        ComputeTorques(l);
-        r.torqueText = FormatNumber(RoundTo(l.demandTorque, 1));
-        r.maxTorqueText = FormatNumber(RoundTo(l.maxTorque, 1));
-        r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents);
-        r.requirement = ComputeElevatorRequirement(r.currents, in, table);
-        r.requirementDone = true;
-        if (!r.requirement) {
-            r.messages.emplace_back(kNoFeedbackText);
-            return r;
-        }
-        if (!in.voltage) return r;
-        r.model = SelectUnit(*in.voltage, r.requirement->selectionCurrent);
-        if (!r.model) {
-            r.overCurrent = true;
-            r.messages.emplace_back(ElevatorOverCurrentText(*in.voltage));
-        }
+        r.checkMessages = r.messages.size();
+        r.checksPassed = true;
+        const DeratingTable table = tables();
+        ElevatorSteps(checked, table, r);
     } catch (const Error& e) {
         r.failure = e;
     }

@@ -12,10 +12,13 @@
 
 namespace zun {
 
-// Refuses a missing suspension before anything else happens.
-void CheckSuspension(const ElevatorTexts& texts);
-
 struct ElevatorResult {
+    // The checks before the calculation: the weighting coefficient's
+    // replacement (its message is the first of `messages`), and whether the
+    // checks passed, so that the window prepares its charts.
+    std::optional<std::string> weightingText;
+    std::size_t checkMessages = 0;               // messages shown by the checks
+    bool checksPassed = false;
     std::optional<ElevatorInputs> inputs;
     ElevatorLoad load;
     std::optional<std::string> motorSpeedText;   // Panel4
@@ -23,7 +26,7 @@ struct ElevatorResult {
     std::array<SegmentCurrents, kSegmentCount> currents{};
     std::optional<std::string> torqueText;       // Panel3
     std::optional<std::string> maxTorqueText;    // Panel5
-    std::optional<CycleCharts> charts;
+    std::optional<CyclePoints> charts;
     bool requirementDone = false;
     std::optional<ElevatorRequirement> requirement;  // nothing: no feedback
     std::optional<UnitModel> model;              // Panel6
@@ -36,5 +39,11 @@ struct ElevatorResult {
 // in order, computes the load, segments, torques, charts and requirement,
 // and selects a model for the chosen voltage class.
 ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table);
+
+// The calculate button's whole sequence, as the window and zun-size run it:
+// a missing suspension is refused first, a weighting coefficient above the
+// limit is replaced (with its message), the table is read from `tables`,
+// then ComputeElevator runs on the texts.
+ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables);
 
 }  // namespace zun

@@ -113,10 +113,10 @@ void ComputeShaftPower(const ElevatorInputs& in, ElevatorLoad& l, int segment) {
     const double pj = InertiaPower(l, segment);
     // The inertia power enlarges the magnitude in either mode.
     if (s.loadPower >= 0.0f) {
-        s.mode = Mode::Motor;
+        s.mode = DriveMode::Motor;
         s.shaftPower = Store(Div(s.loadPower, in.meEfficiency) + pj);
     } else {
-        s.mode = Mode::Generator;
+        s.mode = DriveMode::Generator;
         s.shaftPower = Store(static_cast<double>(s.loadPower) * in.meEfficiency - pj);
     }
 }
@@ -141,7 +141,7 @@ ElevatorLoad ComputeElevatorLoad(const ElevatorInputs& in) {
 SegmentCurrents ComputeSegmentCurrent(const ElevatorInputs& in, const SegmentLoad& s) {
     SegmentCurrents c;
     const double pm = s.shaftPower;
-    if (s.mode == Mode::Motor) {
+    if (s.mode == DriveMode::Motor) {
         c.electricalPower = Store(Div(pm, in.motorEfficiency));
         c.vfdCurrent = Store(Div(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfMotor));
         c.dcPower = Store(Div(Div(pm, in.motorEfficiency), in.vfdEfficiency));
@@ -152,12 +152,6 @@ SegmentCurrents ComputeSegmentCurrent(const ElevatorInputs& in, const SegmentLoa
         c.dcPower = Store(pm * in.motorEfficiency * in.vfdEfficiency);
         c.unitCurrent = Store(Div(kUnitCurrentFactor * c.dcPower, in.sourceVoltage * kSqrt3));
     }
-    return c;
-}
-
-std::array<SegmentCurrents, kSegmentCount> ComputeSegmentCurrents(const ElevatorLoad& load, const ElevatorInputs& in) {
-    std::array<SegmentCurrents, kSegmentCount> c{};
-    for (std::size_t k = 0; k < c.size(); ++k) c[k] = ComputeSegmentCurrent(in, load.segments[k]);
     return c;
 }
 

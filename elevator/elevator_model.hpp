@@ -14,7 +14,6 @@ namespace zun {
 inline constexpr int kSegmentCount = 6;
 inline constexpr double kGravity = 9.8;
 inline constexpr double kPi = 3.14;        // the model's value of pi
-inline constexpr double kSqrt3 = 1.732;    // the model's value of the square root of 3
 inline constexpr double kUnitCurrentFactor = 1.1;
 inline constexpr double kMaxWeighting = 0.61;
 inline constexpr const char* kWeightingLimitText = "最大配重係數0.6";
@@ -22,6 +21,8 @@ inline constexpr const char* kWeightingReplacement = "0.6";
 inline constexpr const char* kSuspensionMissingText = "Choose a suspension ratio (1:1 or 2:1) before calculating";
 
 enum class Suspension { OneToOne = 0, TwoToOne = 1 };
+// The suspension list's texts, in item order.
+inline constexpr const char* kSuspensionTexts[] = {"1:1", "2:1"};
 
 // The entry texts of both elevator pages, in the order they are read.
 struct ElevatorTexts {
@@ -63,11 +64,11 @@ std::optional<std::string> CheckWeighting(const std::string& weightingText);
 // before any text is read.
 ElevatorInputs ReadElevatorInputs(const ElevatorTexts& texts);
 
-enum class Mode { Motor, Generator };
+enum class DriveMode { Motor, Generator };
 
 struct SegmentLoad {
     float loadPower = 0;   // P, W
-    Mode mode = Mode::Motor;
+    DriveMode mode = DriveMode::Motor;
     float shaftPower = 0;  // Pm, W
 };
 
@@ -106,8 +107,6 @@ struct SegmentCurrents {
 };
 
 SegmentCurrents ComputeSegmentCurrent(const ElevatorInputs& in, const SegmentLoad& segment);
-std::array<SegmentCurrents, kSegmentCount> ComputeSegmentCurrents(const ElevatorLoad& load,
-                                                                  const ElevatorInputs& in);
 
 enum class FeedbackPattern { A, B, AB };
 

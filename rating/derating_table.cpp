@@ -173,6 +173,14 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
     return reader.Finish();
 }
 
+TableSource FoundTableSource() {
+    return [] { return LoadDeratingTable(); };
+}
+
+TableSource FileTableSource(fs::path path) {
+    return [path = std::move(path)] { return LoadDeratingTable(path); };
+}
+
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {
     TableReader reader(name);
     const std::size_t step = std::max<std::size_t>(chunkBytes, 1);
@@ -203,7 +211,7 @@ float PermissibleCurrent(const DeratingTable& table, float d, int n) {
 }
 
 double EquivalentCurrent(float current, float permissible) {
-    return RoundTo(Checked(Div(current, permissible) * 150.0), 1);
+    return RoundTo(Checked(Div(current, permissible) * kRatedOverloadPercent), 1);
 }
 
 }  // namespace zun

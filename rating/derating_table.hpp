@@ -4,6 +4,7 @@
 // "bked.txt" at every calculation.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,13 @@ DeratingTable LoadDeratingTable();
 // Quoted tokens show non-printing bytes as \xHH.
 DeratingTable LoadDeratingTable(const std::filesystem::path& path);
 
+// Where a calculation takes its table from, at the moment it reads it (a
+// fresh read at every calculation): the program's usual look-up, a file
+// named on the command line, or a table that a test made.
+using TableSource = std::function<DeratingTable()>;
+TableSource FoundTableSource();  // "bked.txt" as FindDeratingFile() locates it
+TableSource FileTableSource(std::filesystem::path path);
+
 // Parses the text of a table file, handed over in chunks of `chunkBytes`
 // as the file reader would; `name` names the file in error texts.
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name,
@@ -50,6 +58,10 @@ inline constexpr std::size_t kMaxTableTokenBytes = 4096;
 // between two classes the rows are interpolated linearly in the duty.
 // Arguments outside those ranges raise an Error.
 float PermissibleCurrent(const DeratingTable& table, float duty, int timeIndex);
+
+// The equivalent current scales the required current to the unit's rated
+// overload of 150 % of its current limit.
+inline constexpr double kRatedOverloadPercent = 150.0;
 
 // Required AC current I over permissible current p, times 150, rounded to
 // one decimal place.

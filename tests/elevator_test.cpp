@@ -63,7 +63,7 @@ TEST_F(Elevator, WorkedExampleLoadModel) {
     for (int k = 0; k < kSegmentCount; ++k) {
         EXPECT_NEAR(l.segments[k].loadPower, p[k], 0.01) << k;
         EXPECT_NEAR(l.segments[k].shaftPower, pm[k], 0.06) << k;
-        EXPECT_EQ(l.segments[k].mode, k < 3 ? Mode::Motor : Mode::Generator) << k;
+        EXPECT_EQ(l.segments[k].mode, k < 3 ? DriveMode::Motor : DriveMode::Generator) << k;
     }
     EXPECT_NEAR(l.motorSpeed, 1433.12, 0.005);
     EXPECT_NEAR(l.inertiaPowerAcc, 562.5, 0.5);
@@ -101,7 +101,7 @@ TEST_F(Elevator, WorkedExampleCurrentsRequirementAndModel) {
 
 TEST_F(Elevator, WorkedExampleCharts) {
     const ElevatorResult r = Run(Example());
-    const CycleCharts& c = *r.charts;
+    const CyclePoints& c = *r.charts;
     EXPECT_FALSE(c.thinned);
     for (const auto* series : {&c.vfdCurrent, &c.unitCurrent, &c.motorSpeed}) {
         ASSERT_EQ(series->size(), 388u);
@@ -226,12 +226,13 @@ TEST_F(Elevator, WeightingCheckAndSuspension) {
 
     t.suspension.reset();
     EXPECT_EQ(std::string(Run(t).failure->what()), kSuspensionMissingText);
-    try {
-        CheckSuspension(t);
-        ADD_FAILURE();
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), kSuspensionMissingText);
-    }
+    // The click's sequence refuses it before anything else, the table included.
+    const ElevatorResult refused = CalculateElevator(t, []() -> DeratingTable {
+        ADD_FAILURE() << "the table was read";
+        return {};
+    });
+    EXPECT_EQ(refused.failure->text(), kSuspensionMissingText);
+    EXPECT_FALSE(refused.checksPassed);
 }
 
 using Field = std::string ElevatorTexts::*;
@@ -320,7 +321,7 @@ TEST_F(Elevator, MatchedPatternGoesOnEvenWithoutUnitCurrent) {
     t.vfdEfficiency = "-0.9";
     const ElevatorResult r = Run(t);
     for (int k = 2; k < kSegmentCount; ++k) {
-        EXPECT_EQ(r.load.segments[static_cast<std::size_t>(k)].mode, Mode::Motor) << k + 1;
+        EXPECT_EQ(r.load.segments[static_cast<std::size_t>(k)].mode, DriveMode::Motor) << k + 1;
         EXPECT_LT(r.currents[static_cast<std::size_t>(k)].dcPower, 0.0f) << k + 1;
     }
     ASSERT_TRUE(r.failure);

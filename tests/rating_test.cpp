@@ -135,6 +135,8 @@ struct QuotedCase {
     std::string error;
 };
 
+void PrintTo(const QuotedCase& c, std::ostream* os) { *os << c.name; }
+
 class QuotedTokens : public ::testing::TestWithParam<QuotedCase> {};
 
 TEST_P(QuotedTokens, ShowWhatIsReallyThere) {

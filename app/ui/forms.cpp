@@ -7,15 +7,17 @@
 
 namespace zun::ui {
 
-ZunProgram::ZunProgram(MessageSink& messages) {
-    form1_ = std::make_unique<TForm1>(forms_, messages);
+ZunProgram::ZunProgram(MessageSink& messages, TableSource tables) {
+    form1_ = std::make_unique<TForm1>(forms_, messages, std::move(tables));
     forms_.Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>(forms_, messages);
+    form2_ = std::make_unique<TForm2>(messages);
     forms_.Form2 = form2_.get();
     form3_ = std::make_unique<TForm3>();
     forms_.Form3 = form3_.get();
-    form4_ = std::make_unique<TForm4>(forms_, messages);
+    form4_ = std::make_unique<TForm4>(messages);
     forms_.Form4 = form4_.get();
+    QObject::connect(form4_.get(), &TForm4::profileEvaluated, form1_.get(), &TForm1::SetProfileTexts);
+    QObject::connect(form2_.get(), &TForm2::inertiaExported, form1_.get(), &TForm1::SetInertiaText);
 }
 
 ZunProgram::~ZunProgram() = default;

@@ -3,6 +3,8 @@
 // Form4 and reachable by these names from every window.
 #include <memory>
 
+#include "rating/derating_table.hpp"
+
 namespace zun::ui {
 
 class MessageSink;
@@ -18,11 +20,13 @@ struct Forms {
     TForm4* Form4 = nullptr;
 };
 
-// Owns the four windows. Creating it creates them, hidden; destroying it
-// destroys them.
+// Owns the four windows and wires their hand-overs: the working-condition
+// window's and the inertia window's announcements go to the main window's
+// setters. Creating it creates the windows, hidden; destroying it destroys
+// them. Every calculation reads its table from `tables`.
 class ZunProgram {
 public:
-    explicit ZunProgram(MessageSink& messages);
+    explicit ZunProgram(MessageSink& messages, TableSource tables = FoundTableSource());
     ~ZunProgram();
     ZunProgram(const ZunProgram&) = delete;
     ZunProgram& operator=(const ZunProgram&) = delete;

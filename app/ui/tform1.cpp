@@ -8,13 +8,15 @@
 #include <QTabBar>
 
 #include "app/ui/forms.hpp"
-#include "app/ui/guarded_connect.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/message_sink.hpp"
-#include "app/ui/pictures.hpp"
+#include "common/ui/guarded_connect.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
+#include "common/ui/pictures.hpp"
+#include "duty/simple_selection.hpp"
 #include "duty/ui/simple_selection_view.hpp"
 #include "duty/ui/tform4.hpp"
 #include "elevator/ui/cycle_charts.hpp"
+#include "elevator/elevator_model.hpp"
 #include "elevator/ui/elevator_view.hpp"
 #include "help/help_texts.hpp"
 #include "help/ui/tform3.hpp"
@@ -28,6 +30,24 @@ constexpr int kEditHeight = 24;
 constexpr int kBigButton = 73;
 constexpr int kHelpButton = 33;
 constexpr int kResultCaptionStretch = 96;  // per cent of the face's normal width
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+template <std::size_t N>
+QStringList Items(const char* const (&texts)[N]) {
+    QStringList items;
+    for (const char* text : texts) items << QString::fromUtf8(text);
+    return items;
+}
+
+QStringList VoltageItems() {
+    QStringList items;
+    for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) items << VoltageText(v);
+    return items;
+}
+
+// The elevator boxes' initial texts.
+const ElevatorTexts kElevatorDefaults{};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int px) {
     auto* label = Place<QLabel>(parent, name, x, y, w, 24, text);
@@ -88,10 +108,11 @@ void PlainChildren(QGroupBox* group) {
 
 }  // namespace
 
-TForm1::TForm1(Forms& forms, MessageSink& messages)
+TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables)
     : ZunWindow(QStringLiteral("ZUN_ST"), QSize(579, 625), kWindow, PixelFont(kMingLiU, 13)),
       forms_(forms),
-      messages_(messages) {
+      messages_(messages),
+      tables_(std::move(tables)) {
     setObjectName(QStringLiteral("Form1"));
     Image3 = Place<QLabel>(this, "Image3", 0, 0, 289, 121);
     Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
@@ -136,10 +157,9 @@ void TForm1::BuildCurrentSelection() {
 
     GroupBox1 = MakeGroup(p, "GroupBox1", QStringLiteral("Setting"), 8, 120, 289, 170);
     Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Voltage(V)"), 12, 30, 110, 16);
-    ComboBox1 = MakeList(GroupBox1, "ComboBox1", 120, 30, 100, {"220V", "380V", "440V"}, 16);
+    ComboBox1 = MakeList(GroupBox1, "ComboBox1", 120, 30, 100, VoltageItems(), 16);
     Label31 = MakeLabel(GroupBox1, "Label31", QStringLiteral("condition"), 12, 70, 100, 16);
-    ComboBox4 = MakeList(GroupBox1, "ComboBox4", 96, 70, 180,
-                         {QStringLiteral("VFD DCBUS current(Adc)"), QStringLiteral("ZUN output current(Aac)")}, 13);
+    ComboBox4 = MakeList(GroupBox1, "ComboBox4", 96, 70, 180, Items(kConditionTexts), 13);
     RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 12, 120, 110, 24, QStringLiteral("Simple setting"));
     RadioButton1->setFont(PixelFont(kArial, 13));
     RadioButton1->setChecked(true);
@@ -181,20 +201,20 @@ void TForm1::BuildElevatorPage1() {
     GroupBox3 = MakeGroup(p, "GroupBox3", QStringLiteral("Elevator setting"), 4, 4, 561, 214);
     constexpr int lx = 10, ex = 162, bx = 254, rx = 294, rex = 434, rbx = 526;
     Label8 = MakeLabel(GroupBox3, "Label8", QStringLiteral("suspension ratio"), lx, 34, 150, 16);
-    ComboBox3 = MakeList(GroupBox3, "ComboBox3", ex, 34, kEditWidth, {"1:1", "2:1"}, 16);
+    ComboBox3 = MakeList(GroupBox3, "ComboBox3", ex, 34, kEditWidth, Items(kSuspensionTexts), 16);
     Label9 = MakeLabel(GroupBox3, "Label9", QStringLiteral("Max. load(kg)"), lx, 78, 150, 16);
     Edit4 = MakeEdit(GroupBox3, "Edit4", ex, 78);
     Label10 = MakeLabel(GroupBox3, "Label10", QStringLiteral("Elevator weight(kg)"), lx, 122, 150, 16);
     Edit5 = MakeEdit(GroupBox3, "Edit5", ex, 122);
     Label11 = MakeLabel(GroupBox3, "Label11", QStringLiteral("Weighting coefficient"), lx, 166, 150, 16);
-    Edit6 = MakeEdit(GroupBox3, "Edit6", ex, 166, QStringLiteral("0.5"));
+    Edit6 = MakeEdit(GroupBox3, "Edit6", ex, 166, Text(kElevatorDefaults.weighting));
     SpeedButton13 = MakeButton(GroupBox3, "SpeedButton13", bx, 161, kHelpButton, Picture::Help);
     Label12 = MakeLabel(GroupBox3, "Label12", QStringLiteral("Speed(m/min)"), rx, 34, 138, 16);
     Edit8 = MakeEdit(GroupBox3, "Edit8", rex, 34);
     Label14 = MakeLabel(GroupBox3, "Label14", QStringLiteral("Cable diameter(m)"), rx, 78, 138, 16);
     Edit7 = MakeEdit(GroupBox3, "Edit7", rex, 78);
     Label13 = MakeLabel(GroupBox3, "Label13", QStringLiteral("ME efficiency"), rx, 122, 138, 16);
-    Edit10 = MakeEdit(GroupBox3, "Edit10", rex, 122, QStringLiteral("0.9"));
+    Edit10 = MakeEdit(GroupBox3, "Edit10", rex, 122, Text(kElevatorDefaults.meEfficiency));
     SpeedButton6 = MakeButton(GroupBox3, "SpeedButton6", rbx, 117, kHelpButton, Picture::Help);
     PlainChildren(GroupBox3);
 
@@ -206,7 +226,7 @@ void TForm1::BuildElevatorPage1() {
     Edit12 = MakeEdit(GroupBox4, "Edit12", ex, 78);
     SpeedButton12 = MakeButton(GroupBox4, "SpeedButton12", bx, 73, kHelpButton, Picture::Help);
     Label18 = MakeLabel(GroupBox4, "Label18", QStringLiteral("Motor efficiency"), lx, 122, 150, 16);
-    Edit13 = MakeEdit(GroupBox4, "Edit13", ex, 122, QStringLiteral("0.8"));
+    Edit13 = MakeEdit(GroupBox4, "Edit13", ex, 122, Text(kElevatorDefaults.motorEfficiency));
     PlainChildren(GroupBox4);
 
     SpeedButton2 = MakeButton(p, "SpeedButton2", 440, 296, kBigButton, Picture::RightArrow);
@@ -217,20 +237,20 @@ void TForm1::BuildElevatorPage2() {
     GroupBox5 = MakeGroup(p, "GroupBox5", QStringLiteral("Application"), 4, 4, 561, 380);
     constexpr int lx = 10, ex = 196, bx = 288, rx = 352, rex = 440;
     Label19 = MakeLabel(GroupBox5, "Label19", QStringLiteral("Zun Voltage(V)"), lx, 34, 184, 16);
-    ComboBox2 = MakeList(GroupBox5, "ComboBox2", ex, 34, kEditWidth, {"220V", "380V", "440V"}, 16);
+    ComboBox2 = MakeList(GroupBox5, "ComboBox2", ex, 34, kEditWidth, VoltageItems(), 16);
     Label20 = MakeLabel(GroupBox5, "Label20", QStringLiteral("VFD Voltage(V)"), lx, 78, 184, 16);
     Edit14 = MakeEdit(GroupBox5, "Edit14", ex, 78);
     SpeedButton7 = MakeButton(GroupBox5, "SpeedButton7", bx, 73, kHelpButton, Picture::Help);
     Label4 = MakeLabel(GroupBox5, "Label4", QStringLiteral("Power factor(Moter)"), lx, 122, 184, 16);
-    Edit9 = MakeEdit(GroupBox5, "Edit9", ex, 122, QStringLiteral("0.8"));
+    Edit9 = MakeEdit(GroupBox5, "Edit9", ex, 122, Text(kElevatorDefaults.pfMotor));
     SpeedButton8 = MakeButton(GroupBox5, "SpeedButton8", bx, 117, kHelpButton, Picture::Help);
     Label2 = MakeLabel(GroupBox5, "Label2", QStringLiteral("Power factor(Generator)"), lx, 166, 184, 16);
-    Edit21 = MakeEdit(GroupBox5, "Edit21", ex, 166, QStringLiteral("0.8"));
+    Edit21 = MakeEdit(GroupBox5, "Edit21", ex, 166, Text(kElevatorDefaults.pfGenerator));
     SpeedButton11 = MakeButton(GroupBox5, "SpeedButton11", bx, 161, kHelpButton, Picture::Help);
     Label21 = MakeLabel(GroupBox5, "Label21", QStringLiteral("Source coltage(V)"), lx, 210, 184, 16);
     Edit15 = MakeEdit(GroupBox5, "Edit15", ex, 210);
     Label26 = MakeLabel(GroupBox5, "Label26", QStringLiteral("VFD efficiency"), lx, 254, 184, 16);
-    Edit20 = MakeEdit(GroupBox5, "Edit20", ex, 254, QStringLiteral("0.9"));
+    Edit20 = MakeEdit(GroupBox5, "Edit20", ex, 254, Text(kElevatorDefaults.vfdEfficiency));
     Label22 = MakeLabel(GroupBox5, "Label22", QStringLiteral("T1(sec)"), rx, 34, 84, 16);
     Edit16 = MakeEdit(GroupBox5, "Edit16", rex, 34);
     Label23 = MakeLabel(GroupBox5, "Label23", QStringLiteral("T2(sec)"), rx, 78, 84, 16);
@@ -277,7 +297,7 @@ void TForm1::BuildResultArea() {
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBackground(Image2, kWindow);
     Image2->hide();
-    CycleCharts charts = CreateCycleCharts(this);
+    CycleChartViews charts = CreateCycleCharts(this);
     Chart1 = charts.Chart1;
     Chart2 = charts.Chart2;
     Series1 = charts.Series1;
@@ -375,8 +395,7 @@ void TForm1::RadioButton1Click() {
 }
 
 void TForm1::ComboBox4Change() {
-    Panel7->setText(ComboBox4->currentIndex() == 0 ? QStringLiteral("VFD DCBUS current(Adc)")
-                                                   : QStringLiteral("ZUN output current(Aac)"));
+    Panel7->setText(QString::fromUtf8(kConditionTexts[ComboBox4->currentIndex() == 0 ? 0 : 1]));
 }
 
 void TForm1::SpeedButton5Click() { forms_.Form2->ShowToFront(this); }
@@ -384,15 +403,59 @@ void TForm1::SpeedButton9Click() { forms_.Form3->ShowToFront(this); }
 void TForm1::SpeedButton10Click() { forms_.Form4->ShowToFront(this); }
 
 void TForm1::SpeedButton1Click() {
-    RunSimpleSelection({ComboBox1, ComboBox4, Edit3, Edit22, Edit1, Edit2, CheckBox1, Panel1, Panel2}, messages_);
+    RunSimpleSelection({.voltage = ComboBox1,
+                        .condition = ComboBox4,
+                        .current = Edit3,
+                        .temperature = Edit22,
+                        .workingTime = Edit1,
+                        .period = Edit2,
+                        .continuous = CheckBox1,
+                        .duty = Panel1,
+                        .model = Panel2},
+                       messages_, tables_);
 }
 
 void TForm1::SpeedButton4Click() {
-    RunElevatorCalculation({ComboBox3, ComboBox2, Edit9,   Edit21, Edit16, Edit17, Edit18, Edit19, Edit15, Edit14,
-                            Edit4,     Edit5,     Edit6,   Edit8,  Edit7,  Edit10, Edit13, Edit20, Edit11, Edit12,
-                            Panel3,    Panel4,    Panel5,  Panel6, Image2, Chart1, Chart2, Series1, Series2, Series3},
-                           messages_);
+    RunElevatorCalculation({.suspension = ComboBox3,
+                            .voltage = ComboBox2,
+                            .pfMotor = Edit9,
+                            .pfGenerator = Edit21,
+                            .t1 = Edit16,
+                            .t2 = Edit17,
+                            .t3 = Edit18,
+                            .t4 = Edit19,
+                            .sourceVoltage = Edit15,
+                            .vfdVoltage = Edit14,
+                            .maxLoad = Edit4,
+                            .carWeight = Edit5,
+                            .weighting = Edit6,
+                            .speed = Edit8,
+                            .cableDiameter = Edit7,
+                            .meEfficiency = Edit10,
+                            .motorEfficiency = Edit13,
+                            .vfdEfficiency = Edit20,
+                            .inertia = Edit11,
+                            .reductionRatio = Edit12,
+                            .torque = Panel3,
+                            .speedPanel = Panel4,
+                            .maxTorque = Panel5,
+                            .model = Panel6,
+                            .picture = Image2,
+                            .currentChart = Chart1,
+                            .speedChart = Chart2,
+                            .vfdSeries = Series1,
+                            .unitSeries = Series2,
+                            .speedSeries = Series3},
+                           messages_, tables_);
 }
+
+void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, const QString& current) {
+    Edit1->setText(workingTime);
+    Edit2->setText(period);
+    Edit3->setText(current);
+}
+
+void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }
 
 void TForm1::SpeedButton6Click() { messages_.Information(QString::fromUtf8(kEfficiencyHelp)); }
 void TForm1::SpeedButton7Click() { messages_.Information(QString::fromUtf8(kVfdVoltageHelp)); }

@@ -10,7 +10,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/ui/zun_window.hpp"
+#include "common/ui/zun_window.hpp"
+#include "rating/derating_table.hpp"
 
 class QChartView;
 class QChart;
@@ -27,7 +28,12 @@ inline constexpr int kWideWidth = 1010;
 
 class TForm1 : public ZunWindow {
 public:
-    TForm1(Forms& forms, MessageSink& messages);
+    TForm1(Forms& forms, MessageSink& messages, TableSource tables);
+
+    // Hand-overs from the other windows: the working time, period and
+    // current into Edit1, Edit2 and Edit3; the motor inertia into Edit11.
+    void SetProfileTexts(const QString& workingTime, const QString& period, const QString& current);
+    void SetInertiaText(const QString& inertia);
 
     // Handlers, named after control and event.
     void PageControl1Change();
@@ -178,6 +184,7 @@ private:
 
     Forms& forms_;
     MessageSink& messages_;
+    TableSource tables_;
 };
 
 }  // namespace zun::ui

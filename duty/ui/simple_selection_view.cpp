@@ -5,14 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui/message_sink.hpp"
+#include "common/ui/message_sink.hpp"
 #include "duty/simple_selection.hpp"
 
 namespace zun::ui {
 
-void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages) {
-    const DeratingTable table = LoadDeratingTable();
-
+void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages, const TableSource& tables) {
     SimpleSelectionInputs in;
     if (int v = c.voltage->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
     if (int k = c.condition->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
@@ -22,19 +20,18 @@ void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages)
     in.periodText = c.period->text().toStdString();
     in.continuous = c.continuous->isChecked();
 
-    const SimpleSelectionResult r = ComputeSimpleSelection(in, table);
-    // Replay what the calculation reached, in its order.
+    const SimpleSelectionResult r = CalculateSimpleSelection(in, tables);
+    // Show what the calculation reached, in its order; the temperature's
+    // message comes with its correction, the others at the end.
+    std::size_t shown = 0;
     if (r.dutyText) c.duty->setText(QString::fromStdString(*r.dutyText));
     if (r.temperatureText) {
-        messages.Information(QString::fromUtf8(kTemperatureRangeText));
+        messages.Information(QString::fromStdString(r.messages.at(shown++)));
         c.temperature->setText(QString::fromStdString(*r.temperatureText));
     }
     if (r.failure) throw *r.failure;
-    if (r.model) {
-        c.model->setText(QString::fromLatin1(r.model->name));
-    } else if (r.overCurrent) {
-        messages.Information(QString::fromUtf8(kOverCurrentText));
-    }
+    if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
+    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
 }
 
 }  // namespace zun::ui

@@ -1,5 +1,7 @@
 #pragma once
 // The calculate button of the "Current Selection" tab.
+#include "rating/derating_table.hpp"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,10 +23,11 @@ struct SimpleSelectionControls {
     QLabel* model;          // Panel2
 };
 
-// Loads the derating table, runs the selection on the boxes' texts and shows
-// what it reached: the duty, the temperature message and correction, the
-// model or the over-current message. An error ends it after what was shown
-// by then; it is raised to the caller's guard.
-void RunSimpleSelection(const SimpleSelectionControls& controls, MessageSink& messages);
+// Runs the selection's sequence on the boxes' texts with the table from
+// `tables` and shows what it reached, in its order: the duty, the
+// temperature message and correction, the model or the over-current
+// message. An error ends it after what was shown by then; it is raised to
+// the caller's guard.
+void RunSimpleSelection(const SimpleSelectionControls& controls, MessageSink& messages, const TableSource& tables);
 
 }  // namespace zun::ui

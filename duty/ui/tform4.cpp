@@ -9,12 +9,10 @@
 #include <QValueAxis>
 #include <algorithm>
 
-#include "app/ui/chart_support.hpp"
-#include "app/ui/forms.hpp"
-#include "app/ui/guarded_connect.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/pictures.hpp"
-#include "app/ui/tform1.hpp"
+#include "common/ui/chart_support.hpp"
+#include "common/ui/guarded_connect.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/pictures.hpp"
 
 namespace zun::ui {
 namespace {
@@ -34,10 +32,8 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture pictu
 
 }  // namespace
 
-TForm4::TForm4(Forms& forms, MessageSink& messages)
-    : ZunWindow(QStringLiteral("工況設定"), QSize(992, 407), kWindow, PixelFont(kArial, 16)),
-      forms_(forms),
-      messages_(messages) {
+TForm4::TForm4(MessageSink& messages)
+    : ZunWindow(QStringLiteral("工況設定"), QSize(992, 407), kWindow, PixelFont(kArial, 16)), messages_(messages) {
     setObjectName(QStringLiteral("Form4"));
 
     StringGrid1 = Place<QTableWidget>(this, "StringGrid1", 8, 8, 297, 393);
@@ -168,10 +164,8 @@ void TForm4::SpeedButton3Click() {
     }
     if (s.failure) throw *s.failure;
 
-    TForm1* main = forms_.Form1;
-    main->Edit1->setText(QString::fromStdString(s.workingTimeText));
-    main->Edit2->setText(QString::fromStdString(s.periodText));
-    main->Edit3->setText(QString::fromStdString(s.currentText));
+    emit profileEvaluated(QString::fromStdString(s.workingTimeText), QString::fromStdString(s.periodText),
+                          QString::fromStdString(s.currentText));
 }
 
 }  // namespace zun::ui

@@ -1,11 +1,11 @@
 #pragma once
 // The working-condition window "工況設定": a grid of load steps, their chart
-// over two periods, and the hand-over of working time, period and current
-// to the main window.
+// over two periods, and the working time, period and current it hands over,
+// announced as profileEvaluated.
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "app/ui/zun_window.hpp"
+#include "common/ui/zun_window.hpp"
 #include "duty/working_condition_profile.hpp"
 
 class QChartView;
@@ -13,12 +13,13 @@ class QLineSeries;
 
 namespace zun::ui {
 
-struct Forms;
 class MessageSink;
 
 class TForm4 : public ZunWindow {
+    Q_OBJECT
+
 public:
-    TForm4(Forms& forms, MessageSink& messages);
+    explicit TForm4(MessageSink& messages);
 
     void FormCreate();
     void SpeedButton1Click();  // add a step
@@ -40,10 +41,14 @@ public:
     QChartView* Chart1;
     QLineSeries* Series1;
 
+signals:
+    // An evaluation ran to its end: the texts for the working time t, the
+    // period T and the current.
+    void profileEvaluated(const QString& workingTime, const QString& period, const QString& current);
+
 private:
     void AppendStepRow();
 
-    Forms& forms_;
     MessageSink& messages_;
     bool currentAxisFixed_ = false;
 };

@@ -6,7 +6,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 
 namespace zun::ui {
 namespace {
@@ -56,8 +56,8 @@ QChartView* MakeChart(QWidget* parent, const char* name, const QString& title, c
 
 }  // namespace
 
-CycleCharts CreateCycleCharts(QWidget* parent) {
-    CycleCharts c{};
+CycleChartViews CreateCycleCharts(QWidget* parent) {
+    CycleChartViews c{};
     c.Series1 = MakeSeries(QStringLiteral("VFD Current"), Qt::red);
     c.Series2 = MakeSeries(QStringLiteral("ZUN Current"), QColor(0, 128, 0));
     c.Series3 = MakeSeries(QStringLiteral("馬達轉速"), Qt::red);

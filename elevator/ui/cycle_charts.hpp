@@ -6,7 +6,7 @@ class QWidget;
 
 namespace zun::ui {
 
-struct CycleCharts {
+struct CycleChartViews {
     QChartView* Chart1;  // "VFD & ZUN Current"
     QChartView* Chart2;  // "Moter speed"
     QLineSeries* Series1;
@@ -16,6 +16,6 @@ struct CycleCharts {
 
 // Creates both charts as children of `parent`, hidden, with their titles,
 // axes, legend and series.
-CycleCharts CreateCycleCharts(QWidget* parent);
+CycleChartViews CreateCycleCharts(QWidget* parent);
 
 }  // namespace zun::ui

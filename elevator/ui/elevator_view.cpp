@@ -8,8 +8,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include "app/ui/chart_support.hpp"
-#include "app/ui/message_sink.hpp"
+#include "common/ui/chart_support.hpp"
+#include "common/ui/message_sink.hpp"
 #include "elevator/elevator_calculation.hpp"
 
 namespace zun::ui {
@@ -40,24 +40,10 @@ void Fill(QChartView* view, std::initializer_list<std::pair<QLineSeries*, const 
 
 }  // namespace
 
-void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages) {
+void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages, const TableSource& tables) {
     ElevatorTexts texts;
     if (int k = c.suspension->currentIndex(); k >= 0) texts.suspension = static_cast<Suspension>(k);
     if (int k = c.voltage->currentIndex(); k >= 0) texts.voltage = static_cast<VoltageClass>(k);
-    CheckSuspension(texts);
-
-    if (const auto replacement = CheckWeighting(Text(c.weighting))) {
-        messages.Information(QString::fromUtf8(kWeightingLimitText));
-        c.weighting->setText(QString::fromStdString(*replacement));
-    }
-
-    c.picture->hide();
-    c.currentChart->show();
-    c.speedChart->show();
-    for (QLineSeries* s : {c.vfdSeries, c.unitSeries, c.speedSeries}) s->clear();
-
-    const DeratingTable table = LoadDeratingTable();
-
     texts.pfMotor = Text(c.pfMotor);
     texts.pfGenerator = Text(c.pfGenerator);
     texts.t1 = Text(c.t1);
@@ -77,22 +63,33 @@ void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages) {
     texts.inertia = Text(c.inertia);
     texts.reductionRatio = Text(c.reductionRatio);
 
-    const ElevatorResult r = ComputeElevator(texts, table);
+    const ElevatorResult r = CalculateElevator(texts, tables);
     // Show what the calculation reached, in its order.
+    std::size_t shown = 0;
+    if (r.weightingText) {
+        for (; shown < r.checkMessages; ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+        c.weighting->setText(QString::fromStdString(*r.weightingText));
+    }
+    if (r.checksPassed) {
+        c.picture->hide();
+        c.currentChart->show();
+        c.speedChart->show();
+        for (QLineSeries* s : {c.vfdSeries, c.unitSeries, c.speedSeries}) s->clear();
+    }
     if (r.motorSpeedText) c.speedPanel->setText(QString::fromStdString(*r.motorSpeedText));
     if (r.torqueText) {
         c.torque->setText(QString::fromStdString(*r.torqueText));
         c.maxTorque->setText(QString::fromStdString(*r.maxTorqueText));
     }
     if (r.charts) {
-        const CycleCharts& ch = *r.charts;
+        const CyclePoints& ch = *r.charts;
         Fill(c.currentChart, {{c.vfdSeries, &ch.vfdCurrent}, {c.unitSeries, &ch.unitCurrent}}, ch.currentMin,
              ch.currentMax);
         Fill(c.speedChart, {{c.speedSeries, &ch.motorSpeed}}, ch.speedMin, ch.speedMax);
     }
     if (r.failure) throw *r.failure;
     if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
-    for (const std::string& m : r.messages) messages.Information(QString::fromStdString(m));
+    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
 }
 
 }  // namespace zun::ui

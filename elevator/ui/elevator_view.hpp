@@ -1,5 +1,7 @@
 #pragma once
 // The calculate button of the second elevator page.
+#include "rating/derating_table.hpp"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -43,10 +45,12 @@ struct ElevatorControls {
     QLineSeries* speedSeries;   // Series3
 };
 
-// The elevator calculation in the handler's order: suspension and weighting
-// checks, charts shown and emptied, table loaded, entries read, motor speed,
-// torques, charts filled, model or message. An error ends it after what was
-// shown by then and is raised to the caller's guard.
-void RunElevatorCalculation(const ElevatorControls& controls, MessageSink& messages);
+// Runs the elevator calculation's sequence on the boxes' texts with the
+// table from `tables` and shows what it reached, in the handler's order:
+// the weighting message and correction, charts shown and emptied once the
+// checks passed, motor speed, torques, charts filled, model or message. An
+// error ends it after what was shown by then and is raised to the caller's
+// guard.
+void RunElevatorCalculation(const ElevatorControls& controls, MessageSink& messages, const TableSource& tables);
 
 }  // namespace zun::ui

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 #include "help/performance_curves.hpp"
 
 namespace zun::ui {

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 #include "help/ui/performance_picture.hpp"
 
 namespace zun::ui {

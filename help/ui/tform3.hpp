@@ -3,7 +3,7 @@
 // current over working time by duty class.
 #include <QLabel>
 
-#include "app/ui/zun_window.hpp"
+#include "common/ui/zun_window.hpp"
 
 namespace zun::ui {
 

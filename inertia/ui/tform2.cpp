@@ -2,11 +2,10 @@
 
 #include <QLineEdit>
 
-#include "app/ui/forms.hpp"
-#include "app/ui/guarded_connect.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/tform1.hpp"
+#include "common/ui/guarded_connect.hpp"
+#include "common/ui/look.hpp"
 #include "inertia/inertia_catalogue.hpp"
+#include "rating/unit_catalogue.hpp"
 
 namespace zun::ui {
 namespace {
@@ -34,13 +33,12 @@ std::optional<int> Selected(const QComboBox* box) {
 
 }  // namespace
 
-TForm2::TForm2(Forms& forms, MessageSink& messages)
+TForm2::TForm2(MessageSink& messages)
     : ZunWindow(QStringLiteral("馬達慣量"), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
-      forms_(forms),
       messages_(messages) {
     setObjectName(QStringLiteral("Form2"));
     ComboBox1 = Place<QComboBox>(this, "ComboBox1", 8, 24, 129, 24);
-    ComboBox1->addItems({QStringLiteral("220V"), QStringLiteral("380V")});
+    ComboBox1->addItems({VoltageText(VoltageClass::V220), VoltageText(VoltageClass::V380)});
     ComboBox1->setPlaceholderText(QStringLiteral("Moter voltage"));
     ComboBox1->setCurrentIndex(-1);
     ComboBox2 = MotorList(this, "ComboBox2", QStringLiteral("馬達馬力與轉速"), true);
@@ -83,7 +81,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    forms_.Form1->Edit11->setText(QString::fromStdString(InertiaText(selectedInertia_)));
+    emit inertiaExported(QString::fromStdString(InertiaText(selectedInertia_)));
 }
 
 }  // namespace zun::ui

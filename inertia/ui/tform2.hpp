@@ -1,20 +1,21 @@
 #pragma once
 // The motor inertia window "馬達慣量": voltage, motor by power and speed, its
-// rotor inertia, and the export into the elevator page.
+// rotor inertia, and its export, announced as inertiaExported.
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/ui/zun_window.hpp"
+#include "common/ui/zun_window.hpp"
 
 namespace zun::ui {
 
-struct Forms;
 class MessageSink;
 
 class TForm2 : public ZunWindow {
+    Q_OBJECT
+
 public:
-    TForm2(Forms& forms, MessageSink& messages);
+    explicit TForm2(MessageSink& messages);
 
     void ComboBox1Click();  // a voltage picked
     void Button1Click();    // "OK"
@@ -30,8 +31,11 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
 
+signals:
+    // "Export": the text of the selected inertia.
+    void inertiaExported(const QString& inertia);
+
 private:
-    Forms& forms_;
     MessageSink& messages_;
     float selectedInertia_ = 0.0f;
 };

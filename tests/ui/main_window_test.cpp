@@ -6,7 +6,7 @@
 #include <QLineSeries>
 #include <QTimer>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 #include "common/error.hpp"
 #include "program_fixture.hpp"
 

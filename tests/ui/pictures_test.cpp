@@ -1,7 +1,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "app/ui/pictures.hpp"
+#include "common/ui/pictures.hpp"
 #include "help/performance_curves.hpp"
 #include "help/ui/performance_picture.hpp"
 #include "program_fixture.hpp"

@@ -1,13 +1,13 @@
 #pragma once
-// A fresh program with its four windows, a message recorder, and a working
-// directory of its own holding a small derating table.
+// A fresh program with its four windows, a message recorder, and a small
+// derating table in a folder of its own, which every calculation reads.
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <filesystem>
 
 #include "app/ui/forms.hpp"
-#include "app/ui/message_sink.hpp"
+#include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"
@@ -18,15 +18,13 @@ namespace zun::ui::test {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : previous_(std::filesystem::current_path()) {
+    ProgramTest() {
         DeratingTable t = zun::test::MakeTable();
         zun::test::Entry(t, 1, 100) = 130.0f;  // 25 %ED at 10 s
         dir_.Write("bked.txt", zun::test::TableText(t));
-        std::filesystem::current_path(dir_.path());
         program_.ShowMainWindow();
         QApplication::processEvents();
     }
-    ~ProgramTest() override { std::filesystem::current_path(previous_); }
 
     TForm1& f() { return *program_.forms().Form1; }
     Forms& forms() { return program_.forms(); }
@@ -42,9 +40,8 @@ protected:
     RecordingSink messages_;
 
 private:
-    std::filesystem::path previous_;
     zun::test::TempDir dir_;
-    ZunProgram program_{messages_};
+    ZunProgram program_{messages_, FileTableSource(dir_.path() / "bked.txt")};
 };
 
 }  // namespace zun::ui::test

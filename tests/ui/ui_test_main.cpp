@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,8 +6,8 @@
 #include <QTextStream>
 
 #include "app/ui/forms.hpp"
-#include "app/ui/look.hpp"
-#include "app/ui/message_sink.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"

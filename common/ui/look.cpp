@@ -1,4 +1,4 @@
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 
 #include <QLineEdit>
 #include <QPalette>

@@ -3,7 +3,7 @@
 // the error guard.
 #include <QObject>
 
-#include "app/ui/message_sink.hpp"
+#include "common/ui/message_sink.hpp"
 
 namespace zun::ui {
 

@@ -1,4 +1,4 @@
-#include "app/ui/chart_support.hpp"
+#include "common/ui/chart_support.hpp"
 
 #include <QChart>
 #include <QChartView>

@@ -1,4 +1,4 @@
-#include "app/ui/pictures.hpp"
+#include "common/ui/pictures.hpp"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "app/ui/message_sink.hpp"
+#include "common/ui/message_sink.hpp"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "app/ui/zun_window.hpp"
+#include "common/ui/zun_window.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/ui/look.hpp"
+#include "common/ui/look.hpp"
 
 namespace zun::ui {
 
