@@ -6,6 +6,7 @@
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
+#include "support/window_examples.hpp"
 
 #include <QLineSeries>
 
@@ -34,12 +35,7 @@ void SimpleSelectionClick(benchmark::State& state) {
     ZunProgram program(messages);
     program.ShowMainWindow();
     TForm1& f = *program.forms().Form1;
-    f.ComboBox1->setCurrentIndex(1);
-    f.ComboBox4->setCurrentIndex(0);
-    f.Edit3->setText("20");
-    f.Edit22->setText("45");
-    f.Edit1->setText("10");
-    f.Edit2->setText("40");
+    zun::examples::Enter(f, zun::examples::SimpleDuty());
     for (auto _ : state) {
         f.SpeedButton1->click();
         QApplication::processEvents();
@@ -56,14 +52,9 @@ void ElevatorClick(benchmark::State& state) {
     program.ShowMainWindow();
     TForm1& f = *program.forms().Form1;
     f.PageControl1->setCurrentWidget(f.TabSheet2);
-    f.ComboBox3->setCurrentIndex(0);
-    f.ComboBox2->setCurrentIndex(1);
-    const std::pair<QLineEdit*, const char*> entries[] = {
-        {f.Edit4, "1000"}, {f.Edit5, "1200"}, {f.Edit8, "60"},  {f.Edit7, "0.4"},  {f.Edit11, "0.05"},
-        {f.Edit12, "30"},  {f.Edit14, "380"}, {f.Edit15, "380"}, {f.Edit16, "2"},  {f.Edit17, "5"},
-        {f.Edit18, "2"}};
-    for (const auto& [edit, text] : entries) edit->setText(QString::fromLatin1(text));
-    f.Edit19->setText(QString::number(state.range(0)));
+    zun::ElevatorTexts example = zun::examples::Elevator();
+    example.t4 = std::to_string(state.range(0));
+    zun::examples::Enter(f, example);
     f.SpeedButton2->click();
     for (auto _ : state) {
         f.SpeedButton4->click();

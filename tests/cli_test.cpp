@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_support.hpp"
+#include "support/worked_examples.hpp"
 #include "table_fixture.hpp"
 
 namespace zun {
@@ -34,8 +35,9 @@ protected:
     }
 
     std::vector<std::string> Example(std::vector<std::string> extra = {}) {
-        std::vector<std::string> a{"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                   "--temperature", "45", "--table", table};
+        const SimpleSelectionInputs duty = examples::SimpleDuty();
+        std::vector<std::string> a{"simple", "--voltage", "380", "--condition", "dc", "--current", duty.currentText,
+                                   "--temperature", duty.temperatureText, "--table", table};
         a.insert(a.end(), extra.begin(), extra.end());
         return a;
     }
@@ -230,10 +232,10 @@ protected:
     // The worked example; an option given in `changes` replaces its value
     // there, other options are added.
     std::vector<std::string> Example(std::vector<std::string> changes = {}) {
-        std::vector<std::string> a{"elevator", "--suspension", "1:1", "--max-load", "1000", "--car-weight", "1200",
-                                   "--speed", "60", "--cable-diameter", "0.4", "--inertia", "0.05",
-                                   "--reduction-ratio", "30", "--vfd-voltage", "380", "--source-voltage", "380",
-                                   "--t1", "2", "--t2", "5", "--t3", "2", "--t4", "10", "--table", flatTable};
+        ElevatorTexts example = examples::Elevator();
+        example.voltage.reset();  // given where a test needs it
+        std::vector<std::string> a = examples::ElevatorOptions(example);
+        a.insert(a.end(), {"--table", flatTable});
         for (std::size_t k = 0; k < changes.size(); ++k) {
             const auto at = std::find(a.begin(), a.end(), changes[k]);
             const bool hasValue = k + 1 < changes.size() && changes[k + 1].rfind("--", 0) != 0;
@@ -332,7 +334,8 @@ TEST_F(ZunSizeElevator, ErrorsAndUsage) {
     r = Run(Example({"--suspension", "3:1"}));
     EXPECT_EQ(r.status, 2);
     auto args = Example();
-    args.erase(args.begin() + 23, args.begin() + 25);  // without --t3
+    const auto t3 = std::find(args.begin(), args.end(), "--t3");
+    args.erase(t3, t3 + 2);  // without --t3
     EXPECT_EQ(Run(args).status, 2);
 }
 

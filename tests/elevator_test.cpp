@@ -7,6 +7,7 @@
 
 #include "common/error.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "support/worked_examples.hpp"
 #include "table_fixture.hpp"
 
 namespace zun {
@@ -15,30 +16,7 @@ namespace {
 using test::Entry;
 
 // The worked example of the elevator page.
-ElevatorTexts Example() {
-    ElevatorTexts t;
-    t.suspension = Suspension::OneToOne;
-    t.maxLoad = "1000";
-    t.carWeight = "1200";
-    t.weighting = "0.5";
-    t.speed = "60";
-    t.cableDiameter = "0.4";
-    t.meEfficiency = "0.9";
-    t.inertia = "0.05";
-    t.reductionRatio = "30";
-    t.t1 = "2";
-    t.t2 = "5";
-    t.t3 = "2";
-    t.t4 = "10";
-    t.vfdVoltage = "380";
-    t.sourceVoltage = "380";
-    t.pfMotor = "0.8";
-    t.pfGenerator = "0.8";
-    t.motorEfficiency = "0.8";
-    t.vfdEfficiency = "0.9";
-    t.voltage = VoltageClass::V380;
-    return t;
-}
+ElevatorTexts Example() { return examples::Elevator(); }
 
 // Every entry 120 %, so that the example's x1 is 8.096 / 120 × 150 = 10.1.
 DeratingTable Flat(float value = 120.0f) {

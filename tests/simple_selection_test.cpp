@@ -2,6 +2,7 @@
 
 #include "common/error.hpp"
 #include "duty/simple_selection.hpp"
+#include "support/worked_examples.hpp"
 #include "table_fixture.hpp"
 
 namespace zun {
@@ -16,17 +17,7 @@ protected:
         Entry(table, 1, 100) = 130.0f;  // 25 %ED at 10 s
     }
 
-    // The worked example: 380 V, DC-bus current 20 A, t = 10 s, T = 40 s, 45 ℃.
-    static SimpleSelectionInputs Example() {
-        SimpleSelectionInputs in;
-        in.voltage = VoltageClass::V380;
-        in.condition = CurrentCondition::DcBus;
-        in.currentText = "20";
-        in.temperatureText = "45";
-        in.workingTimeText = "10";
-        in.periodText = "40";
-        return in;
-    }
+    static SimpleSelectionInputs Example() { return examples::SimpleDuty(); }
 
     SimpleSelectionResult Run(const SimpleSelectionInputs& in) { return ComputeSimpleSelection(in, table); }
 

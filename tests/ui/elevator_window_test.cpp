@@ -4,6 +4,7 @@
 #include <QValueAxis>
 
 #include "program_fixture.hpp"
+#include "support/window_examples.hpp"
 
 namespace zun::ui::test {
 namespace {
@@ -12,13 +13,7 @@ class ElevatorButton : public ProgramTest {
 protected:
     ElevatorButton() {
         f().PageControl1->setCurrentWidget(f().TabSheet2);
-        f().ComboBox3->setCurrentIndex(0);
-        const std::pair<QLineEdit*, const char*> entries[] = {
-            {f().Edit4, "1000"}, {f().Edit5, "1200"}, {f().Edit8, "60"},  {f().Edit7, "0.4"},  {f().Edit11, "0.05"},
-            {f().Edit12, "30"},  {f().Edit14, "380"}, {f().Edit15, "380"}, {f().Edit16, "2"},  {f().Edit17, "5"},
-            {f().Edit18, "2"},   {f().Edit19, "10"}};
-        for (const auto& [edit, text] : entries) edit->setText(text);
-        f().ComboBox2->setCurrentIndex(1);
+        examples::Enter(f(), examples::Elevator());
         Click(f().SpeedButton2);
     }
 

@@ -12,6 +12,7 @@
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
+#include "support/window_examples.hpp"
 
 namespace {
 
@@ -32,8 +33,6 @@ private:
     QString folder_;
 };
 
-void Type(QLineEdit* edit, const char* text) { edit->setText(QString::fromUtf8(text)); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,13 +49,8 @@ int main(int argc, char** argv) {
     program.ShowMainWindow();
     shoot.Take(&f, "main_start");
 
-    f.ComboBox1->setCurrentIndex(1);
-    f.ComboBox4->setCurrentIndex(0);
+    zun::examples::Enter(f, zun::examples::SimpleDuty());
     f.ComboBox4Change();
-    Type(f.Edit3, "20");
-    Type(f.Edit22, "45");
-    Type(f.Edit1, "10");
-    Type(f.Edit2, "40");
     Guarded(messages, [&] { f.SpeedButton1Click(); });
     shoot.Take(&f, "main_simple_result");
 
@@ -73,21 +67,8 @@ int main(int argc, char** argv) {
 
     // The worked example of the elevator page.
     f.SpeedButton3Click();
-    f.ComboBox3->setCurrentIndex(0);
-    Type(f.Edit4, "1000");
-    Type(f.Edit5, "1200");
-    Type(f.Edit8, "60");
-    Type(f.Edit7, "0.4");
-    Type(f.Edit11, "0.05");
-    Type(f.Edit12, "30");
+    zun::examples::Enter(f, zun::examples::Elevator());
     f.SpeedButton2Click();
-    f.ComboBox2->setCurrentIndex(1);
-    Type(f.Edit14, "380");
-    Type(f.Edit15, "380");
-    Type(f.Edit16, "2");
-    Type(f.Edit17, "5");
-    Type(f.Edit18, "2");
-    Type(f.Edit19, "10");
     Guarded(messages, [&] { f.SpeedButton4Click(); });
     shoot.Take(&f, "main_elevator_result");
 
