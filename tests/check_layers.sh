@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The layers point only down:
+#   core (common, rating, duty, elevator, inertia, help: no Qt)
+#     <- window kit (common/ui) <- each subsystem's windows (X/ui) <- app
+#   cli sits on the core alone.
+# Fails, naming the file and line, when an include breaks these rules.
+#
+#   tests/check_layers.sh SOURCE_DIR
+set -euo pipefail
+root="${1:?usage: check_layers.sh SOURCE_DIR}"
+cd "$root"
+
+core='^(common|rating|duty|elevator|inertia|help|report|batch)/'
+windows='^(common|duty|elevator|inertia|help|report|batch)/ui/'
+qt='^#include[[:space:]]*<Q|^#include[[:space:]]*<Qt'
+status=0
+
+complain() {
+  echo "layer rule broken: $1: $2" >&2
+  status=1
+}
+
+while IFS= read -r file; do
+  case "$file" in
+    build*/* | tests/* | tools/* | bench/*) continue ;;
+  esac
+  top="${file%%/*}"
+  # The folder of the subsystem's windows, when the file is one of them.
+  ui=""
+  if [[ "$file" =~ $windows ]]; then ui="${BASH_REMATCH[1]}"; fi
+  while IFS= read -r hit; do
+    line="${hit%%:*}"
+    text="${hit#*:}"
+    target="$(sed -n -E 's/^#include[[:space:]]*"([^"]+)".*/\1/p' <<<"$text")"
+    where="$file:$line"
+    if [[ "$file" =~ $core && -z "$ui" ]]; then
+      [[ "$text" =~ $qt ]] && complain "$where" "the core includes Qt ($text)"
+      [[ "$target" =~ ^(app|cli)/ || "$target" =~ /ui/ ]] && complain "$where" "the core includes $target"
+    elif [[ -n "$ui" ]]; then
+      [[ "$target" =~ ^(app|cli)/ ]] && complain "$where" "$ui/ui includes $target"
+      if [[ "$target" =~ $windows ]]; then
+        other="${BASH_REMATCH[1]}"
+        if [[ "$ui" == common && "$other" != common ]] || [[ "$ui" != common && "$other" != common && "$other" != "$ui" ]]; then
+          complain "$where" "$ui/ui includes the windows of $other ($target)"
+        fi
+      fi
+    elif [[ "$top" == cli ]]; then
+      [[ "$text" =~ $qt ]] && complain "$where" "cli includes Qt ($text)"
+      [[ "$target" =~ ^app/ || "$target" =~ /ui/ ]] && complain "$where" "cli includes $target"
+    elif [[ "$top" == app ]]; then
+      [[ "$target" =~ ^cli/ ]] && complain "$where" "app includes $target"
+    fi
+  done < <(grep -n -E '^#include' "$file" || true)
+done < <(find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -not -path './build*' | sed 's#^\./##' | sort)
+
+[ "$status" -eq 0 ] && echo "layers: every include points down"
+exit "$status"
