@@ -7,6 +7,8 @@
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "rating/derating_table.hpp"
+#include "report/sizing_report.hpp"
+#include "support/worked_examples.hpp"
 
 namespace {
 
@@ -59,5 +61,16 @@ void EvaluateFifteenSteps(benchmark::State& state) {
     }
 }
 BENCHMARK(EvaluateFifteenSteps)->Arg(20)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Writing the elevator worked example's sizing report (two pages, three
+// charts, fonts embedded). Goal: under 50 ms.
+void WriteElevatorReport(benchmark::State& state) {
+    const zun::ElevatorTexts texts = zun::examples::Elevator();
+    const zun::ElevatorResult r = zun::CalculateElevator(texts, zun::FileTableSource(kTable));
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "zun-bench-report.pdf";
+    for (auto _ : state) zun::WriteElevatorReport(pdf, texts, r);
+    std::filesystem::remove(pdf);
+}
+BENCHMARK(WriteElevatorReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace

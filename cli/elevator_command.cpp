@@ -5,6 +5,7 @@
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "report/sizing_report.hpp"
 
 namespace zun::cli {
 namespace {
@@ -14,6 +15,7 @@ struct ElevatorOptions {
     std::string suspension;
     std::string voltage;
     std::string table;
+    std::string report;
     bool json = false;
 };
 
@@ -72,8 +74,6 @@ std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) 
 }
 
 void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResult& r) {
-    static const char* kSegments[kSegmentCount] = {"up accelerate",   "up run",   "up decelerate",
-                                                   "down accelerate", "down run", "down decelerate"};
     const ElevatorInputs& in = *r.inputs;
     out << "Elevator selection (" << o.suspension << ", "
         << (in.voltage ? VoltageText(*in.voltage) : "no voltage class chosen") << ")\n";
@@ -84,7 +84,7 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
     for (std::size_t k = 0; k < r.currents.size(); ++k) {
         const auto& s = r.load.segments[k];
         const auto& c = r.currents[k];
-        out << "  " << PadRight(kSegments[k], 17) << "  " << PadRight(s.mode == DriveMode::Motor ? "motor" : "generator", 9)
+        out << "  " << PadRight(kSegmentNames[k], 17) << "  " << PadRight(s.mode == DriveMode::Motor ? "motor" : "generator", 9)
             << " " << PadLeft(FixedText(s.loadPower, 1), 9) << "  " << PadLeft(FixedText(s.shaftPower, 1), 9) << "  "
             << PadLeft(FixedText(c.vfdCurrent, 2), 9) << "  " << PadLeft(FixedText(c.unitCurrent, 3), 9) << "\n";
     }
@@ -120,6 +120,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
     t.voltage = ParseVoltage(o.voltage);
     const ElevatorResult r = CalculateElevator(t, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
     if (r.failure) return ReportError(s.err, r.failure->text());
+    if (!o.report.empty()) WriteElevatorReport(o.report, t, r);
     if (o.json) {
         s.out << ResultJson(r).dump() << "\n";
     } else {
@@ -158,6 +159,7 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--t4", t.t4, "Stop time T4 (s)")->required();
     sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
         ->check(NonEmptyPath());
+    sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
     sub->add_flag("--json", o->json, "Write one JSON object");
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }

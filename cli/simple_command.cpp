@@ -4,6 +4,7 @@
 #include "cli/cli_support.hpp"
 #include "common/numerics.hpp"
 #include "duty/simple_selection.hpp"
+#include "report/sizing_report.hpp"
 
 namespace zun::cli {
 namespace {
@@ -17,6 +18,7 @@ struct SimpleOptions {
     std::string period;
     bool continuous = false;
     std::string table;
+    std::string report;
     bool json = false;
 };
 
@@ -90,6 +92,7 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     const SimpleSelectionResult r =
         CalculateSimpleSelection(in, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
     if (r.failure) return ReportError(s.err, r.failure->text());
+    if (!o.report.empty()) WriteSimpleReport(o.report, in, r);
     if (o.json) {
         s.out << ResultJson(r).dump() << "\n";
     } else {
@@ -117,6 +120,8 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     time->needs(period);
     period->needs(time);
     sub->add_option("--table", options->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
+    sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
         ->check(NonEmptyPath());
     sub->add_flag("--json", options->json, "Write one JSON object");
     sub->callback([options, streams, &status, time, continuous]() {

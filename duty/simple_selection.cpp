@@ -124,15 +124,17 @@ SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, co
 }
 
 SimpleSelectionResult CalculateSimpleSelection(const SimpleSelectionInputs& in, const TableSource& tables) {
-    DeratingTable table;
+    std::shared_ptr<const LoadedTable> table;
     try {
-        table = tables();
+        table = std::make_shared<const LoadedTable>(tables());
     } catch (const Error& e) {
         SimpleSelectionResult r;
         r.failure = e;
         return r;
     }
-    return ComputeSimpleSelection(in, table);
+    SimpleSelectionResult r = ComputeSimpleSelection(in, table->table);
+    r.table = std::move(table);
+    return r;
 }
 
 }  // namespace zun

@@ -2,6 +2,7 @@
 // Simple duty selection: from a current, a working time and a period (or a
 // continuous duty), a temperature, a voltage class and a condition, the duty
 // in %ED and the smallest ZUN model that carries the current.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ struct SimpleSelectionResult {
     bool overCurrent = false;
     std::vector<std::string> messages;       // informational boxes, in order
     std::optional<Error> failure;
+    std::shared_ptr<const LoadedTable> table;  // the table the calculation read
 };
 
 SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& inputs, const DeratingTable& table);

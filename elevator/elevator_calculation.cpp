@@ -62,8 +62,8 @@ ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& 
         }
         r.checkMessages = r.messages.size();
         r.checksPassed = true;
-        const DeratingTable table = tables();
-        ElevatorSteps(checked, table, r);
+        r.table = std::make_shared<const LoadedTable>(tables());
+        ElevatorSteps(checked, r.table->table, r);
     } catch (const Error& e) {
         r.failure = e;
     }

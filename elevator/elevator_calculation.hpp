@@ -2,6 +2,7 @@
 // The elevator calculation behind the calculate button, from the entry texts
 // to the selected model, recording everything it reached in its order so that
 // the window can show exactly what a failure leaves behind.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct ElevatorResult {
     bool overCurrent = false;
     std::vector<std::string> messages;           // informational boxes, in order
     std::optional<Error> failure;
+    std::shared_ptr<const LoadedTable> table;    // the table the calculation read
 };
 
 // Everything after the weighting check and the table load: reads the texts

@@ -1,5 +1,6 @@
 #include "elevator/elevator_model.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error.hpp"
@@ -211,6 +212,19 @@ double ReturnedEnergy(const std::array<SegmentCurrents, kSegmentCount>& c, const
         if (c[k].dcPower < 0.0f) energy += -static_cast<double>(c[k].dcPower) * durations[k];
     }
     return energy;
+}
+
+double AverageRegenerativePower(const std::array<SegmentCurrents, kSegmentCount>& c, const ElevatorInputs& in) {
+    const double roundTrip = 2.0 * (static_cast<double>(in.t1) + in.t2 + in.t3 + in.t4);
+    return Div(ReturnedEnergy(c, in), roundTrip);
+}
+
+double PeakRegenerativePower(const std::array<SegmentCurrents, kSegmentCount>& c) {
+    double peak = 0;
+    for (const SegmentCurrents& s : c) {
+        if (s.dcPower < 0.0f) peak = std::max(peak, -static_cast<double>(s.dcPower));
+    }
+    return peak;
 }
 
 const char* PatternText(FeedbackPattern pattern) {

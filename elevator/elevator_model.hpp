@@ -12,6 +12,9 @@
 namespace zun {
 
 inline constexpr int kSegmentCount = 6;
+// The travel segments, in order.
+inline constexpr const char* kSegmentNames[kSegmentCount] = {"up accelerate",   "up run",   "up decelerate",
+                                                              "down accelerate", "down run", "down decelerate"};
 inline constexpr double kGravity = 9.8;
 inline constexpr double kPi = 3.14;        // the model's value of pi
 inline constexpr double kUnitCurrentFactor = 1.1;
@@ -142,6 +145,12 @@ const char* ElevatorOverCurrentText(VoltageClass voltage);
 // Energy returned to the mains per round trip, J: the DC-bus power magnitude
 // of every feeding segment times its duration, ramps at half their peak.
 double ReturnedEnergy(const std::array<SegmentCurrents, kSegmentCount>& currents, const ElevatorInputs& in);
+
+// The DC-bus power returned on average over one round trip (both travels
+// and both stops, 2 × (T1 + T2 + T3 + T4)), W, and the largest returned at
+// any moment, W.
+double AverageRegenerativePower(const std::array<SegmentCurrents, kSegmentCount>& currents, const ElevatorInputs& in);
+double PeakRegenerativePower(const std::array<SegmentCurrents, kSegmentCount>& currents);
 
 const char* PatternText(FeedbackPattern pattern);
 

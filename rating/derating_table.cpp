@@ -174,11 +174,14 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
 }
 
 TableSource FoundTableSource() {
-    return [] { return LoadDeratingTable(); };
+    return [] {
+        fs::path path = FindDeratingFile();
+        return LoadedTable{LoadDeratingTable(path), std::move(path)};
+    };
 }
 
 TableSource FileTableSource(fs::path path) {
-    return [path = std::move(path)] { return LoadDeratingTable(path); };
+    return [path = std::move(path)] { return LoadedTable{LoadDeratingTable(path), path}; };
 }
 
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {

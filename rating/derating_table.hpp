@@ -38,10 +38,16 @@ DeratingTable LoadDeratingTable();
 // Quoted tokens show non-printing bytes as \xHH.
 DeratingTable LoadDeratingTable(const std::filesystem::path& path);
 
+// A table as a calculation read it, with the file it came from.
+struct LoadedTable {
+    DeratingTable table;
+    std::filesystem::path path;
+};
+
 // Where a calculation takes its table from, at the moment it reads it (a
-// fresh read at every calculation): the program's usual look-up, a file
-// named on the command line, or a table that a test made.
-using TableSource = std::function<DeratingTable()>;
+// fresh read at every calculation): the program's usual look-up, or a file
+// named on the command line or by a test.
+using TableSource = std::function<LoadedTable()>;
 TableSource FoundTableSource();  // "bked.txt" as FindDeratingFile() locates it
 TableSource FileTableSource(std::filesystem::path path);
 

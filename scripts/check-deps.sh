@@ -23,7 +23,7 @@ failed=0
 # The fonts by family: the windows ask for these faces through substitution.
 fonts=("AR PL UMing TW" "Liberation Sans" "Liberation Serif")
 # Tools the tests run.
-tools=(localedef fc-list)
+tools=(localedef fc-list pdftotext pdffonts pdfinfo pdftoppm)
 
 # 1. What the builds read.
 {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_support.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/worked_examples.hpp"
 #include "table_fixture.hpp"
 
@@ -173,6 +174,22 @@ TEST_F(ZunSize, HeadroomIsLeftOutWhereItMeansNothing) {
              "--continuous", "--table", table});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("uses"), std::string::npos) << r.out;
+}
+
+TEST_F(ZunSize, ReportIsWrittenBesideTheUsualOutputAndNotOnAnError) {
+    const auto pdf = dir.path() / "report.pdf";
+    auto r = Run(Example({"--time", "10", "--period", "40", "--report", pdf.string()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("ZUN-H02"), std::string::npos);
+    EXPECT_EQ(test::FileBytes(pdf).substr(0, 5), "%PDF-");
+    const auto kept = dir.Write("kept.pdf", "the old report");
+    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "abc", "--temperature", "45", "--time",
+             "10", "--period", "40", "--table", table, "--report", kept.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(test::FileBytes(kept), "the old report");
+    r = Run(Example({"--time", "10", "--period", "40", "--report", (dir.path() / "no" / "r.pdf").string()}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
 }
 
 TEST_F(ZunSize, ProfileHandsOverTheWindowsTexts) {

@@ -205,7 +205,7 @@ TEST_F(Elevator, WeightingCheckAndSuspension) {
     t.suspension.reset();
     EXPECT_EQ(std::string(Run(t).failure->what()), kSuspensionMissingText);
     // The click's sequence refuses it before anything else, the table included.
-    const ElevatorResult refused = CalculateElevator(t, []() -> DeratingTable {
+    const ElevatorResult refused = CalculateElevator(t, []() -> LoadedTable {
         ADD_FAILURE() << "the table was read";
         return {};
     });

@@ -1,14 +1,19 @@
 #include "app/ui/forms.hpp"
 
 #include "app/ui/tform1.hpp"
+#include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
 
 namespace zun::ui {
 
-ZunProgram::ZunProgram(MessageSink& messages, TableSource tables) {
-    form1_ = std::make_unique<TForm1>(forms_, messages, std::move(tables));
+ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource* files) {
+    if (!files) {
+        ownFiles_ = std::make_unique<NativeFileDialogs>();
+        files = ownFiles_.get();
+    }
+    form1_ = std::make_unique<TForm1>(forms_, messages, std::move(tables), *files);
     forms_.Form1 = form1_.get();
     form2_ = std::make_unique<TForm2>(messages);
     forms_.Form2 = form2_.get();

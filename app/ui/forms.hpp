@@ -8,6 +8,7 @@
 namespace zun::ui {
 
 class MessageSink;
+class FileNameSource;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -26,7 +27,10 @@ struct Forms {
 // them. Every calculation reads its table from `tables`.
 class ZunProgram {
 public:
-    explicit ZunProgram(MessageSink& messages, TableSource tables = FoundTableSource());
+    // File names are asked for through `files`; without it, with the
+    // native save dialog.
+    explicit ZunProgram(MessageSink& messages, TableSource tables = FoundTableSource(),
+                        FileNameSource* files = nullptr);
     ~ZunProgram();
     ZunProgram(const ZunProgram&) = delete;
     ZunProgram& operator=(const ZunProgram&) = delete;
@@ -36,6 +40,7 @@ public:
     void ShowMainWindow();
 
 private:
+    std::unique_ptr<FileNameSource> ownFiles_;
     Forms forms_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;

@@ -1,5 +1,6 @@
 #include "app/ui/tform1.hpp"
 
+#include <QAction>
 #include <QChartView>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QTabBar>
 
 #include "app/ui/forms.hpp"
+#include "common/ui/file_names.hpp"
+#include "report/sizing_report.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
@@ -108,11 +111,12 @@ void PlainChildren(QGroupBox* group) {
 
 }  // namespace
 
-TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables)
+TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files)
     : ZunWindow(QStringLiteral("ZUN_ST"), QSize(579, 625), kWindow, PixelFont(kMingLiU, 13)),
       forms_(forms),
       messages_(messages),
-      tables_(std::move(tables)) {
+      tables_(std::move(tables)),
+      files_(files) {
     setObjectName(QStringLiteral("Form1"));
     Image3 = Place<QLabel>(this, "Image3", 0, 0, 289, 121);
     Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
@@ -145,7 +149,21 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables)
     BuildElevatorPage1();
     BuildElevatorPage2();
     BuildResultArea();
+    BuildReportAction();
     ConnectHandlers();
+}
+
+void TForm1::BuildReportAction() {
+    SaveReportAction = new QAction(QString::fromUtf8(kSaveReportText), this);
+    SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
+    SaveReportAction->setShortcut(QKeySequence::Save);
+    SaveReportAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(SaveReportAction);
+    // The result panels offer it in their context menu.
+    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+        panel->setContextMenuPolicy(Qt::ActionsContextMenu);
+        panel->addAction(SaveReportAction);
+    }
 }
 
 void TForm1::BuildCurrentSelection() {
@@ -333,6 +351,31 @@ void TForm1::ConnectHandlers() {
     On(RadioButton1, &QRadioButton::clicked, &TForm1::RadioButton1Click);
     On(RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
     On(ComboBox4, &QComboBox::activated, &TForm1::ComboBox4Change);
+    On(SaveReportAction, &QAction::triggered, &TForm1::SaveSizingReport);
+}
+
+void TForm1::SaveSizingReport() {
+    const bool elevator = PageControl1->currentWidget() == TabSheet2;
+    if (elevator ? !lastElevator_ : !lastSimple_) {
+        messages_.Information(QString::fromUtf8(kReportNeedsCalculationText));
+        return;
+    }
+    QString name = files_.SaveFileName(this, QString::fromUtf8(kSaveReportCaption),
+                                       QStringLiteral("zun-sizing-report.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    const std::filesystem::path file = name.toStdString();
+    if (elevator) {
+        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result);
+        return;
+    }
+    // The profile goes with the report while the boxes still hold what it handed over.
+    const WorkingConditionProfile* profile = nullptr;
+    if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
+        Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
+        profile = &handedProfile_->steps;
+    }
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -403,7 +446,8 @@ void TForm1::SpeedButton9Click() { forms_.Form3->ShowToFront(this); }
 void TForm1::SpeedButton10Click() { forms_.Form4->ShowToFront(this); }
 
 void TForm1::SpeedButton1Click() {
-    RunSimpleSelection({.voltage = ComboBox1,
+    lastSimple_.reset();
+    lastSimple_ = RunSimpleSelection({.voltage = ComboBox1,
                         .condition = ComboBox4,
                         .current = Edit3,
                         .temperature = Edit22,
@@ -416,7 +460,8 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    RunElevatorCalculation({.suspension = ComboBox3,
+    lastElevator_.reset();
+    lastElevator_ = RunElevatorCalculation({.suspension = ComboBox3,
                             .voltage = ComboBox2,
                             .pfMotor = Edit9,
                             .pfGenerator = Edit21,
@@ -449,10 +494,12 @@ void TForm1::SpeedButton4Click() {
                            messages_, tables_);
 }
 
-void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, const QString& current) {
+void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,
+                             const WorkingConditionProfile& steps) {
     Edit1->setText(workingTime);
     Edit2->setText(period);
     Edit3->setText(current);
+    handedProfile_ = HandedProfile{workingTime, period, current, steps};
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

@@ -11,8 +11,14 @@
 #include <QToolButton>
 
 #include "common/ui/zun_window.hpp"
+#include <optional>
+
+#include "duty/ui/simple_selection_view.hpp"
+#include "duty/working_condition_profile.hpp"
+#include "elevator/ui/elevator_view.hpp"
 #include "rating/derating_table.hpp"
 
+class QAction;
 class QChartView;
 class QChart;
 class QLineSeries;
@@ -21,6 +27,7 @@ namespace zun::ui {
 
 struct Forms;
 class MessageSink;
+class FileNameSource;
 
 // The result area starts at this x; the narrow view hides everything from it.
 inline constexpr int kNarrowWidth = 590;
@@ -28,12 +35,20 @@ inline constexpr int kWideWidth = 1010;
 
 class TForm1 : public ZunWindow {
 public:
-    TForm1(Forms& forms, MessageSink& messages, TableSource tables);
+    TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files);
 
     // Hand-overs from the other windows: the working time, period and
-    // current into Edit1, Edit2 and Edit3; the motor inertia into Edit11.
-    void SetProfileTexts(const QString& workingTime, const QString& period, const QString& current);
+    // current into Edit1, Edit2 and Edit3 (the steps are kept for the
+    // report); the motor inertia into Edit11.
+    void SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,
+                         const WorkingConditionProfile& steps);
     void SetInertiaText(const QString& inertia);
+
+    // "Save sizing report…" (Ctrl+S, and the result panels' context menu):
+    // asks for a file name and writes the report of the last calculation on
+    // the tab shown that ran to its end.
+    void SaveSizingReport();
+    QAction* SaveReportAction;
 
     // Handlers, named after control and event.
     void PageControl1Change();
@@ -178,6 +193,7 @@ private:
     void BuildResultArea();
     void ConnectHandlers();
     void NarrowView();
+    void BuildReportAction();
     // Connects a signal to a handler that runs inside the error guard.
     template <typename Sender, typename Signal>
     void On(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -185,6 +201,17 @@ private:
     Forms& forms_;
     MessageSink& messages_;
     TableSource tables_;
+    FileNameSource& files_;
+    // The last calculation of each tab that ran to its end, for the report.
+    std::optional<SimpleSelectionRun> lastSimple_;
+    std::optional<ElevatorRun> lastElevator_;
+    // The steps behind the last hand-over from the working-condition window,
+    // with the texts it handed over.
+    struct HandedProfile {
+        QString workingTime, period, current;
+        WorkingConditionProfile steps;
+    };
+    std::optional<HandedProfile> handedProfile_;
 };
 
 }  // namespace zun::ui

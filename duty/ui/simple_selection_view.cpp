@@ -10,7 +10,8 @@
 
 namespace zun::ui {
 
-void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages, const TableSource& tables) {
+SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages,
+                                      const TableSource& tables) {
     SimpleSelectionInputs in;
     if (int v = c.voltage->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
     if (int k = c.condition->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
@@ -20,7 +21,8 @@ void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages,
     in.periodText = c.period->text().toStdString();
     in.continuous = c.continuous->isChecked();
 
-    const SimpleSelectionResult r = CalculateSimpleSelection(in, tables);
+    SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};
+    const SimpleSelectionResult& r = run.result;
     // Show what the calculation reached, in its order; the temperature's
     // message comes with its correction, the others at the end.
     std::size_t shown = 0;
@@ -32,6 +34,7 @@ void RunSimpleSelection(const SimpleSelectionControls& c, MessageSink& messages,
     if (r.failure) throw *r.failure;
     if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
     for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+    return run;
 }
 
 }  // namespace zun::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The calculate button of the "Current Selection" tab.
-#include "rating/derating_table.hpp"
+#include "duty/simple_selection.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -23,11 +23,18 @@ struct SimpleSelectionControls {
     QLabel* model;          // Panel2
 };
 
+// What a click read and what its calculation reached.
+struct SimpleSelectionRun {
+    SimpleSelectionInputs inputs;
+    SimpleSelectionResult result;
+};
+
 // Runs the selection's sequence on the boxes' texts with the table from
 // `tables` and shows what it reached, in its order: the duty, the
 // temperature message and correction, the model or the over-current
 // message. An error ends it after what was shown by then; it is raised to
-// the caller's guard.
-void RunSimpleSelection(const SimpleSelectionControls& controls, MessageSink& messages, const TableSource& tables);
+// the caller's guard. Returns the run when it reached its end.
+SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& controls, MessageSink& messages,
+                                      const TableSource& tables);
 
 }  // namespace zun::ui

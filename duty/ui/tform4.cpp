@@ -140,7 +140,8 @@ WorkingConditionProfile TForm4::DisplayedSteps() const {
 
 void TForm4::SpeedButton3Click() {
     Series1->clear();
-    const ProfileSummary s = EvaluateProfile(DisplayedSteps());
+    const WorkingConditionProfile steps = DisplayedSteps();
+    const ProfileSummary s = EvaluateProfile(steps);
 
     SetPoints(Series1, s.points);
     const auto& points = s.points;
@@ -165,7 +166,7 @@ void TForm4::SpeedButton3Click() {
     if (s.failure) throw *s.failure;
 
     emit profileEvaluated(QString::fromStdString(s.workingTimeText), QString::fromStdString(s.periodText),
-                          QString::fromStdString(s.currentText));
+                          QString::fromStdString(s.currentText), steps);
 }
 
 }  // namespace zun::ui

@@ -43,8 +43,9 @@ public:
 
 signals:
     // An evaluation ran to its end: the texts for the working time t, the
-    // period T and the current.
-    void profileEvaluated(const QString& workingTime, const QString& period, const QString& current);
+    // period T and the current, and the steps they were condensed from.
+    void profileEvaluated(const QString& workingTime, const QString& period, const QString& current,
+                          const zun::WorkingConditionProfile& steps);
 
 private:
     void AppendStepRow();

@@ -40,7 +40,7 @@ void Fill(QChartView* view, std::initializer_list<std::pair<QLineSeries*, const 
 
 }  // namespace
 
-void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages, const TableSource& tables) {
+ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages, const TableSource& tables) {
     ElevatorTexts texts;
     if (int k = c.suspension->currentIndex(); k >= 0) texts.suspension = static_cast<Suspension>(k);
     if (int k = c.voltage->currentIndex(); k >= 0) texts.voltage = static_cast<VoltageClass>(k);
@@ -63,7 +63,8 @@ void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages, co
     texts.inertia = Text(c.inertia);
     texts.reductionRatio = Text(c.reductionRatio);
 
-    const ElevatorResult r = CalculateElevator(texts, tables);
+    ElevatorRun run{texts, CalculateElevator(texts, tables)};
+    const ElevatorResult& r = run.result;
     // Show what the calculation reached, in its order.
     std::size_t shown = 0;
     if (r.weightingText) {
@@ -90,6 +91,7 @@ void RunElevatorCalculation(const ElevatorControls& c, MessageSink& messages, co
     if (r.failure) throw *r.failure;
     if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
     for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+    return run;
 }
 
 }  // namespace zun::ui

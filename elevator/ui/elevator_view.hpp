@@ -1,6 +1,6 @@
 #pragma once
 // The calculate button of the second elevator page.
-#include "rating/derating_table.hpp"
+#include "elevator/elevator_calculation.hpp"
 
 class QComboBox;
 class QLabel;
@@ -45,12 +45,19 @@ struct ElevatorControls {
     QLineSeries* speedSeries;   // Series3
 };
 
+// What a click read and what its calculation reached.
+struct ElevatorRun {
+    ElevatorTexts texts;
+    ElevatorResult result;
+};
+
 // Runs the elevator calculation's sequence on the boxes' texts with the
 // table from `tables` and shows what it reached, in the handler's order:
 // the weighting message and correction, charts shown and emptied once the
 // checks passed, motor speed, torques, charts filled, model or message. An
 // error ends it after what was shown by then and is raised to the caller's
 // guard.
-void RunElevatorCalculation(const ElevatorControls& controls, MessageSink& messages, const TableSource& tables);
+// Returns the run when it reached its end.
+ElevatorRun RunElevatorCalculation(const ElevatorControls& controls, MessageSink& messages, const TableSource& tables);
 
 }  // namespace zun::ui

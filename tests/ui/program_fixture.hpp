@@ -9,6 +9,7 @@
 #include "app/ui/forms.hpp"
 #include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
+#include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -38,10 +39,15 @@ protected:
     }
 
     RecordingSink messages_;
+    GivenFileNames files_;  // no file dialog opens in a test
+
+protected:
+    std::filesystem::path TablePath() const { return dir_.path() / "bked.txt"; }
+    const std::filesystem::path& Folder() const { return dir_.path(); }
 
 private:
     zun::test::TempDir dir_;
-    ZunProgram program_{messages_, FileTableSource(dir_.path() / "bked.txt")};
+    ZunProgram program_{messages_, FileTableSource(dir_.path() / "bked.txt"), &files_};
 };
 
 }  // namespace zun::ui::test

@@ -3,12 +3,14 @@
 // and listed instead of shown.
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTextStream>
 
 #include "app/ui/forms.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
+#include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -29,6 +31,18 @@ public:
         QTextStream(stdout) << path << "\n";
     }
 
+    // The sizing report of the tab shown, saved as the user would save it,
+    // and its pages as PNG files (NAME-1.png, …).
+    void Report(TForm1& f, GivenFileNames& files, const QString& name) {
+        const QString pdf = QDir(folder_).filePath(name + ".pdf");
+        files.names.push_back(pdf);
+        Guarded(f.messages(), [&] { f.SaveSizingReport(); });
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
+                           QDir(folder_).filePath(name)});
+        QTextStream(stdout) << pdf << "\n";
+    }
+
 private:
     QString folder_;
 };
@@ -44,7 +58,8 @@ int main(int argc, char** argv) {
     Shooter shoot(folder);
 
     RecordingSink messages;
-    ZunProgram program(messages);
+    GivenFileNames files;
+    ZunProgram program(messages, zun::FoundTableSource(), &files);
     TForm1& f = *program.forms().Form1;
     program.ShowMainWindow();
     shoot.Take(&f, "main_start");
@@ -53,6 +68,7 @@ int main(int argc, char** argv) {
     f.ComboBox4Change();
     Guarded(messages, [&] { f.SpeedButton1Click(); });
     shoot.Take(&f, "main_simple_result");
+    shoot.Report(f, files, "report_simple");
 
     f.CheckBox1->setChecked(true);
     f.CheckBox1Click();
@@ -71,6 +87,7 @@ int main(int argc, char** argv) {
     f.SpeedButton2Click();
     Guarded(messages, [&] { f.SpeedButton4Click(); });
     shoot.Take(&f, "main_elevator_result");
+    shoot.Report(f, files, "report_elevator");
 
     // The inertia window after looking up "380V", "150HP 975RPM".
     TForm2& inertia = *program.forms().Form2;

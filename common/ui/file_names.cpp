@@ -1,0 +1,12 @@
+#include "common/ui/file_names.hpp"
+
+#include <QFileDialog>
+
+namespace zun::ui {
+
+QString NativeFileDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
+}
+
+}  // namespace zun::ui

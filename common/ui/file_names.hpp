@@ -1,0 +1,42 @@
+#pragma once
+// The one seam through which windows ask for a file name: the native save
+// dialog in the program, given names in tests.
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace zun::ui {
+
+class FileNameSource {
+public:
+    virtual ~FileNameSource() = default;
+    // The name of a file to save to, or an empty text when the user cancels.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                                 const QString& filter) = 0;
+};
+
+// The platform's own save dialog.
+class NativeFileDialogs : public FileNameSource {
+public:
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                         const QString& filter) override;
+};
+
+// Answers with the names it was given, in order (then with an empty text,
+// as a cancelled dialog), and records each question's caption.
+class GivenFileNames : public FileNameSource {
+public:
+    QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
+        asked.push_back(caption);
+        if (names.empty()) return {};
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+    std::deque<QString> names;
+    std::vector<QString> asked;
+};
+
+}  // namespace zun::ui

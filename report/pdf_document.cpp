@@ -1,0 +1,351 @@
+#include "report/pdf_document.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+namespace {
+
+constexpr double kPageWidth = 595.276;   // A4 in points
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 48;
+constexpr double kTextWidth = kPageWidth - 2 * kMargin;
+constexpr const char* kFace = "Liberation Sans, AR PL UMing TW";
+constexpr double kBodySize = 8;
+
+void SetColour(cairo_t* cr, unsigned rgb) {
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+// A round, short number for an axis step of about `span / 5`.
+double NiceStep(double span) {
+    const double raw = span / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (raw <= f * magnitude) return f * magnitude;
+    }
+    return 10 * magnitude;
+}
+
+std::string AxisLabel(double value) {
+    return FormatNumber(std::fabs(value) < 1e-12 ? 0.0 : std::round(value * 1e6) / 1e6);
+}
+
+}  // namespace
+
+struct PdfDocument::Impl {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    double y = kMargin;
+    bool finished = false;
+
+    PangoLayout* Layout(const std::string& text, double size, bool bold, double width) {
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string(kFace);
+        pango_font_description_set_size(font, static_cast<int>(size * PANGO_SCALE));
+        if (bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        if (width > 0) {
+            pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        }
+        pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+        return layout;
+    }
+
+    static double Height(PangoLayout* layout) {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout, &w, &h);
+        return static_cast<double>(h) / PANGO_SCALE;
+    }
+
+    static double Width(PangoLayout* layout) {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout, &w, &h);
+        return static_cast<double>(w) / PANGO_SCALE;
+    }
+
+    void Draw(PangoLayout* layout, double x, double top) {
+        cairo_move_to(cr, x, top);
+        pango_cairo_show_layout(cr, layout);
+    }
+
+    // Starts a new page when `height` more points do not fit on this one.
+    void Room(double height) {
+        if (y + height > kPageHeight - kMargin && y > kMargin) {
+            cairo_show_page(cr);
+            y = kMargin;
+        }
+    }
+
+    // Draws a chart at the current height without moving on.
+    void DrawChart(const ChartSpec& chart, double x0, double width);
+
+    void Text(const std::string& text, double size, bool bold, double gapAfter) {
+        PangoLayout* layout = Layout(text, size, bold, kTextWidth);
+        const double h = Height(layout);
+        Room(h);
+        SetColour(cr, 0x000000);
+        Draw(layout, kMargin, y);
+        y += h + gapAfter;
+        g_object_unref(layout);
+    }
+};
+
+PdfDocument::PdfDocument(const std::filesystem::path& file, const std::string& title, const std::string& creationDate)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATOR, "ZUN_ST");
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATE_DATE, creationDate.c_str());
+    cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_MOD_DATE, creationDate.c_str());
+    impl_->cr = cairo_create(impl_->surface);
+}
+
+PdfDocument::~PdfDocument() {
+    if (impl_->cr) cairo_destroy(impl_->cr);
+    if (impl_->surface) cairo_surface_destroy(impl_->surface);
+}
+
+void PdfDocument::Title(const std::string& text, const std::string& subtitle) {
+    impl_->Text(text, 17, true, 3);
+    impl_->Text(subtitle, kBodySize, false, 8);
+}
+
+void PdfDocument::Heading(const std::string& text) {
+    impl_->Room(60);  // a heading does not stand alone at a page's foot
+    impl_->y += 6;
+    impl_->Text(text, 11, true, 4);
+}
+
+void PdfDocument::Paragraph(const std::string& text) { impl_->Text(text, kBodySize, false, 4); }
+
+void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std::vector<std::string>>& rows,
+                        bool header) {
+    Impl& d = *impl_;
+    constexpr double kPad = 1.8;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool head = header && r == 0;
+        std::vector<PangoLayout*> cells;
+        double height = 0;
+        for (std::size_t c = 0; c < rows[r].size() && c < shares.size(); ++c) {
+            PangoLayout* layout = d.Layout(rows[r][c], kBodySize, head, shares[c] * kTextWidth - 2 * kPad);
+            height = std::max(height, Impl::Height(layout));
+            cells.push_back(layout);
+        }
+        height += 2 * kPad;
+        d.Room(height);
+        if (head) {
+            SetColour(d.cr, 0xE4E8EE);
+            cairo_rectangle(d.cr, kMargin, d.y, kTextWidth, height);
+            cairo_fill(d.cr);
+        }
+        SetColour(d.cr, 0x000000);
+        double x = kMargin;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            d.Draw(cells[c], x + kPad, d.y + kPad);
+            x += shares[c] * kTextWidth;
+            g_object_unref(cells[c]);
+        }
+        SetColour(d.cr, 0xC8CDD4);
+        cairo_set_line_width(d.cr, 0.5);
+        cairo_move_to(d.cr, kMargin, d.y + height);
+        cairo_line_to(d.cr, kMargin + kTextWidth, d.y + height);
+        cairo_stroke(d.cr);
+        d.y += height;
+    }
+    d.y += 6;
+}
+
+void PdfDocument::Chart(const ChartSpec& chart) {
+    impl_->y += 6;
+    impl_->Room(chart.height + 16);
+    impl_->DrawChart(chart, kMargin, kTextWidth);
+    impl_->y += chart.height + 16;
+}
+
+void PdfDocument::ChartPair(const ChartSpec& left, const ChartSpec& right) {
+    const double height = std::max(left.height, right.height);
+    constexpr double kGap = 14;
+    const double width = (kTextWidth - kGap) / 2;
+    impl_->y += 6;
+    impl_->Room(height + 16);
+    impl_->DrawChart(left, kMargin, width);
+    impl_->DrawChart(right, kMargin + width + kGap, width);
+    impl_->y += height + 16;
+}
+
+void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double width) {
+    Impl& d = *this;
+    cairo_t* cr = d.cr;
+    {
+        PangoLayout* layout = d.Layout(chart.title, 9.5, true, width);
+        SetColour(cr, 0x000000);
+        d.Draw(layout, x0, d.y);
+        g_object_unref(layout);
+    }
+    const double chartTop = d.y + 16;
+
+    // The data's extent, marks included.
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    auto take = [&](const ChartPoint& p) {
+        const double x = chart.logarithmicX ? std::log10(p.x) : p.x;
+        if (!std::isfinite(x) || !std::isfinite(p.y)) return;
+        xmin = std::min(xmin, x);
+        xmax = std::max(xmax, x);
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    };
+    for (const ChartSeries& s : chart.series) std::for_each(s.points.begin(), s.points.end(), take);
+    for (const ChartMark& m : chart.marks) take(m.at);
+    if (!(xmin <= xmax)) xmin = 0, xmax = 1, ymin = 0, ymax = 1;
+    if (xmax == xmin) xmax = xmin + 1;
+    if (ymax == ymin) ymax = ymin + 1;
+    const double ystep = NiceStep(ymax - ymin);
+    ymin = std::floor(ymin / ystep) * ystep;
+    ymax = std::ceil(ymax / ystep) * ystep;
+
+    constexpr double kLeft = 52, kBottom = 30, kTop = 16, kRight = 10;
+    const double left = x0 + kLeft, right = x0 + width - kRight;
+    const double top = chartTop + kTop, bottom = chartTop + chart.height - kBottom;
+    auto px = [&](double x) { return left + ((chart.logarithmicX ? std::log10(x) : x) - xmin) / (xmax - xmin) * (right - left); };
+    auto py = [&](double y) { return bottom - (y - ymin) / (ymax - ymin) * (bottom - top); };
+
+    // Grid and axis labels.
+    cairo_set_line_width(cr, 0.4);
+    auto label = [&](const std::string& text, double x, double yTop, bool alignRight, bool centre) {
+        PangoLayout* layout = d.Layout(text, 7, false, 0);
+        const double w = Impl::Width(layout);
+        SetColour(cr, 0x333333);
+        d.Draw(layout, alignRight ? x - w : centre ? x - w / 2 : x, yTop);
+        g_object_unref(layout);
+    };
+    for (double v = ymin; v <= ymax + ystep / 2; v += ystep) {
+        SetColour(cr, 0xDDDDDD);
+        cairo_new_path(cr);
+        cairo_move_to(cr, left, py(v));
+        cairo_line_to(cr, right, py(v));
+        cairo_stroke(cr);
+        label(AxisLabel(v), left - 4, py(v) - 5, true, false);
+    }
+    if (chart.logarithmicX) {
+        for (double decade = std::pow(10.0, std::floor(xmin)); std::log10(decade) <= xmax + 1e-9; decade *= 10) {
+            for (int k = 1; k < 10; ++k) {
+                const double v = decade * k;
+                if (std::log10(v) < xmin - 1e-9 || std::log10(v) > xmax + 1e-9) continue;
+                SetColour(cr, k == 1 ? 0xCCCCCC : 0xEEEEEE);
+                cairo_new_path(cr);
+                cairo_new_path(cr);
+            cairo_move_to(cr, px(v), top);
+                cairo_line_to(cr, px(v), bottom);
+                cairo_stroke(cr);
+                if (k == 1) label(AxisLabel(v), px(v), bottom + 3, false, true);
+            }
+        }
+    } else {
+        const double xstep = NiceStep(xmax - xmin);
+        for (double v = std::ceil(xmin / xstep) * xstep; v <= xmax + xstep * 1e-9; v += xstep) {
+            SetColour(cr, 0xDDDDDD);
+            cairo_new_path(cr);
+            cairo_move_to(cr, px(v), top);
+            cairo_line_to(cr, px(v), bottom);
+            cairo_stroke(cr);
+            label(AxisLabel(v), px(v), bottom + 3, false, true);
+        }
+    }
+    SetColour(cr, 0x000000);
+    cairo_set_line_width(cr, 0.8);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_stroke(cr);
+    label(chart.xTitle, (left + right) / 2, bottom + 14, false, true);
+    {
+        PangoLayout* layout = d.Layout(chart.yTitle, 7, false, 0);
+        const double w = Impl::Width(layout);
+        cairo_save(cr);
+        cairo_move_to(cr, x0, (top + bottom) / 2 + w / 2);
+        cairo_rotate(cr, -M_PI / 2);
+        SetColour(cr, 0x333333);
+        pango_cairo_update_layout(cr, layout);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+        g_object_unref(layout);
+    }
+
+    // The series, clipped to the plot, and their legend.
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const ChartSeries& s : chart.series) {
+        SetColour(cr, s.colour);
+        cairo_new_path(cr);
+        bool started = false;
+        for (const ChartPoint& p : s.points) {
+            if (!std::isfinite(px(p.x)) || !std::isfinite(p.y)) continue;
+            if (started) {
+                cairo_line_to(cr, px(p.x), py(p.y));
+            } else {
+                cairo_move_to(cr, px(p.x), py(p.y));
+                started = true;
+            }
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // The legend above the plot, from its left edge.
+    double legendX = left;
+    for (const ChartSeries& s : chart.series) {
+        if (s.name.empty()) continue;
+        SetColour(cr, s.colour);
+        cairo_set_line_width(cr, 2);
+        cairo_new_path(cr);
+        cairo_move_to(cr, legendX, top - 7);
+        cairo_line_to(cr, legendX + 14, top - 7);
+        cairo_stroke(cr);
+        PangoLayout* layout = d.Layout(s.name, 7, false, 0);
+        SetColour(cr, 0x000000);
+        d.Draw(layout, legendX + 17, top - 12);
+        legendX += 17 + Impl::Width(layout) + 12;
+        g_object_unref(layout);
+    }
+    for (const ChartMark& m : chart.marks) {
+        const double x = px(m.at.x), y = py(m.at.y);
+        SetColour(cr, 0x000000);
+        cairo_set_line_width(cr, 1.2);
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, 3.5, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        PangoLayout* layout = d.Layout(m.label, 7, true, 0);
+        const double w = Impl::Width(layout);
+        d.Draw(layout, x + 6 + w > right ? x - 6 - w : x + 6, y - 13);
+        g_object_unref(layout);
+    }
+}
+
+void PdfDocument::Finish() {
+    if (impl_->finished) return;
+    impl_->finished = true;
+    cairo_show_page(impl_->cr);
+    cairo_destroy(impl_->cr);
+    impl_->cr = nullptr;
+    cairo_surface_finish(impl_->surface);
+    const cairo_status_t status = cairo_surface_status(impl_->surface);
+    cairo_surface_destroy(impl_->surface);
+    impl_->surface = nullptr;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw Error(std::string("The report could not be written: ") + cairo_status_to_string(status));
+    }
+}
+
+}  // namespace zun

@@ -1,0 +1,63 @@
+#pragma once
+// An A4 PDF made of headings, paragraphs, tables and line charts, laid out
+// top to bottom with pango (so that Chinese texts find their font) and
+// written by cairo with its fonts embedded.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/chart_point.hpp"
+
+namespace zun {
+
+struct ChartSeries {
+    std::string name;
+    std::vector<ChartPoint> points;
+    unsigned colour = 0x000000;  // 0xRRGGBB
+};
+
+struct ChartMark {
+    ChartPoint at;
+    std::string label;
+};
+
+struct ChartSpec {
+    std::string title;
+    std::string xTitle{}, yTitle{};
+    std::vector<ChartSeries> series{};
+    std::vector<ChartMark> marks{};   // points marked with a ring and a label
+    bool logarithmicX = false;
+    double height = 190;              // points
+};
+
+class PdfDocument {
+public:
+    // Starts the document at `file`; `creationDate` is written into its
+    // metadata as given ("2026-12-12T09:30:00Z").
+    PdfDocument(const std::filesystem::path& file, const std::string& title, const std::string& creationDate);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    void Title(const std::string& text, const std::string& subtitle);
+    void Heading(const std::string& text);
+    void Paragraph(const std::string& text);
+    // Rows of cells; the first row is drawn as a heading row when `header`.
+    // Column widths are shares of the text width.
+    void Table(const std::vector<double>& columnShares, const std::vector<std::vector<std::string>>& rows,
+               bool header);
+    void Chart(const ChartSpec& chart);
+    // Two charts of the same height beside each other.
+    void ChartPair(const ChartSpec& left, const ChartSpec& right);
+
+    // Writes the last page and closes the file; raises an Error when cairo
+    // could not write it.
+    void Finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zun

@@ -1,0 +1,86 @@
+#include "report/report_facts.hpp"
+
+#include <nettle/sha2.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "common/error.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+
+const char* ProgramVersion() { return ZUN_VERSION; }
+
+std::time_t ReportTime() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr || *epoch == '\0') return std::time(nullptr);
+    long long seconds = 0;
+    const char* end = epoch + std::strlen(epoch);
+    const auto [ptr, ec] = std::from_chars(epoch, end, seconds);
+    if (ec != std::errc() || ptr != end || seconds < 0) {
+        throw Error("SOURCE_DATE_EPOCH ('" + PrintableText(epoch) + "') is not a whole number of seconds since 1970");
+    }
+    return static_cast<std::time_t>(seconds);
+}
+
+std::string ReportTimeText(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    std::array<char, 64> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M UTC", &utc);
+    return text.data();
+}
+
+std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    auto cannotRead = [&](int error) {
+        return Error("The derating table \"" + PrintableText(path.string()) +
+                     "\" cannot be read for the report: " + std::strerror(error));
+    };
+    if (!file) throw cannotRead(errno);
+    sha256_ctx context;
+    sha256_init(&context);
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    bytes = 0;
+    for (;;) {
+        const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        sha256_update(&context, n, chunk.data());
+        bytes += n;
+        if (n < chunk.size()) {
+            if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
+            break;
+        }
+    }
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t b : digest) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 0x0F];
+    }
+    return hex;
+}
+
+ReportFacts GatherReportFacts(const LoadedTable& table) {
+    ReportFacts facts;
+    facts.version = ProgramVersion();
+    facts.madeAt = ReportTime();
+    facts.tablePath = table.path.string();
+    facts.tableSha256 = FileSha256(table.path, facts.tableBytes);
+    facts.shippedTable = facts.tableSha256 == ZUN_SHIPPED_TABLE_SHA256;
+    if (LoadDeratingTable(table.path).rows != table.table.rows) {
+        throw Error("The derating table \"" + PrintableText(facts.tablePath) +
+                    "\" has changed since the calculation: calculate again before saving the report");
+    }
+    return facts;
+}
+
+}  // namespace zun

@@ -1,0 +1,42 @@
+#pragma once
+// The facts a sizing report states about itself: the program's version,
+// when it was made, and the derating table it was computed from.
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "rating/derating_table.hpp"
+
+namespace zun {
+
+struct ReportFacts {
+    std::string version;
+    std::time_t madeAt = 0;          // seconds since 1970, UTC
+    std::string tablePath;
+    std::uintmax_t tableBytes = 0;
+    std::string tableSha256;         // lower-case hexadecimal
+    bool shippedTable = false;       // the table that comes with the program
+};
+
+// The program's version, as the build sets it.
+const char* ProgramVersion();
+
+// When a report is made: SOURCE_DATE_EPOCH when it is set (so that a report
+// can be made again byte for byte), else now. A value that is not a whole
+// number of seconds raises an Error.
+std::time_t ReportTime();
+
+// "2026-12-12 09:30 UTC".
+std::string ReportTimeText(std::time_t time);
+
+// The facts of the table a calculation read: its file's size and SHA-256
+// (read afresh, whole), and whether it is the shipped table. Raises an
+// Error when the file can no longer be read or no longer holds the table
+// the calculation used.
+ReportFacts GatherReportFacts(const LoadedTable& table);
+
+// The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
+std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
+
+}  // namespace zun

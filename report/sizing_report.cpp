@@ -1,0 +1,402 @@
+#include "report/sizing_report.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "report/pdf_document.hpp"
+#include "report/report_facts.hpp"
+
+namespace zun {
+namespace {
+
+namespace fs = std::filesystem;
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::vector<double> kInputColumns{0.34, 0.26, 0.40};
+const std::vector<double> kWorkingColumns{0.29, 0.17, 0.54};
+
+std::string Single(float value, const char* unit) { return FormatSingle(value) + (*unit ? " " : "") + unit; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Writes to a temporary file beside the target and renames it into place.
+void WriteAtomically(const fs::path& file, const std::function<void(const fs::path&)>& write) {
+    if (file.empty()) throw Error("No file name was given for the report");
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::string hidden(".");
+    hidden += file.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (folder / hidden).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        throw Error("The report \"" + PrintableText(file.string()) + "\" cannot be written: " + std::strerror(errno));
+    }
+    ::close(fd);
+    const fs::path temporary = pattern;
+    try {
+        write(temporary);
+        std::error_code ec;
+        fs::rename(temporary, file, ec);
+        if (ec) {
+            throw Error("The report \"" + PrintableText(file.string()) + "\" cannot be written: " + ec.message());
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+std::string CreationDate(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+void Header(PdfDocument& doc, const ReportFacts& facts, const std::string& kind) {
+    doc.Title(kReportTitle, kind + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
+    doc.Table({0.22, 0.78},
+              {{"Derating table", PrintableText(facts.tablePath)},
+               {"Size", std::to_string(facts.tableBytes) + " bytes"},
+               {"SHA-256", facts.tableSha256},
+               {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
+                                             : "not the shipped table: a table of its own (check it is the one intended)"}},
+              false);
+}
+
+// The permissible current over working time at a duty, from the table in
+// use, with the operating point marked.
+ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
+    ChartSeries s{"at " + FormatSingle(duty) + " %ED", {}, colour};
+    for (int n = 1; n <= kTimeSteps; ++n) {
+        try {
+            s.points.push_back({n * 0.1, PermissibleCurrent(table, duty, n)});
+        } catch (const Error&) {
+            // A table value that overflows in the interpolation: left out.
+        }
+    }
+    return s;
+}
+
+// The model line, its share of the limit, and the next smaller model.
+void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<UnitModel>& model,
+                const std::vector<float>& permissible) {
+    const auto models = UnitCatalogue(voltage);
+    if (!model) {
+        rows.push_back({"Model", "none",
+                        "The selection current " + Single(x, "A") + " exceeds the largest " + VoltageText(voltage) +
+                            " model, " + models.back().name + ", whose limit is " + FormatNumber(models.back().limit) +
+                            " A"});
+        return;
+    }
+    rows.push_back({"Model", model->name, "The smallest " + std::string(VoltageText(voltage)) +
+                                              " model whose current limit is not below the selection current"});
+    rows.push_back({"Current limit", FormatNumber(model->limit) + " A", ""});
+    bool share = x > 0.0f;
+    for (float p : permissible) share = share && p > 0.0f;
+    rows.push_back({"Share of the limit used",
+                    share ? FixedText(x / model->limit * 100.0, 1) + " %" : "does not apply",
+                    share ? "Selection current over the model's limit; the rest is headroom"
+                          : "A selection current or permissible current that is not positive has no share"});
+    for (std::size_t k = 1; k < models.size(); ++k) {
+        if (std::string(models[k].name) == model->name) {
+            rows.push_back({"Next smaller model", models[k - 1].name,
+                            "Does not fit: its limit of " + FormatNumber(models[k - 1].limit) +
+                                " A is below the selection current of " + Single(x, "A")});
+            return;
+        }
+    }
+    rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
+}
+
+void Messages(PdfDocument& doc, const std::vector<std::string>& messages) {
+    if (messages.empty()) {
+        doc.Paragraph("Messages: none; the calculation ran to its end without a message.");
+        return;
+    }
+    doc.Heading("Messages");
+    for (const std::string& m : messages) doc.Paragraph("• " + m);
+}
+
+// Rows of three cells set two to a row under `header`, first half on the
+// left, so that a long list takes half the height.
+Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
+    Rows paired{header};
+    const std::size_t half = (rows.size() + 1) / 2;
+    for (std::size_t k = 0; k < half; ++k) {
+        std::vector<std::string> row = rows[k];
+        if (k + half < rows.size()) row.insert(row.end(), rows[k + half].begin(), rows[k + half].end());
+        paired.push_back(row);
+    }
+    return paired;
+}
+
+const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, const std::optional<Error>& failure) {
+    if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
+    if (!table) throw Error("No report is written for a calculation that did not read a table");
+    return *table;
+}
+
+}  // namespace
+
+void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
+                       const WorkingConditionProfile* profile) {
+    const LoadedTable& table = TableOf(r.table, r.failure);
+    const ReportFacts facts = GatherReportFacts(table);
+    WriteAtomically(file, [&](const fs::path& temporary) {
+        PdfDocument doc(temporary, kReportTitle, CreationDate(facts.madeAt));
+        Header(doc, facts, "Current selection");
+
+        doc.Heading("Inputs");
+        Rows inputs{{"Entry", "As typed", "As read"}};
+        inputs.push_back({"Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
+                          in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
+        inputs.push_back({"Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)",
+                          !in.condition                                  ? ""
+                          : *in.condition == CurrentCondition::DcBus ? "the drive's DC-bus current"
+                                                                     : "the unit's AC output current"});
+        inputs.push_back({"Current", Quoted(in.currentText), Single(*r.current, "A")});
+        inputs.push_back({"Temperature", Quoted(in.temperatureText),
+                          r.temperatureText ? *r.temperatureText + " ℃, corrected: " + kTemperatureRangeText
+                                            : in.temperatureText + " ℃"});
+        if (in.continuous) {
+            inputs.push_back({"Continuous", "ticked", "the current flows without pause"});
+        } else {
+            inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
+            inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
+        }
+        doc.Table(kInputColumns, inputs, true);
+
+        if (profile) {
+            doc.Heading("Working-condition profile");
+            Rows steps{{"Step", "Current (A)", "Time (s)"}};
+            for (std::size_t k = 0; k < profile->size(); ++k) {
+                steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
+            }
+            doc.Table({0.2, 0.4, 0.4}, steps, true);
+            doc.Paragraph("The profile is condensed into the working time, period and current above: the peak "
+                          "current in whole amperes, carried for the time that gives the profile's ampere-seconds.");
+        }
+
+        doc.Heading("Working");
+        Rows w{{"Quantity", "Value", "Meaning"}};
+        if (!in.continuous) {
+            w.push_back({"Duty d", Single(*r.duty, "%ED"), "t ÷ T × 100; shown as " + *r.dutyText + " %ED"});
+            w.push_back({"Time index n", std::to_string(*r.timeIndex),
+                         "10 × t, the fraction cut off: the table's column of " + FormatNumber(*r.timeIndex * 0.1) +
+                             " s"});
+            w.push_back({"Permissible current p", Single(*r.permissibleCurrent, "%"),
+                         "Permissible output current at d and n, per cent of rating"});
+        }
+        w.push_back({"Temperature factor", FormatSingle(*r.temperatureFactor),
+                     "1 up to 40 ℃, then 2 % less a degree up to 60 ℃"});
+        if (r.unitCurrent) {
+            w.push_back({"Unit AC current I", Single(*r.unitCurrent, "A"),
+                         in.condition == CurrentCondition::DcBus
+                             ? "The DC-bus current as the unit's AC current at " +
+                                   std::to_string(*r.voltage) + " V"
+                             : "The current as given"});
+            w.push_back({"Equivalent current", Single(*r.equivalentCurrent, "A"),
+                         in.continuous ? "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %"
+                                       : "I ÷ p × 150, to one decimal"});
+            w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
+                         "The equivalent current over the temperature factor"});
+        }
+        doc.Table(kWorkingColumns, w, true);
+
+        doc.Heading("Result");
+        Rows result{{"", "", ""}};
+        result.clear();
+        if (in.voltage && r.selectionCurrent) {
+            std::vector<float> permissible;
+            if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
+            ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
+        } else {
+            result.push_back({"Model", "none selected", "No voltage class was chosen"});
+        }
+        doc.Table(kWorkingColumns, result, false);
+        Messages(doc, r.messages);
+
+        ChartSpec curve{.title = "Permissible current over working time",
+                        .xTitle = "Working time (s), logarithmic",
+                        .yTitle = "Permissible current (%)",
+                        .logarithmicX = true,
+                        .height = 125};
+        if (in.continuous) {
+            curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
+            doc.Chart(curve);
+            doc.Paragraph("A continuous duty does not read the table: its permissible current is taken as 80 %.");
+        } else {
+            curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
+            curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
+                                   "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
+                                       FormatSingle(*r.permissibleCurrent) + " %"});
+            doc.Chart(curve);
+        }
+        doc.Finish();
+    });
+}
+
+void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r) {
+    const LoadedTable& table = TableOf(r.table, r.failure);
+    if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
+    const ReportFacts facts = GatherReportFacts(table);
+    const ElevatorInputs& in = *r.inputs;
+    const ElevatorLoad& l = r.load;
+    WriteAtomically(file, [&](const fs::path& temporary) {
+        PdfDocument doc(temporary, kReportTitle, CreationDate(facts.madeAt));
+        Header(doc, facts, "Elevator application");
+
+        doc.Heading("Inputs");
+        Rows inputs;
+        auto entry = [&](const char* name, const std::string& typed, const std::string& read) {
+            inputs.push_back({name, Quoted(typed), read});
+        };
+        inputs.push_back({"Suspension ratio", kSuspensionTexts[static_cast<int>(in.suspension)],
+                          in.suspension == Suspension::OneToOne ? "rope = car speed" : "rope = 2 × car speed"});
+        entry("Max. load", t.maxLoad, Single(in.maxLoad, "kg"));
+        entry("Elevator weight", t.carWeight, Single(in.carWeight, "kg"));
+        entry("Weighting coefficient", t.weighting,
+              r.weightingText ? FormatSingle(in.weighting) + ", corrected: " + kWeightingLimitText
+                              : FormatSingle(in.weighting));
+        entry("Speed", t.speed, Single(in.speed, "m/min"));
+        entry("Cable diameter", t.cableDiameter, Single(in.cableDiameter, "m"));
+        entry("ME efficiency", t.meEfficiency, FormatSingle(in.meEfficiency));
+        entry("Inertia", t.inertia, Single(in.inertia, "kg·m²"));
+        entry("Reduction ratio", t.reductionRatio, FormatSingle(in.reductionRatio));
+        entry("Motor efficiency", t.motorEfficiency, FormatSingle(in.motorEfficiency));
+        inputs.push_back({"ZUN voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
+                          in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
+        entry("VFD voltage", t.vfdVoltage, std::to_string(in.vfdVoltage) + " V (whole)");
+        entry("Power factor (motor)", t.pfMotor, FormatSingle(in.pfMotor));
+        entry("Power factor (generator)", t.pfGenerator, FormatSingle(in.pfGenerator));
+        entry("Source voltage", t.sourceVoltage, std::to_string(in.sourceVoltage) + " V (whole)");
+        entry("VFD efficiency", t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
+        entry("T1 accelerate", t.t1, Single(in.t1, "s"));
+        entry("T2 run", t.t2, Single(in.t2, "s"));
+        entry("T3 decelerate", t.t3, Single(in.t3, "s"));
+        entry("T4 stand", t.t4, Single(in.t4, "s"));
+        doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
+                  Paired(inputs, {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}), true);
+
+        doc.Heading("Working: load and motor");
+        doc.Table(kWorkingColumns,
+                  {{"Quantity", "Value", "Meaning"},
+                   {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
+                   {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
+                   {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
+                   {"Mass difference", Single(l.massDifference, "kg"), "Car side less counterweight side"},
+                   {"Car speed", Single(l.carSpeed, "m/s"), "Speed ÷ 60"},
+                   {"Rope speed", Single(l.ropeSpeed, "m/s"), "Car speed × suspension ratio"},
+                   {"Motor demand speed", Single(l.motorSpeed, "rpm"), "Shown as " + *r.motorSpeedText + " rpm"},
+                   {"Angular speed", Single(l.angularSpeed, "rad/s"), "Motor speed × 2π ÷ 60"},
+                   {"Inertia power, accelerating", Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
+                   {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
+                   {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
+                   {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
+                  true);
+
+        doc.Heading("Working: the six travel segments");
+        Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
+                       "DC-bus power (W)", "Unit current (A)"}};
+        for (int k = 0; k < kSegmentCount; ++k) {
+            const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
+            const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
+            segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
+                                FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
+                                FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
+        }
+        doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, segments, true);
+        doc.Paragraph("A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+                      "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
+
+        doc.Heading("Working: the unit's requirement");
+        Rows q{{"Quantity", "Value", "Meaning"}};
+        if (const auto& req = r.requirement) {
+            q.push_back({"Feedback pattern", req->pattern ? PatternText(*req->pattern) : "general rule",
+                         "Which of the segments 3 to 6 feed back"});
+            q.push_back({"Working time t1", Single(req->workingTime, "s"),
+                         "The down travel's charge carried at the down deceleration's current"});
+            q.push_back({"Duty d1", Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
+            q.push_back({"Time index idx1", std::to_string(req->timeIndex), "10 × t1, rounded"});
+            q.push_back({"Permissible current p1", Single(req->permissibleCurrent, "%"), "From the table at d1 and idx1"});
+            q.push_back({"Equivalent current x1", Single(req->equivalentCurrent, "A"), "|I_u6| ÷ p1 × 150, to one decimal"});
+            if (req->upComputed) {
+                q.push_back({"Duty d2", Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
+                q.push_back({"Time index idx2", std::to_string(req->upTimeIndex), "10 × T3, rounded"});
+                q.push_back({"Permissible current p2", Single(req->upPermissibleCurrent, "%"),
+                             "From the table at d2 and idx2"});
+                q.push_back({"Equivalent current x2", Single(req->upEquivalentCurrent, "A"),
+                             "|I_u3| ÷ p2 × 150, to one decimal"});
+            }
+            q.push_back({"Equivalent current x", Single(req->selectionCurrent, "A"), "The larger of x1 and x2"});
+        } else {
+            q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
+        }
+        const double energy = ReturnedEnergy(r.currents, in);
+        q.push_back({"Energy returned", FixedText(energy / 1000.0, 2) + " kJ",
+                     "Per round trip (" + FixedText(energy / 3600.0, 2) + " Wh), at the DC bus"});
+        q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
+                     "The energy per round trip over its time, both travels and both stops"});
+        q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
+                     "The largest DC-bus power returned by a segment"});
+        doc.Table(kWorkingColumns, q, true);
+
+        doc.Heading("Result");
+        Rows result;
+        if (r.requirement && in.voltage) {
+            std::vector<float> permissible{r.requirement->permissibleCurrent};
+            if (r.requirement->upComputed) permissible.push_back(r.requirement->upPermissibleCurrent);
+            ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, permissible);
+        } else if (!r.requirement) {
+            result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
+        } else {
+            result.push_back({"Model", "none selected", "No voltage class was chosen"});
+        }
+        doc.Table(kWorkingColumns, result, false);
+        Messages(doc, r.messages);
+
+        const CyclePoints& ch = *r.charts;
+        doc.ChartPair({.title = "Motor speed over one cycle",
+                       .xTitle = "Time (s)",
+                       .yTitle = "Motor speed (rpm)",
+                       .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
+                       .height = 118},
+                      {.title = "VFD and unit current over one cycle",
+                       .xTitle = "Time (s)",
+                       .yTitle = "Current (A)",
+                       .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
+                                  {"ZUN current", ch.unitCurrent, 0x2E7D32}},
+                       .height = 118});
+        if (const auto& req = r.requirement) {
+            ChartSpec curve{.title = "Permissible current over working time",
+                            .xTitle = "Working time (s), logarithmic",
+                            .yTitle = "Permissible current (%)",
+                            .logarithmicX = true,
+                            .height = 118};
+            curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
+            curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
+                                   "down travel: t1 = " + FormatSingle(req->workingTime) + " s, p1 = " +
+                                       FormatSingle(req->permissibleCurrent) + " %"});
+            if (req->upComputed) {
+                curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
+                curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
+                                       "up deceleration: T3 = " + FormatSingle(in.t3) + " s, p2 = " +
+                                           FormatSingle(req->upPermissibleCurrent) + " %"});
+            }
+            doc.Chart(curve);
+        }
+        doc.Finish();
+    });
+}
+
+}  // namespace zun

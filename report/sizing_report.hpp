@@ -1,0 +1,31 @@
+#pragma once
+// The sizing report: an A4 PDF of a finished calculation that an engineer
+// can attach to a quotation. It states the program and the table used, the
+// inputs as typed and as read, every intermediate value with its meaning
+// and unit, the result with its margin and the next smaller model, the
+// messages, and pictures of where the duty sits on the unit's curve.
+#include <filesystem>
+
+#include "duty/simple_selection.hpp"
+#include "duty/working_condition_profile.hpp"
+#include "elevator/elevator_calculation.hpp"
+
+namespace zun {
+
+inline constexpr const char* kReportTitle = "ZUN sizing report";
+inline constexpr const char* kSaveReportText = "Save sizing report…";
+inline constexpr const char* kSaveReportCaption = "Save sizing report";
+inline constexpr const char* kReportNeedsCalculationText =
+    "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end";
+
+// Writes the report of a simple selection (with the working-condition
+// profile it came from, when there is one) or of an elevator calculation.
+// The file is written beside the target under a temporary name and renamed
+// when complete, so a report is never left half written. A calculation that
+// ended in an error, or did not get as far as a table, raises an Error and
+// writes nothing.
+void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
+                       const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr);
+void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result);
+
+}  // namespace zun

@@ -1,0 +1,140 @@
+// The sizing report: its text holds the inputs, the working and the model of
+// both worked examples; its fonts are embedded; the same time gives the same
+// bytes; an error writes nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "common/numerics.hpp"
+#include "error_of.hpp"
+#include "report/report_facts.hpp"
+#include "report/sizing_report.hpp"
+#include "support/pdf_tools.hpp"
+#include "support/worked_examples.hpp"
+#include "table_fixture.hpp"
+
+namespace zun {
+namespace {
+
+const std::filesystem::path kShippedTable = std::filesystem::path(ZUN_SOURCE_DIR) / "data" / "bked.txt";
+
+class SizingReport : public ::testing::Test {
+protected:
+    SizingReport() { setenv("SOURCE_DATE_EPOCH", "1765530000", 1); }
+    ~SizingReport() override { unsetenv("SOURCE_DATE_EPOCH"); }
+
+    // Every text, in order, is in the report's text.
+    static void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+        std::size_t at = 0;
+        for (const std::string& part : parts) {
+            const std::size_t found = text.find(part, at);
+            EXPECT_NE(found, std::string::npos) << "'" << part << "' after position " << at << " in:\n" << text;
+            if (found != std::string::npos) at = found + part.size();
+        }
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
+    const SimpleSelectionInputs in = examples::SimpleDuty();
+    const SimpleSelectionResult r = CalculateSimpleSelection(in, FileTableSource(kShippedTable));
+    ASSERT_FALSE(r.failure);
+    const auto pdf = dir.path() / "simple.pdf";
+    WriteSimpleReport(pdf, in, r);
+    const std::string text = test::PdfText(pdf);
+    ExpectInOrder(text, {"ZUN sizing report", "Current selection", ProgramVersion(), "2025-12-12 09:00 UTC",
+                         kShippedTable.string(), "SHA-256", "the table shipped with ZUN_ST",
+                         "Inputs", "380V", "VFD DCBUS", "\"20\"", "20 A", "\"45\"", "45 ℃", "\"10\"", "10 s",
+                         "\"40\"", "40 s", "Working", "Duty d", "25 %ED", "Time index n", "100",
+                         "Permissible current p", FormatSingle(*r.permissibleCurrent) + " %", "Temperature factor",
+                         "0.9", "Unit AC current I", FormatSingle(*r.unitCurrent) + " A", "Equivalent current",
+                         "Selection current x", FormatSingle(*r.selectionCurrent) + " A", "Result", "ZUN-H02",
+                         "25.5 A", "88.0 %", "Next smaller model", "ZUN-H01", "Permissible current over working time"});
+}
+
+TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
+    ElevatorTexts t = examples::Elevator();
+    t.weighting = "0.62";  // corrected, with its Chinese message
+    const ElevatorResult r = CalculateElevator(t, FileTableSource(kShippedTable));
+    ASSERT_FALSE(r.failure) << r.failure->text();
+    const auto pdf = dir.path() / "elevator.pdf";
+    WriteElevatorReport(pdf, t, r);
+    const std::string text = test::PdfText(pdf);
+    ExpectInOrder(text, {"ZUN sizing report", "Elevator application", "Inputs", "\"1000\"", "1000 kg",
+                         "\"0.62\"", "corrected", "Car mass", "Counterweight mass",
+                         "Motor demand speed", "Shown as 1433.1 rpm", "Shown as " + *r.torqueText + " kg-m",
+                         "up accelerate", "down decelerate", "Feedback pattern", "Working time t1",
+                         "Duty d1", "Time index idx1", "Permissible current p1", "Equivalent current x1",
+                         "Equivalent current x", "Energy returned", "Average regenerative",
+                         "Peak regenerative power", "Result", "Messages", "最大配重係數",
+                         "Motor speed over one cycle", "VFD and unit current over one cycle",
+                         "Permissible current over working time"});
+    EXPECT_NE(text.find(r.model ? r.model->name : "none"), std::string::npos);
+    EXPECT_EQ(test::CommandOutput("pdfinfo '" + pdf.string() + "' | grep Pages"), "Pages:           2\n");
+}
+
+TEST_F(SizingReport, FontsAreEmbeddedAndTheSameTimeGivesTheSameBytes) {
+    const ElevatorTexts t = examples::Elevator();
+    const ElevatorResult r = CalculateElevator(t, FileTableSource(kShippedTable));
+    const auto first = dir.path() / "first.pdf";
+    const auto second = dir.path() / "second.pdf";
+    WriteElevatorReport(first, t, r);
+    WriteElevatorReport(second, t, r);
+    EXPECT_EQ(test::FileBytes(first), test::FileBytes(second));
+    const std::string fonts = test::PdfFonts(first);
+    std::smatch m;
+    int count = 0;
+    std::string rest = fonts;
+    const std::regex line(R"((\S+)\s+(TrueType|CID TrueType|Type 1|Type 3|CID Type 0C?)\s+\S+\s+(yes|no))");
+    while (std::regex_search(rest, m, line)) {
+        EXPECT_EQ(m[3], "yes") << m[1] << " is not embedded:\n" << fonts;
+        ++count;
+        rest = m.suffix();
+    }
+    EXPECT_GE(count, 2) << fonts;
+}
+
+TEST_F(SizingReport, AFailedCalculationWritesNothingAndLeavesAFileAlone) {
+    ElevatorTexts t = examples::Elevator();
+    t.maxLoad = "abc";
+    const ElevatorResult r = CalculateElevator(t, FileTableSource(kShippedTable));
+    ASSERT_TRUE(r.failure);
+    const auto existing = dir.Write("kept.pdf", "the old report");
+    EXPECT_EQ(test::ErrorOf([&] { WriteElevatorReport(existing, t, r); }),
+              "No report is written for a calculation that ended in an error: 'abc' is not a valid floating point "
+              "value");
+    EXPECT_EQ(test::FileBytes(existing), "the old report");
+    // Nothing is left behind beside it either.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+    // A folder that cannot take the file: an error, and no temporary file.
+    const SimpleSelectionResult ok = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(kShippedTable));
+    EXPECT_NE(test::ErrorOf([&] { WriteSimpleReport(dir.path() / "missing" / "r.pdf", examples::SimpleDuty(), ok); })
+                  .find("cannot be written: No such file or directory"),
+              std::string::npos);
+}
+
+TEST_F(SizingReport, ATableOfItsOwnIsNamedAsSuch) {
+    DeratingTable table = test::MakeTable();
+    test::Entry(table, 1, 100) = 130.0f;
+    const auto own = dir.Write("own.txt", test::TableText(table));
+    const SimpleSelectionResult r = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(own));
+    const auto pdf = dir.path() / "own.pdf";
+    WriteSimpleReport(pdf, examples::SimpleDuty(), r);
+    const std::string text = test::PdfText(pdf);
+    EXPECT_NE(text.find("not the shipped table"), std::string::npos);
+    std::uintmax_t bytes = 0;
+    EXPECT_NE(text.find(FileSha256(own, bytes)), std::string::npos);
+    EXPECT_NE(text.find(std::to_string(bytes) + " bytes"), std::string::npos);
+    // A table changed after the calculation is not reported as the one used.
+    dir.Write("own.txt", test::TableText(test::MakeTable(90.0f)));
+    EXPECT_NE(test::ErrorOf([&] { WriteSimpleReport(pdf, examples::SimpleDuty(), r); }).find("has changed"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace zun

@@ -1,0 +1,121 @@
+// "Save sizing report…" in the main window: Ctrl+S and the result panels'
+// context menu write the report that zun-size writes for the same entries.
+#include <QAction>
+#include <cstdlib>
+#include <sstream>
+
+#include "cli/cli_support.hpp"
+#include "program_fixture.hpp"
+#include "report/sizing_report.hpp"
+#include "support/pdf_tools.hpp"
+#include "support/window_examples.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class ReportWindow : public ProgramTest {
+protected:
+    ReportWindow() { setenv("SOURCE_DATE_EPOCH", "1765530000", 1); }
+    ~ReportWindow() override { unsetenv("SOURCE_DATE_EPOCH"); }
+
+    void PressCtrlS() {
+        QTest::keyClick(&f(), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    std::filesystem::path Save(const char* name) {
+        const auto file = Folder() / name;
+        files_.names.push_back(QString::fromStdString(file.string()));
+        PressCtrlS();
+        return file;
+    }
+    // The report zun-size writes for the same entries and table.
+    std::string CommandReportText(std::vector<std::string> args, const char* name) {
+        const auto file = Folder() / name;
+        args.insert(args.begin(), "zun-size");
+        args.insert(args.end(), {"--table", TablePath().string(), "--report", file.string()});
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+        return zun::test::PdfText(file);
+    }
+};
+
+TEST_F(ReportWindow, OfferedByTheResultPanelsAndCtrlS) {
+    EXPECT_EQ(f().SaveReportAction->text(), "Save sizing report…");
+    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Save));
+    for (QLabel* panel : {f().Panel1, f().Panel2, f().Panel3, f().Panel4, f().Panel5, f().Panel6}) {
+        EXPECT_EQ(panel->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_TRUE(panel->actions().contains(f().SaveReportAction)) << panel->objectName().toStdString();
+    }
+}
+
+TEST_F(ReportWindow, NeedsACalculationThatRanToItsEnd) {
+    PressCtrlS();
+    EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportNeedsCalculationText)});
+    EXPECT_TRUE(files_.asked.empty());
+
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    f().Edit3->setText("abc");  // the next calculation fails: nothing to report
+    Click(f().SpeedButton1);
+    TakeBoxes();
+    PressCtrlS();
+    EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportNeedsCalculationText)});
+}
+
+TEST_F(ReportWindow, SimpleReportIsTheCommandsReport) {
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    ASSERT_TRUE(TakeBoxes().empty());
+    const auto file = Save("window");  // the extension is added
+    EXPECT_EQ(files_.asked, std::vector<QString>{"Save sizing report"});
+    const std::string window = zun::test::PdfText(file.string() + ".pdf");
+    EXPECT_NE(window.find("ZUN-H02"), std::string::npos) << window;
+    EXPECT_EQ(window, CommandReportText({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                         "--temperature", "45", "--time", "10", "--period", "40"},
+                                        "command.pdf"));
+    EXPECT_TRUE(TakeBoxes().empty());
+
+    files_.asked.clear();
+    PressCtrlS();  // cancelled: nothing written, nothing said
+    EXPECT_EQ(files_.asked.size(), 1u);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ReportWindow, ElevatorReportIsTheCommandsReport) {
+    f().PageControl1->setCurrentWidget(f().TabSheet2);
+    examples::Enter(f(), examples::Elevator());
+    Click(f().SpeedButton2);
+    Click(f().SpeedButton4);
+    ASSERT_TRUE(TakeBoxes().empty());
+    const auto file = Save("window.pdf");
+    const std::string window = zun::test::PdfText(file);
+    EXPECT_NE(window.find("Elevator application"), std::string::npos);
+    EXPECT_EQ(window, CommandReportText(examples::ElevatorOptions(examples::Elevator()), "command.pdf"));
+}
+
+TEST_F(ReportWindow, ProfileGoesWithTheReportWhileTheBoxesHoldItsHandOver) {
+    TForm4& w = *forms().Form4;
+    Click(f().RadioButton2);
+    w.DisplayedCell(1, 1)->setText("30");
+    w.DisplayedCell(1, 2)->setText("10");
+    w.DisplayedCell(2, 1)->setText("10");
+    w.DisplayedCell(2, 2)->setText("20");
+    Click(w.SpeedButton3);
+    f().ComboBox1->setCurrentIndex(1);
+    f().ComboBox4->setCurrentIndex(1);
+    f().Edit22->setText("25");
+    Click(f().SpeedButton1);
+    ASSERT_TRUE(TakeBoxes().empty());
+    std::string text = zun::test::PdfText(Save("profile.pdf"));
+    EXPECT_NE(text.find("Working-condition profile"), std::string::npos) << text;
+
+    f().Edit3->setText("31");  // typed over: the profile no longer stands behind the entries
+    Click(f().SpeedButton1);
+    text = zun::test::PdfText(Save("typed.pdf"));
+    EXPECT_EQ(text.find("Working-condition profile"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zun::ui::test
