@@ -48,6 +48,7 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);
+void AddBatchCommand(CLI::App& app, Streams streams, int& status);
 
 // Runs zun-size with its arguments (argv[0] included); returns the exit
 // status: 0 done, 1 an error ended it (or the output could not be written),

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/cli_support.hpp"
+#include "cli/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -18,53 +19,6 @@ struct ElevatorOptions {
     std::string report;
     bool json = false;
 };
-
-nlohmann::json SegmentJson(const SegmentLoad& load, const SegmentCurrents& c) {
-    return {
-        {"mode", load.mode == DriveMode::Motor ? "motor" : "generator"},
-        {"load_power", SingleJson(load.loadPower)},
-        {"shaft_power", SingleJson(load.shaftPower)},
-        {"electrical_power", SingleJson(c.electricalPower)},
-        {"vfd_current", SingleJson(c.vfdCurrent)},
-        {"dc_power", SingleJson(c.dcPower)},
-        {"unit_current", SingleJson(c.unitCurrent)},
-    };
-}
-
-nlohmann::json ResultJson(const ElevatorResult& r) {
-    nlohmann::json j;
-    if (r.weightingText) j["weighting_text"] = *r.weightingText;
-    j["motor_speed"] = SingleJson(r.load.motorSpeed);
-    j["motor_speed_text"] = *r.motorSpeedText;
-    j["torque_text"] = *r.torqueText;
-    j["max_torque_text"] = *r.maxTorqueText;
-    j["segments"] = nlohmann::json::array();
-    for (std::size_t k = 0; k < r.currents.size(); ++k) j["segments"].push_back(SegmentJson(r.load.segments[k], r.currents[k]));
-    if (const auto& q = r.requirement) {
-        j["pattern"] = q->pattern ? nlohmann::json(PatternText(*q->pattern)) : nlohmann::json(nullptr);
-        j["working_time"] = SingleJson(q->workingTime);
-        j["duty"] = SingleJson(q->duty);
-        j["time_index"] = q->timeIndex;
-        j["permissible_current"] = SingleJson(q->permissibleCurrent);
-        j["equivalent_current"] = SingleJson(q->equivalentCurrent);
-        if (q->upComputed) {
-            j["up_duty"] = SingleJson(q->upDuty);
-            j["up_time_index"] = q->upTimeIndex;
-            j["up_permissible_current"] = SingleJson(q->upPermissibleCurrent);
-            j["up_equivalent_current"] = SingleJson(q->upEquivalentCurrent);
-        }
-        j["selection_current"] = SingleJson(q->selectionCurrent);
-    }
-    j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
-    j["messages"] = r.messages;
-    const CyclePoints& ch = *r.charts;
-    j["chart"] = {
-        {"current_axis", {ch.currentMin, ch.currentMax}},
-        {"speed_axis", {ch.speedMin, ch.speedMax}},
-        {"points_per_series", ch.motorSpeed.size()},
-    };
-    return j;
-}
 
 // The permissible currents that the selection current was formed from.
 std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) {
@@ -122,7 +76,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
     if (r.failure) return ReportError(s.err, r.failure->text());
     if (!o.report.empty()) WriteElevatorReport(o.report, t, r);
     if (o.json) {
-        s.out << ResultJson(r).dump() << "\n";
+        s.out << ElevatorResultJson(r).dump() << "\n";
     } else {
         PrintReport(s.out, o, r);
     }

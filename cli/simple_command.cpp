@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/cli_support.hpp"
+#include "cli/result_json.hpp"
 #include "common/numerics.hpp"
 #include "duty/simple_selection.hpp"
 #include "report/sizing_report.hpp"
@@ -21,21 +22,6 @@ struct SimpleOptions {
     std::string report;
     bool json = false;
 };
-
-nlohmann::json ResultJson(const SimpleSelectionResult& r) {
-    nlohmann::json j;
-    if (r.duty) j["duty"] = SingleJson(*r.duty);
-    if (r.dutyText) j["duty_text"] = *r.dutyText;
-    if (r.timeIndex) j["time_index"] = *r.timeIndex;
-    if (r.permissibleCurrent) j["permissible_current"] = SingleJson(*r.permissibleCurrent);
-    if (r.temperatureFactor) j["temperature_factor"] = SingleJson(*r.temperatureFactor);
-    if (r.temperatureText) j["temperature_text"] = *r.temperatureText;
-    if (r.unitCurrent) j["unit_current"] = SingleJson(*r.unitCurrent);
-    if (r.selectionCurrent) j["selection_current"] = SingleJson(*r.selectionCurrent);
-    j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
-    j["messages"] = r.messages;
-    return j;
-}
 
 void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectionInputs& in,
                  const SimpleSelectionResult& r) {
@@ -94,7 +80,7 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     if (r.failure) return ReportError(s.err, r.failure->text());
     if (!o.report.empty()) WriteSimpleReport(o.report, in, r);
     if (o.json) {
-        s.out << ResultJson(r).dump() << "\n";
+        s.out << SimpleResultJson(r).dump() << "\n";
     } else {
         PrintReport(s.out, o, in, r);
     }

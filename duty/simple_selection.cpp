@@ -126,7 +126,7 @@ SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, co
 SimpleSelectionResult CalculateSimpleSelection(const SimpleSelectionInputs& in, const TableSource& tables) {
     std::shared_ptr<const LoadedTable> table;
     try {
-        table = std::make_shared<const LoadedTable>(tables());
+        table = tables();
     } catch (const Error& e) {
         SimpleSelectionResult r;
         r.failure = e;

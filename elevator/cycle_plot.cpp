@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <functional>
 
 namespace zun {
 namespace {
@@ -11,26 +10,51 @@ namespace {
 // The largest sample counter a single-precision counter still steps by one.
 constexpr double kExactCounterLimit = 16777216.0;  // 2^24
 
+// The motor speed's course in a phase.
+enum class Speed { UpRise, UpHold, UpFall, Stop, DownRise, DownHold, DownFall };
+
 struct Phase {
     double start;
     double end;
     int segment;  // index into the segment currents, or -1 for a stop
-    std::function<double(double)> speed;
+    Speed speed;
 };
 
-std::array<Phase, 8> Phases(float t1f, float t2f, float t3f, float t4f, float nf) {
-    const double t1 = t1f, t2 = t2f, t3 = t3f, t4 = t4f, n = nf;
-    const double s = t1 + t2 + t3 + t4;
+struct Cycle {
+    double t1, t2, t3, s, n;
+
+    // The motor speed at time x of a phase.
+    double SpeedAt(const Phase& p, double x) const {
+        switch (p.speed) {
+            case Speed::UpRise: return x * n / t1;
+            case Speed::UpHold: return n;
+            case Speed::UpFall: return n - (x - t1 - t2) * n / t3;
+            case Speed::Stop: return 0.0;
+            case Speed::DownRise: return -(x - s) * n / t1;
+            case Speed::DownHold: return -n;
+            case Speed::DownFall: return (x - s - t1 - t2) * n / t3 - n;
+        }
+        return 0.0;
+    }
+};
+
+std::array<Phase, 8> Phases(const Cycle& c) {
+    const double t1 = c.t1, t2 = c.t2, t3 = c.t3, s = c.s;
     return {{
-        {0, t1, 0, [=](double x) { return x * n / t1; }},
-        {t1, t1 + t2, 1, [=](double) { return n; }},
-        {t1 + t2, t1 + t2 + t3, 2, [=](double x) { return n - (x - t1 - t2) * n / t3; }},
-        {t1 + t2 + t3, s, -1, [](double) { return 0.0; }},
-        {s, s + t1, 3, [=](double x) { return -(x - s) * n / t1; }},
-        {s + t1, s + t1 + t2, 4, [=](double) { return -n; }},
-        {s + t1 + t2, s + t1 + t2 + t3, 5, [=](double x) { return (x - s - t1 - t2) * n / t3 - n; }},
-        {s + t1 + t2 + t3, 2 * s, -1, [](double) { return 0.0; }},
+        {0, t1, 0, Speed::UpRise},
+        {t1, t1 + t2, 1, Speed::UpHold},
+        {t1 + t2, t1 + t2 + t3, 2, Speed::UpFall},
+        {t1 + t2 + t3, s, -1, Speed::Stop},
+        {s, s + t1, 3, Speed::DownRise},
+        {s + t1, s + t1 + t2, 4, Speed::DownHold},
+        {s + t1 + t2, s + t1 + t2 + t3, 5, Speed::DownFall},
+        {s + t1 + t2 + t3, 2 * s, -1, Speed::Stop},
     }};
+}
+
+Cycle MakeCycle(float t1f, float t2f, float t3f, float t4f, float nf) {
+    const double t1 = t1f, t2 = t2f, t3 = t3f, t4 = t4f;
+    return {t1, t2, t3, t1 + t2 + t3 + t4, nf};
 }
 
 // The first sample counter of a phase, held in single precision as the
@@ -53,7 +77,7 @@ Samples PhaseSamples(const Phase& p) {
 
 long long CycleSampleCount(float t1, float t2, float t3, float t4) {
     double total = 0;
-    for (const Phase& p : Phases(t1, t2, t3, t4, 0.0f)) {
+    for (const Phase& p : Phases(MakeCycle(t1, t2, t3, t4, 0.0f))) {
         total += PhaseSamples(p).count;
         // Beyond the bound only "more than the bound" matters.
         if (total > kMaxChartPoints) return kMaxChartPoints + 1;
@@ -63,9 +87,11 @@ long long CycleSampleCount(float t1, float t2, float t3, float t4) {
 
 CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
                               const std::array<SegmentCurrents, kSegmentCount>& currents) {
-    const auto phases = Phases(t1, t2, t3, t4, motorSpeed);
+    const Cycle cycle = MakeCycle(t1, t2, t3, t4, motorSpeed);
+    const auto phases = Phases(cycle);
     CyclePoints charts;
-    bool exact = CycleSampleCount(t1, t2, t3, t4) <= kMaxChartPoints;
+    const long long samples = CycleSampleCount(t1, t2, t3, t4);
+    bool exact = samples <= kMaxChartPoints;
     for (const Phase& p : phases) {
         if (std::fabs(10.0 * p.start) >= kExactCounterLimit || std::fabs(10.0 * p.end) >= kExactCounterLimit) {
             exact = false;
@@ -73,43 +99,39 @@ CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float moto
     }
     charts.thinned = !exact;
 
-    auto fill = [&](std::vector<ChartPoint>& series, const std::function<double(const Phase&, double)>& value) {
-        for (const Phase& p : phases) {
-            if (exact) {
-                // Sampling every 0.1 s with the single-precision counter.
-                for (float k = static_cast<float>(10.0 * p.start); 10.0 * p.end >= k; k = k + 1.0f) {
-                    const double x = 0.1 * k;
-                    series.push_back({x, value(p, x)});
-                }
-            } else {
-                // The same lines from their end points, counted in integers.
-                const Samples s = PhaseSamples(p);
-                if (s.count == 0) continue;
-                const double x0 = 0.1 * s.first;
-                const double x1 = 0.1 * (s.first + (s.count - 1));
-                series.push_back({x0, value(p, x0)});
-                if (s.count > 1) series.push_back({x1, value(p, x1)});
-            }
+    // The three series share their sample times: one pass fills them all.
+    const std::size_t reserve = exact ? static_cast<std::size_t>(samples) : 2 * phases.size();
+    charts.vfdCurrent.reserve(reserve);
+    charts.unitCurrent.reserve(reserve);
+    charts.motorSpeed.reserve(reserve);
+    auto add = [&](const Phase& p, double x) {
+        const bool stop = p.segment < 0;
+        const SegmentCurrents& c = currents[static_cast<std::size_t>(stop ? 0 : p.segment)];
+        charts.vfdCurrent.push_back({x, stop ? 0.0 : static_cast<double>(c.vfdCurrent)});
+        charts.unitCurrent.push_back({x, stop ? 0.0 : static_cast<double>(c.unitCurrent)});
+        charts.motorSpeed.push_back({x, cycle.SpeedAt(p, x)});
+    };
+    for (const Phase& p : phases) {
+        if (exact) {
+            // Sampling every 0.1 s with the single-precision counter.
+            for (float k = static_cast<float>(10.0 * p.start); 10.0 * p.end >= k; k = k + 1.0f) add(p, 0.1 * k);
+        } else {
+            // The same lines from their end points, counted in integers.
+            const Samples s = PhaseSamples(p);
+            if (s.count == 0) continue;
+            add(p, 0.1 * s.first);
+            if (s.count > 1) add(p, 0.1 * (s.first + (s.count - 1)));
         }
-    };
-    auto current = [&](auto member) {
-        return [&, member](const Phase& p, double) {
-            return p.segment < 0 ? 0.0 : static_cast<double>(currents[static_cast<std::size_t>(p.segment)].*member);
-        };
-    };
+    }
     // Phases of negative length run backwards; each series is kept in
     // ascending order of time.
-    auto fillSorted = [&](std::vector<ChartPoint>& series, const std::function<double(const Phase&, double)>& value) {
-        fill(series, value);
-        SortByTime(series);
-    };
-    fillSorted(charts.vfdCurrent, current(&SegmentCurrents::vfdCurrent));
+    SortByTime(charts.vfdCurrent);
+    SortByTime(charts.unitCurrent);
+    SortByTime(charts.motorSpeed);
     const double a = 1.2 * currents[5].vfdCurrent;
     const double b = 1.2 * currents[0].vfdCurrent;
     charts.currentMin = std::min(a, b);
     charts.currentMax = std::max(a, b);
-    fillSorted(charts.unitCurrent, current(&SegmentCurrents::unitCurrent));
-    fillSorted(charts.motorSpeed, [](const Phase& p, double x) { return p.speed(x); });
     charts.speedMin = std::min(-1.2 * motorSpeed, 1.2 * motorSpeed);
     charts.speedMax = std::max(-1.2 * motorSpeed, 1.2 * motorSpeed);
     return charts;

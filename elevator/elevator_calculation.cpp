@@ -62,7 +62,7 @@ ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& 
         }
         r.checkMessages = r.messages.size();
         r.checksPassed = true;
-        r.table = std::make_shared<const LoadedTable>(tables());
+        r.table = tables();
         ElevatorSteps(checked, r.table->table, r);
     } catch (const Error& e) {
         r.failure = e;

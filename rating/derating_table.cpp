@@ -176,12 +176,18 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
 TableSource FoundTableSource() {
     return [] {
         fs::path path = FindDeratingFile();
-        return LoadedTable{LoadDeratingTable(path), std::move(path)};
+        return std::make_shared<const LoadedTable>(LoadedTable{LoadDeratingTable(path), std::move(path)});
     };
 }
 
 TableSource FileTableSource(fs::path path) {
-    return [path = std::move(path)] { return LoadedTable{LoadDeratingTable(path), path}; };
+    return [path = std::move(path)] {
+        return std::make_shared<const LoadedTable>(LoadedTable{LoadDeratingTable(path), path});
+    };
+}
+
+TableSource SharedTableSource(std::shared_ptr<const LoadedTable> table) {
+    return [table = std::move(table)] { return table; };
 }
 
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,10 +45,11 @@ struct LoadedTable {
     std::filesystem::path path;
 };
 
-// Where a calculation takes its table from, at the moment it reads it (a
-// fresh read at every calculation): the program's usual look-up, or a file
-// named on the command line or by a test.
-using TableSource = std::function<LoadedTable()>;
+// Where a calculation takes its table from, at the moment it reads it: a
+// fresh read at every calculation (the program's usual look-up, or a file
+// named on the command line or by a test), or one table shared by a batch.
+using TableSource = std::function<std::shared_ptr<const LoadedTable>()>;
+TableSource SharedTableSource(std::shared_ptr<const LoadedTable> table);
 TableSource FoundTableSource();  // "bked.txt" as FindDeratingFile() locates it
 TableSource FileTableSource(std::filesystem::path path);
 

@@ -205,9 +205,9 @@ TEST_F(Elevator, WeightingCheckAndSuspension) {
     t.suspension.reset();
     EXPECT_EQ(std::string(Run(t).failure->what()), kSuspensionMissingText);
     // The click's sequence refuses it before anything else, the table included.
-    const ElevatorResult refused = CalculateElevator(t, []() -> LoadedTable {
+    const ElevatorResult refused = CalculateElevator(t, []() -> std::shared_ptr<const LoadedTable> {
         ADD_FAILURE() << "the table was read";
-        return {};
+        return nullptr;
     });
     EXPECT_EQ(refused.failure->text(), kSuspensionMissingText);
     EXPECT_FALSE(refused.checksPassed);

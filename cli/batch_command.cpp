@@ -1,0 +1,629 @@
+// zun-size batch: sizes every row of a CSV file of duties or elevators, one
+// row at a time, with the same calculation as the single-case commands.
+#include <csv.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+
+#include "cli/cli_support.hpp"
+#include "cli/result_json.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "duty/simple_selection.hpp"
+#include "elevator/elevator_calculation.hpp"
+#include "report/sizing_report.hpp"
+
+namespace zun::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BatchOptions {
+    std::string kind;
+    std::string file;
+    std::string table;
+    std::string output;
+    std::string format = "csv";
+    std::string reportDir;
+};
+
+// The end of a batch that is not a row's: a file that cannot be read as CSV
+// (exit 2) or a missing column (a usage error, exit 2).
+struct BatchUsageError {
+    std::string text;
+};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// --- Reading: libcsv, strict RFC 4180, cells kept exactly as written. ---
+
+class CsvReader {
+public:
+    using RowHandler = std::function<void(std::vector<std::string>&)>;
+
+    explicit CsvReader(RowHandler onRow) : onRow_(std::move(onRow)) {
+        csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        // Spaces around a cell are part of it.
+        csv_set_space_func(&parser_, [](unsigned char) { return 0; });
+    }
+    ~CsvReader() { csv_free(&parser_); }
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // Reads the whole stream; raises BatchUsageError with the line and the
+    // reason when it is not CSV.
+    void Read(std::FILE* in, const std::string& name) {
+        std::vector<char> chunk(64 * 1024);
+        bool first = true;
+        for (;;) {
+            const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);
+            std::size_t n = got;
+            const char* data = chunk.data();
+            if (first && n >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) {  // a UTF-8 byte-order mark
+                data += 3;
+                n -= 3;
+            }
+            first = false;
+            const std::size_t used = csv_parse(&parser_, data, n, &CsvReader::Field, &CsvReader::RowEnd, this);
+            lines_ += static_cast<std::size_t>(std::count(data, data + used, '\n'));
+            if (used != n) Fail(name);
+            if (got < chunk.size()) {
+                if (std::ferror(in)) {
+                    throw BatchUsageError{"zun-size: " + PrintableText(name) + " cannot be read: " + std::strerror(errno)};
+                }
+                break;
+            }
+        }
+        if (csv_fini(&parser_, &CsvReader::Field, &CsvReader::RowEnd, this) != 0) {
+            Fail(name, "it ends inside a quoted cell");
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& name, const std::string& reason = {}) {
+        throw BatchUsageError{"zun-size: " + PrintableText(name) + " is not CSV: line " + std::to_string(lines_ + 1) +
+                              ": " + (reason.empty() ? std::string(csv_strerror(csv_error(&parser_))) : reason)};
+    }
+
+    static void Field(void* text, std::size_t length, void* self) {
+        auto* reader = static_cast<CsvReader*>(self);
+        reader->cells_.emplace_back(static_cast<const char*>(text), length);
+    }
+
+    static void RowEnd(int, void* self) {
+        auto* reader = static_cast<CsvReader*>(self);
+        reader->onRow_(reader->cells_);
+        reader->cells_.clear();
+    }
+
+    csv_parser parser_{};
+    RowHandler onRow_;
+    std::vector<std::string> cells_;
+    std::size_t lines_ = 0;
+};
+
+// --- Writing ---
+
+// A CSV cell, quoted where RFC 4180 needs it.
+void AppendCell(std::string& out, const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendRow(std::string& out, const std::vector<std::string>& cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendCell(out, cells[k]);
+    }
+    out += "\r\n";
+}
+
+std::string Joined(const std::vector<std::string>& texts, const char* separator) {
+    std::string out;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) out += separator;
+        out += texts[k];
+    }
+    return out;
+}
+
+// Standard output or a file written under a temporary name and renamed
+// into place when the batch is done.
+class Output {
+public:
+    Output(const std::string& path, std::ostream& out) : path_(path), out_(out) {
+        if (path.empty()) return;
+        std::string pattern = (fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path()) /
+                              ("." + fs::path(path).filename().string() + ".XXXXXX");
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0) throw Error("The output \"" + PrintableText(path) + "\" cannot be written: " + std::strerror(errno));
+        file_ = ::fdopen(fd, "wb");
+        temporary_ = pattern;
+    }
+    ~Output() {
+        if (file_) std::fclose(file_);
+        if (!temporary_.empty()) {
+            std::error_code ignored;
+            fs::remove(temporary_, ignored);
+        }
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    // Takes text; writes it out in large pieces.
+    std::string& Buffer() { return buffer_; }
+    void Flush(bool always = false) {
+        if (!always && buffer_.size() < 256 * 1024) return;
+        if (file_) {
+            if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+        } else {
+            out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        }
+        buffer_.clear();
+    }
+    // Puts the file in place; raises an Error when anything failed to write.
+    void Finish() {
+        Flush(true);
+        if (!file_) return;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (failed_ || !closed) throw Error("The output \"" + PrintableText(path_) + "\" could not be written");
+        std::error_code ec;
+        fs::rename(temporary_, path_, ec);
+        if (ec) throw Error("The output \"" + PrintableText(path_) + "\" cannot be written: " + ec.message());
+        temporary_.clear();
+    }
+
+private:
+    std::string path_;
+    std::ostream& out_;
+    std::FILE* file_ = nullptr;
+    std::string temporary_;
+    std::string buffer_;
+    bool failed_ = false;
+};
+
+// --- The two kinds of row ---
+
+// The input columns of a kind, by their names; `required` ones must be in
+// the header, `flag` ones hold yes or no.
+struct InputColumn {
+    const char* name;
+    bool required;
+    bool flag = false;
+};
+
+const std::vector<InputColumn> kSimpleColumns = {
+    {"voltage", false}, {"condition", false}, {"current", true},           {"temperature", true},
+    {"time", false},    {"period", false},    {"continuous", false, true},
+};
+
+using ElevatorField = std::string ElevatorTexts::*;
+const std::vector<std::pair<InputColumn, ElevatorField>> kElevatorColumns = {
+    {{"suspension", true}, nullptr},
+    {{"max-load", true}, &ElevatorTexts::maxLoad},
+    {{"car-weight", true}, &ElevatorTexts::carWeight},
+    {{"weighting", false}, &ElevatorTexts::weighting},
+    {{"speed", true}, &ElevatorTexts::speed},
+    {{"cable-diameter", true}, &ElevatorTexts::cableDiameter},
+    {{"me-efficiency", false}, &ElevatorTexts::meEfficiency},
+    {{"inertia", true}, &ElevatorTexts::inertia},
+    {{"reduction-ratio", true}, &ElevatorTexts::reductionRatio},
+    {{"motor-efficiency", false}, &ElevatorTexts::motorEfficiency},
+    {{"voltage", false}, nullptr},
+    {{"vfd-voltage", true}, &ElevatorTexts::vfdVoltage},
+    {{"pf-motor", false}, &ElevatorTexts::pfMotor},
+    {{"pf-generator", false}, &ElevatorTexts::pfGenerator},
+    {{"source-voltage", true}, &ElevatorTexts::sourceVoltage},
+    {{"vfd-efficiency", false}, &ElevatorTexts::vfdEfficiency},
+    {{"t1", true}, &ElevatorTexts::t1},
+    {{"t2", true}, &ElevatorTexts::t2},
+    {{"t3", true}, &ElevatorTexts::t3},
+    {{"t4", true}, &ElevatorTexts::t4},
+};
+
+const std::vector<std::string> kSimpleResultColumns = {"duty_text",         "time_index", "permissible_current",
+                                                       "temperature_factor", "unit_current", "selection_current",
+                                                       "model"};
+const std::vector<std::string> kElevatorResultColumns = {
+    "motor_speed_text", "torque_text",       "max_torque_text", "pattern",
+    "time_index",       "selection_current", "model",           "energy_per_round_trip"};
+
+// What a row read and what its calculation reached.
+struct SimpleRow {
+    SimpleSelectionInputs inputs;
+    SimpleSelectionResult result;
+};
+struct ElevatorRow {
+    ElevatorTexts texts;
+    ElevatorResult result;
+};
+
+// A row's problem with its own cells, before any calculation.
+struct RowError {
+    std::string text;
+};
+
+bool FlagCell(const std::string& cell, const char* column) {
+    const std::string v = Lower(Trimmed(cell));
+    if (v == "1" || v == "yes" || v == "true") return true;
+    if (v.empty() || v == "0" || v == "no" || v == "false") return false;
+    throw RowError{std::string(column) + " '" + PrintableText(cell) + "' is not 1, yes, true, 0, no, false or empty"};
+}
+
+std::optional<VoltageClass> VoltageCell(const std::string& cell) {
+    const std::string v = Trimmed(cell);
+    if (v.empty()) return std::nullopt;
+    if (const auto voltage = ParseVoltage(v)) return voltage;
+    throw RowError{"voltage '" + PrintableText(cell) + "' is not 220, 380, 440 or empty"};
+}
+
+// The optional text of one cell: nothing for an absent column.
+class RowCells {
+public:
+    RowCells(const std::vector<std::string>& cells, const std::map<std::string, std::size_t>& columns)
+        : cells_(cells), columns_(columns) {}
+    const std::string* Find(const std::string& column) const {
+        const auto at = columns_.find(column);
+        return at == columns_.end() || at->second >= cells_.size() ? nullptr : &cells_[at->second];
+    }
+
+private:
+    const std::vector<std::string>& cells_;
+    const std::map<std::string, std::size_t>& columns_;
+};
+
+SimpleSelectionInputs SimpleInputs(const RowCells& row) {
+    SimpleSelectionInputs in;
+    if (const auto* v = row.Find("voltage")) in.voltage = VoltageCell(*v);
+    if (const auto* c = row.Find("condition"); c && !Trimmed(*c).empty()) {
+        const std::string v = Trimmed(*c);
+        if (v == kConditionOptions[0]) {
+            in.condition = CurrentCondition::DcBus;
+        } else if (v == kConditionOptions[1]) {
+            in.condition = CurrentCondition::UnitOutput;
+        } else {
+            throw RowError{"condition '" + PrintableText(*c) + "' is not dc, ac or empty"};
+        }
+    }
+    in.currentText = *row.Find("current");
+    in.temperatureText = *row.Find("temperature");
+    if (const auto* c = row.Find("continuous")) in.continuous = FlagCell(*c, "continuous");
+    const auto* time = row.Find("time");
+    const auto* period = row.Find("period");
+    if (!in.continuous) {
+        if (!time || !period) throw RowError{"give time and period, or continuous"};
+        in.workingTimeText = *time;
+        in.periodText = *period;
+    }
+    return in;
+}
+
+// The cell of each elevator input column, in the order of kElevatorColumns.
+using ElevatorCells = std::vector<const std::string*>;
+
+ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells) {
+    ElevatorTexts t;  // empty optional cells keep the window's initial texts
+    for (std::size_t k = 0; k < kElevatorColumns.size(); ++k) {
+        const auto& [column, field] = kElevatorColumns[k];
+        const std::string* cell = cells[k];
+        if (!cell || !field) continue;
+        if (column.required || !Trimmed(*cell).empty()) t.*field = *cell;
+    }
+    const std::string suspension = Trimmed(*row.Find("suspension"));
+    if (suspension == kSuspensionTexts[0]) {
+        t.suspension = Suspension::OneToOne;
+    } else if (suspension == kSuspensionTexts[1]) {
+        t.suspension = Suspension::TwoToOne;
+    } else {
+        throw RowError{"suspension '" + PrintableText(*row.Find("suspension")) + "' is not 1:1 or 2:1"};
+    }
+    if (const auto* v = row.Find("voltage")) t.voltage = VoltageCell(*v);
+    return t;
+}
+
+std::vector<std::string> SimpleResultCells(const SimpleSelectionResult& r) {
+    auto single = [](const std::optional<float>& v) { return v ? FormatSingle(*v) : std::string(); };
+    return {r.dutyText.value_or(""),
+            r.timeIndex ? std::to_string(*r.timeIndex) : "",
+            single(r.permissibleCurrent),
+            single(r.temperatureFactor),
+            single(r.unitCurrent),
+            single(r.selectionCurrent),
+            r.model ? r.model->name : ""};
+}
+
+std::vector<std::string> ElevatorResultCells(const ElevatorResult& r) {
+    const auto& q = r.requirement;
+    return {r.motorSpeedText.value_or(""),
+            r.torqueText.value_or(""),
+            r.maxTorqueText.value_or(""),
+            q && q->pattern ? PatternText(*q->pattern) : "",
+            q ? std::to_string(q->timeIndex) : "",
+            q ? FormatSingle(q->selectionCurrent) : "",
+            r.model ? r.model->name : "",
+            r.inputs && r.charts ? FormatNumber(ReturnedEnergy(r.currents, *r.inputs)) : ""};
+}
+
+// A name made safe as a file name: letters, digits, '-', '_' and '.', and
+// any character beyond ASCII; others become '_'.
+std::string SafeFileName(const std::string& name) {
+    std::string safe;
+    for (unsigned char c : name) {
+        safe += std::isalnum(c) || c == '-' || c == '_' || c == '.' || c >= 0x80 ? static_cast<char>(c) : '_';
+    }
+    while (!safe.empty() && safe.front() == '.') safe.erase(safe.begin());
+    return safe;
+}
+
+class Batch {
+public:
+    Batch(const BatchOptions& o, Streams s, std::shared_ptr<const LoadedTable> table)
+        : o_(o), s_(s), elevator_(o.kind == "elevator"), tables_(SharedTableSource(std::move(table))),
+          output_(o.output, s.out), started_(std::chrono::steady_clock::now()), progress_(::isatty(STDERR_FILENO)) {}
+
+    int Run() {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
+        std::FILE* in = stdin;
+        if (o_.file != "-") {
+            file.reset(std::fopen(o_.file.c_str(), "rb"));
+            if (!file) {
+                s_.err << "zun-size: " << PrintableText(o_.file) << " cannot be read: " << std::strerror(errno) << "\n";
+                return kExitUsage;
+            }
+            in = file.get();
+        }
+        CsvReader reader([this](std::vector<std::string>& cells) { Row(cells); });
+        try {
+            reader.Read(in, o_.file == "-" ? "standard input" : o_.file);
+            if (!headerSeen_) throw BatchUsageError{"zun-size: " + PrintableText(o_.file) + " is empty: it needs a header row"};
+        } catch (const BatchUsageError& e) {
+            EndProgress();
+            s_.err << e.text << "\n";
+            return kExitUsage;
+        }
+        output_.Finish();
+        EndProgress();
+        if (failed_ > 0) {
+            s_.err << "zun-size: " << failed_ << " of " << rows_ << " rows ended in an error\n";
+            return kExitError;
+        }
+        return kExitOk;
+    }
+
+private:
+    void Header(std::vector<std::string>& cells) {
+        header_ = cells;
+        std::vector<std::string> passed;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const std::string name = Lower(Trimmed(cells[k]));
+            bool input = false;
+            if (elevator_) {
+                for (const auto& [column, field] : kElevatorColumns) input = input || name == column.name;
+            } else {
+                for (const auto& column : kSimpleColumns) input = input || name == column.name;
+            }
+            if (input) {
+                columns_.emplace(name, k);
+            } else {
+                passed.push_back(cells[k]);
+                passThrough_.emplace_back(cells[k], k);
+            }
+            if (name == "name") nameColumn_ = k;
+        }
+        for (const auto& [column, field] : kElevatorColumns) {
+            const auto at = columns_.find(column.name);
+            elevatorIndex_.push_back(at == columns_.end() ? std::nullopt : std::optional<std::size_t>(at->second));
+        }
+        auto require = [&](const char* name) {
+            if (!columns_.count(name)) {
+                throw BatchUsageError{"zun-size: the batch file has no column '" + std::string(name) +
+                                      "', which every " + o_.kind + " row needs"};
+            }
+        };
+        if (elevator_) {
+            for (const auto& [column, field] : kElevatorColumns) {
+                if (column.required) require(column.name);
+            }
+        } else {
+            for (const auto& column : kSimpleColumns) {
+                if (column.required) require(column.name);
+            }
+            if (!columns_.count("continuous") && (!columns_.count("time") || !columns_.count("period"))) {
+                throw BatchUsageError{"zun-size: the batch file needs the columns 'time' and 'period', or 'continuous'"};
+            }
+        }
+        if (!passed.empty()) {
+            std::vector<std::string> shown;
+            for (const auto& p : passed) shown.push_back(PrintableText(p));
+            s_.err << "zun-size: passing through the columns " << Joined(shown, ", ")
+                   << " (not inputs of zun-size " << o_.kind << ")\n";
+        }
+        if (o_.format == "csv") {
+            std::vector<std::string> head = header_;
+            const auto& results = elevator_ ? kElevatorResultColumns : kSimpleResultColumns;
+            head.insert(head.end(), results.begin(), results.end());
+            head.push_back("messages");
+            head.push_back("error");
+            AppendRow(output_.Buffer(), head);
+        }
+        if (!o_.reportDir.empty()) {
+            std::error_code ec;
+            fs::create_directories(o_.reportDir, ec);
+            if (ec) {
+                throw BatchUsageError{"zun-size: the report folder " + PrintableText(o_.reportDir) +
+                                      " cannot be made: " + ec.message()};
+            }
+        }
+    }
+
+    void Row(std::vector<std::string>& cells) {
+        if (!headerSeen_) {
+            headerSeen_ = true;
+            Header(cells);
+            return;
+        }
+        ++rows_;
+        std::string error;
+        std::vector<std::string> messages;
+        std::optional<SimpleRow> simple;
+        std::optional<ElevatorRow> elevator;
+        const std::size_t given = cells.size();
+        cells.resize(header_.size());
+        try {
+            if (given != header_.size()) {
+                throw RowError{"the row has " + std::to_string(given) + " cells where the header has " +
+                               std::to_string(header_.size())};
+            }
+            const RowCells row(cells, columns_);
+            if (elevator_) {
+                ElevatorCells elevatorCells(kElevatorColumns.size(), nullptr);
+                for (std::size_t k = 0; k < kElevatorColumns.size(); ++k) {
+                    if (elevatorIndex_[k]) elevatorCells[k] = &cells[*elevatorIndex_[k]];
+                }
+                ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
+                elevator = ElevatorRow{texts, CalculateElevator(texts, tables_)};
+                messages = elevator->result.messages;
+                if (elevator->result.failure) error = ErrorBoxText(elevator->result.failure->text());
+            } else {
+                SimpleSelectionInputs in = SimpleInputs(row);
+                simple = SimpleRow{in, CalculateSimpleSelection(in, tables_)};
+                messages = simple->result.messages;
+                if (simple->result.failure) error = ErrorBoxText(simple->result.failure->text());
+            }
+            if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator);
+        } catch (const RowError& e) {
+            error = e.text;
+        } catch (const Error& e) {
+            error = ErrorBoxText(e.text());
+        }
+        if (!error.empty()) ++failed_;
+
+        if (o_.format == "csv") {
+            std::vector<std::string> out = cells;
+            std::vector<std::string> results;
+            if (error.empty()) results = simple ? SimpleResultCells(simple->result) : ElevatorResultCells(elevator->result);
+            results.resize((elevator_ ? kElevatorResultColumns : kSimpleResultColumns).size());
+            out.insert(out.end(), results.begin(), results.end());
+            out.push_back(Joined(messages, " | "));
+            out.push_back(error);
+            AppendRow(output_.Buffer(), out);
+        } else {
+            nlohmann::json j;
+            if (error.empty()) {
+                j = simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result);
+            } else {
+                j["messages"] = messages;
+            }
+            j["row"] = rows_;
+            for (const auto& [name, index] : passThrough_) j[name] = cells[index];
+            j["error"] = error.empty() ? nlohmann::json(nullptr) : nlohmann::json(error);
+            output_.Buffer() += j.dump();
+            output_.Buffer() += '\n';
+        }
+        output_.Flush();
+        if (progress_ && rows_ % 4096 == 0) ShowProgress();
+    }
+
+    void WriteRowReport(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
+                        const std::optional<ElevatorRow>& elevator) {
+        std::string base = nameColumn_ ? SafeFileName(Trimmed(cells[*nameColumn_])) : std::string();
+        if (base.empty()) base = "row-" + std::to_string(rows_);
+        std::string name = base;
+        for (int k = 2; !reportNames_.insert(name).second; ++k) name = base + "-" + std::to_string(k);
+        const fs::path file = fs::path(o_.reportDir) / (name + ".pdf");
+        if (simple) WriteSimpleReport(file, simple->inputs, simple->result);
+        if (elevator) WriteElevatorReport(file, elevator->texts, elevator->result);
+    }
+
+    // One line on a terminal, rewritten in place; never into a pipe or file.
+    void ShowProgress() {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        if (seconds < 1.0) return;
+        s_.err << "\rzun-size: " << rows_ << " rows, " << static_cast<long long>(rows_ / seconds) << " rows/s, "
+               << failed_ << " errors" << std::flush;
+        shown_ = true;
+    }
+    void EndProgress() {
+        if (!shown_) return;
+        ShowProgress();  // the final count
+        s_.err << "\n";
+        shown_ = false;
+    }
+
+    const BatchOptions& o_;
+    Streams s_;
+    bool elevator_;
+    TableSource tables_;
+    Output output_;
+    std::chrono::steady_clock::time_point started_;
+    bool progress_;
+    bool shown_ = false;
+    bool headerSeen_ = false;
+    std::vector<std::string> header_;
+    std::map<std::string, std::size_t> columns_;                  // input column → cell index
+    std::vector<std::pair<std::string, std::size_t>> passThrough_;  // passed-through column → cell index
+    std::optional<std::size_t> nameColumn_;
+    std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column
+    std::set<std::string> reportNames_;
+    long long rows_ = 0;
+    long long failed_ = 0;
+};
+
+int RunBatch(const BatchOptions& o, Streams s) {
+    const TableSource load = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
+    std::shared_ptr<const LoadedTable> table;
+    try {
+        table = load();  // once for the whole batch
+    } catch (const Error& e) {
+        return ReportError(s.err, e.text());
+    }
+    Batch batch(o, s, std::move(table));
+    return batch.Run();
+}
+
+}  // namespace
+
+void AddBatchCommand(CLI::App& app, Streams streams, int& status) {
+    auto o = std::make_shared<BatchOptions>();
+    CLI::App* sub = app.add_subcommand("batch", "Sizes every row of a CSV file of duties or elevators");
+    sub->add_option("kind", o->kind, "simple or elevator")->required()->check(CLI::IsMember({"simple", "elevator"}));
+    sub->add_option("file", o->file, "The CSV file with a header row; - reads standard input")->required();
+    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
+    sub->add_option("--output", o->output, "Write the results to this file (default: standard output)")
+        ->check(NonEmptyPath());
+    sub->add_option("--format", o->format, "csv (default) or jsonl")->check(CLI::IsMember({"csv", "jsonl"}));
+    sub->add_option("--report-dir", o->reportDir, "Also write each finished row's sizing report into this folder")
+        ->check(NonEmptyPath());
+    sub->callback([o, streams, &status]() { status = RunBatch(*o, streams); });
+}
+
+}  // namespace zun::cli

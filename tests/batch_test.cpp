@@ -1,0 +1,203 @@
+// zun-size batch: each row as the single-case command would size it, CSV
+// read as RFC 4180 has it, failures kept in their rows, and the exit codes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_support.hpp"
+#include "support/pdf_tools.hpp"
+#include "table_fixture.hpp"
+
+namespace zun {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun ZunSize(std::vector<std::string> args) {
+    args.insert(args.begin(), "zun-size");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kExamples = std::string(ZUN_SOURCE_DIR) + "/examples/";
+const std::string kTable = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+
+// The cells of a CSV text of plain cells and quoted ones (no line breaks).
+std::vector<std::vector<std::string>> SimpleCsv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells(1);
+        bool quoted = false;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const char c = line[k];
+            if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
+                cells.back() += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                cells.emplace_back();
+            } else {
+                cells.back() += c;
+            }
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+class Batch : public ::testing::Test {
+protected:
+    std::string Write(const char* name, const std::string& text) { return dir.Write(name, text).string(); }
+    test::TempDir dir;
+};
+
+// Every example row, sized alone by the single-case command with the same
+// texts, gives the JSON the batch gives it.
+TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
+    for (const std::string kind : {"simple", "elevator"}) {
+        const std::string file = kExamples + (kind == "simple" ? "duties.csv" : "elevators.csv");
+        const auto batch = ZunSize({"batch", kind, file, "--format", "jsonl", "--table", kTable});
+        ASSERT_EQ(batch.status, 1) << batch.err;  // each example file has one row that fails
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto rows = SimpleCsv(text.str());
+        std::istringstream lines(batch.out);
+        std::string line;
+        std::size_t row = 1;
+        for (; std::getline(lines, line); ++row) {
+            ASSERT_LT(row, rows.size());
+            nlohmann::json got = nlohmann::json::parse(line);
+            EXPECT_EQ(got["row"], row);
+            std::vector<std::string> args{kind, "--json", "--table", kTable};
+            for (std::size_t c = 0; c < rows[0].size(); ++c) {
+                const std::string& column = rows[0][c];
+                const std::string& cell = rows[row][c];
+                if (column == "name" || column == "site" || column == "note") {
+                    EXPECT_EQ(got[column], cell);
+                    got.erase(column);
+                } else if (column == "continuous") {
+                    if (cell == "yes") args.push_back("--continuous");
+                } else if (!cell.empty()) {
+                    args.insert(args.end(), {"--" + column, cell});
+                }
+            }
+            const auto single = ZunSize(args);
+            const nlohmann::json error = got["error"];
+            got.erase("row");
+            got.erase("error");
+            if (single.status == 0) {
+                EXPECT_TRUE(error.is_null()) << kind << " row " << row << ": " << error;
+                EXPECT_EQ(got, nlohmann::json::parse(single.out)) << kind << " row " << row;
+            } else {
+                EXPECT_EQ(single.status, 1) << single.err;
+                EXPECT_EQ(error.get<std::string>() + "\n", single.err) << kind << " row " << row;
+            }
+        }
+        EXPECT_EQ(row, rows.size()) << kind;
+    }
+}
+
+TEST_F(Batch, QuotingByteOrderMarkAndLineEndsPassThroughUnchanged) {
+    const std::string file =
+        Write("q.csv",
+              "\xEF\xBB\xBFname,current,temperature,continuous,voltage,condition\r\n"
+              "\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc\r\n"
+              " spaced ,20,45,1,,\r\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")),
+              "name,current,temperature,continuous,voltage,condition,duty_text,time_index,permissible_current,"
+              "temperature_factor,unit_current,selection_current,model,messages,error");
+    EXPECT_NE(r.out.find("\r\n\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\r\n spaced ,20,45,1,,,"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "zun-size: passing through the columns name (not inputs of zun-size simple)\n");
+}
+
+TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
+    const std::string file = Write("f.csv",
+                                   "current,temperature,time,period,voltage,condition\n"
+                                   "20,45,10,40,380,dc\n"
+                                   "20,45,10\n"                      // too few cells
+                                   "20,45,10,40,380,dc,extra\n"      // too many
+                                   "20,45,10,40,400,dc\n"            // no such voltage class
+                                   "20,45,10,0,380,dc\n"             // the calculation fails
+                                   "20,45,10,40,380,dc\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: 4 of 6 rows ended in an error\n");
+    const auto rows = SimpleCsv(r.out);
+    ASSERT_EQ(rows.size(), 7u);
+    auto error = [&](std::size_t row) { return rows[row].back(); };
+    EXPECT_EQ(error(1), "");
+    EXPECT_EQ(rows[1][12], "ZUN-H02");
+    EXPECT_EQ(error(2), "the row has 3 cells where the header has 6");
+    EXPECT_EQ(rows[2][0], "20");  // its cells as read
+    EXPECT_EQ(error(3), "the row has 7 cells where the header has 6");
+    EXPECT_EQ(error(4), "voltage '400' is not 220, 380, 440 or empty");
+    EXPECT_EQ(error(5), "Floating point division by zero.");
+    EXPECT_EQ(error(6), "");
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 15u);
+}
+
+TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", 2, "is empty: it needs a header row"},
+        {"header only", "current,temperature,continuous\n", 0, ""},
+        {"missing column", "current,continuous\n1,yes\n", 2, "has no column 'temperature'"},
+        {"no duty columns", "current,temperature,time\n1,2,3\n", 2, "needs the columns 'time' and 'period'"},
+        {"stray quote", "current,temperature,continuous\n1,2,yes\n1,2\"x,yes\n", 2, "is not CSV: line 3:"},
+        {"open quote", "current,temperature,continuous\n1,2,yes\n\"1,2,yes\n", 2, "ends inside a quoted cell"},
+    };
+    for (const Case& c : cases) {
+        const auto r = ZunSize({"batch", "simple", Write("c.csv", c.text), "--table", kTable});
+        EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
+    }
+    EXPECT_EQ(ZunSize({"batch", "simple", (dir.path() / "none.csv").string()}).status, 2);
+    EXPECT_EQ(ZunSize({"batch", "lifts", Write("c.csv", "")}).status, 2);
+}
+
+TEST_F(Batch, OutputFileAndReportsNamedAfterTheRows) {
+    const std::string file = Write("r.csv",
+                                   "name,current,temperature,continuous,voltage,condition\n"
+                                   "Crane/1,20,45,yes,380,dc\n"
+                                   "Crane/1,20,45,yes,380,dc\n"
+                                   ",20,45,yes,380,dc\n"
+                                   "Broken,abc,45,yes,380,dc\n");
+    const auto output = dir.path() / "out.csv";
+    const auto reports = dir.path() / "reports";
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--output", output.string(), "--report-dir",
+                        reports.string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(SimpleCsv(test::FileBytes(output)).size(), 5u);
+    for (const char* name : {"Crane_1.pdf", "Crane_1-2.pdf", "row-3.pdf"}) {
+        EXPECT_EQ(test::FileBytes(reports / name).substr(0, 5), "%PDF-") << name;
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(reports)) ++files;
+    EXPECT_EQ(files, 3);  // the broken row has none
+}
+
+}  // namespace
+}  // namespace zun
