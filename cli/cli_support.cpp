@@ -6,6 +6,7 @@
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "report/report_facts.hpp"
 
 namespace zun::cli {
 
@@ -52,8 +53,11 @@ std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
 }
 
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"zun-size: sizes a ZUN regenerative feedback unit from the command line"};
+    CLI::App app{"zun-size: sizes a ZUN regenerative feedback unit from the command line, with the "
+                 "calculations of the ZUN_ST program"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("zun-size ") + ProgramVersion());
+    app.set_help_all_flag("--help-all", "Print the help of every subcommand and exit");
     int status = kExitOk;
     Streams streams{out, err};
     AddSimpleCommand(app, streams, status);
@@ -70,6 +74,12 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return kExitOk;
+    } catch (const CLI::CallForAllHelp&) {
+        out << app.help("", CLI::AppFormatMode::All);
+        return kExitOk;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& e) {
         err << "zun-size: " << PrintableText(e.what()) << "\n";

@@ -139,14 +139,19 @@ fs::path FindDeratingFile() {
     return FindDeratingFile(working, ProgramDirectory());
 }
 
-fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir) {
-    std::error_code ec;
-    if (!workingDir.empty() && fs::exists(workingDir / kDeratingFileName, ec)) return workingDir / kDeratingFileName;
-    if (!programDir.empty() && fs::exists(programDir / kDeratingFileName, ec)) return programDir / kDeratingFileName;
+fs::path InstalledDataDirectory() { return ZUN_INSTALLED_DATA_DIR; }
+
+fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir, const fs::path& dataDir) {
+    for (const fs::path& dir : {workingDir, programDir, dataDir}) {
+        std::error_code ec;
+        if (!dir.empty() && fs::exists(dir / kDeratingFileName, ec)) return dir / kDeratingFileName;
+    }
+    auto named = [](const fs::path& dir, const char* unknown) {
+        return dir.empty() ? std::string(unknown) : PrintableText(dir.string());
+    };
     throw Error("The derating table \"bked.txt\" was not found: looked in the working directory " +
-                (workingDir.empty() ? std::string("(unavailable)") : PrintableText(workingDir.string())) +
-                " and beside the program in " +
-                (programDir.empty() ? std::string("(unknown)") : PrintableText(programDir.string())) +
+                named(workingDir, "(unavailable)") + ", beside the program in " + named(programDir, "(unknown)") +
+                " and in the installed data folder " + named(dataDir, "(none)") +
                 ". Put \"bked.txt\" in one of these folders");
 }
 

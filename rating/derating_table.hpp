@@ -16,17 +16,21 @@ inline constexpr int kTimeSteps = 4000;  // 0.1 s to 400.0 s in steps of 0.1 s
 inline constexpr std::array<int, kDutyClassCount> kDutyClasses{10, 25, 40, 60, 80, 100};
 inline constexpr const char* kDeratingFileName = "bked.txt";
 
+// The folder the package installs the shipped table into.
+std::filesystem::path InstalledDataDirectory();
+
 struct DeratingTable {
     // rows[r][j]: duty class r, working time (j + 1) × 0.1 s
     std::array<std::array<float, kTimeSteps>, kDutyClassCount> rows{};
 };
 
-// Where "bked.txt" is read from: the working directory first, else the copy
-// installed beside the program. Raises an Error naming both places when
-// neither exists.
+// Where "bked.txt" is read from: the working directory first, then beside
+// the program, then the installed data folder. Raises an Error naming every
+// place looked in when none holds it.
 std::filesystem::path FindDeratingFile();
 std::filesystem::path FindDeratingFile(const std::filesystem::path& workingDir,
-                                        const std::filesystem::path& programDir);
+                                        const std::filesystem::path& programDir,
+                                        const std::filesystem::path& dataDir = InstalledDataDirectory());
 
 // Reads "bked.txt" as FindDeratingFile() locates it.
 DeratingTable LoadDeratingTable();

@@ -23,7 +23,8 @@ failed=0
 # The fonts by family: the windows ask for these faces through substitution.
 fonts=("AR PL UMing TW" "Liberation Sans" "Liberation Serif")
 # Tools the tests run.
-tools=(localedef fc-list pdftotext pdffonts pdfinfo pdftoppm)
+tools=(localedef fc-list pdftotext pdffonts pdfinfo pdftoppm help2man lintian desktop-file-validate appstreamcli
+       dpkg-shlibdeps clang-14 clang++-14)
 
 # 1. What the builds read.
 {

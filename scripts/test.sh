@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything and runs every test: the whole
 # suite (windows on the offscreen platform), then the core tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for
-# 30 s; last, checks that every file the builds read comes from a package of
-# the install list.
+# 30 s; builds and checks the Debian package; last, checks that every file
+# the builds read comes from a package of the install list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,9 +12,13 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz' EXIT
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The Debian package: lintian, its files, and (as root on a disposable
+# machine) an install, the worked example, and a clean removal.
+scripts/check-package.sh build
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZUN_SANITIZE=ON -DZUN_BUILD_GUI=OFF -DZUN_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"

@@ -174,16 +174,20 @@ TEST(ParseDeratingTable, TinyNumbersUnderflowSilently) {
     EXPECT_EQ(ParseDeratingTable(text, "t").rows[0][0], std::numeric_limits<float>::max());
 }
 
-TEST(FindDeratingFile, WorkingDirectoryFirstThenBesideTheProgram) {
-    TempDir work, program, empty;
+TEST(FindDeratingFile, WorkingDirectoryFirstThenBesideTheProgramThenTheInstalledData) {
+    TempDir work, program, data, empty;
+    data.Write("bked.txt", "x");
+    EXPECT_EQ(FindDeratingFile(work.path(), program.path(), data.path()), data.path() / "bked.txt");
     program.Write("bked.txt", "x");
-    EXPECT_EQ(FindDeratingFile(work.path(), program.path()), program.path() / "bked.txt");
+    EXPECT_EQ(FindDeratingFile(work.path(), program.path(), data.path()), program.path() / "bked.txt");
     work.Write("bked.txt", "x");
-    EXPECT_EQ(FindDeratingFile(work.path(), program.path()), work.path() / "bked.txt");
-    EXPECT_EQ(ErrorOf([&] { FindDeratingFile(empty.path(), empty.path() / "none"); }),
+    EXPECT_EQ(FindDeratingFile(work.path(), program.path(), data.path()), work.path() / "bked.txt");
+    EXPECT_EQ(ErrorOf([&] { FindDeratingFile(empty.path(), empty.path() / "none", empty.path() / "data"); }),
               "The derating table \"bked.txt\" was not found: looked in the working directory " +
-                  empty.path().string() + " and beside the program in " + (empty.path() / "none").string() +
+                  empty.path().string() + ", beside the program in " + (empty.path() / "none").string() +
+                  " and in the installed data folder " + (empty.path() / "data").string() +
                   ". Put \"bked.txt\" in one of these folders");
+    EXPECT_EQ(InstalledDataDirectory(), std::filesystem::path(ZUN_INSTALLED_DATA_DIR));
 }
 
 struct LookupCase {
