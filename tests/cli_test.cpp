@@ -133,6 +133,17 @@ TEST_F(ZunSize, UsageErrorsExitTwo) {
     }
 }
 
+TEST_F(ZunSize, VersionAndHelpOfEverySubcommand) {
+    auto r = Run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string("zun-size ") + ZUN_VERSION_TEXT + "\n");
+    r = Run({"--help-all"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* sub : {"simple", "elevator", "profile", "inertia", "batch", "--report", "--report-dir"}) {
+        EXPECT_NE(r.out.find(sub), std::string::npos) << sub;
+    }
+}
+
 TEST_F(ZunSize, AnEmptyInlineValueIsNamedNotFilledFromTheNextOption) {
     const auto r = Run({"simple", "--current=", "--temperature", "45", "--continuous", "--table", table});
     EXPECT_EQ(r.status, 2);
