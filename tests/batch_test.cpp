@@ -8,25 +8,13 @@
 
 #include "cli/cli_support.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/zun_size_run.hpp"
 #include "table_fixture.hpp"
 
 namespace zun {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun ZunSize(std::vector<std::string> args) {
-    args.insert(args.begin(), "zun-size");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+test::CliRun ZunSize(std::vector<std::string> args) { return test::RunZunSize(std::move(args)); }
 
 const std::string kExamples = std::string(ZUN_SOURCE_DIR) + "/examples/";
 const std::string kTable = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";

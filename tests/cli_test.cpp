@@ -6,17 +6,14 @@
 
 #include "cli/cli_support.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/zun_size_run.hpp"
 #include "support/worked_examples.hpp"
 #include "table_fixture.hpp"
 
 namespace zun {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
 class ZunSize : public ::testing::Test {
 protected:
@@ -26,14 +23,7 @@ protected:
         table = dir.Write("bked.txt", test::TableText(t)).string();
     }
 
-    CliRun Run(std::vector<std::string> args) {
-        args.insert(args.begin(), "zun-size");
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::ostringstream out, err;
-        const int status = cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);
-        return {status, out.str(), err.str()};
-    }
+    CliRun Run(std::vector<std::string> args) { return test::RunZunSize(std::move(args)); }
 
     std::vector<std::string> Example(std::vector<std::string> extra = {}) {
         const SimpleSelectionInputs duty = examples::SimpleDuty();
@@ -162,13 +152,9 @@ protected:
 TEST_F(ZunSize, OutputThatCannotBeWrittenIsAnError) {
     FailingBuffer buffer;
     std::ostream out(&buffer);
-    std::ostringstream err;
-    std::vector<std::string> args = Example({"--continuous"});
-    args.insert(args.begin(), "zun-size");
-    std::vector<const char*> argv;
-    for (const auto& a : args) argv.push_back(a.c_str());
-    EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), out, err), 1);
-    EXPECT_EQ(err.str(), "zun-size: writing the output failed\n");
+    const CliRun r = test::RunZunSize(Example({"--continuous"}), &out);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: writing the output failed\n");
 }
 
 TEST_F(ZunSize, HeadroomIsLeftOutWhereItMeansNothing) {

@@ -8,6 +8,7 @@
 #include "program_fixture.hpp"
 #include "report/sizing_report.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/zun_size_run.hpp"
 #include "support/window_examples.hpp"
 
 namespace zun::ui::test {
@@ -31,12 +32,9 @@ protected:
     // The report zun-size writes for the same entries and table.
     std::string CommandReportText(std::vector<std::string> args, const char* name) {
         const auto file = Folder() / name;
-        args.insert(args.begin(), "zun-size");
         args.insert(args.end(), {"--table", TablePath().string(), "--report", file.string()});
-        std::vector<const char*> argv;
-        for (const auto& a : args) argv.push_back(a.c_str());
-        std::ostringstream out, err;
-        EXPECT_EQ(cli::Run(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
+        const auto run = zun::test::RunZunSize(args);
+        EXPECT_EQ(run.status, 0) << run.err;
         return zun::test::PdfText(file);
     }
 };
