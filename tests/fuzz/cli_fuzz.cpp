@@ -31,9 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool json = false;
     for (const std::string& a : args) {
         // Files named by the input could be anything on this machine (a
-        // terminal, a pipe that never ends): tables come from the usual place.
+        // terminal, a pipe that never ends, standard input): tables come
+        // from the usual place, and nothing is read or written by name.
         if (a.find("table") != std::string::npos || a.find("report") != std::string::npos ||
-            a.find("output") != std::string::npos || (!a.empty() && a[0] == '@')) {
+            a.find("output") != std::string::npos || a.find("batch") != std::string::npos ||
+            (!a.empty() && a[0] == '@')) {
             return 0;
         }
         json = json || a == "--json";
