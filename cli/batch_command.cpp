@@ -86,6 +86,11 @@ public:
             const std::size_t used = csv_parse(&parser_, data, n, &CsvReader::Field, &CsvReader::RowEnd, this);
             lines_ += static_cast<std::size_t>(std::count(data, data + used, '\n'));
             if (used != n) Fail(name);
+            // Memory stays bounded: a row is never longer than this.
+            rowBytes_ += used;
+            if (rowBytes_ > kMaxRowBytes) {
+                Fail(name, "a row runs on for more than " + std::to_string(kMaxRowBytes >> 20) + " MiB");
+            }
             if (got < chunk.size()) {
                 if (std::ferror(in)) {
                     throw BatchUsageError{"zun-size: " + PrintableText(name) + " cannot be read: " + std::strerror(errno)};
@@ -111,6 +116,7 @@ private:
 
     static void RowEnd(int, void* self) {
         auto* reader = static_cast<CsvReader*>(self);
+        reader->rowBytes_ = 0;
         reader->onRow_(reader->cells_);
         reader->cells_.clear();
     }
@@ -119,6 +125,8 @@ private:
     RowHandler onRow_;
     std::vector<std::string> cells_;
     std::size_t lines_ = 0;
+    std::size_t rowBytes_ = 0;  // read since the last row ended (within a chunk's size)
+    static constexpr std::size_t kMaxRowBytes = std::size_t{16} << 20;
 };
 
 // --- Writing ---

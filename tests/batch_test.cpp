@@ -162,6 +162,12 @@ TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err;
     }
     EXPECT_EQ(ZunSize({"batch", "simple", (dir.path() / "none.csv").string()}).status, 2);
+    // A sparse terabyte with no line end: refused within bounded memory.
+    const auto huge = dir.Write("huge.csv", "current,temperature,continuous\n");
+    std::filesystem::resize_file(huge, 1ull << 40);
+    const auto r = ZunSize({"batch", "simple", huge.string(), "--table", kTable});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("line 2: a row runs on for more than 16 MiB"), std::string::npos) << r.err;
     EXPECT_EQ(ZunSize({"batch", "lifts", Write("c.csv", "")}).status, 2);
 }
 
