@@ -6,6 +6,7 @@
 #include <QChartView>
 
 #include "program_fixture.hpp"
+#include "support/pdf_tools.hpp"
 
 namespace zun::ui::test {
 namespace {
@@ -61,6 +62,23 @@ TEST_F(CommaLocale, ProfileHandOverIsReadBackByTheCalculation) {
     Click(f().SpeedButton1);
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
     EXPECT_EQ(f().Panel1->text(), "75.2");  // 15.8 / 21 × 100
+}
+
+TEST_F(CommaLocale, TheSizingReportKeepsThePoint) {
+    f().ComboBox1->setCurrentIndex(1);
+    f().ComboBox4->setCurrentIndex(0);
+    f().Edit3->setText("10");
+    f().Edit22->setText("25");
+    f().Edit1->setText("10");
+    f().Edit2->setText("30");
+    Click(f().SpeedButton1);
+    const auto pdf = Folder() / "report.pdf";
+    files_.names.push_back(QString::fromStdString(pdf.string()));
+    f().SaveSizingReport();
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    const std::string text = zun::test::PdfText(pdf);
+    EXPECT_NE(text.find("33.333332 %ED"), std::string::npos) << text;
+    EXPECT_EQ(text.find("33,3"), std::string::npos) << text;
 }
 
 }  // namespace
