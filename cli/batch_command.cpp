@@ -62,6 +62,9 @@ public:
 
     explicit CsvReader(RowHandler onRow) : onRow_(std::move(onRow)) {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
+        // libcsv enlarges a cell's buffer by this much at a time: a few
+        // steps, not thousands, up to the longest row allowed.
+        csv_set_blk_size(&parser_, kMaxRowBytes / 16);
         // Spaces around a cell are part of it.
         csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     }
@@ -126,7 +129,7 @@ private:
     std::vector<std::string> cells_;
     std::size_t lines_ = 0;
     std::size_t rowBytes_ = 0;  // read since the last row ended (within a chunk's size)
-    static constexpr std::size_t kMaxRowBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kMaxRowBytes = std::size_t{4} << 20;
 };
 
 // --- Writing ---

@@ -167,7 +167,7 @@ TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
     std::filesystem::resize_file(huge, 1ull << 40);
     const auto r = ZunSize({"batch", "simple", huge.string(), "--table", kTable});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 2: a row runs on for more than 16 MiB"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 2: a row runs on for more than 4 MiB"), std::string::npos) << r.err;
     EXPECT_EQ(ZunSize({"batch", "lifts", Write("c.csv", "")}).status, 2);
 }
 
