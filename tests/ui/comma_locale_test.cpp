@@ -7,6 +7,7 @@
 
 #include "program_fixture.hpp"
 #include "support/pdf_tools.hpp"
+#include "support/window_examples.hpp"
 
 namespace zun::ui::test {
 namespace {
@@ -22,6 +23,16 @@ protected:
         GTEST_SKIP() << "no comma locale: localedef or the locale sources of de_DE are missing on this machine";
 #endif
     }
+
+    // 10 A at 25 ℃ for 10 s in every 30 s on the 380 V class: a duty of 33.3 %ED.
+    void CalculateAThirdDuty() {
+        SimpleSelectionInputs duty = examples::SimpleDuty();
+        duty.currentText = "10";
+        duty.temperatureText = "25";
+        duty.periodText = "30";
+        examples::Enter(f(), duty);
+        Click(f().SpeedButton1);
+    }
 };
 
 TEST_F(CommaLocale, TheCLibraryReallyWritesCommas) {
@@ -31,13 +42,7 @@ TEST_F(CommaLocale, TheCLibraryReallyWritesCommas) {
 }
 
 TEST_F(CommaLocale, SimpleSelectionShowsTheDutyWithAPoint) {
-    f().ComboBox1->setCurrentIndex(1);
-    f().ComboBox4->setCurrentIndex(0);
-    f().Edit3->setText("10");
-    f().Edit22->setText("25");
-    f().Edit1->setText("10");
-    f().Edit2->setText("30");
-    Click(f().SpeedButton1);
+    CalculateAThirdDuty();
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
     EXPECT_EQ(f().Panel1->text(), "33.3");
     EXPECT_EQ(f().Panel2->text(), "ZUN-H01");
@@ -65,13 +70,7 @@ TEST_F(CommaLocale, ProfileHandOverIsReadBackByTheCalculation) {
 }
 
 TEST_F(CommaLocale, TheSizingReportKeepsThePoint) {
-    f().ComboBox1->setCurrentIndex(1);
-    f().ComboBox4->setCurrentIndex(0);
-    f().Edit3->setText("10");
-    f().Edit22->setText("25");
-    f().Edit1->setText("10");
-    f().Edit2->setText("30");
-    Click(f().SpeedButton1);
+    CalculateAThirdDuty();
     const auto pdf = Folder() / "report.pdf";
     files_.names.push_back(QString::fromStdString(pdf.string()));
     f().SaveSizingReport();
