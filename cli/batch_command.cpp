@@ -16,7 +16,9 @@
 #include <set>
 
 #include "cli/cli_support.hpp"
+#include "cli/report_names.hpp"
 #include "cli/result_json.hpp"
+#include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "duty/simple_selection.hpp"
@@ -58,7 +60,8 @@ std::string Trimmed(const std::string& text) {
 
 class CsvReader {
 public:
-    using RowHandler = std::function<void(std::vector<std::string>&)>;
+    // A row's cells (at most kMaxColumns of them) and how many it had.
+    using RowHandler = std::function<void(std::vector<std::string>&, std::size_t)>;
 
     explicit CsvReader(RowHandler onRow) : onRow_(std::move(onRow)) {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
@@ -87,7 +90,7 @@ public:
             }
             first = false;
             const std::size_t used = csv_parse(&parser_, data, n, &CsvReader::Field, &CsvReader::RowEnd, this);
-            lines_ += static_cast<std::size_t>(std::count(data, data + used, '\n'));
+            CountLines(data, used);
             if (used != n) Fail(name);
             // Memory stays bounded: a row is never longer than this.
             rowBytes_ += used;
@@ -106,28 +109,44 @@ public:
         }
     }
 
+    static constexpr std::size_t kMaxColumns = 4096;
+
 private:
     [[noreturn]] void Fail(const std::string& name, const std::string& reason = {}) {
         throw BatchUsageError{"zun-size: " + PrintableText(name) + " is not CSV: line " + std::to_string(lines_ + 1) +
                               ": " + (reason.empty() ? std::string(csv_strerror(csv_error(&parser_))) : reason)};
     }
 
+    // CR, LF and CR LF each end a line.
+    void CountLines(const char* data, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
+            if (data[k] == '\r') ++lines_;
+            if (data[k] == '\n' && !afterCr_) ++lines_;
+            afterCr_ = data[k] == '\r';
+        }
+    }
+
     static void Field(void* text, std::size_t length, void* self) {
         auto* reader = static_cast<CsvReader*>(self);
-        reader->cells_.emplace_back(static_cast<const char*>(text), length);
+        // Cells past the bound are counted, not kept.
+        if (reader->given_++ < kMaxColumns) reader->cells_.emplace_back(static_cast<const char*>(text), length);
     }
 
     static void RowEnd(int, void* self) {
         auto* reader = static_cast<CsvReader*>(self);
         reader->rowBytes_ = 0;
-        reader->onRow_(reader->cells_);
+        const std::size_t given = reader->given_;
+        reader->given_ = 0;
+        reader->onRow_(reader->cells_, given);
         reader->cells_.clear();
     }
 
     csv_parser parser_{};
     RowHandler onRow_;
     std::vector<std::string> cells_;
+    std::size_t given_ = 0;
     std::size_t lines_ = 0;
+    bool afterCr_ = false;
     std::size_t rowBytes_ = 0;  // read since the last row ended (within a chunk's size)
     static constexpr std::size_t kMaxRowBytes = std::size_t{4} << 20;
 };
@@ -165,35 +184,21 @@ std::string Joined(const std::vector<std::string>& texts, const char* separator)
     return out;
 }
 
-// Standard output or a file written under a temporary name and renamed
-// into place when the batch is done.
+// Standard output or a file written whole or not at all: under a temporary
+// name, renamed into place when the batch is done.
 class Output {
 public:
-    Output(const std::string& path, std::ostream& out) : path_(path), out_(out) {
-        if (path.empty()) return;
-        std::string pattern = (fs::path(path).parent_path().empty() ? fs::path(".") : fs::path(path).parent_path()) /
-                              ("." + fs::path(path).filename().string() + ".XXXXXX");
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) throw Error("The output \"" + PrintableText(path) + "\" cannot be written: " + std::strerror(errno));
-        file_ = ::fdopen(fd, "wb");
-        temporary_ = pattern;
+    Output(const std::string& path, std::ostream& out) : out_(out) {
+        if (!path.empty()) file_ = std::make_unique<FileWrite>(path, "The output");
     }
-    ~Output() {
-        if (file_) std::fclose(file_);
-        if (!temporary_.empty()) {
-            std::error_code ignored;
-            fs::remove(temporary_, ignored);
-        }
-    }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
 
     // Takes text; writes it out in large pieces.
     std::string& Buffer() { return buffer_; }
+    // Raises an Error when the file cannot take it, ending the batch.
     void Flush(bool always = false) {
         if (!always && buffer_.size() < 256 * 1024) return;
         if (file_) {
-            if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) failed_ = true;
+            if (!file_->Write(buffer_.data(), buffer_.size())) file_->ThrowIfFailed();
         } else {
             out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
         }
@@ -202,23 +207,13 @@ public:
     // Puts the file in place; raises an Error when anything failed to write.
     void Finish() {
         Flush(true);
-        if (!file_) return;
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
-        if (failed_ || !closed) throw Error("The output \"" + PrintableText(path_) + "\" could not be written");
-        std::error_code ec;
-        fs::rename(temporary_, path_, ec);
-        if (ec) throw Error("The output \"" + PrintableText(path_) + "\" cannot be written: " + ec.message());
-        temporary_.clear();
+        if (file_) file_->Commit();
     }
 
 private:
-    std::string path_;
     std::ostream& out_;
-    std::FILE* file_ = nullptr;
-    std::string temporary_;
+    std::unique_ptr<FileWrite> file_;
     std::string buffer_;
-    bool failed_ = false;
 };
 
 // --- The two kinds of row ---
@@ -383,17 +378,6 @@ std::vector<std::string> ElevatorResultCells(const ElevatorResult& r) {
             r.inputs && r.charts ? FormatNumber(ReturnedEnergy(r.currents, *r.inputs)) : ""};
 }
 
-// A name made safe as a file name: letters, digits, '-', '_' and '.', and
-// any character beyond ASCII; others become '_'.
-std::string SafeFileName(const std::string& name) {
-    std::string safe;
-    for (unsigned char c : name) {
-        safe += std::isalnum(c) || c == '-' || c == '_' || c == '.' || c >= 0x80 ? static_cast<char>(c) : '_';
-    }
-    while (!safe.empty() && safe.front() == '.') safe.erase(safe.begin());
-    return safe;
-}
-
 class Batch {
 public:
     Batch(const BatchOptions& o, Streams s, std::shared_ptr<const LoadedTable> table)
@@ -411,7 +395,7 @@ public:
             }
             in = file.get();
         }
-        CsvReader reader([this](std::vector<std::string>& cells) { Row(cells); });
+        CsvReader reader([this](std::vector<std::string>& cells, std::size_t given) { Row(cells, given); });
         try {
             reader.Read(in, o_.file == "-" ? "standard input" : o_.file);
             if (!headerSeen_) throw BatchUsageError{"zun-size: " + PrintableText(o_.file) + " is empty: it needs a header row"};
@@ -430,25 +414,47 @@ public:
     }
 
 private:
-    void Header(std::vector<std::string>& cells) {
-        header_ = cells;
+    bool IsInput(const std::string& name) const {
+        if (elevator_) {
+            return std::any_of(kElevatorColumns.begin(), kElevatorColumns.end(),
+                               [&](const auto& c) { return name == c.first.name; });
+        }
+        return std::any_of(kSimpleColumns.begin(), kSimpleColumns.end(), [&](const auto& c) { return name == c.name; });
+    }
+
+    void Header(std::vector<std::string>& cells, std::size_t given) {
+        if (given > CsvReader::kMaxColumns) {
+            throw BatchUsageError{"zun-size: the header has " + std::to_string(given) + " columns; at most " +
+                                  std::to_string(CsvReader::kMaxColumns) + " are read"};
+        }
+        const auto& results = elevator_ ? kElevatorResultColumns : kSimpleResultColumns;
+        std::set<std::string> seen;
         std::vector<std::string> passed;
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const std::string name = Lower(Trimmed(cells[k]));
-            bool input = false;
-            if (elevator_) {
-                for (const auto& [column, field] : kElevatorColumns) input = input || name == column.name;
-            } else {
-                for (const auto& column : kSimpleColumns) input = input || name == column.name;
+            const bool input = IsInput(name);
+            if (!seen.insert(name).second) {
+                throw BatchUsageError{"zun-size: the header names " + std::string(input ? "the input '" : "the column '") +
+                                      PrintableText(name) + "' more than once"};
             }
             if (input) {
                 columns_.emplace(name, k);
-            } else {
-                passed.push_back(cells[k]);
-                passThrough_.emplace_back(cells[k], k);
+                continue;
             }
+            // In CSV a passed-through column stands beside the results.
+            if (o_.format == "csv" && (std::find(results.begin(), results.end(), name) != results.end() ||
+                                       name == "messages" || name == "error")) {
+                throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) +
+                                      "' has the name of a result column; rename it"};
+            }
+            bool replaced = false;
+            std::string shown = ValidUtf8(cells[k], &replaced);
+            if (replaced) s_.err << "zun-size: the column name '" << PrintableText(cells[k]) << "' is not UTF-8; it is written as '" << shown << "'\n";
+            passed.push_back(PrintableText(cells[k]));
+            passThrough_.emplace_back(shown, k);
             if (name == "name") nameColumn_ = k;
         }
+        header_ = cells;
         for (const auto& [column, field] : kElevatorColumns) {
             const auto at = columns_.find(column.name);
             elevatorIndex_.push_back(at == columns_.end() ? std::nullopt : std::optional<std::size_t>(at->second));
@@ -472,14 +478,12 @@ private:
             }
         }
         if (!passed.empty()) {
-            std::vector<std::string> shown;
-            for (const auto& p : passed) shown.push_back(PrintableText(p));
-            s_.err << "zun-size: passing through the columns " << Joined(shown, ", ")
-                   << " (not inputs of zun-size " << o_.kind << ")\n";
+            s_.err << "zun-size: passing through the columns " << Joined(passed, ", ") << " (not inputs of zun-size "
+                   << o_.kind << ")\n";
         }
         if (o_.format == "csv") {
-            std::vector<std::string> head = header_;
-            const auto& results = elevator_ ? kElevatorResultColumns : kSimpleResultColumns;
+            std::vector<std::string> head;
+            for (const std::string& cell : header_) head.push_back(ValidUtf8(cell));
             head.insert(head.end(), results.begin(), results.end());
             head.push_back("messages");
             head.push_back("error");
@@ -492,13 +496,14 @@ private:
                 throw BatchUsageError{"zun-size: the report folder " + PrintableText(o_.reportDir) +
                                       " cannot be made: " + ec.message()};
             }
+            reportNames_.emplace(MaxFileNameBytes(o_.reportDir));
         }
     }
 
-    void Row(std::vector<std::string>& cells) {
+    void Row(std::vector<std::string>& cells, std::size_t given) {
         if (!headerSeen_) {
             headerSeen_ = true;
-            Header(cells);
+            Header(cells, given);
             return;
         }
         ++rows_;
@@ -506,7 +511,6 @@ private:
         std::vector<std::string> messages;
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
-        const std::size_t given = cells.size();
         cells.resize(header_.size());
         try {
             if (given != header_.size()) {
@@ -537,6 +541,16 @@ private:
         }
         if (!error.empty()) ++failed_;
 
+        // Cells go out as valid UTF-8, whatever they held; the row says so.
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            bool replaced = false;
+            cells[k] = ValidUtf8(cells[k], &replaced);
+            if (replaced) {
+                messages.push_back("The cell of column '" + PrintableText(header_[k]) +
+                                   "' is not UTF-8: its invalid bytes are written as U+FFFD");
+            }
+        }
+
         if (o_.format == "csv") {
             std::vector<std::string> out = cells;
             std::vector<std::string> results;
@@ -550,13 +564,18 @@ private:
             nlohmann::json j;
             if (error.empty()) {
                 j = simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result);
-            } else {
-                j["messages"] = messages;
             }
+            j["messages"] = messages;
             j["row"] = rows_;
-            for (const auto& [name, index] : passThrough_) j[name] = cells[index];
+            if (!passThrough_.empty()) {
+                nlohmann::json passed = nlohmann::json::object();
+                for (const auto& [name, index] : passThrough_) passed[name] = cells[index];
+                j["columns"] = std::move(passed);
+            }
             j["error"] = error.empty() ? nlohmann::json(nullptr) : nlohmann::json(error);
-            output_.Buffer() += j.dump();
+            // Every text is valid UTF-8 by now; a replacement keeps any slip
+            // from ending the batch.
+            output_.Buffer() += j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             output_.Buffer() += '\n';
         }
         output_.Flush();
@@ -567,9 +586,7 @@ private:
                         const std::optional<ElevatorRow>& elevator) {
         std::string base = nameColumn_ ? SafeFileName(Trimmed(cells[*nameColumn_])) : std::string();
         if (base.empty()) base = "row-" + std::to_string(rows_);
-        std::string name = base;
-        for (int k = 2; !reportNames_.insert(name).second; ++k) name = base + "-" + std::to_string(k);
-        const fs::path file = fs::path(o_.reportDir) / (name + ".pdf");
+        const fs::path file = fs::path(o_.reportDir) / reportNames_->Next(base);
         if (simple) WriteSimpleReport(file, simple->inputs, simple->result);
         if (elevator) WriteElevatorReport(file, elevator->texts, elevator->result);
     }
@@ -603,7 +620,7 @@ private:
     std::vector<std::pair<std::string, std::size_t>> passThrough_;  // passed-through column → cell index
     std::optional<std::size_t> nameColumn_;
     std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column
-    std::set<std::string> reportNames_;
+    std::optional<ReportNames> reportNames_;
     long long rows_ = 0;
     long long failed_ = 0;
 };

@@ -110,9 +110,11 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     try {
         status = RunCommand(argc, argv, out, err);
     } catch (const Error& e) {
-        status = ReportError(err, e.text());
+        // Not a calculation's failure (those are reported by their command):
+        // a report or output that cannot be written, and the like.
+        status = ReportError(err, "zun-size: " + e.text());
     } catch (const std::exception& e) {
-        status = ReportError(err, e.what());
+        status = ReportError(err, std::string("zun-size: ") + e.what());
     }
     // A result that did not reach its reader is no result.
     out.flush();

@@ -6,6 +6,7 @@
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 
 namespace zun::cli {
@@ -31,6 +32,7 @@ void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResu
     const ElevatorInputs& in = *r.inputs;
     out << "Elevator selection (" << o.suspension << ", "
         << (in.voltage ? VoltageText(*in.voltage) : "no voltage class chosen") << ")\n";
+    if (r.table) out << "  Table                   " << TableOriginText(*r.table) << "\n";
     out << "  Motor demand speed      " << *r.motorSpeedText << " rpm\n";
     out << "  Motor demand torque     " << *r.torqueText << " kg-m\n";
     out << "  Max. motor torque       " << *r.maxTorqueText << " kg-m\n";

@@ -5,6 +5,7 @@
 #include "cli/result_json.hpp"
 #include "common/numerics.hpp"
 #include "duty/simple_selection.hpp"
+#include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 
 namespace zun::cli {
@@ -31,6 +32,7 @@ void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectio
         out << value << "\n";
     };
     out << "Simple selection\n";
+    if (r.table) line("Table", TableOriginText(*r.table));
     line("Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)");
     line("Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)");
     line("Current", o.current + " A");

@@ -94,6 +94,41 @@ std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters) {
     return out;
 }
 
+std::string ValidUtf8(std::string_view text, bool* replaced) {
+    std::string out;
+    out.reserve(text.size());
+    bool any = false;
+    while (!text.empty()) {
+        const std::size_t n = Utf8Length(text);
+        if (n == 0) {
+            out += "\uFFFD";
+            any = true;
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, n));
+            text.remove_prefix(n);
+        }
+    }
+    if (replaced) *replaced = any;
+    return out;
+}
+
+void ForEachCodePoint(std::string_view text, const std::function<void(long, std::string_view)>& sink) {
+    while (!text.empty()) {
+        const std::size_t n = Utf8Length(text);
+        if (n == 0) {
+            sink(-1, text.substr(0, 1));
+            text.remove_prefix(1);
+            continue;
+        }
+        const auto b0 = static_cast<unsigned char>(text[0]);
+        long code = n == 1 ? b0 : n == 2 ? (b0 & 0x1F) : n == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+        for (std::size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+        sink(code, text.substr(0, n));
+        text.remove_prefix(n);
+    }
+}
+
 std::string FixedText(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
     std::vector<char> buf(64);

@@ -1,6 +1,7 @@
 #pragma once
 // Texts quoted in messages, and number text of a fixed number of decimals.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ std::string PrintableText(std::string_view text);
 // PrintableText cut after `maxCharacters` characters (an escape counts as
 // one), on a whole character, with "…" where it was cut.
 std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters);
+
+// The text with each byte that is not part of valid UTF-8 replaced by
+// U+FFFD; `replaced` (when given) tells whether any was.
+std::string ValidUtf8(std::string_view text, bool* replaced = nullptr);
+
+// Calls `sink(codePoint, bytes)` for each character of valid UTF-8, and
+// `sink(-1, byte)` for each byte that is not part of one.
+void ForEachCodePoint(std::string_view text, const std::function<void(long, std::string_view)>& sink);
 
 // The value with `decimals` digits after the point ("%.*f" in the C locale),
 // never cut, whatever its size.

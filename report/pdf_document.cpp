@@ -20,6 +20,8 @@ constexpr double kMargin = 48;
 constexpr double kTextWidth = kPageWidth - 2 * kMargin;
 constexpr const char* kFace = "Liberation Sans, AR PL UMing TW";
 constexpr double kBodySize = 8;
+// The tallest paragraph or table row: a third of a page's text height.
+constexpr double kMaxBlockHeight = (kPageHeight - 2 * kMargin) / 3;
 
 void SetColour(cairo_t* cr, unsigned rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -42,6 +44,7 @@ std::string AxisLabel(double value) {
 }  // namespace
 
 struct PdfDocument::Impl {
+    FileWrite* out = nullptr;
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
     double y = kMargin;
@@ -60,6 +63,25 @@ struct PdfDocument::Impl {
         }
         pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
         return layout;
+    }
+
+    // The layout of a text no taller than `maxHeight`: a longer text keeps
+    // its start and ends in "… (N characters)", so nothing runs off a page.
+    PangoLayout* FittedLayout(const std::string& text, double size, bool bold, double width, double maxHeight) {
+        PangoLayout* layout = Layout(text, size, bold, width);
+        const double height = Height(layout);
+        if (height <= maxHeight) return layout;
+        std::size_t characters = 0;
+        for (unsigned char c : text) characters += (c & 0xC0u) != 0x80u;
+        std::size_t keep = static_cast<std::size_t>(static_cast<double>(text.size()) * maxHeight / height * 0.9);
+        for (;;) {
+            while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0u) == 0x80u) --keep;
+            g_object_unref(layout);
+            layout = Layout(text.substr(0, keep) + "… (" + std::to_string(characters) + " characters)", size, bold,
+                            width);
+            if (Height(layout) <= maxHeight || keep == 0) return layout;
+            keep = keep * 4 / 5;
+        }
     }
 
     static double Height(PangoLayout* layout) {
@@ -91,7 +113,7 @@ struct PdfDocument::Impl {
     void DrawChart(const ChartSpec& chart, double x0, double width);
 
     void Text(const std::string& text, double size, bool bold, double gapAfter) {
-        PangoLayout* layout = Layout(text, size, bold, kTextWidth);
+        PangoLayout* layout = FittedLayout(text, size, bold, kTextWidth, kMaxBlockHeight);
         const double h = Height(layout);
         Room(h);
         SetColour(cr, 0x000000);
@@ -101,9 +123,17 @@ struct PdfDocument::Impl {
     }
 };
 
-PdfDocument::PdfDocument(const std::filesystem::path& file, const std::string& title, const std::string& creationDate)
+PdfDocument::PdfDocument(FileWrite& out, const std::string& title, const std::string& creationDate)
     : impl_(std::make_unique<Impl>()) {
-    impl_->surface = cairo_pdf_surface_create(file.c_str(), kPageWidth, kPageHeight);
+    impl_->out = &out;
+    // cairo hands every piece of the file to this function; a failed write
+    // puts the surface in an error state that Finish reports.
+    impl_->surface = cairo_pdf_surface_create_for_stream(
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            return static_cast<FileWrite*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
+                                                                         : CAIRO_STATUS_WRITE_ERROR;
+        },
+        &out, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATOR, "ZUN_ST");
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATE_DATE, creationDate.c_str());
@@ -138,7 +168,8 @@ void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std
         std::vector<PangoLayout*> cells;
         double height = 0;
         for (std::size_t c = 0; c < rows[r].size() && c < shares.size(); ++c) {
-            PangoLayout* layout = d.Layout(rows[r][c], kBodySize, head, shares[c] * kTextWidth - 2 * kPad);
+            PangoLayout* layout =
+                d.FittedLayout(rows[r][c], kBodySize, head, shares[c] * kTextWidth - 2 * kPad, kMaxBlockHeight);
             height = std::max(height, Impl::Height(layout));
             cells.push_back(layout);
         }
@@ -344,6 +375,9 @@ void PdfDocument::Finish() {
     cairo_surface_destroy(impl_->surface);
     impl_->surface = nullptr;
     if (status != CAIRO_STATUS_SUCCESS) {
+        // A failed write keeps its reason for the commit; cairo's own
+        // failures are named here.
+        impl_->out->ThrowIfFailed();
         throw Error(std::string("The report could not be written: ") + cairo_status_to_string(status));
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/chart_point.hpp"
+#include "common/file_write.hpp"
 
 namespace zun {
 
@@ -33,9 +34,9 @@ struct ChartSpec {
 
 class PdfDocument {
 public:
-    // Starts the document at `file`; `creationDate` is written into its
-    // metadata as given ("2026-12-12T09:30:00Z").
-    PdfDocument(const std::filesystem::path& file, const std::string& title, const std::string& creationDate);
+    // Starts the document, written through `out`; `creationDate` is written
+    // into its metadata as given ("2026-12-12T09:30:00Z").
+    PdfDocument(FileWrite& out, const std::string& title, const std::string& creationDate);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -51,8 +52,8 @@ public:
     // Two charts of the same height beside each other.
     void ChartPair(const ChartSpec& left, const ChartSpec& right);
 
-    // Writes the last page and closes the file; raises an Error when cairo
-    // could not write it.
+    // Writes the last page and ends the document; raises an Error when cairo
+    // could not make it or a write failed. The caller commits the file.
     void Finish();
 
 private:

@@ -83,4 +83,16 @@ ReportFacts GatherReportFacts(const LoadedTable& table) {
     return facts;
 }
 
+std::string TableOriginText(const LoadedTable& table) {
+    std::string text = PrintableText(table.path.string());
+    try {
+        std::uintmax_t bytes = 0;
+        text += FileSha256(table.path, bytes) == ZUN_SHIPPED_TABLE_SHA256 ? " (the shipped table)"
+                                                                        : " (not the shipped table: a table of its own)";
+    } catch (const Error&) {
+        text += " (can no longer be read)";
+    }
+    return text;
+}
+
 }  // namespace zun

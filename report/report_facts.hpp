@@ -36,6 +36,11 @@ std::string ReportTimeText(std::time_t time);
 // the calculation used.
 ReportFacts GatherReportFacts(const LoadedTable& table);
 
+// The table a calculation read, for a line of output: its path and whether
+// it is the shipped table ("/usr/share/zun-st/bked.txt (the shipped
+// table)"), or that it can no longer be read.
+std::string TableOriginText(const LoadedTable& table);
+
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
 

@@ -1,14 +1,12 @@
 #include "report/sizing_report.hpp"
 
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 
 #include "common/error.hpp"
+#include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "report/pdf_document.hpp"
@@ -26,32 +24,13 @@ const std::vector<double> kWorkingColumns{0.29, 0.17, 0.54};
 std::string Single(float value, const char* unit) { return FormatSingle(value) + (*unit ? " " : "") + unit; }
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// Writes to a temporary file beside the target and renames it into place.
-void WriteAtomically(const fs::path& file, const std::function<void(const fs::path&)>& write) {
+// Writes through a temporary file beside the target, renamed into place
+// only when the whole report is on disk.
+void WriteAtomically(const fs::path& file, const std::function<void(FileWrite&)>& write) {
     if (file.empty()) throw Error("No file name was given for the report");
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    std::string hidden(".");
-    hidden += file.filename().string();
-    hidden += ".XXXXXX";
-    std::string pattern = (folder / hidden).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        throw Error("The report \"" + PrintableText(file.string()) + "\" cannot be written: " + std::strerror(errno));
-    }
-    ::close(fd);
-    const fs::path temporary = pattern;
-    try {
-        write(temporary);
-        std::error_code ec;
-        fs::rename(temporary, file, ec);
-        if (ec) {
-            throw Error("The report \"" + PrintableText(file.string()) + "\" cannot be written: " + ec.message());
-        }
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
+    FileWrite out(file, "The report");
+    write(out);
+    out.Commit();
 }
 
 std::string CreationDate(std::time_t time) {
@@ -152,8 +131,8 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
                        const WorkingConditionProfile* profile) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     const ReportFacts facts = GatherReportFacts(table);
-    WriteAtomically(file, [&](const fs::path& temporary) {
-        PdfDocument doc(temporary, kReportTitle, CreationDate(facts.madeAt));
+    WriteAtomically(file, [&](FileWrite& out) {
+        PdfDocument doc(out, kReportTitle, CreationDate(facts.madeAt));
         Header(doc, facts, "Current selection");
 
         doc.Heading("Inputs");
@@ -252,8 +231,8 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
     const ReportFacts facts = GatherReportFacts(table);
     const ElevatorInputs& in = *r.inputs;
     const ElevatorLoad& l = r.load;
-    WriteAtomically(file, [&](const fs::path& temporary) {
-        PdfDocument doc(temporary, kReportTitle, CreationDate(facts.madeAt));
+    WriteAtomically(file, [&](FileWrite& out) {
+        PdfDocument doc(out, kReportTitle, CreationDate(facts.madeAt));
         Header(doc, facts, "Elevator application");
 
         doc.Heading("Inputs");

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "cli/cli_support.hpp"
+#include "cli/report_names.hpp"
+#include "support/worked_examples.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/zun_size_run.hpp"
 #include "table_fixture.hpp"
@@ -75,8 +77,7 @@ TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
                 const std::string& column = rows[0][c];
                 const std::string& cell = rows[row][c];
                 if (column == "name" || column == "site" || column == "note") {
-                    EXPECT_EQ(got[column], cell);
-                    got.erase(column);
+                    EXPECT_EQ(got["columns"][column], cell);
                 } else if (column == "continuous") {
                     if (cell == "yes") args.push_back("--continuous");
                 } else if (!cell.empty()) {
@@ -87,6 +88,7 @@ TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
             const nlohmann::json error = got["error"];
             got.erase("row");
             got.erase("error");
+            got.erase("columns");
             if (single.status == 0) {
                 EXPECT_TRUE(error.is_null()) << kind << " row " << row << ": " << error;
                 EXPECT_EQ(got, nlohmann::json::parse(single.out)) << kind << " row " << row;
@@ -191,6 +193,166 @@ TEST_F(Batch, OutputFileAndReportsNamedAfterTheRows) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(reports)) ++files;
     EXPECT_EQ(files, 3);  // the broken row has none
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+const std::string kDuty = "20,45,yes,380,dc";
+const std::string kDutyHeader = "current,temperature,continuous,voltage,condition";
+
+// A cell or column name that is not UTF-8 neither ends the batch nor loses
+// a row, in either format: its bad bytes become U+FFFD and the row says so.
+TEST_F(Batch, BytesThatAreNotUtf8AreReplacedAndNoted) {
+    const std::string file = Write("u.csv", "note,n\xFFte," + kDutyHeader + "\nfine,ok," + kDuty + "\nbad\xC3(,x," + kDuty +
+                                                "\nlast,ok," + kDuty + "\n");
+    const auto jsonl = ZunSize({"batch", "simple", file, "--table", kTable, "--format", "jsonl"});
+    ASSERT_EQ(jsonl.status, 0) << jsonl.err;
+    std::vector<nlohmann::json> rows;
+    std::istringstream lines(jsonl.out);
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1]["columns"]["note"], "bad\uFFFD(");
+    EXPECT_EQ(rows[1]["columns"]["n\uFFFDte"], "x");
+    EXPECT_EQ(rows[1]["model"], "ZUN-H04");
+    EXPECT_EQ(rows[1]["messages"].back(), "The cell of column 'note' is not UTF-8: its invalid bytes are written as U+FFFD");
+    EXPECT_EQ(rows[2]["messages"], nlohmann::json::array());
+
+    const auto csv = ZunSize({"batch", "simple", file, "--table", kTable});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const auto table = SimpleCsv(csv.out);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[0][1], "n\uFFFDte");
+    EXPECT_EQ(table[2][0], "bad\uFFFD(");
+    EXPECT_NE(table[2][table[2].size() - 2].find("is not UTF-8"), std::string::npos);
+}
+
+// Input never overwrites a result, and no column is named twice.
+TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
+    struct Case {
+        std::string header;
+        const char* format;
+        std::string err;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"model," + kDutyHeader, "csv", "zun-size: the column 'model' has the name of a result column; rename it\n"},
+        {"Messages," + kDutyHeader, "csv", "zun-size: the column 'Messages' has the name of a result column; rename it\n"},
+        {"error," + kDutyHeader, "csv", "zun-size: the column 'error' has the name of a result column; rename it\n"},
+        {"note,note," + kDutyHeader, "jsonl", "zun-size: the header names the column 'note' more than once\n"},
+        {kDutyHeader + ",Current", "jsonl", "zun-size: the header names the input 'current' more than once\n"},
+        {",," + kDutyHeader, "csv", "zun-size: the header names the column '' more than once\n"},
+        {"model,row,messages,selection_current," + kDutyHeader, "jsonl", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string file = Write("h.csv", c.header + "\n" +
+                                                    std::string(std::count(c.header.begin(), c.header.end(), ',') - 4,
+                                                                'x') + "," + kDuty + "\n");
+        const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--format", c.format});
+        if (c.err.empty()) {
+            EXPECT_EQ(r.status, 1) << c.header << ": " << r.err;  // the first cell does not line up: see below
+            continue;
+        }
+        EXPECT_EQ(r.status, 2) << c.header;
+        EXPECT_EQ(r.err, c.err) << c.header;
+        EXPECT_EQ(r.out, "") << c.header;
+    }
+    // In JSON Lines the passed-through cells have a room of their own.
+    const auto r = ZunSize({"batch", "simple",
+                            Write("j.csv", "model,row,messages,selection_current," + kDutyHeader + "\nMY-MODEL,r,m,s," + kDuty + "\n"),
+                            "--table", kTable, "--format", "jsonl"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["model"], "ZUN-H04");
+    EXPECT_EQ(j["row"], 1);
+    EXPECT_EQ(j["columns"], (nlohmann::json{{"model", "MY-MODEL"}, {"row", "r"}, {"messages", "m"}, {"selection_current", "s"}}));
+}
+
+TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
+    const std::string file = Write("wide.csv", std::string(4'200'000, ',') + "\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zun-size: the header has 4200001 columns; at most 4096 are read\n");
+    // A data row as wide is that row's error.
+    const auto row = ZunSize({"batch", "simple", Write("row.csv", kDutyHeader + "\n" + std::string(100'000, ',') + "\n" + kDuty + "\n"),
+                              "--table", kTable});
+    EXPECT_EQ(row.status, 1);
+    const auto rows = SimpleCsv(row.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].back(), "the row has 100001 cells where the header has 5");
+    EXPECT_EQ(rows[2][rows[2].size() - 3], "ZUN-H04");
+}
+
+TEST_F(Batch, CarriageReturnsAloneEndLinesInErrors) {
+    for (const std::string end : {"\r", "\n", "\r\n"}) {
+        const std::string text = kDutyHeader + end + kDuty + end + kDuty + end + "1,2\"x,yes,380,dc" + end;
+        const auto r = ZunSize({"batch", "simple", Write("cr.csv", text), "--table", kTable});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("is not CSV: line 4:"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(Batch, ReportNamesAreSafeShortEnoughAndGivenOnce) {
+    const std::string longName(300, 'L');
+    const std::string file = Write("n.csv", "name," + kDutyHeader + "\n" +
+                                                longName + "," + kDuty + "\n" +
+                                                longName + "," + kDuty + "\n"
+                                                "\xE2\x80\xAEgnp.exe\xC2\x85," + kDuty + "\n"
+                                                "a," + kDuty + "\na," + kDuty + "\na-2," + kDuty + "\n");
+    const auto reports = dir.path() / "reports";
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--report-dir", reports.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(reports)) names.push_back(entry.path().filename().string());
+    ASSERT_EQ(names.size(), 6u);
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    EXPECT_EQ(names[0], "a.pdf");
+    EXPECT_EQ(names[1], "a-2.pdf");
+    EXPECT_EQ(names[2], "a-2-2.pdf");
+    EXPECT_EQ(names[3], "gnp.exe.pdf");  // without the right-to-left override and the C1 control
+    for (std::size_t k : {4u, 5u}) {
+        EXPECT_LE(names[k].size(), 255u);
+        EXPECT_EQ(names[k].substr(0, 200), std::string(200, 'L'));
+    }
+    EXPECT_NE(names[4], names[5]);
+}
+
+TEST(ReportNames, ManyEqualNamesTakeLinearTime) {
+    cli::ReportNames names(255);
+    std::string last;
+    for (int k = 0; k < 20000; ++k) last = names.Next("lift");
+    EXPECT_EQ(last, "lift-20000.pdf");
+    EXPECT_EQ(cli::SafeFileName("..\xE2\x80\x8Bhidden/\xFF.pdf"), "hidden__.pdf");
+}
+
+TEST_F(Batch, ATableCellOfTenThousandDigitsStaysOnItsPage) {
+    const std::string digits = "1." + std::string(10'000, '0');
+    const auto reports = dir.path() / "reports";
+    const auto r = ZunSize({"batch", "simple", Write("d.csv", "name," + kDutyHeader + "\nlong,20," + digits + ",yes,380,dc\n"),
+                            "--table", kTable, "--report-dir", reports.string()});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string text = test::PdfText(reports / "long.pdf");
+    EXPECT_NE(text.find("(10004 characters)"), std::string::npos) << text.substr(0, 3000);
+    EXPECT_NE(text.find("ZUN-H04"), std::string::npos);
+}
+
+TEST(ZunSizeTable, TheReadableOutputNamesTheTableItRead) {
+    const auto shipped = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                           "--temperature", "45", "--continuous", "--table", kTable});
+    EXPECT_NE(shipped.out.find("  Table                 " + kTable + " (the shipped table)\n"), std::string::npos)
+        << shipped.out;
+    test::TempDir dir;
+    const auto own = dir.Write("bked.txt", test::TableText(test::MakeTable()));
+    auto args = examples::ElevatorOptions(examples::Elevator());
+    args.insert(args.end(), {"--table", own.string()});
+    const auto elevator = test::RunZunSize(args);
+    EXPECT_NE(elevator.out.find("  Table                   " + own.string() + " (not the shipped table: a table of its own)\n"),
+              std::string::npos)
+        << elevator.out;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/cli_support.hpp"
+#include "common/file_write.hpp"
 #include "program_fixture.hpp"
 #include "report/sizing_report.hpp"
 #include "support/pdf_tools.hpp"
@@ -113,6 +114,25 @@ TEST_F(ReportWindow, ProfileGoesWithTheReportWhileTheBoxesHoldItsHandOver) {
     Click(f().SpeedButton1);
     text = zun::test::PdfText(Save("typed.pdf"));
     EXPECT_EQ(text.find("Working-condition profile"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// Ctrl+S onto a full disk: an error box with the reason, and no file.
+TEST_F(ReportWindow, AReportThatCannotBeWrittenShowsAnErrorAndLeavesNoFile) {
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    TakeBoxes();
+    FileWrite::SetWriteFault([](std::size_t) { return ENOSPC; });
+    const auto file = Save("full.pdf");
+    FileWrite::SetWriteFault({});
+    const std::string text = "The report \"" + file.string() + "\" cannot be written: No space left on device.";
+    EXPECT_EQ(TakeBoxes(), std::vector{ErrorBox(text.c_str())});
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -1,0 +1,283 @@
+// Files written whole or not at all: a failed write at any point (a full
+// disk) leaves no file and no temporary one, an existing file untouched,
+// and an error with the system's reason; files get the umask's mode;
+// temporaries of killed runs are swept; a pipe named as the table does not
+// hang.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "common/file_write.hpp"
+#include "error_of.hpp"
+#include "report/sizing_report.hpp"
+#include "support/pdf_tools.hpp"
+#include "support/worked_examples.hpp"
+#include "support/zun_size_run.hpp"
+#include "table_fixture.hpp"
+
+namespace zun {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kTable = fs::path(ZUN_SOURCE_DIR) / "data" / "bked.txt";
+
+// Every name in the folder.
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The write numbered `failAt` (from 1) fails with ENOSPC, as on a full disk.
+class FullDiskAt {
+public:
+    explicit FullDiskAt(int failAt) {
+        FileWrite::SetWriteFault([this, failAt](std::size_t) { return ++writes_ >= failAt ? ENOSPC : 0; });
+    }
+    ~FullDiskAt() { FileWrite::SetWriteFault({}); }
+    int writes() const { return writes_; }
+
+private:
+    int writes_ = 0;
+};
+
+// The ways a report or output is made, each with the file it writes to.
+struct Writer {
+    const char* name;
+    std::function<std::string(const fs::path& target)> write;  // the error text, or "" when it was written
+};
+
+// The error a call raises, or "" when it raises none.
+std::string FailureOf(const auto& call) {
+    const std::string error = test::ErrorOf(call);
+    return error == "(no error)" ? std::string() : error;
+}
+
+std::vector<Writer> Writers() {
+    const auto simple = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(kTable));
+    const auto elevator = CalculateElevator(examples::Elevator(), FileTableSource(kTable));
+    return {
+        {"simple report", [=](const fs::path& f) { return FailureOf([&] { WriteSimpleReport(f, examples::SimpleDuty(), simple); }); }},
+        {"elevator report", [=](const fs::path& f) { return FailureOf([&] { WriteElevatorReport(f, examples::Elevator(), elevator); }); }},
+        {"zun-size --report",
+         [](const fs::path& f) {
+             const auto r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                              "--temperature", "45", "--time", "10", "--period", "40", "--table",
+                                              kTable.string(), "--report", f.string()});
+             return r.status == 0 ? std::string() : r.err;
+         }},
+        {"zun-size batch --output",
+         [](const fs::path& f) {
+             const fs::path csv = f.parent_path().parent_path() / "in.csv";
+             std::string text = "name,current,temperature,continuous,voltage,condition\n";
+             for (int k = 0; k < 6000; ++k) text += "lift " + std::to_string(k) + ",20,45,yes,380,dc\n";
+             std::ofstream(csv) << text;
+             const auto r = test::RunZunSize({"batch", "simple", csv.string(), "--table", kTable.string(), "--output", f.string()});
+             return r.status == 0 ? std::string() : r.err;
+         }},
+    };
+}
+
+TEST(WholeOrAbsent, AFailedWriteAnywhereLeavesNothingAndSaysWhy) {
+    for (const Writer& w : Writers()) {
+        // How many writes the whole file takes.
+        int total = 0;
+        {
+            test::TempDir dir;
+            fs::create_directory(dir.path() / "out");
+            FullDiskAt never(1 << 30);
+            ASSERT_EQ(w.write(dir.path() / "out" / "f"), "") << w.name;
+            total = never.writes();
+        }
+        ASSERT_GT(total, 0) << w.name;
+        for (int failAt : {1, (total + 1) / 2, total}) {
+            test::TempDir dir;
+            const fs::path out = dir.path() / "out";
+            fs::create_directory(out);
+            FullDiskAt full(failAt);
+            const std::string error = w.write(out / "f");
+            EXPECT_NE(error.find("\"" + (out / "f").string() + "\" cannot be written: No space left on device"),
+                      std::string::npos)
+                << w.name << " failing at write " << failAt << " of " << total << ": " << error;
+            EXPECT_TRUE(Names(out).empty()) << w.name << " left a file failing at write " << failAt;
+
+            // An earlier file of that name stays as it was.
+            std::ofstream(out / "f") << "the earlier file";
+            FullDiskAt again(failAt);
+            EXPECT_NE(w.write(out / "f"), "") << w.name;
+            EXPECT_EQ(test::FileBytes(out / "f"), "the earlier file") << w.name;
+            EXPECT_EQ(Names(out), std::vector<std::string>{"f"}) << w.name;
+        }
+    }
+}
+
+TEST(WholeOrAbsent, ErrorsOfTheCommandSayZunSize) {
+    FullDiskAt full(1);
+    test::TempDir dir;
+    const auto r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                     "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
+                                     (dir.path() / "r.pdf").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: The report \"" + (dir.path() / "r.pdf").string() +
+                         "\" cannot be written: No space left on device.\n");
+}
+
+// A real full disk: a 40 KiB tmpfs, where the tests may mount one (root).
+TEST(WholeOrAbsent, OnARealFullDiskTheCommandExitsOneAndLeavesNoFile) {
+    test::TempDir dir;
+    const fs::path disk = dir.path() / "disk";
+    fs::create_directory(disk);
+    if (::geteuid() != 0 || ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=40k") != 0) {
+        GTEST_SKIP() << "a tmpfs cannot be mounted here (not root); the write fault above stands for it";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const auto elevator = examples::ElevatorOptions(examples::Elevator());
+    std::vector<std::string> args = elevator;
+    args.insert(args.end(), {"--table", kTable.string(), "--report", (disk / "e.pdf").string()});
+    const auto r = test::RunZunSize(args);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.err.find("cannot be written: No space left on device"), std::string::npos) << r.err;
+    EXPECT_TRUE(Names(disk).empty());
+
+    // The batch: the rows whose report does not fit say so, the batch goes
+    // on, and every report that is there is whole.
+    std::ofstream(dir.path() / "in.csv") << "current,temperature,continuous,voltage,condition\n"
+                                         << "20,45,yes,380,dc\n20,45,yes,380,dc\n20,45,yes,380,dc\n20,45,yes,380,dc\n";
+    const auto b = test::RunZunSize({"batch", "simple", (dir.path() / "in.csv").string(), "--table", kTable.string(),
+                                     "--report-dir", (disk / "reports").string()});
+    EXPECT_EQ(b.status, 1);
+    EXPECT_NE(b.out.find("cannot be written: No space left on device"), std::string::npos) << b.out;
+    EXPECT_NE(b.err.find("rows ended in an error"), std::string::npos) << b.err;
+    for (const std::string& name : Names(disk / "reports")) {
+        const std::string pdf = test::FileBytes(disk / "reports" / name);
+        EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n") << name;
+    }
+}
+
+TEST(WholeOrAbsent, FilesTakeTheModeTheUmaskGives) {
+    const auto simple = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(kTable));
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        test::TempDir dir;
+        const mode_t before = ::umask(mask);
+        WriteSimpleReport(dir.path() / "r.pdf", examples::SimpleDuty(), simple);
+        std::ofstream(dir.path() / "in.csv") << "current,temperature,continuous,voltage,condition\n20,45,yes,380,dc\n";
+        const auto b = test::RunZunSize({"batch", "simple", (dir.path() / "in.csv").string(), "--table",
+                                         kTable.string(), "--output", (dir.path() / "out.csv").string()});
+        ::umask(before);
+        EXPECT_EQ(b.status, 0) << b.err;
+        for (const char* name : {"r.pdf", "out.csv"}) {
+            struct stat info {};
+            ASSERT_EQ(::stat((dir.path() / name).c_str(), &info), 0) << name;
+            EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << name << " under umask " << std::oct << mask;
+        }
+    }
+}
+
+TEST(WholeOrAbsent, TemporariesOfRunsThatAreGoneAreSweptOthersKept) {
+    test::TempDir dir;
+    // pid_max is at most 4194304: no process has this number.
+    const auto stale = dir.Write(".zun-tmp-99999999-0-old.pdf", "half a report");
+    // The test's own parent runs: its file is kept.
+    const auto live = dir.Write(".zun-tmp-" + std::to_string(::getppid()) + "-0-busy.pdf", "being written");
+    const auto other = dir.Write(".zun-tmp-notanumber-x.pdf", "not ours");
+    FileWrite write(dir.path() / "new.pdf", "The report");
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(other));
+    write.Commit();
+    EXPECT_TRUE(fs::exists(dir.path() / "new.pdf"));
+}
+
+TEST(WholeOrAbsent, AFolderAsTheTargetIsRefusedBeforeAnyRow) {
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "out");
+    fs::create_directory(dir.path() / "reports");
+    std::ofstream(dir.path() / "in.csv") << "current,temperature,continuous,voltage,condition\n20,45,yes,380,dc\n";
+    const auto r = test::RunZunSize({"batch", "simple", (dir.path() / "in.csv").string(), "--table", kTable.string(),
+                                     "--output", (dir.path() / "out").string(), "--report-dir",
+                                     (dir.path() / "reports").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: The output \"" + (dir.path() / "out").string() + "\" cannot be written: Is a directory.\n");
+    EXPECT_TRUE(Names(dir.path() / "reports").empty());  // no row was sized
+}
+
+// A pipe named bked.txt with nothing writing to it: refused at once, in the
+// core (window and command alike) and in the command's process.
+TEST(SpecialFiles, APipeWithoutWriterIsRefusedNotWaitedFor) {
+    test::TempDir dir;
+    const fs::path fifo = dir.path() / "bked.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(test::ErrorOf([&] { LoadDeratingTable(fifo); }),
+              "The derating table \"" + fifo.string() +
+                  "\" is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+    const std::string command = "cd '" + dir.path().string() + "' && timeout 20 '" ZUN_SIZE_PROGRAM
+                                "' simple --voltage 380 --condition dc --current 20 --temperature 45 --continuous "
+                                ">/dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);  // 124 would be the timeout
+}
+
+TEST(SpecialFiles, APipeReadOnPurposeStillWorks) {
+    const std::string command = "cat '" + kTable.string() + "' | '" ZUN_SIZE_PROGRAM
+                                "' simple --voltage 380 --condition dc --current 20 --temperature 45 --time 10 "
+                                "--period 40 --table /dev/stdin --json";
+    const std::string out = test::CommandOutput(command);
+    EXPECT_NE(out.find("\"model\":\"ZUN-H02\""), std::string::npos) << out;
+}
+
+// A batch stopped by SIGTERM or SIGINT while writing reports: exit 143 or
+// 130 and no temporary file left.
+TEST(Interrupted, AStoppedBatchLeavesNoTemporaryFile) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        test::TempDir dir;
+        std::string text = "current,temperature,continuous,voltage,condition\n";
+        for (int k = 0; k < 3000; ++k) text += "20,45,yes,380,dc\n";
+        dir.Write("in.csv", text);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::setpgid(0, 0);
+            const std::string out = (dir.path() / "out.csv").string();
+            const std::string in = (dir.path() / "in.csv").string();
+            const std::string reports = (dir.path() / "reports").string();
+            const int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, 2);
+            // A shell's background job ignores SIGINT; this one is in the foreground.
+            ::signal(SIGINT, SIG_DFL);
+            ::execl(ZUN_SIZE_PROGRAM, "zun-size", "batch", "simple", in.c_str(), "--table", kTable.c_str(), "--output",
+                    out.c_str(), "--report-dir", reports.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Until the first reports are there, so that it is mid-way.
+        for (int k = 0; k < 400 && (!fs::exists(dir.path() / "reports") || Names(dir.path() / "reports").size() < 3); ++k) {
+            ::usleep(25'000);
+        }
+        ::kill(child, signal);
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        for (const fs::path& folder : {dir.path(), dir.path() / "reports"}) {
+            for (const std::string& name : Names(folder)) {
+                EXPECT_EQ(name.find(".zun-tmp-"), std::string::npos) << name << " left after signal " << signal;
+            }
+        }
+        EXPECT_FALSE(fs::exists(dir.path() / "out.csv"));
+    }
+}
+
+}  // namespace
+}  // namespace zun
