@@ -14,6 +14,7 @@
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
+#include "common/ui/picture_button.hpp"
 #include "common/ui/pictures.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/ui/simple_selection_view.hpp"
@@ -84,10 +85,9 @@ QLabel* MakePanel(QWidget* parent, const char* name, int x, int y, int w, int h,
 }
 
 QToolButton* MakeButton(QWidget* parent, const char* name, int x, int y, int size, Picture picture) {
-    auto* button = Place<QToolButton>(parent, name, x, y, size, size);
+    auto* button = Place<PictureButton>(parent, name, x, y, size, size);
     button->setIcon(PicturePixmap(picture, QSize(size - 8, size - 8)));
     button->setIconSize(QSize(size - 8, size - 8));
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -135,6 +135,11 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     BuildCurrentSelection();
     PageControl2 = Place<QTabWidget>(TabSheet2, "PageControl2", 2, 2, 569, 505);
     PageControl2->tabBar()->hide();
+    // Its tabs are hidden: the keyboard passes it by for the page's controls
+    // (focusing it would hand the focus to the hidden tab strip, which keeps
+    // Tab from moving on).
+    PageControl2->setFocusPolicy(Qt::NoFocus);
+    PageControl2->tabBar()->setFocusPolicy(Qt::NoFocus);
     PageControl2->installEventFilter(this);
     PageControl2->tabBar()->installEventFilter(this);
     PageControl2->setDocumentMode(true);
@@ -352,6 +357,14 @@ void TForm1::ConnectHandlers() {
     On(RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
     On(ComboBox4, &QComboBox::activated, &TForm1::ComboBox4Change);
     On(SaveReportAction, &QAction::triggered, &TForm1::SaveSizingReport);
+
+    // Return or Enter in an entry box presses its page's main button.
+    auto pressOnReturn = [this](std::initializer_list<QLineEdit*> edits, QToolButton* button) {
+        for (QLineEdit* edit : edits) connect(edit, &QLineEdit::returnPressed, button, &QToolButton::click);
+    };
+    pressOnReturn({Edit3, Edit22, Edit1, Edit2}, SpeedButton1);
+    pressOnReturn({Edit4, Edit5, Edit6, Edit8, Edit7, Edit10, Edit11, Edit12, Edit13}, SpeedButton2);
+    pressOnReturn({Edit14, Edit9, Edit21, Edit15, Edit20, Edit16, Edit17, Edit18, Edit19}, SpeedButton4);
 }
 
 void TForm1::SaveSizingReport() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "common/ui/message_sink.hpp"
+#include "common/ui/result_panel.hpp"
 #include "duty/simple_selection.hpp"
 
 namespace zun::ui {
@@ -21,18 +22,26 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
     in.periodText = c.period->text().toStdString();
     in.continuous = c.continuous->isChecked();
 
+    // The entries this calculation's results belong to, for a result that
+    // outlives them.
+    QString entries = in.voltage ? QString::fromUtf8(VoltageText(*in.voltage)) : QStringLiteral("no voltage class");
+    entries += QStringLiteral(", %1 A, %2 ℃").arg(c.current->text(), c.temperature->text());
+    entries += in.continuous ? QStringLiteral(", continuous")
+                             : QStringLiteral(", t %1 s, T %2 s").arg(c.workingTime->text(), c.period->text());
+    ResultPanels panels({c.duty, c.model}, entries);
+
     SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};
     const SimpleSelectionResult& r = run.result;
     // Show what the calculation reached, in its order; the temperature's
     // message comes with its correction, the others at the end.
     std::size_t shown = 0;
-    if (r.dutyText) c.duty->setText(QString::fromStdString(*r.dutyText));
+    if (r.dutyText) panels.Show(c.duty, QString::fromStdString(*r.dutyText));
     if (r.temperatureText) {
         messages.Information(QString::fromStdString(r.messages.at(shown++)));
         c.temperature->setText(QString::fromStdString(*r.temperatureText));
     }
     if (r.failure) throw *r.failure;
-    if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
+    if (r.model) panels.Show(c.model, QString::fromLatin1(r.model->name));
     for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
     return run;
 }

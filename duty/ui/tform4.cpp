@@ -12,6 +12,7 @@
 #include "common/ui/chart_support.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
+#include "common/ui/picture_button.hpp"
 #include "common/ui/pictures.hpp"
 
 namespace zun::ui {
@@ -23,7 +24,7 @@ constexpr int kGridRowHeight = 24;
 QString StepLabel(int step) { return QStringLiteral("負載型式%1").arg(step); }
 
 QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture picture) {
-    auto* button = Place<QToolButton>(parent, name, 312, y, 33, 33);
+    auto* button = Place<PictureButton>(parent, name, 312, y, 33, 33);
     button->setIcon(PicturePixmap(picture, QSize(27, 27)));
     button->setIconSize(QSize(27, 27));
     button->setAutoRaise(true);
@@ -109,12 +110,22 @@ void TForm4::AppendStepRow() {
     for (int column = 0; column < 2; ++column) StringGrid1->setItem(row, column, new QTableWidgetItem);
 }
 
+void TForm4::CommitOpenEditor() {
+    const QModelIndex index = StringGrid1->currentIndex();
+    if (!index.isValid()) return;
+    if (QWidget* editor = StringGrid1->indexWidget(index)) {
+        StringGrid1->itemDelegateForIndex(index)->setModelData(editor, StringGrid1->model(), index);
+    }
+}
+
 void TForm4::SpeedButton1Click() {
+    CommitOpenEditor();
     if (StringGrid1->rowCount() >= kMaxProfileSteps) return;
     AppendStepRow();
 }
 
 void TForm4::SpeedButton2Click() {
+    CommitOpenEditor();
     if (StringGrid1->rowCount() <= kMinProfileSteps) return;
     // The row shown last goes, with its label and cells.
     StringGrid1->removeRow(StringGrid1->verticalHeader()->logicalIndex(StringGrid1->rowCount() - 1));
@@ -139,6 +150,7 @@ WorkingConditionProfile TForm4::DisplayedSteps() const {
 }
 
 void TForm4::SpeedButton3Click() {
+    CommitOpenEditor();
     Series1->clear();
     const WorkingConditionProfile steps = DisplayedSteps();
     const ProfileSummary s = EvaluateProfile(steps);

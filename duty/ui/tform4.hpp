@@ -49,6 +49,9 @@ signals:
 
 private:
     void AppendStepRow();
+    // Takes the text of a cell still being edited into its cell, so that
+    // what the grid shows is what the buttons read.
+    void CommitOpenEditor();
 
     MessageSink& messages_;
     bool currentAxisFixed_ = false;

@@ -10,6 +10,7 @@
 
 #include "common/ui/chart_support.hpp"
 #include "common/ui/message_sink.hpp"
+#include "common/ui/result_panel.hpp"
 #include "elevator/elevator_calculation.hpp"
 
 namespace zun::ui {
@@ -63,6 +64,13 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
     texts.inertia = Text(c.inertia);
     texts.reductionRatio = Text(c.reductionRatio);
 
+    // The entries this calculation's results belong to, for a result that
+    // outlives them.
+    ResultPanels panels({c.torque, c.maxTorque, c.speedPanel, c.model},
+                        QStringLiteral("%1 kg load, %2 kg car, %3 m/min, %4 kg·m², T1–T4 %5/%6/%7/%8 s")
+                            .arg(c.maxLoad->text(), c.carWeight->text(), c.speed->text(), c.inertia->text(),
+                                 c.t1->text(), c.t2->text(), c.t3->text(), c.t4->text()));
+
     ElevatorRun run{texts, CalculateElevator(texts, tables)};
     const ElevatorResult& r = run.result;
     // Show what the calculation reached, in its order.
@@ -77,10 +85,10 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
         c.speedChart->show();
         for (QLineSeries* s : {c.vfdSeries, c.unitSeries, c.speedSeries}) s->clear();
     }
-    if (r.motorSpeedText) c.speedPanel->setText(QString::fromStdString(*r.motorSpeedText));
+    if (r.motorSpeedText) panels.Show(c.speedPanel, QString::fromStdString(*r.motorSpeedText));
     if (r.torqueText) {
-        c.torque->setText(QString::fromStdString(*r.torqueText));
-        c.maxTorque->setText(QString::fromStdString(*r.maxTorqueText));
+        panels.Show(c.torque, QString::fromStdString(*r.torqueText));
+        panels.Show(c.maxTorque, QString::fromStdString(*r.maxTorqueText));
     }
     if (r.charts) {
         const CyclePoints& ch = *r.charts;
@@ -89,7 +97,7 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
         Fill(c.speedChart, {{c.speedSeries, &ch.motorSpeed}}, ch.speedMin, ch.speedMax);
     }
     if (r.failure) throw *r.failure;
-    if (r.model) c.model->setText(QString::fromLatin1(r.model->name));
+    if (r.model) panels.Show(c.model, QString::fromLatin1(r.model->name));
     for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
     return run;
 }
