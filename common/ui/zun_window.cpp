@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "common/ui/look.hpp"
 
@@ -26,6 +27,7 @@ void ZunWindow::ShowToFront(const QWidget* anchor) {
         frame.moveCenter(area.center());
         move(frame.topLeft());
         placed_ = true;
+        KeepOnScreen();
     }
     raise();
     activateWindow();
@@ -34,6 +36,23 @@ void ZunWindow::ShowToFront(const QWidget* anchor) {
 void ZunWindow::SetOverallWidth(int width) {
     const int frame = frameGeometry().width() - geometry().width();
     setFixedSize(width - frame, height());
+    KeepOnScreen();
+}
+
+void ZunWindow::KeepOnScreen() {
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    int x = frame.x();
+    int y = frame.y();
+    // Left or up as far as needed; where the window is larger than the
+    // screen, its top left corner (title bar and system menu) stays on it.
+    if (x + frame.width() > area.x() + area.width()) x = area.x() + area.width() - frame.width();
+    if (y + frame.height() > area.y() + area.height()) y = area.y() + area.height() - frame.height();
+    x = std::max(x, area.x());
+    y = std::max(y, area.y());
+    if (x != frame.x() || y != frame.y()) move(x, y);
 }
 
 }  // namespace zun::ui

@@ -14,10 +14,16 @@ public:
     // it reappears where it was left.
     void ShowToFront(const QWidget* anchor);
 
-    // Sets the overall width, frame included; the left edge stays.
+    // Sets the overall width, frame included; the left edge stays unless
+    // the window would then reach beyond the screen.
     void SetOverallWidth(int width);
 
     bool placed() const { return placed_; }
+
+    // Moves the window left or up as far as needed to lie inside the
+    // screen's available area; a window larger than the area keeps its top
+    // left corner on it.
+    void KeepOnScreen();
 
 private:
     bool placed_ = false;

@@ -7,7 +7,10 @@
 #include "common/ui/look.hpp"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a screen of 1920 × 1080 unless the test names another.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("configfile"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZUN_SOURCE_DIR "/tests/ui/screen-1920x1080.json");
+    }
 #ifdef ZUN_TEST_LOCALE
     // The application object takes its locale from the environment.
     setenv("LOCPATH", ZUN_LOCALE_DIR, 1);
