@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/ui/entry_text.hpp"
 #include "common/ui/message_sink.hpp"
 #include "common/ui/result_panel.hpp"
 #include "duty/simple_selection.hpp"
@@ -16,10 +17,10 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
     SimpleSelectionInputs in;
     if (int v = c.voltage->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
     if (int k = c.condition->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
-    in.currentText = c.current->text().toStdString();
-    in.temperatureText = c.temperature->text().toStdString();
-    in.workingTimeText = c.workingTime->text().toStdString();
-    in.periodText = c.period->text().toStdString();
+    in.currentText = EntryText(c.current->text());
+    in.temperatureText = EntryText(c.temperature->text());
+    in.workingTimeText = EntryText(c.workingTime->text());
+    in.periodText = EntryText(c.period->text());
     in.continuous = c.continuous->isChecked();
 
     // The entries this calculation's results belong to, for a result that

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "common/ui/chart_support.hpp"
+#include "common/ui/entry_text.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/picture_button.hpp"
@@ -142,7 +143,9 @@ WorkingConditionProfile TForm4::DisplayedSteps() const {
     for (int row = 1; row <= StringGrid1->rowCount(); ++row) {
         auto text = [&](int column) {
             const QTableWidgetItem* item = DisplayedCell(row, column);
-            return item ? item->text().toStdString() : std::string();
+            if (!item) return std::string();
+            // The current may be typed with the locale's decimal comma.
+            return column == 1 ? EntryText(item->text()) : item->text().toStdString();
         };
         steps.push_back({text(1), text(2)});
     }

@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include "common/ui/chart_support.hpp"
+#include "common/ui/entry_text.hpp"
 #include "common/ui/message_sink.hpp"
 #include "common/ui/result_panel.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -16,7 +17,7 @@
 namespace zun::ui {
 namespace {
 
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string Text(const QLineEdit* edit) { return EntryText(edit->text()); }
 
 // The time axis spans the smallest to the largest time of the points; the
 // vertical axis has its fixed range.

@@ -80,5 +80,52 @@ TEST_F(CommaLocale, TheSizingReportKeepsThePoint) {
     EXPECT_EQ(text.find("33,3"), std::string::npos) << text;
 }
 
+// The boxes take the locale's decimal comma as well as the point.
+TEST_F(CommaLocale, BoxesAcceptADecimalComma) {
+    SimpleSelectionInputs duty = examples::SimpleDuty();
+    duty.currentText = "20,5";
+    duty.workingTimeText = "10,5";
+    examples::Enter(f(), duty);
+    Click(f().SpeedButton1);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    const QString withComma = f().Panel1->text();
+    EXPECT_EQ(withComma, "26.2");  // 10.5 / 40 = 26.25, to even, written with the point
+    duty.currentText = "20.5";
+    duty.workingTimeText = "10.5";
+    examples::Enter(f(), duty);
+    Click(f().SpeedButton1);
+    EXPECT_EQ(f().Panel1->text(), withComma);
+
+    // A text that is not one decimal number is quoted as typed.
+    f().Edit3->setText("1,2,3");
+    Click(f().SpeedButton1);
+    EXPECT_EQ(TakeBoxes(), std::vector{ErrorBox("'1,2,3' is not a valid floating point value.")});
+
+    // The elevator's boxes and the working-condition grid too.
+    f().PageControl1->setCurrentIndex(1);
+    ElevatorTexts t = examples::Elevator();
+    t.cableDiameter = "0,4";
+    t.inertia = "0,05";
+    examples::Enter(f(), t);
+    Click(f().SpeedButton2);
+    Click(f().SpeedButton4);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    const QString speed = f().Panel4->text();
+    examples::Enter(f(), examples::Elevator());
+    Click(f().SpeedButton4);
+    EXPECT_EQ(f().Panel4->text(), speed);
+
+    TForm4& w = *forms().Form4;
+    f().PageControl1->setCurrentIndex(0);
+    Click(f().RadioButton2);
+    w.DisplayedCell(1, 1)->setText("20");
+    w.DisplayedCell(1, 2)->setText("10");
+    w.DisplayedCell(2, 1)->setText("10,5");
+    w.DisplayedCell(2, 2)->setText("11");
+    Click(w.SpeedButton3);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    EXPECT_EQ(f().Edit1->text(), "15.8");
+}
+
 }  // namespace
 }  // namespace zun::ui::test
