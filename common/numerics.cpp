@@ -1,5 +1,6 @@
 #include "common/numerics.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cfloat>
@@ -56,6 +57,29 @@ std::string FormatSingle(float value) {
     auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     (void)ec;
     return std::string(buf.data(), end);
+}
+
+std::string ReadableNumber(double value) {
+    if (!std::isfinite(value)) return FormatNumber(value);
+    if (value == 0.0) return "0";
+    const double magnitude = std::fabs(value);
+    std::array<char, 400> buf{};
+    if (magnitude < 1e-4 || magnitude >= 1e15) {
+        const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 5);
+        (void)ec;
+        return std::string(buf.data(), end);
+    }
+    const int decimals = std::max(0, 4 - static_cast<int>(std::floor(std::log10(magnitude))));
+    const auto [end, ec] =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
+    (void)ec;
+    std::string text(buf.data(), end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return text;
 }
 
 int TruncToInt(double value) { return static_cast<int>(std::trunc(value)); }

@@ -36,6 +36,12 @@ std::string FormatNumber(double value);
 // ("18.759", "24.000002").
 std::string FormatSingle(float value);
 
+// A value rounded for reading: five significant digits (ties to even),
+// trailing zeros dropped, never an exponent for values from 0.0001 up
+// ("23", "6.2341", "1432.4", "123456"); a whole part of more than five
+// digits stays whole.
+std::string ReadableNumber(double value);
+
 // Converts a double to a whole number toward zero; the caller must have
 // checked that the value lies within the int range.
 int TruncToInt(double value);

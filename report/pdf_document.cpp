@@ -101,10 +101,25 @@ struct PdfDocument::Impl {
         pango_cairo_show_layout(cr, layout);
     }
 
+    int page = 1;
+    int pageCount = 0;  // 0: not known
+
+    // Ends the page with its number ("2 / 3") at the foot.
+    void EndPage() {
+        const std::string number =
+            pageCount > 0 ? std::to_string(page) + " / " + std::to_string(pageCount) : std::to_string(page);
+        PangoLayout* layout = Layout(number, 7, false, 0);
+        SetColour(cr, 0x555555);
+        Draw(layout, (kPageWidth - Width(layout)) / 2, kPageHeight - kMargin / 2 - 4);
+        g_object_unref(layout);
+        cairo_show_page(cr);
+        ++page;
+    }
+
     // Starts a new page when `height` more points do not fit on this one.
     void Room(double height) {
         if (y + height > kPageHeight - kMargin && y > kMargin) {
-            cairo_show_page(cr);
+            EndPage();
             y = kMargin;
         }
     }
@@ -112,10 +127,32 @@ struct PdfDocument::Impl {
     // Draws a chart at the current height without moving on.
     void DrawChart(const ChartSpec& chart, double x0, double width);
 
+    // A heading waits for what follows it, so that the two share a page.
+    std::string pendingHeading;
+
+    // Makes room for `height` points of the next block, with the heading
+    // waiting for it, and draws that heading.
+    void Begin(double height) {
+        if (pendingHeading.empty()) {
+            Room(height);
+            return;
+        }
+        const std::string heading = std::move(pendingHeading);
+        pendingHeading.clear();
+        PangoLayout* layout = FittedLayout(heading, 11, true, kTextWidth, kMaxBlockHeight);
+        const double h = Height(layout);
+        Room(6 + h + 4 + height);
+        if (y > kMargin) y += 6;
+        SetColour(cr, 0x000000);
+        Draw(layout, kMargin, y);
+        y += h + 4;
+        g_object_unref(layout);
+    }
+
     void Text(const std::string& text, double size, bool bold, double gapAfter) {
         PangoLayout* layout = FittedLayout(text, size, bold, kTextWidth, kMaxBlockHeight);
         const double h = Height(layout);
-        Room(h);
+        Begin(h);
         SetColour(cr, 0x000000);
         Draw(layout, kMargin, y);
         y += h + gapAfter;
@@ -123,17 +160,17 @@ struct PdfDocument::Impl {
     }
 };
 
-PdfDocument::PdfDocument(FileWrite& out, const std::string& title, const std::string& creationDate)
+PdfDocument::PdfDocument(FileWrite* out, const std::string& title, const std::string& creationDate)
     : impl_(std::make_unique<Impl>()) {
-    impl_->out = &out;
+    impl_->out = out;
     // cairo hands every piece of the file to this function; a failed write
     // puts the surface in an error state that Finish reports.
     impl_->surface = cairo_pdf_surface_create_for_stream(
         [](void* closure, const unsigned char* data, unsigned int length) {
-            return static_cast<FileWrite*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS
-                                                                         : CAIRO_STATUS_WRITE_ERROR;
+            auto* file = static_cast<FileWrite*>(closure);
+            return !file || file->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
         },
-        &out, kPageWidth, kPageHeight);
+        out, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATOR, "ZUN_ST");
     cairo_pdf_surface_set_metadata(impl_->surface, CAIRO_PDF_METADATA_CREATE_DATE, creationDate.c_str());
@@ -152,17 +189,30 @@ void PdfDocument::Title(const std::string& text, const std::string& subtitle) {
 }
 
 void PdfDocument::Heading(const std::string& text) {
-    impl_->Room(60);  // a heading does not stand alone at a page's foot
-    impl_->y += 6;
-    impl_->Text(text, 11, true, 4);
+    impl_->Begin(0);  // a heading before it that had nothing to go with
+    impl_->pendingHeading = text;
 }
 
 void PdfDocument::Paragraph(const std::string& text) { impl_->Text(text, kBodySize, false, 4); }
 
+void PdfDocument::SetPageCount(int pages) { impl_->pageCount = pages; }
+
 void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std::vector<std::string>>& rows,
-                        bool header) {
+                        bool header, const std::string& note) {
     Impl& d = *impl_;
+    double noteHeight = 0;
+    if (!note.empty()) {
+        PangoLayout* layout = d.FittedLayout(note, kBodySize, false, kTextWidth, kMaxBlockHeight);
+        noteHeight = Impl::Height(layout) + 6;
+        g_object_unref(layout);
+    }
     constexpr double kPad = 1.8;
+    // Every row's cells laid out first: a short table is kept whole on one
+    // page with its heading and note; a long one keeps at least its first
+    // rows with its heading, and its last row with its note.
+    std::vector<std::vector<PangoLayout*>> layouts;
+    std::vector<double> heights;
+    double total = noteHeight;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool head = header && r == 0;
         std::vector<PangoLayout*> cells;
@@ -173,8 +223,19 @@ void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std
             height = std::max(height, Impl::Height(layout));
             cells.push_back(layout);
         }
-        height += 2 * kPad;
-        d.Room(height);
+        layouts.push_back(std::move(cells));
+        heights.push_back(height + 2 * kPad);
+        total += heights.back();
+    }
+    double start = 0;
+    for (std::size_t r = 0; r < std::min<std::size_t>(rows.size(), header ? 3 : 2); ++r) start += heights[r];
+    d.Begin(total <= (kPageHeight - 2 * kMargin) / 2 ? total : start);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool head = header && r == 0;
+        std::vector<PangoLayout*>& cells = layouts[r];
+        const double height = heights[r];
+        // The last row goes with the table's note.
+        d.Room(height + (r + 1 == rows.size() ? noteHeight : 0));
         if (head) {
             SetColour(d.cr, 0xE4E8EE);
             cairo_rectangle(d.cr, kMargin, d.y, kTextWidth, height);
@@ -195,11 +256,15 @@ void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std
         d.y += height;
     }
     d.y += 6;
+    if (!note.empty()) {
+        d.y -= 2;
+        d.Text(note, kBodySize, false, 4);
+    }
 }
 
 void PdfDocument::Chart(const ChartSpec& chart) {
+    impl_->Begin(chart.height + 22);
     impl_->y += 6;
-    impl_->Room(chart.height + 16);
     impl_->DrawChart(chart, kMargin, kTextWidth);
     impl_->y += chart.height + 16;
 }
@@ -208,8 +273,8 @@ void PdfDocument::ChartPair(const ChartSpec& left, const ChartSpec& right) {
     const double height = std::max(left.height, right.height);
     constexpr double kGap = 14;
     const double width = (kTextWidth - kGap) / 2;
+    impl_->Begin(height + 22);
     impl_->y += 6;
-    impl_->Room(height + 16);
     impl_->DrawChart(left, kMargin, width);
     impl_->DrawChart(right, kMargin + width + kGap, width);
     impl_->y += height + 16;
@@ -242,8 +307,13 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
     if (xmax == xmin) xmax = xmin + 1;
     if (ymax == ymin) ymax = ymin + 1;
     const double ystep = NiceStep(ymax - ymin);
+    const double dataMin = ymin, dataMax = ymax;
     ymin = std::floor(ymin / ystep) * ystep;
     ymax = std::ceil(ymax / ystep) * ystep;
+    // Room above the largest value and below the smallest, so that no line
+    // runs along the frame.
+    if (ymax - dataMax < 0.08 * (ymax - ymin)) ymax += ystep;
+    if (dataMin < 0 && dataMin - ymin < 0.08 * (ymax - ymin)) ymin -= ystep;
 
     constexpr double kLeft = 52, kBottom = 30, kTop = 16, kRight = 10;
     const double left = x0 + kLeft, right = x0 + width - kRight;
@@ -367,7 +437,9 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
 void PdfDocument::Finish() {
     if (impl_->finished) return;
     impl_->finished = true;
-    cairo_show_page(impl_->cr);
+    impl_->Begin(0);
+    impl_->EndPage();
+    pages_ = impl_->page - 1;
     cairo_destroy(impl_->cr);
     impl_->cr = nullptr;
     cairo_surface_finish(impl_->surface);
@@ -377,7 +449,7 @@ void PdfDocument::Finish() {
     if (status != CAIRO_STATUS_SUCCESS) {
         // A failed write keeps its reason for the commit; cairo's own
         // failures are named here.
-        impl_->out->ThrowIfFailed();
+        if (impl_->out) impl_->out->ThrowIfFailed();
         throw Error(std::string("The report could not be written: ") + cairo_status_to_string(status));
     }
 }

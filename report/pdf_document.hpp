@@ -34,9 +34,10 @@ struct ChartSpec {
 
 class PdfDocument {
 public:
-    // Starts the document, written through `out`; `creationDate` is written
-    // into its metadata as given ("2026-12-12T09:30:00Z").
-    PdfDocument(FileWrite& out, const std::string& title, const std::string& creationDate);
+    // Starts the document, written through `out` (nothing is written
+    // without one: a pass that only counts the pages); `creationDate` is
+    // written into its metadata as given ("2026-12-12T09:30:00Z").
+    PdfDocument(FileWrite* out, const std::string& title, const std::string& creationDate);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -45,12 +46,18 @@ public:
     void Heading(const std::string& text);
     void Paragraph(const std::string& text);
     // Rows of cells; the first row is drawn as a heading row when `header`.
-    // Column widths are shares of the text width.
+    // Column widths are shares of the text width. A note below the table
+    // stays on the page of its last row.
     void Table(const std::vector<double>& columnShares, const std::vector<std::vector<std::string>>& rows,
-               bool header);
+               bool header, const std::string& note = {});
     void Chart(const ChartSpec& chart);
     // Two charts of the same height beside each other.
     void ChartPair(const ChartSpec& left, const ChartSpec& right);
+
+    // Numbers the pages "k / pages" at their foot (else "k").
+    void SetPageCount(int pages);
+    // The pages the document had when it was finished.
+    int Pages() const { return pages_; }
 
     // Writes the last page and ends the document; raises an Error when cairo
     // could not make it or a write failed. The caller commits the file.
@@ -59,6 +66,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    int pages_ = 0;
 };
 
 }  // namespace zun

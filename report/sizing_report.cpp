@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 #include <functional>
+#include <optional>
 
 #include "common/error.hpp"
 #include "common/file_write.hpp"
@@ -24,14 +26,81 @@ const std::vector<double> kWorkingColumns{0.29, 0.17, 0.54};
 std::string Single(float value, const char* unit) { return FormatSingle(value) + (*unit ? " " : "") + unit; }
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// Writes through a temporary file beside the target, renamed into place
-// only when the whole report is on disk.
-void WriteAtomically(const fs::path& file, const std::function<void(FileWrite&)>& write) {
+// Lays the report out once to count its pages, then writes it through a
+// temporary file beside the target, renamed into place only when the
+// whole report is on disk.
+void WriteReport(const fs::path& file, const std::string& creationDate,
+                 const std::function<void(PdfDocument&)>& draw) {
     if (file.empty()) throw Error("No file name was given for the report");
+    PdfDocument count(nullptr, kReportTitle, creationDate);
+    draw(count);
+    count.Finish();
     FileWrite out(file, "The report");
-    write(out);
+    PdfDocument doc(&out, kReportTitle, creationDate);
+    doc.SetPageCount(count.Pages());
+    draw(doc);
+    doc.Finish();
     out.Commit();
 }
+
+// A value cell as the calculations wrote it: the single's shortest exact
+// text, and a unit ("6.2341137 s"); nothing for any other text.
+std::optional<std::pair<float, std::string>> ExactCell(const std::string& cell) {
+    float value = 0;
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (ec != std::errc() || end == cell.data()) return std::nullopt;
+    const std::string rest(end, cell.data() + cell.size());
+    if (!rest.empty() && (rest[0] != ' ' || rest.find_first_of(" ,(0123456789", 1) != std::string::npos)) {
+        return std::nullopt;
+    }
+    return std::make_pair(value, rest);
+}
+
+// The report's tables show values rounded for reading; the exact values
+// are kept, named, for the last section.
+class ExactValues {
+public:
+    // The rows with the value cells of `columns` rounded for reading. With
+    // a header row, a value is named by its row's first cell and its
+    // column's heading where the table has more than one value column.
+    Rows Readable(Rows rows, const std::vector<std::size_t>& columns, bool header,
+                  const std::vector<std::size_t>& nameColumns = {0}) {
+        for (std::size_t r = header ? 1 : 0; r < rows.size(); ++r) {
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const std::size_t c = columns[k];
+                if (c >= rows[r].size()) continue;
+                const auto exact = ExactCell(rows[r][c]);
+                if (!exact) continue;
+                const std::size_t nameColumn = nameColumns[std::min(k, nameColumns.size() - 1)];
+                std::string name = rows[r][nameColumn];
+                if (header && columns.size() > nameColumns.size()) name += ", " + rows[0][c];
+                exact_.push_back({name, rows[r][c]});
+                rows[r][c] = ReadableNumber(exact->first) + exact->second;
+            }
+        }
+        return rows;
+    }
+
+    // "Exact values": every value above at full single precision.
+    void Section(PdfDocument& doc) const {
+        doc.Heading("Exact values");
+        doc.Paragraph("The tables above round their values to five significant digits for reading. These are the "
+                      "values the calculation holds, in single precision, to the last digit.");
+        Rows rows;
+        for (const auto& [name, value] : exact_) rows.push_back({name, value});
+        Rows paired{{"Quantity", "Exact value", "Quantity", "Exact value"}};
+        const std::size_t half = (rows.size() + 1) / 2;
+        for (std::size_t k = 0; k < half; ++k) {
+            std::vector<std::string> row = rows[k];
+            if (k + half < rows.size()) row.insert(row.end(), rows[k + half].begin(), rows[k + half].end());
+            paired.push_back(row);
+        }
+        doc.Table({0.30, 0.20, 0.30, 0.20}, paired, true);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> exact_;
+};
 
 std::string CreationDate(std::time_t time) {
     std::tm utc{};
@@ -55,7 +124,7 @@ void Header(PdfDocument& doc, const ReportFacts& facts, const std::string& kind)
 // The permissible current over working time at a duty, from the table in
 // use, with the operating point marked.
 ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
-    ChartSeries s{"at " + FormatSingle(duty) + " %ED", {}, colour};
+    ChartSeries s{"at " + ReadableNumber(duty) + " %ED", {}, colour};
     for (int n = 1; n <= kTimeSteps; ++n) {
         try {
             s.points.push_back({n * 0.1, PermissibleCurrent(table, duty, n)});
@@ -131,8 +200,8 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
                        const WorkingConditionProfile* profile) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     const ReportFacts facts = GatherReportFacts(table);
-    WriteAtomically(file, [&](FileWrite& out) {
-        PdfDocument doc(out, kReportTitle, CreationDate(facts.madeAt));
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
+        ExactValues exact;
         Header(doc, facts, "Current selection");
 
         doc.Heading("Inputs");
@@ -153,7 +222,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
             inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
             inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
         }
-        doc.Table(kInputColumns, inputs, true);
+        doc.Table(kInputColumns, exact.Readable(inputs, {2}, true), true);
 
         if (profile) {
             doc.Heading("Working-condition profile");
@@ -190,7 +259,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
             w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
                          "The equivalent current over the temperature factor"});
         }
-        doc.Table(kWorkingColumns, w, true);
+        doc.Table(kWorkingColumns, exact.Readable(w, {1}, true), true);
 
         doc.Heading("Result");
         Rows result{{"", "", ""}};
@@ -209,7 +278,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
                         .xTitle = "Working time (s), logarithmic",
                         .yTitle = "Permissible current (%)",
                         .logarithmicX = true,
-                        .height = 125};
+                        .height = 170};
         if (in.continuous) {
             curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
             doc.Chart(curve);
@@ -218,10 +287,10 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
             curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
             curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
                                    "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
-                                       FormatSingle(*r.permissibleCurrent) + " %"});
+                                       ReadableNumber(*r.permissibleCurrent) + " %"});
             doc.Chart(curve);
         }
-        doc.Finish();
+        exact.Section(doc);
     });
 }
 
@@ -231,8 +300,8 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
     const ReportFacts facts = GatherReportFacts(table);
     const ElevatorInputs& in = *r.inputs;
     const ElevatorLoad& l = r.load;
-    WriteAtomically(file, [&](FileWrite& out) {
-        PdfDocument doc(out, kReportTitle, CreationDate(facts.madeAt));
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
+        ExactValues exact;
         Header(doc, facts, "Elevator application");
 
         doc.Heading("Inputs");
@@ -265,11 +334,12 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
         entry("T3 decelerate", t.t3, Single(in.t3, "s"));
         entry("T4 stand", t.t4, Single(in.t4, "s"));
         doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
-                  Paired(inputs, {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}), true);
+                  Paired(exact.Readable(inputs, {2}, false), {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}),
+                  true);
 
         doc.Heading("Working: load and motor");
         doc.Table(kWorkingColumns,
-                  {{"Quantity", "Value", "Meaning"},
+                  exact.Readable({{"Quantity", "Value", "Meaning"},
                    {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
                    {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
                    {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
@@ -282,6 +352,7 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
                    {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
                    {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
                    {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
+                                 {1}, true),
                   true);
 
         doc.Heading("Working: the six travel segments");
@@ -294,9 +365,9 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
                                 FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
                                 FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
         }
-        doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, segments, true);
-        doc.Paragraph("A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-                      "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
+        doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
+                  "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+                  "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
 
         doc.Heading("Working: the unit's requirement");
         Rows q{{"Quantity", "Value", "Meaning"}};
@@ -328,7 +399,7 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
                      "The energy per round trip over its time, both travels and both stops"});
         q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
                      "The largest DC-bus power returned by a segment"});
-        doc.Table(kWorkingColumns, q, true);
+        doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
 
         doc.Heading("Result");
         Rows result;
@@ -349,32 +420,32 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
                        .xTitle = "Time (s)",
                        .yTitle = "Motor speed (rpm)",
                        .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
-                       .height = 118},
+                       .height = 150},
                       {.title = "VFD and unit current over one cycle",
                        .xTitle = "Time (s)",
                        .yTitle = "Current (A)",
                        .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
                                   {"ZUN current", ch.unitCurrent, 0x2E7D32}},
-                       .height = 118});
+                       .height = 150});
         if (const auto& req = r.requirement) {
             ChartSpec curve{.title = "Permissible current over working time",
                             .xTitle = "Working time (s), logarithmic",
                             .yTitle = "Permissible current (%)",
                             .logarithmicX = true,
-                            .height = 118};
+                            .height = 170};
             curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
             curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
-                                   "down travel: t1 = " + FormatSingle(req->workingTime) + " s, p1 = " +
-                                       FormatSingle(req->permissibleCurrent) + " %"});
+                                   "down travel: t1 = " + ReadableNumber(req->workingTime) + " s, p1 = " +
+                                       ReadableNumber(req->permissibleCurrent) + " %"});
             if (req->upComputed) {
                 curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
                 curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
-                                       "up deceleration: T3 = " + FormatSingle(in.t3) + " s, p2 = " +
-                                           FormatSingle(req->upPermissibleCurrent) + " %"});
+                                       "up deceleration: T3 = " + ReadableNumber(in.t3) + " s, p2 = " +
+                                           ReadableNumber(req->upPermissibleCurrent) + " %"});
             }
             doc.Chart(curve);
         }
-        doc.Finish();
+        exact.Section(doc);
     });
 }
 

@@ -49,10 +49,28 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
                          kShippedTable.string(), "SHA-256", "the table shipped with ZUN_ST",
                          "Inputs", "380V", "VFD DCBUS", "\"20\"", "20 A", "\"45\"", "45 ℃", "\"10\"", "10 s",
                          "\"40\"", "40 s", "Working", "Duty d", "25 %ED", "Time index n", "100",
-                         "Permissible current p", FormatSingle(*r.permissibleCurrent) + " %", "Temperature factor",
-                         "0.9", "Unit AC current I", FormatSingle(*r.unitCurrent) + " A", "Equivalent current",
-                         "Selection current x", FormatSingle(*r.selectionCurrent) + " A", "Result", "ZUN-H02",
-                         "25.5 A", "88.0 %", "Next smaller model", "ZUN-H01", "Permissible current over working time"});
+                         "Permissible current p", ReadableNumber(*r.permissibleCurrent) + " %", "Temperature factor",
+                         "0.9", "Unit AC current I", ReadableNumber(*r.unitCurrent) + " A", "Equivalent current",
+                         "Selection current x", ReadableNumber(*r.selectionCurrent) + " A", "Result", "ZUN-H02",
+                         "25.5 A", "88.0 %", "Next smaller model", "ZUN-H01", "Permissible current over working time",
+                         "Exact values", "Unit AC current I", FormatSingle(*r.unitCurrent) + " A",
+                         "Selection current x", FormatSingle(*r.selectionCurrent) + " A"});
+    std::string packed = text;  // pdftotext writes "1 / 2" as "1/2"
+    std::erase(packed, ' ');
+    EXPECT_NE(packed.find("1/2"), std::string::npos);
+    EXPECT_NE(packed.find("2/2"), std::string::npos);
+    EXPECT_EQ(ReadableNumber(*r.unitCurrent), "18.759");  // 18.758965 for reading
+}
+
+// Values for reading: five significant digits, no trailing zeros, never an
+// exponent in the range a report meets.
+TEST(ReadableNumbers, FiveSignificantDigitsTrailingZerosDropped) {
+    const std::pair<double, const char*> cases[] = {
+        {23.000002, "23"},   {6.2341137, "6.2341"}, {1433.1213, "1433.1"}, {0.05, "0.05"},
+        {-4.8888629, "-4.8889"}, {11352.238, "11352"}, {123456.7, "123457"}, {0.00012345678, "0.00012346"},
+        {0, "0"},            {-0.0, "0"},           {134.54053, "134.54"}, {26.25, "26.25"},
+        {9.999996, "10"},    {1e-7, "1e-07"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(ReadableNumber(value), text) << value;
 }
 
 TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
@@ -71,9 +89,21 @@ TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
                          "Equivalent current x", "Energy returned", "Average regenerative",
                          "Peak regenerative power", "Result", "Messages", "最大配重係數",
                          "Motor speed over one cycle", "VFD and unit current over one cycle",
-                         "Permissible current over working time"});
+                         "Permissible current over working time", "Exact values", "Working time t1",
+                         FormatSingle(r.requirement->workingTime) + " s"});
     EXPECT_NE(text.find(r.model ? r.model->name : "none"), std::string::npos);
-    EXPECT_EQ(test::CommandOutput("pdfinfo '" + pdf.string() + "' | grep Pages"), "Pages:           2\n");
+    // The segments' note stays under its table, never alone atop a page.
+    const std::string note = "A segment feeds back when its DC-bus power is below zero";
+    const std::size_t at = text.find(note);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.rfind('\f', at), text.rfind('\f', text.find("down decelerate")));
+    const std::string pages = test::CommandOutput("pdfinfo '" + pdf.string() + "' | grep Pages");
+    const int count = std::atoi(pages.substr(pages.find(':') + 1).c_str());
+    std::string packed = text;  // pdftotext writes "1 / 2" as "1/2"
+    std::erase(packed, ' ');
+    for (int k = 1; k <= count; ++k) {
+        EXPECT_NE(packed.find(std::to_string(k) + "/" + std::to_string(count)), std::string::npos) << k;
+    }
 }
 
 TEST_F(SizingReport, FontsAreEmbeddedAndTheSameTimeGivesTheSameBytes) {

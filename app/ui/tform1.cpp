@@ -4,6 +4,10 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QTabBar>
@@ -373,10 +377,20 @@ void TForm1::SaveSizingReport() {
         messages_.Information(QString::fromUtf8(kReportNeedsCalculationText));
         return;
     }
-    QString name = files_.SaveFileName(this, QString::fromUtf8(kSaveReportCaption),
-                                       QStringLiteral("zun-sizing-report.pdf"), QStringLiteral("PDF (*.pdf)"));
+    // Proposed: the folder last used (remembered between runs) and a name
+    // of the kind, the model and the date.
+    QSettings settings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST"));
+    const QString folder = settings.value(QStringLiteral("reports/folder"), QDir::homePath()).toString();
+    const std::optional<UnitModel>& model = elevator ? lastElevator_->result.model : lastSimple_->result.model;
+    const QString proposed = QStringLiteral("%1-%2-%3.pdf")
+                                 .arg(elevator ? QStringLiteral("elevator") : QStringLiteral("current-selection"),
+                                      model ? QString::fromLatin1(model->name) : QStringLiteral("no-model"),
+                                      QDate::currentDate().toString(Qt::ISODate));
+    QString name = files_.SaveFileName(this, QString::fromUtf8(kSaveReportCaption), QDir(folder).filePath(proposed),
+                                       QStringLiteral("PDF (*.pdf)"));
     if (name.isEmpty()) return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    settings.setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
     const std::filesystem::path file = name.toStdString();
     if (elevator) {
         WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result);

@@ -25,11 +25,13 @@ public:
 };
 
 // Answers with the names it was given, in order (then with an empty text,
-// as a cancelled dialog), and records each question's caption.
+// as a cancelled dialog), and records each question's caption and the name
+// it proposed.
 class GivenFileNames : public FileNameSource {
 public:
-    QString SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) override {
+    QString SaveFileName(QWidget*, const QString& caption, const QString& suggestion, const QString&) override {
         asked.push_back(caption);
+        suggested.push_back(suggestion);
         if (names.empty()) return {};
         QString name = names.front();
         names.pop_front();
@@ -37,6 +39,7 @@ public:
     }
     std::deque<QString> names;
     std::vector<QString> asked;
+    std::vector<QString> suggested;
 };
 
 }  // namespace zun::ui

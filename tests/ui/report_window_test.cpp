@@ -1,6 +1,8 @@
 // "Save sizing report…" in the main window: Ctrl+S and the result panels'
 // context menu write the report that zun-size writes for the same entries.
 #include <QAction>
+#include <QDate>
+#include <QDir>
 #include <cstdlib>
 #include <sstream>
 
@@ -133,6 +135,32 @@ TEST_F(ReportWindow, AReportThatCannotBeWrittenShowsAnErrorAndLeavesNoFile) {
     const std::string text = "The report \"" + file.string() + "\" cannot be written: No space left on device.";
     EXPECT_EQ(TakeBoxes(), std::vector{ErrorBox(text.c_str())});
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+}  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// The save dialog proposes the kind, the model and the date, in the folder
+// last saved to.
+TEST_F(ReportWindow, TheDialogProposesANameInTheFolderLastUsed) {
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    Save("first.pdf");
+    ASSERT_EQ(files_.suggested.size(), 1u);
+    EXPECT_EQ(files_.suggested[0], QDir(QDir::homePath()).filePath("current-selection-ZUN-H02-" + today + ".pdf"));
+    f().PageControl1->setCurrentIndex(1);
+    examples::Enter(f(), examples::Elevator());
+    Click(f().SpeedButton2);
+    Click(f().SpeedButton4);
+    TakeBoxes();
+    PressCtrlS();  // cancelled
+    ASSERT_EQ(files_.suggested.size(), 2u);
+    EXPECT_EQ(files_.suggested[1], QString::fromStdString((Folder() / "elevator-").string()) + f().Panel6->text() +
+                                       "-" + today + ".pdf");
 }
 
 }  // namespace

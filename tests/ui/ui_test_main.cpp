@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <filesystem>
 
 #include "common/ui/look.hpp"
 
@@ -16,8 +17,15 @@ int main(int argc, char** argv) {
     setenv("LOCPATH", ZUN_LOCALE_DIR, 1);
     setenv("LC_ALL", ZUN_TEST_LOCALE, 1);
 #endif
+    // Settings (the folder last used) go to a folder of this run's own, not
+    // the user's, and start empty.
+    char settings[] = "/tmp/zun-settings-XXXXXX";
+    if (::mkdtemp(settings)) setenv("XDG_CONFIG_HOME", settings, 1);
     QApplication app(argc, argv);
     zun::ui::InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(settings, ignored);
+    return status;
 }
