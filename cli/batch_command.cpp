@@ -272,23 +272,26 @@ struct ElevatorRow {
     ElevatorResult result;
 };
 
-// A row's problem with its own cells, before any calculation.
+// A row's problem with its own cells, before any calculation, and the
+// column it is about (none for the row as a whole).
 struct RowError {
     std::string text;
+    std::string column{};
 };
 
 bool FlagCell(const std::string& cell, const char* column) {
     const std::string v = Lower(Trimmed(cell));
     if (v == "1" || v == "yes" || v == "true") return true;
     if (v.empty() || v == "0" || v == "no" || v == "false") return false;
-    throw RowError{std::string(column) + " '" + PrintableText(cell) + "' is not 1, yes, true, 0, no, false or empty"};
+    throw RowError{std::string(column) + " '" + PrintableText(cell) + "' is not 1, yes, true, 0, no, false or empty",
+                   column};
 }
 
 std::optional<VoltageClass> VoltageCell(const std::string& cell) {
     const std::string v = Trimmed(cell);
     if (v.empty()) return std::nullopt;
-    if (const auto voltage = ParseVoltage(v)) return voltage;
-    throw RowError{"voltage '" + PrintableText(cell) + "' is not 220, 380, 440 or empty"};
+    if (const auto voltage = VoltageOfText(v)) return voltage;
+    throw RowError{"voltage '" + PrintableText(cell) + "' is not 220, 380, 440 or empty", "voltage"};
 }
 
 // The optional text of one cell: nothing for an absent column.
@@ -310,13 +313,13 @@ SimpleSelectionInputs SimpleInputs(const RowCells& row) {
     SimpleSelectionInputs in;
     if (const auto* v = row.Find("voltage")) in.voltage = VoltageCell(*v);
     if (const auto* c = row.Find("condition"); c && !Trimmed(*c).empty()) {
-        const std::string v = Trimmed(*c);
+        const std::string v = Lower(Trimmed(*c));
         if (v == kConditionOptions[0]) {
             in.condition = CurrentCondition::DcBus;
         } else if (v == kConditionOptions[1]) {
             in.condition = CurrentCondition::UnitOutput;
         } else {
-            throw RowError{"condition '" + PrintableText(*c) + "' is not dc, ac or empty"};
+            throw RowError{"condition '" + PrintableText(*c) + "' is not dc, ac or empty", "condition"};
         }
     }
     in.currentText = *row.Find("current");
@@ -349,7 +352,7 @@ ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells
     } else if (suspension == kSuspensionTexts[1]) {
         t.suspension = Suspension::TwoToOne;
     } else {
-        throw RowError{"suspension '" + PrintableText(*row.Find("suspension")) + "' is not 1:1 or 2:1"};
+        throw RowError{"suspension '" + PrintableText(*row.Find("suspension")) + "' is not 1:1 or 2:1", "suspension"};
     }
     if (const auto* v = row.Find("voltage")) t.voltage = VoltageCell(*v);
     return t;
@@ -414,6 +417,16 @@ public:
     }
 
 private:
+    std::vector<std::string> InputNames() const {
+        std::vector<std::string> names;
+        if (elevator_) {
+            for (const auto& [column, field] : kElevatorColumns) names.emplace_back(column.name);
+        } else {
+            for (const auto& column : kSimpleColumns) names.emplace_back(column.name);
+        }
+        return names;
+    }
+
     bool IsInput(const std::string& name) const {
         if (elevator_) {
             return std::any_of(kElevatorColumns.begin(), kElevatorColumns.end(),
@@ -441,9 +454,15 @@ private:
                 columns_.emplace(name, k);
                 continue;
             }
+            // A misspelt input would let every row run without it.
+            if (const auto near = NearestName(name, InputNames())) {
+                throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) + "' is not an input of zun-size " +
+                                      o_.kind + "; did you mean '" + *near +
+                                      "'? (A column to pass through needs a name further from the inputs.)"};
+            }
             // In CSV a passed-through column stands beside the results.
             if (o_.format == "csv" && (std::find(results.begin(), results.end(), name) != results.end() ||
-                                       name == "messages" || name == "error")) {
+                                       name == "messages" || name == "error" || name == "error_column")) {
                 throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) +
                                       "' has the name of a result column; rename it"};
             }
@@ -487,6 +506,7 @@ private:
             head.insert(head.end(), results.begin(), results.end());
             head.push_back("messages");
             head.push_back("error");
+            head.push_back("error_column");
             AppendRow(output_.Buffer(), head);
         }
         if (!o_.reportDir.empty()) {
@@ -508,6 +528,7 @@ private:
         }
         ++rows_;
         std::string error;
+        std::string errorColumn;  // the input column the error is about
         std::vector<std::string> messages;
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
@@ -526,16 +547,23 @@ private:
                 ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
                 elevator = ElevatorRow{texts, CalculateElevator(texts, tables_)};
                 messages = elevator->result.messages;
-                if (elevator->result.failure) error = ErrorBoxText(elevator->result.failure->text());
+                if (const auto& failure = elevator->result.failure) {
+                    error = ErrorBoxText(failure->text());
+                    errorColumn = failure->entry();
+                }
             } else {
                 SimpleSelectionInputs in = SimpleInputs(row);
                 simple = SimpleRow{in, CalculateSimpleSelection(in, tables_)};
                 messages = simple->result.messages;
-                if (simple->result.failure) error = ErrorBoxText(simple->result.failure->text());
+                if (const auto& failure = simple->result.failure) {
+                    error = ErrorBoxText(failure->text());
+                    errorColumn = failure->entry();
+                }
             }
             if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator);
         } catch (const RowError& e) {
             error = e.text;
+            errorColumn = e.column;
         } catch (const Error& e) {
             error = ErrorBoxText(e.text());
         }
@@ -559,6 +587,7 @@ private:
             out.insert(out.end(), results.begin(), results.end());
             out.push_back(Joined(messages, " | "));
             out.push_back(error);
+            out.push_back(errorColumn);
             AppendRow(output_.Buffer(), out);
         } else {
             nlohmann::json j;
@@ -573,6 +602,7 @@ private:
                 j["columns"] = std::move(passed);
             }
             j["error"] = error.empty() ? nlohmann::json(nullptr) : nlohmann::json(error);
+            j["error_column"] = errorColumn.empty() ? nlohmann::json(nullptr) : nlohmann::json(errorColumn);
             // Every text is valid UTF-8 by now; a replacement keeps any slip
             // from ending the batch.
             output_.Buffer() += j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -1,5 +1,7 @@
 #include "cli/cli_support.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <ostream>
 
@@ -26,14 +28,67 @@ std::optional<VoltageClass> ParseVoltage(const std::string& text) {
 }
 
 CLI::Validator VoltageOption() {
-    return CLI::IsMember({std::to_string(VoltageNumber(VoltageClass::V220)),
-                          std::to_string(VoltageNumber(VoltageClass::V380)),
-                          std::to_string(VoltageNumber(VoltageClass::V440))});
+    // "380" or "380V", as the window's list writes it; the value becomes "380".
+    return CLI::Validator(
+        [](std::string& text) {
+            const auto voltage = VoltageOfText(text);
+            if (!voltage) return std::string("'") + text + "' is not 220, 380 or 440";
+            text = std::to_string(VoltageNumber(*voltage));
+            return std::string();
+        },
+        "220|380|440", "voltage class");
 }
 
 int ReportError(std::ostream& err, const std::string& text) {
     err << PrintableText(ErrorBoxText(text)) << "\n";
     return kExitError;
+}
+
+int ReportFailure(std::ostream& err, const Error& failure) {
+    return ReportError(err, "zun-size: " + (failure.entry().empty() ? std::string() : "--" + failure.entry() + ": ") +
+                                failure.text());
+}
+
+std::optional<std::string> NearestName(const std::string& word, const std::vector<std::string>& candidates) {
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const std::string a = lower(word);
+    if (a.empty() || a.size() > 64) return std::nullopt;
+    std::optional<std::string> best;
+    std::size_t bestDistance = 3;
+    for (const std::string& candidate : candidates) {
+        const std::string b = lower(candidate);
+        // Optimal string alignment distance.
+        std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+        for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+        for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+                if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                    d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+                }
+            }
+        }
+        const std::size_t distance = d[a.size()][b.size()];
+        // Within two edits, and fewer than half the word's letters.
+        if (distance < bestDistance && distance * 2 < std::max<std::size_t>(a.size(), 2)) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+std::optional<VoltageClass> VoltageOfText(const std::string& text) {
+    std::string t = text;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    if (!t.empty() && (t.back() == 'V' || t.back() == 'v')) t.pop_back();
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return ParseVoltage(t);
 }
 
 namespace {
@@ -50,6 +105,58 @@ std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
         }
     }
     return std::nullopt;
+}
+
+// The subcommand the arguments chose, if any.
+CLI::App* ChosenCommand(CLI::App& app) {
+    for (CLI::App* sub : app.get_subcommands({})) {
+        if (sub->parsed()) return sub;
+    }
+    return nullptr;
+}
+
+// A usage error as a new user needs it: an unknown word with the nearest
+// command or option, every missing option at once.
+std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
+    CLI::App* sub = ChosenCommand(app);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) || dynamic_cast<const CLI::RequiredError*>(&e)) {
+        // An unknown word first: it may be the missing option misspelt.
+        const std::vector<std::string> extras = sub ? sub->remaining() : app.remaining();
+        for (const std::string& word : extras) {
+            if (!sub && word.rfind("-", 0) != 0) {
+                std::vector<std::string> commands;
+                for (const CLI::App* c : app.get_subcommands({})) commands.push_back(c->get_name());
+                const auto near = NearestName(word, commands);
+                return "unknown command '" + word + "'" + (near ? "; did you mean '" + *near + "'?" : "");
+            }
+            if (word.rfind("--", 0) == 0) {
+                const std::string name = word.substr(0, word.find('='));
+                std::vector<std::string> options;
+                for (const CLI::Option* o : (sub ? sub : &app)->get_options()) {
+                    for (const std::string& l : o->get_lnames()) options.push_back("--" + l);
+                }
+                const auto near = NearestName(name, options);
+                return "unknown option '" + name + "'" + (sub ? " for " + sub->get_name() : std::string()) +
+                       (near ? "; did you mean " + *near + "?" : "");
+            }
+        }
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&e) && sub) {
+        std::vector<std::string> missing;
+        for (const CLI::Option* o : sub->get_options()) {
+            if (o->get_required() && o->count() == 0) {
+                missing.push_back(o->get_lnames().empty() ? o->get_name() : "--" + o->get_lnames().front());
+            }
+        }
+        if (!missing.empty()) {
+            std::string text = sub->get_name() + " needs ";
+            for (std::size_t k = 0; k < missing.size(); ++k) {
+                text += (k == 0 ? "" : k + 1 == missing.size() ? " and " : ", ") + missing[k];
+            }
+            return text;
+        }
+    }
+    return e.what();
 }
 
 int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -82,7 +189,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
         out << e.what() << "\n";
         return kExitOk;
     } catch (const CLI::ParseError& e) {
-        err << "zun-size: " << PrintableText(e.what()) << "\n";
+        err << "zun-size: " << PrintableText(UsageErrorText(app, e)) << "\n";
         err << "Run 'zun-size --help' for the usage.\n";
         return kExitUsage;
     }

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
 
@@ -38,6 +39,19 @@ CLI::Validator NonEmptyPath();
 
 // Reports an error as the error box would show it and returns kExitError.
 int ReportError(std::ostream& err, const std::string& text);
+
+// Reports a calculation's failure: "zun-size: --current: 'abc' is not a
+// valid floating point value." (the option where the failure is about one
+// entry); returns kExitError.
+int ReportFailure(std::ostream& err, const Error& failure);
+
+// The candidate nearest to `word` within two edits (a letter added, left
+// out, changed, or two swapped), ignoring case; nothing when none is.
+std::optional<std::string> NearestName(const std::string& word, const std::vector<std::string>& candidates);
+
+// The voltage class of a --voltage value or a batch cell: "380", "380V" or
+// "380 v"; nothing for any other text.
+std::optional<VoltageClass> VoltageOfText(const std::string& text);
 
 // Registers each subcommand on the application.
 struct Streams {

@@ -75,7 +75,10 @@ int RunElevator(ElevatorOptions o, Streams s) {
     t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
     t.voltage = ParseVoltage(o.voltage);
     const ElevatorResult r = CalculateElevator(t, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
-    if (r.failure) return ReportError(s.err, r.failure->text());
+    if (r.failure) return ReportFailure(s.err, *r.failure);
+    if (!t.voltage && r.requirement) {
+        s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
+    }
     if (!o.report.empty()) WriteElevatorReport(o.report, t, r);
     if (o.json) {
         s.out << ElevatorResultJson(r).dump() << "\n";
@@ -103,7 +106,7 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--inertia", t.inertia, "Motor inertia (kg-m^2)")->required();
     sub->add_option("--reduction-ratio", t.reductionRatio, "Reduction ratio")->required();
     sub->add_option("--motor-efficiency", t.motorEfficiency, "Motor efficiency")->capture_default_str();
-    sub->add_option("--voltage", o->voltage, "ZUN voltage class")->check(VoltageOption());
+    sub->add_option("--voltage", o->voltage, "ZUN voltage class")->transform(VoltageOption());
     sub->add_option("--vfd-voltage", t.vfdVoltage, "VFD voltage (V)")->required();
     sub->add_option("--pf-motor", t.pfMotor, "Power factor in motor mode")->capture_default_str();
     sub->add_option("--pf-generator", t.pfGenerator, "Power factor in generator mode")->capture_default_str();

@@ -79,7 +79,8 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     in.continuous = o.continuous;
     const SimpleSelectionResult r =
         CalculateSimpleSelection(in, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
-    if (r.failure) return ReportError(s.err, r.failure->text());
+    if (r.failure) return ReportFailure(s.err, *r.failure);
+    if (!in.voltage) s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
     if (!o.report.empty()) WriteSimpleReport(o.report, in, r);
     if (o.json) {
         s.out << SimpleResultJson(r).dump() << "\n";
@@ -94,11 +95,11 @@ int RunSimple(const SimpleOptions& o, Streams s) {
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     auto options = std::make_shared<SimpleOptions>();
     CLI::App* sub = app.add_subcommand("simple", "Simple duty selection (current, working time, period)");
-    sub->add_option("--voltage", options->voltage, "Voltage class")->check(VoltageOption());
+    sub->add_option("--voltage", options->voltage, "Voltage class")->transform(VoltageOption());
     sub->add_option("--condition", options->condition,
                     std::string(kConditionOptions[0]) + ": " + kDcBusConditionText + "; " + kConditionOptions[1] + ": " +
                         kUnitOutputConditionText)
-        ->check(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}));
+        ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
     sub->add_option("--current", options->current, "Current (A)")->required();
     sub->add_option("--temperature", options->temperature, "Ambient temperature (℃)")->required();
     auto* time = sub->add_option("--time", options->time, "Working time t (s)");

@@ -10,12 +10,30 @@ namespace zun {
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+    // An error in the text of one entry, named as zun-size's option and the
+    // batch file's column name it comes from ("current", "t1").
+    Error(const std::string& text, std::string entry)
+        : std::runtime_error(text), text_(text), entry_(std::move(entry)) {}
     // The whole text; what() stops at the first NUL character, text() does not.
     const std::string& text() const noexcept { return text_; }
+    // The entry whose text it is about, or "" for any other error.
+    const std::string& entry() const noexcept { return entry_; }
 
 private:
     std::string text_;
+    std::string entry_;
 };
+
+// Runs `read` on an entry's text; its error is named after the entry.
+template <typename Read>
+auto ReadEntry(const char* entry, Read&& read) {
+    try {
+        return read();
+    } catch (const Error& e) {
+        if (!e.entry().empty()) throw;
+        throw Error(e.text(), entry);
+    }
+}
 
 // The text of an error as the error box shows it: a full stop is appended
 // when the last character sorts after the full stop (letters and digits do).

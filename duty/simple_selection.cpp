@@ -24,7 +24,7 @@ constexpr double kContinuousDcBusMargin = 40.0;
 
 // Temperature factor, with the correction of a temperature outside -10 to 60 ℃.
 void TemperatureStep(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
-    double theta = ParseDecimal(in.temperatureText);
+    double theta = ReadEntry("temperature", [&] { return ParseDecimal(in.temperatureText); });
     if (theta > kHotLimit) {
         r.messages.emplace_back(kTemperatureRangeText);
         r.temperatureText = "60";
@@ -51,9 +51,9 @@ void SelectionStep(VoltageClass voltage, SimpleSelectionResult& r) {
 }
 
 void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, SimpleSelectionResult& r) {
-    const float t = ParseSingle(in.workingTimeText);
+    const float t = ReadEntry("time", [&] { return ParseSingle(in.workingTimeText); });
     r.workingTime = t;
-    const float period = ParseSingle(in.periodText);
+    const float period = ReadEntry("period", [&] { return ParseSingle(in.periodText); });
     r.period = period;
     const float d = Store(Div(t, period) * 100.0);
     r.duty = d;
@@ -111,7 +111,7 @@ SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, co
     SimpleSelectionResult r;
     try {
         if (in.voltage && !in.condition) throw Error(kConditionMissingText);
-        r.current = ParseSingle(in.currentText);
+        r.current = ReadEntry("current", [&] { return ParseSingle(in.currentText); });
         if (in.continuous) {
             ContinuousMode(in, r);
         } else {

@@ -49,31 +49,33 @@ void CheckDuty(float duty, const std::string& what) {
 }  // namespace
 
 std::optional<std::string> CheckWeighting(const std::string& weightingText) {
-    if (ParseDecimal(weightingText) > kMaxWeighting) return std::string(kWeightingReplacement);
+    if (ReadEntry("weighting", [&] { return ParseDecimal(weightingText); }) > kMaxWeighting) {
+        return std::string(kWeightingReplacement);
+    }
     return std::nullopt;
 }
 
 ElevatorInputs ReadElevatorInputs(const ElevatorTexts& t) {
     if (!t.suspension) throw Error(kSuspensionMissingText);
     ElevatorInputs in;
-    in.pfMotor = ParseSingle(t.pfMotor);
-    in.pfGenerator = ParseSingle(t.pfGenerator);
-    in.t1 = ParseSingle(t.t1);
-    in.t2 = ParseSingle(t.t2);
-    in.t3 = ParseSingle(t.t3);
-    in.t4 = ParseSingle(t.t4);
-    in.sourceVoltage = IntegerPart(t.sourceVoltage);
-    in.vfdVoltage = IntegerPart(t.vfdVoltage);
-    in.maxLoad = ParseSingle(t.maxLoad);
-    in.carWeight = ParseSingle(t.carWeight);
-    in.weighting = ParseSingle(t.weighting);
-    in.speed = ParseSingle(t.speed);
-    in.cableDiameter = ParseSingle(t.cableDiameter);
-    in.meEfficiency = ParseSingle(t.meEfficiency);
-    in.motorEfficiency = ParseSingle(t.motorEfficiency);
-    in.vfdEfficiency = ParseSingle(t.vfdEfficiency);
-    in.inertia = ParseSingle(t.inertia);
-    in.reductionRatio = ParseSingle(t.reductionRatio);
+    in.pfMotor = ReadEntry("pf-motor", [&] { return ParseSingle(t.pfMotor); });
+    in.pfGenerator = ReadEntry("pf-generator", [&] { return ParseSingle(t.pfGenerator); });
+    in.t1 = ReadEntry("t1", [&] { return ParseSingle(t.t1); });
+    in.t2 = ReadEntry("t2", [&] { return ParseSingle(t.t2); });
+    in.t3 = ReadEntry("t3", [&] { return ParseSingle(t.t3); });
+    in.t4 = ReadEntry("t4", [&] { return ParseSingle(t.t4); });
+    in.sourceVoltage = ReadEntry("source-voltage", [&] { return IntegerPart(t.sourceVoltage); });
+    in.vfdVoltage = ReadEntry("vfd-voltage", [&] { return IntegerPart(t.vfdVoltage); });
+    in.maxLoad = ReadEntry("max-load", [&] { return ParseSingle(t.maxLoad); });
+    in.carWeight = ReadEntry("car-weight", [&] { return ParseSingle(t.carWeight); });
+    in.weighting = ReadEntry("weighting", [&] { return ParseSingle(t.weighting); });
+    in.speed = ReadEntry("speed", [&] { return ParseSingle(t.speed); });
+    in.cableDiameter = ReadEntry("cable-diameter", [&] { return ParseSingle(t.cableDiameter); });
+    in.meEfficiency = ReadEntry("me-efficiency", [&] { return ParseSingle(t.meEfficiency); });
+    in.motorEfficiency = ReadEntry("motor-efficiency", [&] { return ParseSingle(t.motorEfficiency); });
+    in.vfdEfficiency = ReadEntry("vfd-efficiency", [&] { return ParseSingle(t.vfdEfficiency); });
+    in.inertia = ReadEntry("inertia", [&] { return ParseSingle(t.inertia); });
+    in.reductionRatio = ReadEntry("reduction-ratio", [&] { return ParseSingle(t.reductionRatio); });
     in.suspension = *t.suspension;
     in.voltage = t.voltage;
     return in;

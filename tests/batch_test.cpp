@@ -86,15 +86,19 @@ TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
             }
             const auto single = ZunSize(args);
             const nlohmann::json error = got["error"];
+            const nlohmann::json errorColumn = got["error_column"];
             got.erase("row");
             got.erase("error");
+            got.erase("error_column");
             got.erase("columns");
             if (single.status == 0) {
                 EXPECT_TRUE(error.is_null()) << kind << " row " << row << ": " << error;
                 EXPECT_EQ(got, nlohmann::json::parse(single.out)) << kind << " row " << row;
             } else {
                 EXPECT_EQ(single.status, 1) << single.err;
-                EXPECT_EQ(error.get<std::string>() + "\n", single.err) << kind << " row " << row;
+                // The command names the option; the row keeps the window's text and names the column.
+                const std::string option = errorColumn.is_null() ? "" : "--" + errorColumn.get<std::string>() + ": ";
+                EXPECT_EQ("zun-size: " + option + error.get<std::string>() + "\n", single.err) << kind << " row " << row;
             }
         }
         EXPECT_EQ(row, rows.size()) << kind;
@@ -111,7 +115,7 @@ TEST_F(Batch, QuotingByteOrderMarkAndLineEndsPassThroughUnchanged) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")),
               "name,current,temperature,continuous,voltage,condition,duty_text,time_index,permissible_current,"
-              "temperature_factor,unit_current,selection_current,model,messages,error");
+              "temperature_factor,unit_current,selection_current,model,messages,error,error_column");
     EXPECT_NE(r.out.find("\r\n\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\r\n spaced ,20,45,1,,,"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "zun-size: passing through the columns name (not inputs of zun-size simple)\n");
@@ -131,16 +135,19 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     EXPECT_EQ(r.err, "zun-size: 4 of 6 rows ended in an error\n");
     const auto rows = SimpleCsv(r.out);
     ASSERT_EQ(rows.size(), 7u);
-    auto error = [&](std::size_t row) { return rows[row].back(); };
+    auto error = [&](std::size_t row) { return rows[row][rows[row].size() - 2]; };
+    auto column = [&](std::size_t row) { return rows[row].back(); };
     EXPECT_EQ(error(1), "");
     EXPECT_EQ(rows[1][12], "ZUN-H02");
     EXPECT_EQ(error(2), "the row has 3 cells where the header has 6");
     EXPECT_EQ(rows[2][0], "20");  // its cells as read
     EXPECT_EQ(error(3), "the row has 7 cells where the header has 6");
     EXPECT_EQ(error(4), "voltage '400' is not 220, 380, 440 or empty");
+    EXPECT_EQ(column(4), "voltage");
+    EXPECT_EQ(column(2), "");
     EXPECT_EQ(error(5), "Floating point division by zero.");
     EXPECT_EQ(error(6), "");
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 15u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 16u);
 }
 
 TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
@@ -227,7 +234,7 @@ TEST_F(Batch, BytesThatAreNotUtf8AreReplacedAndNoted) {
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0][1], "n\uFFFDte");
     EXPECT_EQ(table[2][0], "bad\uFFFD(");
-    EXPECT_NE(table[2][table[2].size() - 2].find("is not UTF-8"), std::string::npos);
+    EXPECT_NE(table[2][table[2].size() - 3].find("is not UTF-8"), std::string::npos);
 }
 
 // Input never overwrites a result, and no column is named twice.
@@ -270,6 +277,30 @@ TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
     EXPECT_EQ(j["columns"], (nlohmann::json{{"model", "MY-MODEL"}, {"row", "r"}, {"messages", "m"}, {"selection_current", "s"}}));
 }
 
+// A header that misspells an input is refused, not passed through; an
+// error about one cell names its column.
+TEST_F(Batch, AMisspeltInputIsRefusedAndAnErrorNamesItsColumn) {
+    for (const auto& [header, near] : {std::pair{"curent,temperature,continuous,voltage,condition", "current"},
+                                       {"current,temperature,continuous,voltge,condition", "voltage"}}) {
+        const auto r = ZunSize({"batch", "simple", Write("m.csv", std::string(header) + "\n" + kDuty + "\n"), "--table", kTable});
+        EXPECT_EQ(r.status, 2) << header;
+        EXPECT_NE(r.err.find(std::string("did you mean '") + near + "'?"), std::string::npos) << r.err;
+    }
+    const auto r = ZunSize({"batch", "simple",
+                            Write("e.csv", kDutyHeader + "\n20,hot,yes,380V,DC\nabc,45,yes,380,dc\n20,45,yes,380 V,Ac\n"),
+                            "--table", kTable, "--format", "jsonl"});
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::json> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["error"], "'hot' is not a valid floating point value.");
+    EXPECT_EQ(rows[0]["error_column"], "temperature");
+    EXPECT_EQ(rows[1]["error_column"], "current");
+    EXPECT_TRUE(rows[2]["error_column"].is_null());
+    EXPECT_EQ(rows[2]["model"], "ZUN-H05");  // "380 V" and "Ac" read as 380 and ac
+}
+
 TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
     const std::string file = Write("wide.csv", std::string(4'200'000, ',') + "\n");
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
@@ -281,8 +312,8 @@ TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
     EXPECT_EQ(row.status, 1);
     const auto rows = SimpleCsv(row.out);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].back(), "the row has 100001 cells where the header has 5");
-    EXPECT_EQ(rows[2][rows[2].size() - 3], "ZUN-H04");
+    EXPECT_EQ(rows[1][rows[1].size() - 2], "the row has 100001 cells where the header has 5");
+    EXPECT_EQ(rows[2][rows[2].size() - 4], "ZUN-H04");
 }
 
 TEST_F(Batch, CarriageReturnsAloneEndLinesInErrors) {

@@ -44,7 +44,7 @@ TEST(ZunSizeProcess, RemovedWorkingDirectoryCountsAsOneWithoutTheTable) {
     r = Shell(dir, "mkdir '" + dir.path().string() + "/e' && cd '" + dir.path().string() + "/e' && rmdir ../e && " +
                        kSimple + " --table bked.txt >/dev/null");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "The derating table \"bked.txt\" cannot be read: No such file or directory.\n");
+    EXPECT_EQ(r.err, "zun-size: The derating table \"bked.txt\" cannot be read: No such file or directory.\n");
 }
 
 TEST(ZunSizeProcess, OutputThatCannotBeWrittenExitsOne) {

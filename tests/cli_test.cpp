@@ -92,11 +92,11 @@ TEST_F(ZunSize, ErrorsExitOneWithTheErrorBoxText) {
     auto r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "abc", "--temperature", "45",
                   "--time", "10", "--period", "40", "--table", table});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(r.err, "zun-size: --current: 'abc' is not a valid floating point value.\n");
     EXPECT_EQ(r.out, "");
     r = Run(Example({"--time", "10", "--period", "0", "--json"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_EQ(r.err, "zun-size: Floating point division by zero.\n");
     r = Run({"simple", "--voltage", "380", "--current", "1", "--temperature", "1", "--continuous", "--table", table});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Choose a condition"), std::string::npos);
@@ -121,6 +121,49 @@ TEST_F(ZunSize, UsageErrorsExitTwo) {
         const auto r = Run(args);
         EXPECT_EQ(r.status, 2) << testing::PrintToString(args) << r.out << r.err;
     }
+}
+
+// Usage errors as a new user meets them: the nearest word for a slip, every
+// missing option at once, the window's spellings of the choices.
+TEST_F(ZunSize, UsageErrorsSuggestAndNameEverythingMissing) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;  // the first line
+    };
+    const std::vector<Case> cases = {
+        {{"simpel"}, "zun-size: unknown command 'simpel'; did you mean 'simple'?"},
+        {{"elevatr", "--t1", "2"}, "zun-size: unknown command 'elevatr'; did you mean 'elevator'?"},
+        {{"frobnicate"}, "zun-size: unknown command 'frobnicate'"},
+        {{"simple", "--votage", "380", "--current", "1"}, "zun-size: unknown option '--votage' for simple; did you mean --voltage?"},
+        {{"simple", "--curent=1", "--temperature", "1", "--continuous"},
+         "zun-size: unknown option '--curent' for simple; did you mean --current?"},
+        {{"simple", "--continuous"}, "zun-size: simple needs --current and --temperature"},
+        {{"elevator", "--suspension", "1:1", "--max-load", "1000"},
+         "zun-size: elevator needs --car-weight, --speed, --cable-diameter, --inertia, --reduction-ratio, "
+         "--vfd-voltage, --source-voltage, --t1, --t2, --t3 and --t4"},
+    };
+    for (const Case& c : cases) {
+        const auto r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.err;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    }
+}
+
+TEST_F(ZunSize, ChoicesAsTheWindowWritesThemAndNoVoltageSaidOnStderr) {
+    const auto plain = Run(Example({"--time", "10", "--period", "40", "--json"}));
+    for (const auto& [voltage, condition] : {std::pair{"380V", "DC"}, {"380 v", "Dc"}, {"380", "dc"}}) {
+        auto args = Example({"--time", "10", "--period", "40", "--json"});
+        args[2] = voltage;
+        args[4] = condition;
+        const auto r = Run(args);
+        EXPECT_EQ(r.status, 0) << voltage << " " << condition << ": " << r.err;
+        EXPECT_EQ(r.out, plain.out) << voltage << " " << condition;
+    }
+    const auto none = Run({"simple", "--condition", "dc", "--current", "20", "--temperature", "45", "--continuous",
+                           "--table", table});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_NE(none.out.find("none selected: no voltage class chosen"), std::string::npos);
+    EXPECT_EQ(none.err, "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n");
 }
 
 TEST_F(ZunSize, VersionAndHelpOfEverySubcommand) {
@@ -341,10 +384,10 @@ TEST_F(ZunSizeElevator, MessagesAndOutcomesThatRunToTheirEnd) {
 TEST_F(ZunSizeElevator, ErrorsAndUsage) {
     auto r = Run(Example({"--max-load", "0"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_EQ(r.err, "zun-size: Floating point division by zero.\n");
     r = Run(Example({"--inertia", "abc"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "'abc' is not a valid floating point value.\n");
+    EXPECT_EQ(r.err, "zun-size: --inertia: 'abc' is not a valid floating point value.\n");
     r = Run(Example({"--suspension", "3:1"}));
     EXPECT_EQ(r.status, 2);
     auto args = Example();
