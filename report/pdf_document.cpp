@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/chart_ticks.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -27,15 +28,7 @@ void SetColour(cairo_t* cr, unsigned rgb) {
     cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
 }
 
-// A round, short number for an axis step of about `span / 5`.
-double NiceStep(double span) {
-    const double raw = span / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        if (raw <= f * magnitude) return f * magnitude;
-    }
-    return 10 * magnitude;
-}
+double NiceStep(double span) { return NiceTickStep(span); }
 
 std::string AxisLabel(double value) {
     return FormatNumber(std::fabs(value) < 1e-12 ? 0.0 : std::round(value * 1e6) / 1e6);

@@ -165,18 +165,19 @@ void TForm4::SpeedButton3Click() {
     if (!points.empty()) {
         const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
                                                   [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; });
-        x->setRange(lo->x, hi->x > lo->x ? hi->x : lo->x + 1);
+        SetAxisRange(x, lo->x, hi->x > lo->x ? hi->x : lo->x + 1);
     }
     if (s.axisMax) {
         // The fixed range runs between 0 and peak × 1.3, the lower bound first,
         // so that a negative peak still shows its profile.
-        y->setRange(std::min(0.0, *s.axisMax), std::max(0.0, *s.axisMax));
+        SetAxisRange(y, std::min(0.0, *s.axisMax), std::max(0.0, *s.axisMax));
         currentAxisFixed_ = true;
     } else if (!currentAxisFixed_ && !points.empty()) {
         const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
                                                   [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
         y->setRange(std::min(0.0, lo->y), hi->y > 0 ? hi->y : 1);
         y->applyNiceNumbers();
+        RoundTicks(y);
     }
     if (s.failure) throw *s.failure;
 

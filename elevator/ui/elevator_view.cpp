@@ -36,8 +36,9 @@ void Fill(QChartView* view, std::initializer_list<std::pair<QLineSeries*, const 
     if (QValueAxis* x = ValueAxis(view, Qt::Horizontal); x && any) {
         x->setRange(first, last > first ? last : first + 1);
         x->applyNiceNumbers();
+        RoundTicks(x);
     }
-    if (QValueAxis* y = ValueAxis(view, Qt::Vertical)) y->setRange(min, max);
+    if (QValueAxis* y = ValueAxis(view, Qt::Vertical)) SetAxisRange(y, min, max);
 }
 
 }  // namespace

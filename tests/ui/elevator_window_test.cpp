@@ -3,6 +3,10 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
+#include "common/chart_ticks.hpp"
+#include "common/ui/chart_support.hpp"
 #include "program_fixture.hpp"
 #include "support/window_examples.hpp"
 
@@ -156,6 +160,55 @@ TEST_F(ElevatorButton, HugeCycleStaysSmall) {
     EXPECT_TRUE(boxes[0].text.contains("down-travel duty"));
     EXPECT_LE(f().Series1->count(), 16);
     EXPECT_GT(f().Series1->count(), 0);
+}
+
+}  // namespace
+}  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// Every window chart puts its ticks at round values from 0 within the range
+// the calculation gives, labelled in plain numbers.
+TEST_F(ProgramTest, ChartTicksAtRoundValuesWithinTheirRanges) {
+    f().PageControl1->setCurrentIndex(1);
+    examples::Enter(f(), examples::Elevator());
+    Click(f().SpeedButton2);
+    Click(f().SpeedButton4);
+    QValueAxis* speed = ValueAxis(f().Chart2, Qt::Vertical);
+    EXPECT_NEAR(speed->max(), 1719.745, 0.01);  // the range as before
+    EXPECT_EQ(speed->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(speed->tickAnchor(), 0.0);
+    EXPECT_EQ(speed->tickInterval(), 500.0);
+    EXPECT_EQ(speed->labelFormat(), "%.0f");
+    for (QChartView* view : {f().Chart1, f().Chart2}) {
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            QValueAxis* axis = ValueAxis(view, o);
+            EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+            EXPECT_FALSE(axis->labelFormat().contains('g')) << axis->labelFormat().toStdString();
+        }
+    }
+
+    // A profile of long times: plain numbers on the time axis.
+    Click(f().RadioButton2);
+    TForm4& w = *forms().Form4;
+    w.DisplayedCell(1, 1)->setText("20");
+    w.DisplayedCell(1, 2)->setText("400000");
+    w.DisplayedCell(2, 1)->setText("10");
+    w.DisplayedCell(2, 2)->setText("350000");
+    w.SpeedButton3->click();
+    QValueAxis* time = ValueAxis(w.Chart1, Qt::Horizontal);
+    EXPECT_EQ(time->labelFormat(), "%.0f");
+    EXPECT_EQ(std::fmod(time->tickInterval(), 100000.0), 0.0) << time->tickInterval();
+}
+
+TEST(ChartTicks, RoundStepsAndTheirDecimals) {
+    const std::tuple<double, double, int> cases[] = {
+        {3439.49, 500, 0}, {1500000, 200000, 0}, {20, 2.5, 1}, {0.3, 0.05, 2}, {40, 5, 0}, {0, 1, 0}};
+    for (const auto& [span, step, decimals] : cases) {
+        EXPECT_DOUBLE_EQ(NiceTickStep(span, 8), step) << span;
+        EXPECT_EQ(TickDecimals(step), decimals) << step;
+    }
 }
 
 }  // namespace
