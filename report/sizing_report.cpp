@@ -141,7 +141,7 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
     const auto models = UnitCatalogue(voltage);
     if (!model) {
         rows.push_back({"Model", "none",
-                        "The selection current " + Single(x, "A") + " exceeds the largest " + VoltageText(voltage) +
+                        "The selection current " + ReadableNumber(x) + " A" + " exceeds the largest " + VoltageText(voltage) +
                             " model, " + models.back().name + ", whose limit is " + FormatNumber(models.back().limit) +
                             " A"});
         return;
@@ -159,7 +159,7 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
         if (std::string(models[k].name) == model->name) {
             rows.push_back({"Next smaller model", models[k - 1].name,
                             "Does not fit: its limit of " + FormatNumber(models[k - 1].limit) +
-                                " A is below the selection current of " + Single(x, "A")});
+                                " A is below the selection current of " + ReadableNumber(x) + " A"});
             return;
         }
     }
@@ -278,7 +278,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
                         .xTitle = "Working time (s), logarithmic",
                         .yTitle = "Permissible current (%)",
                         .logarithmicX = true,
-                        .height = 170};
+                        .height = 150};
         if (in.continuous) {
             curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
             doc.Chart(curve);

@@ -70,6 +70,16 @@ int main(int argc, char** argv) {
     shoot.Take(&f, "main_simple_result");
     shoot.Report(f, files, "report_simple");
 
+    // An over-current: the model before stays, shown stale; the calculate
+    // button has the keyboard's focus.
+    f.Edit3->setText(QStringLiteral("500"));
+    Guarded(messages, [&] { f.SpeedButton1Click(); });
+    f.activateWindow();
+    f.SpeedButton1->setFocus(Qt::TabFocusReason);
+    shoot.Take(&f, "main_simple_stale_focus");
+    f.Edit3->setText(QStringLiteral("20"));
+    Guarded(messages, [&] { f.SpeedButton1Click(); });
+
     f.CheckBox1->setChecked(true);
     f.CheckBox1Click();
     shoot.Take(&f, "main_simple_continuous");
