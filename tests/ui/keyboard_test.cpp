@@ -67,6 +67,17 @@ void TypeSteps(QTableWidget* grid, const std::vector<const char*>& texts) {
     }
 }
 
+// Opens the editor of a cell and types into it, leaving it open.
+QLineEdit* TypeIntoCell(QTableWidget* grid, int row, int column, const char* text) {
+    grid->setCurrentCell(row, column);
+    grid->edit(grid->currentIndex());
+    QLineEdit* editor = OpenEditor(grid);
+    if (!editor) return nullptr;
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromUtf8(text));
+    return editor;
+}
+
 TEST_F(Keyboard, TheGridsButtonsReadTheCellStillBeingEdited) {
     Click(f().RadioButton2);
     TForm4& w = *forms().Form4;
@@ -80,43 +91,24 @@ TEST_F(Keyboard, TheGridsButtonsReadTheCellStillBeingEdited) {
 
     // A current changed from 10 to 12 and ✓ at once: the chart and the
     // hand-over use 12 A.
-    w.StringGrid1->setCurrentCell(1, 0);
-    w.StringGrid1->edit(w.StringGrid1->currentIndex());
-    QLineEdit* editor = OpenEditor(w.StringGrid1);
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "12");
+    ASSERT_NE(TypeIntoCell(w.StringGrid1, 1, 0, "12"), nullptr);
     w.SpeedButton3->click();
     EXPECT_EQ(f().Edit1->text(), "18");
 
     // + and − keep the text being typed.
-    w.StringGrid1->setCurrentCell(0, 1);
-    w.StringGrid1->edit(w.StringGrid1->currentIndex());
-    editor = OpenEditor(w.StringGrid1);
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "5");
+    ASSERT_NE(TypeIntoCell(w.StringGrid1, 0, 1, "5"), nullptr);
     w.SpeedButton1->click();
     EXPECT_EQ(w.DisplayedCell(1, 2)->text(), "5");
     EXPECT_EQ(w.GridRowCount(), 4);
-    w.StringGrid1->setCurrentCell(0, 0);
-    w.StringGrid1->edit(w.StringGrid1->currentIndex());
-    editor = OpenEditor(w.StringGrid1);
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "40");
+    ASSERT_NE(TypeIntoCell(w.StringGrid1, 0, 0, "40"), nullptr);
     w.SpeedButton2->click();
     EXPECT_EQ(w.DisplayedCell(1, 1)->text(), "40");
     EXPECT_EQ(w.GridRowCount(), 3);
 
     // Enter in the grid commits the cell; it evaluates nothing.
     f().Edit1->setText("kept");
-    w.StringGrid1->setCurrentCell(1, 1);
-    w.StringGrid1->edit(w.StringGrid1->currentIndex());
-    editor = OpenEditor(w.StringGrid1);
+    QLineEdit* editor = TypeIntoCell(w.StringGrid1, 1, 1, "25");
     ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, "25");
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();  // the grid commits a Return once the editor has seen it
     EXPECT_EQ(w.DisplayedCell(2, 2)->text(), "25");
