@@ -16,6 +16,7 @@
 #include <set>
 
 #include "cli/cli_support.hpp"
+#include "cli/energy_output.hpp"
 #include "cli/report_names.hpp"
 #include "cli/result_json.hpp"
 #include "common/file_write.hpp"
@@ -424,10 +425,14 @@ private:
         } else {
             for (const auto& column : kSimpleColumns) names.emplace_back(column.name);
         }
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) names.emplace_back(column);
         return names;
     }
 
     bool IsInput(const std::string& name) const {
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
+            if (name == column) return true;
+        }
         if (elevator_) {
             return std::any_of(kElevatorColumns.begin(), kElevatorColumns.end(),
                                [&](const auto& c) { return name == c.first.name; });
@@ -461,7 +466,9 @@ private:
                                       "'? (A column to pass through needs a name further from the inputs.)"};
             }
             // In CSV a passed-through column stands beside the results.
+            const auto energyResults = EnergyResultColumns();
             if (o_.format == "csv" && (std::find(results.begin(), results.end(), name) != results.end() ||
+                                       std::find(energyResults.begin(), energyResults.end(), name) != energyResults.end() ||
                                        name == "messages" || name == "error" || name == "error_column")) {
                 throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) +
                                       "' has the name of a result column; rename it"};
@@ -504,6 +511,8 @@ private:
             std::vector<std::string> head;
             for (const std::string& cell : header_) head.push_back(ValidUtf8(cell));
             head.insert(head.end(), results.begin(), results.end());
+            const auto energy = EnergyResultColumns();
+            head.insert(head.end(), energy.begin(), energy.end());
             head.push_back("messages");
             head.push_back("error");
             head.push_back("error_column");
@@ -532,6 +541,7 @@ private:
         std::vector<std::string> messages;
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
+        std::optional<EnergyResult> energy;
         cells.resize(header_.size());
         try {
             if (given != header_.size()) {
@@ -560,7 +570,21 @@ private:
                     errorColumn = failure->entry();
                 }
             }
-            if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator);
+            if (error.empty()) {
+                // The energy block, from the row's energy columns.
+                EnergyEntries entries;
+                for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
+                    if (const auto* cell = row.Find(column)) entries.*field = *cell;
+                }
+                try {
+                    if (elevator) energy = ElevatorEnergy(*elevator->result.inputs, entries);
+                    if (simple && simple->inputs.voltage) energy = SimpleEnergy(simple->inputs, simple->result, entries);
+                } catch (const Error& e) {
+                    error = ErrorBoxText(e.text());
+                    errorColumn = e.entry();
+                }
+            }
+            if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator, energy);
         } catch (const RowError& e) {
             error = e.text;
             errorColumn = e.column;
@@ -585,6 +609,10 @@ private:
             if (error.empty()) results = simple ? SimpleResultCells(simple->result) : ElevatorResultCells(elevator->result);
             results.resize((elevator_ ? kElevatorResultColumns : kSimpleResultColumns).size());
             out.insert(out.end(), results.begin(), results.end());
+            std::vector<std::string> energyCells;
+            if (error.empty() && energy) energyCells = EnergyResultCells(*energy);
+            energyCells.resize(EnergyResultColumns().size());
+            out.insert(out.end(), energyCells.begin(), energyCells.end());
             out.push_back(Joined(messages, " | "));
             out.push_back(error);
             out.push_back(errorColumn);
@@ -593,6 +621,10 @@ private:
             nlohmann::json j;
             if (error.empty()) {
                 j = simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result);
+                if (energy) {
+                    j["energy"] = EnergyJson(*energy, elevator_);
+                    j["resistor"] = ResistorJson(*energy);
+                }
             }
             j["messages"] = messages;
             j["row"] = rows_;
@@ -613,12 +645,13 @@ private:
     }
 
     void WriteRowReport(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
-                        const std::optional<ElevatorRow>& elevator) {
+                        const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>& energy) {
         std::string base = nameColumn_ ? SafeFileName(Trimmed(cells[*nameColumn_])) : std::string();
         if (base.empty()) base = "row-" + std::to_string(rows_);
         const fs::path file = fs::path(o_.reportDir) / reportNames_->Next(base);
-        if (simple) WriteSimpleReport(file, simple->inputs, simple->result);
-        if (elevator) WriteElevatorReport(file, elevator->texts, elevator->result);
+        const EnergyResult* block = energy ? &*energy : nullptr;
+        if (simple) WriteSimpleReport(file, simple->inputs, simple->result, nullptr, block);
+        if (elevator) WriteElevatorReport(file, elevator->texts, elevator->result, block);
     }
 
     // One line on a terminal, rewritten in place; never into a pipe or file.

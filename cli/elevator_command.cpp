@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/cli_support.hpp"
+#include "cli/energy_output.hpp"
 #include "cli/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -19,6 +20,7 @@ struct ElevatorOptions {
     std::string table;
     std::string report;
     bool json = false;
+    EnergyEntries energy;
 };
 
 // The permissible currents that the selection current was formed from.
@@ -79,11 +81,21 @@ int RunElevator(ElevatorOptions o, Streams s) {
     if (!t.voltage && r.requirement) {
         s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
     }
-    if (!o.report.empty()) WriteElevatorReport(o.report, t, r);
+    std::optional<EnergyResult> energy;
+    try {
+        energy = ElevatorEnergy(*r.inputs, o.energy);
+    } catch (const Error& e) {
+        return ReportFailure(s.err, e);
+    }
+    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*energy);
     if (o.json) {
-        s.out << ElevatorResultJson(r).dump() << "\n";
+        nlohmann::json j = ElevatorResultJson(r);
+        j["energy"] = EnergyJson(*energy, true);
+        j["resistor"] = ResistorJson(*energy);
+        s.out << j.dump() << "\n";
     } else {
         PrintReport(s.out, o, r);
+        PrintEnergy(s.out, *energy, true);
     }
     return kExitOk;
 }
@@ -120,6 +132,7 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
     sub->add_flag("--json", o->json, "Write one JSON object");
+    AddEnergyOptions(sub, o->energy, true);
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }
 

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/cli_support.hpp"
+#include "cli/energy_output.hpp"
 #include "cli/result_json.hpp"
 #include "common/numerics.hpp"
 #include "duty/simple_selection.hpp"
@@ -22,6 +23,7 @@ struct SimpleOptions {
     std::string table;
     std::string report;
     bool json = false;
+    EnergyEntries energy;
 };
 
 void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectionInputs& in,
@@ -81,11 +83,25 @@ int RunSimple(const SimpleOptions& o, Streams s) {
         CalculateSimpleSelection(in, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
     if (r.failure) return ReportFailure(s.err, *r.failure);
     if (!in.voltage) s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
-    if (!o.report.empty()) WriteSimpleReport(o.report, in, r);
+    // The energy block needs the power the selection used: a voltage class.
+    std::optional<EnergyResult> energy;
+    try {
+        if (in.voltage) energy = SimpleEnergy(in, r, o.energy);
+    } catch (const Error& e) {
+        return ReportFailure(s.err, e);
+    }
+    if (!in.voltage && AnyEnergyEntry(o.energy)) s.err << "zun-size: the energy needs a voltage class\n";
+    if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, energy ? &*energy : nullptr);
     if (o.json) {
-        s.out << SimpleResultJson(r).dump() << "\n";
+        nlohmann::json j = SimpleResultJson(r);
+        if (energy) {
+            j["energy"] = EnergyJson(*energy, false);
+            j["resistor"] = ResistorJson(*energy);
+        }
+        s.out << j.dump() << "\n";
     } else {
         PrintReport(s.out, o, in, r);
+        if (energy) PrintEnergy(s.out, *energy, false);
     }
     return kExitOk;
 }
@@ -113,6 +129,7 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
         ->check(NonEmptyPath());
     sub->add_flag("--json", options->json, "Write one JSON object");
+    AddEnergyOptions(sub, options->energy, false);
     sub->callback([options, streams, &status, time, continuous]() {
         if (!continuous->count() && !time->count()) {
             throw CLI::ValidationError("simple", "give --time and --period, or --continuous");

@@ -82,7 +82,11 @@ ElevatorInputs ReadElevatorInputs(const ElevatorTexts& t) {
 }
 
 void ComputeMassesAndLoadPowers(const ElevatorInputs& in, ElevatorLoad& l) {
-    l.carMass = Store(static_cast<double>(in.maxLoad) + in.carWeight);
+    ComputeMassesAndLoadPowersAt(in, in.maxLoad, l);
+}
+
+void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, ElevatorLoad& l) {
+    l.carMass = Store(static_cast<double>(carLoad) + in.carWeight);
     l.counterMass = Store(static_cast<double>(in.weighting) * in.maxLoad + in.carWeight);
     l.carSpeed = Store(in.speed * kOneSixtieth);
     l.ropeSpeed = in.suspension == Suspension::OneToOne ? l.carSpeed : Store(2.0 * l.carSpeed);

@@ -94,6 +94,9 @@ struct ElevatorLoad {
 // The steps of the load model, each usable alone so that the click handler
 // can interleave them in its order.
 void ComputeMassesAndLoadPowers(const ElevatorInputs& in, ElevatorLoad& load);
+// The same with the car carrying `carLoad` kg instead of the maximum load;
+// the counterweight stays as built (weighting × maximum load + car weight).
+void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, ElevatorLoad& load);
 void ComputeMotorSpeed(const ElevatorInputs& in, ElevatorLoad& load);
 void ComputeInertiaPowers(const ElevatorInputs& in, ElevatorLoad& load);
 void ComputeShaftPower(const ElevatorInputs& in, ElevatorLoad& load, int segment);  // segment 0 to 5

@@ -295,6 +295,15 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
         ymax = std::max(ymax, p.y);
     };
     for (const ChartSeries& s : chart.series) std::for_each(s.points.begin(), s.points.end(), take);
+    if (chart.bars) {
+        // Bars stand on 0, with half a bar's room at either end.
+        for (const ChartSeries& s : chart.series) {
+            for (const ChartPoint& p : s.points) {
+                take({p.x - 0.5, 0});
+                take({p.x + 0.5, 0});
+            }
+        }
+    }
     for (const ChartMark& m : chart.marks) take(m.at);
     if (!(xmin <= xmax)) xmin = 0, xmax = 1, ymin = 0, ymax = 1;
     if (xmax == xmin) xmax = xmin + 1;
@@ -346,7 +355,8 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
             }
         }
     } else {
-        const double xstep = NiceStep(xmax - xmin);
+        // Bars are counted things: a tick each while there are few.
+        const double xstep = chart.bars && xmax - xmin <= 12 ? 1.0 : NiceStep(xmax - xmin);
         for (double v = std::ceil(xmin / xstep) * xstep; v <= xmax + xstep * 1e-9; v += xstep) {
             SetColour(cr, 0xDDDDDD);
             cairo_new_path(cr);
@@ -384,6 +394,15 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
     for (const ChartSeries& s : chart.series) {
         SetColour(cr, s.colour);
         cairo_new_path(cr);
+        if (chart.bars) {
+            for (const ChartPoint& p : s.points) {
+                if (!std::isfinite(p.y)) continue;
+                const double x0 = px(p.x - 0.32), x1 = px(p.x + 0.32);
+                cairo_rectangle(cr, x0, std::min(py(0), py(p.y)), x1 - x0, std::fabs(py(p.y) - py(0)));
+            }
+            cairo_fill(cr);
+            continue;
+        }
         bool started = false;
         for (const ChartPoint& p : s.points) {
             if (!std::isfinite(px(p.x)) || !std::isfinite(p.y)) continue;

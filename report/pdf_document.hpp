@@ -29,6 +29,7 @@ struct ChartSpec {
     std::vector<ChartSeries> series{};
     std::vector<ChartMark> marks{};   // points marked with a ring and a label
     bool logarithmicX = false;
+    bool bars = false;                // each point a bar from 0, one unit of x wide at most
     double height = 190;              // points
 };
 

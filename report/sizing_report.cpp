@@ -194,10 +194,99 @@ const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, cons
     return *table;
 }
 
+// "Energy and the alternative": the entries and where they came from, the
+// yearly energy by usage category, the money, and the unit against a
+// braking resistor.
+void EnergySection(PdfDocument& doc, const EnergyResult& e, bool elevator) {
+    auto source = [](EntrySource s) {
+        return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
+    };
+    auto money = [&](double v) { return ReadableNumber(v) + (e.currency.empty() ? "" : " " + e.currency); };
+    doc.Heading("Energy and the alternative");
+    doc.Paragraph(elevator ? "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
+                             "weight and the counterweight as built, and sums the DC-bus power of every segment that "
+                             "feeds back over its time (ramps at half). A year is that energy at the average car "
+                             "load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car "
+                             "load. The braking resistor is taken at the design load, the fully loaded car."
+                           : "While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of "
+                             "the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. "
+                             "The braking resistor is taken at the same duty.");
+    Rows entries{{"Entry", "Value", "Source"}};
+    if (elevator) {
+        if (e.usageCategory) entries.push_back({"Usage category", std::to_string(*e.usageCategory), "typed"});
+        if (e.tripsPerDay) entries.push_back({"Trips per day", ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
+        if (e.carLoadPercent) {
+            entries.push_back({"Average car load", ReadableNumber(*e.carLoadPercent) + " % of L", source(e.carLoadSource)});
+        }
+    } else {
+        entries.push_back({"Returned power P", ReadableNumber(*e.returnPower) + " W", "from the selection"});
+        entries.push_back({"Share of time t ÷ T", ReadableNumber(*e.dutyFraction), "from the selection"});
+        if (e.hoursPerYear) entries.push_back({"Operating hours per year", ReadableNumber(*e.hoursPerYear), "typed"});
+    }
+    entries.push_back({"Days per year", ReadableNumber(e.daysPerYear), ""});
+    entries.push_back({"Unit efficiency", ReadableNumber(e.unitEfficiency), "1: figures at the DC bus"});
+    entries.push_back({"Chopper switch-on voltage", ReadableNumber(e.chopperVoltage) + " V", source(e.chopperSource)});
+    doc.Table(kWorkingColumns, entries, true);
+
+    if (elevator) {
+        Rows byLoad{{"Car load (% of L)", "Energy per round trip"}};
+        for (const auto& [percent, joules] : e.roundTripByLoad) {
+            byLoad.push_back({ReadableNumber(percent), ReadableNumber(joules / 1000.0) + " kJ"});
+        }
+        doc.Table({0.3, 0.7}, byLoad, true);
+        ChartSpec bars{.title = "Energy returned per year by usage category",
+                       .xTitle = "Usage category (ISO 25745-2)",
+                       .yTitle = "kWh per year",
+                       .bars = true,
+                       .height = 150};
+        ChartSeries all{"categories 1 to 6", {}, 0x90A4AE};
+        for (std::size_t k = 0; k < e.kwhPerCategory.size(); ++k) {
+            all.points.push_back({static_cast<double>(k + 1), e.kwhPerCategory[k]});
+        }
+        bars.series.push_back(all);
+        if (e.usageCategory) {
+            const double kwh = e.kwhPerCategory[static_cast<std::size_t>(*e.usageCategory - 1)];
+            bars.series.push_back({"the chosen category", {{static_cast<double>(*e.usageCategory), kwh}}, 0x2E7D32});
+            bars.marks.push_back({{static_cast<double>(*e.usageCategory), kwh}, ReadableNumber(kwh) + " kWh"});
+        }
+        doc.Chart(bars);
+    }
+
+    Rows worth{{"Quantity", "Value", "Meaning"}};
+    if (e.kwhPerYear) {
+        worth.push_back({"Energy per year", ReadableNumber(*e.kwhPerYear) + " kWh", "Returned to the mains"});
+    }
+    if (e.savingsPerYear) worth.push_back({"Savings per year", money(*e.savingsPerYear), "At the energy price"});
+    if (e.paybackYears) worth.push_back({"Simple payback", ReadableNumber(*e.paybackYears) + " years", "Unit price ÷ savings"});
+    if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
+    if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
+    for (const std::string& note : e.notes) worth.push_back({"Note", "", note});
+    if (worth.size() > 1) doc.Table(kWorkingColumns, worth, true);
+
+    Rows versus{{"", "Feedback unit", "Braking resistor"}};
+    versus.push_back({"Peak braking power", ReadableNumber(e.peakPower) + " W, returned",
+                      ReadableNumber(e.peakPower) + " W, burnt" +
+                          (e.maxResistance ? "; at most " + ReadableNumber(*e.maxResistance) + " Ω at " +
+                                                 ReadableNumber(e.chopperVoltage) + " V"
+                                           : std::string())});
+    versus.push_back({"Average over the cycle", ReadableNumber(e.averagePower) + " W", ReadableNumber(e.averagePower) + " W"});
+    if (e.brakingTravelEnergy) {
+        versus.push_back({"Largest single braking travel", ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ",
+                          ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ to absorb"});
+    }
+    if (e.kwhPerYear && e.heatKwhPerYear) {
+        versus.push_back({"A year", ReadableNumber(*e.kwhPerYear) + " kWh returned" +
+                                        (e.savingsPerYear ? ", worth " + money(*e.savingsPerYear) : std::string()),
+                          ReadableNumber(*e.heatKwhPerYear) + " kWh as heat, " + ReadableNumber(*e.heatAverageWatts) +
+                              " W on average in the cabinet"});
+    }
+    doc.Table({0.28, 0.30, 0.42}, versus, true);
+}
+
 }  // namespace
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
-                       const WorkingConditionProfile* profile) {
+                       const WorkingConditionProfile* profile, const EnergyResult* energy) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     const ReportFacts facts = GatherReportFacts(table);
     WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
@@ -290,11 +379,13 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
                                        ReadableNumber(*r.permissibleCurrent) + " %"});
             doc.Chart(curve);
         }
+        if (energy) EnergySection(doc, *energy, false);
         exact.Section(doc);
     });
 }
 
-void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r) {
+void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
+                         const EnergyResult* energy) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
     const ReportFacts facts = GatherReportFacts(table);
@@ -392,9 +483,9 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
         } else {
             q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
         }
-        const double energy = ReturnedEnergy(r.currents, in);
-        q.push_back({"Energy returned", FixedText(energy / 1000.0, 2) + " kJ",
-                     "Per round trip (" + FixedText(energy / 3600.0, 2) + " Wh), at the DC bus"});
+        const double returned = ReturnedEnergy(r.currents, in);
+        q.push_back({"Energy returned", FixedText(returned / 1000.0, 2) + " kJ",
+                     "Per round trip (" + FixedText(returned / 3600.0, 2) + " Wh), at the DC bus"});
         q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
                      "The energy per round trip over its time, both travels and both stops"});
         q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
@@ -445,6 +536,7 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
             }
             doc.Chart(curve);
         }
+        if (energy) EnergySection(doc, *energy, true);
         exact.Section(doc);
     });
 }

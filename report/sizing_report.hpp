@@ -9,6 +9,7 @@
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "energy/energy.hpp"
 
 namespace zun {
 
@@ -24,8 +25,12 @@ inline constexpr const char* kReportNeedsCalculationText =
 // when complete, so a report is never left half written. A calculation that
 // ended in an error, or did not get as far as a table, raises an Error and
 // writes nothing.
+// With an energy block, the report has a section "Energy and the
+// alternative".
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
-                       const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr);
-void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result);
+                       const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
+                       const EnergyResult* energy = nullptr);
+void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
+                         const EnergyResult* energy = nullptr);
 
 }  // namespace zun

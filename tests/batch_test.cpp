@@ -115,7 +115,9 @@ TEST_F(Batch, QuotingByteOrderMarkAndLineEndsPassThroughUnchanged) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")),
               "name,current,temperature,continuous,voltage,condition,duty_text,time_index,permissible_current,"
-              "temperature_factor,unit_current,selection_current,model,messages,error,error_column");
+              "temperature_factor,unit_current,selection_current,model,kwh_per_year,savings_per_year,payback_years,"
+              "co2_kg_per_year,peak_power,average_power,max_resistance,braking_travel_energy,heat_kwh_per_year,"
+              "heat_average_power,messages,error,error_column");
     EXPECT_NE(r.out.find("\r\n\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\r\n spaced ,20,45,1,,,"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "zun-size: passing through the columns name (not inputs of zun-size simple)\n");
@@ -147,7 +149,7 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     EXPECT_EQ(column(2), "");
     EXPECT_EQ(error(5), "Floating point division by zero.");
     EXPECT_EQ(error(6), "");
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 16u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 26u);
 }
 
 TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
@@ -313,7 +315,7 @@ TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
     const auto rows = SimpleCsv(row.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1][rows[1].size() - 2], "the row has 100001 cells where the header has 5");
-    EXPECT_EQ(rows[2][rows[2].size() - 4], "ZUN-H04");
+    EXPECT_EQ(rows[2][11], "ZUN-H04");  // five inputs, then duty_text … model
 }
 
 TEST_F(Batch, CarriageReturnsAloneEndLinesInErrors) {

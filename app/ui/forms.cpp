@@ -3,6 +3,7 @@
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
+#include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
 
@@ -23,6 +24,15 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     forms_.Form4 = form4_.get();
     QObject::connect(form4_.get(), &TForm4::profileEvaluated, form1_.get(), &TForm1::SetProfileTexts);
     QObject::connect(form2_.get(), &TForm2::inertiaExported, form1_.get(), &TForm1::SetInertiaText);
+    // The energy window reads the main window's last calculation; the
+    // report takes the energy window's entries.
+    energy_ = std::make_unique<EnergyWindow>();
+    forms_.Energy = energy_.get();
+    QObject::connect(form1_.get(), &TForm1::energyCaseShown, energy_.get(), &EnergyWindow::SetCase);
+    QObject::connect(energy_.get(), &EnergyWindow::entriesChanged, form1_.get(), &TForm1::SetEnergyEntries);
+    QObject::connect(form1_.get(), &TForm1::energyRequested, energy_.get(),
+                     [this] { forms_.Energy->ShowBeside(forms_.Form1); });
+    form1_->SetEnergyEntries(energy_->Entries());
 }
 
 ZunProgram::~ZunProgram() = default;

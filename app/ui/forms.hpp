@@ -13,12 +13,14 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class EnergyWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
+    EnergyWindow* Energy = nullptr;  // "Energy and payback"
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<EnergyWindow> energy_;
 };
 
 }  // namespace zun::ui

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QTabBar>
+#include <functional>
 
 #include "app/ui/forms.hpp"
 #include "common/ui/file_names.hpp"
@@ -26,6 +27,7 @@
 #include "elevator/ui/cycle_charts.hpp"
 #include "elevator/elevator_model.hpp"
 #include "elevator/ui/elevator_view.hpp"
+#include "energy/ui/energy_window.hpp"
 #include "help/help_texts.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -168,11 +170,47 @@ void TForm1::BuildReportAction() {
     SaveReportAction->setShortcut(QKeySequence::Save);
     SaveReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(SaveReportAction);
-    // The result panels offer it in their context menu.
+    EnergyAction = new QAction(QString::fromUtf8(kEnergyWindowText), this);
+    EnergyAction->setObjectName(QStringLiteral("EnergyAction"));
+    EnergyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    EnergyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(EnergyAction);
+    connect(EnergyAction, &QAction::triggered, this, &TForm1::energyRequested);
+    // The result panels offer them in their context menu.
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->setContextMenuPolicy(Qt::ActionsContextMenu);
         panel->addAction(SaveReportAction);
+        panel->addAction(EnergyAction);
     }
+}
+
+void TForm1::SetEnergyEntries(const EnergyEntries& entries) { energyEntries_ = entries; }
+
+void TForm1::AnnounceEnergyCase() {
+    std::shared_ptr<EnergyCase> sized;
+    if (PageControl1->currentWidget() == TabSheet2) {
+        if (lastElevator_ && lastElevator_->result.inputs) {
+            sized = std::make_shared<EnergyCase>();
+            sized->elevator = true;
+            sized->elevatorInputs = *lastElevator_->result.inputs;
+            if (lastElevator_->result.model) sized->model = lastElevator_->result.model->name;
+        }
+    } else if (lastSimple_ && lastSimple_->inputs.voltage) {
+        sized = std::make_shared<EnergyCase>();
+        sized->simpleInputs = lastSimple_->inputs;
+        sized->simple = lastSimple_->result;
+        if (lastSimple_->result.model) sized->model = lastSimple_->result.model->name;
+    }
+    emit energyCaseShown(std::move(sized));
+}
+
+std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
+    if (PageControl1->currentWidget() == TabSheet2) {
+        if (!lastElevator_ || !lastElevator_->result.inputs) return std::nullopt;
+        return ElevatorEnergy(*lastElevator_->result.inputs, energyEntries_);
+    }
+    if (!lastSimple_ || !lastSimple_->inputs.voltage) return std::nullopt;
+    return SimpleEnergy(lastSimple_->inputs, lastSimple_->result, energyEntries_);
 }
 
 void TForm1::BuildCurrentSelection() {
@@ -392,8 +430,10 @@ void TForm1::SaveSizingReport() {
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
     settings.setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
     const std::filesystem::path file = name.toStdString();
+    const std::optional<EnergyResult> energy = EnergyOfShownTab();
+    const EnergyResult* block = energy ? &*energy : nullptr;
     if (elevator) {
-        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result);
+        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block);
         return;
     }
     // The profile goes with the report while the boxes still hold what it handed over.
@@ -402,7 +442,7 @@ void TForm1::SaveSizingReport() {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         profile = &handedProfile_->steps;
     }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile);
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -433,7 +473,10 @@ void TForm1::NarrowView() {
     }
 }
 
-void TForm1::PageControl1Change() { NarrowView(); }
+void TForm1::PageControl1Change() {
+    NarrowView();
+    AnnounceEnergyCase();
+}
 void TForm1::SpeedButton3Click() { NarrowView(); }
 
 void TForm1::SpeedButton2Click() {
@@ -472,8 +515,17 @@ void TForm1::SpeedButton5Click() { forms_.Form2->ShowToFront(this); }
 void TForm1::SpeedButton9Click() { forms_.Form3->ShowToFront(this); }
 void TForm1::SpeedButton10Click() { forms_.Form4->ShowToFront(this); }
 
+namespace {
+// Announces the energy case when the click ends, by its end or an error.
+struct AnnounceAtEnd {
+    std::function<void()> announce;
+    ~AnnounceAtEnd() { announce(); }
+};
+}  // namespace
+
 void TForm1::SpeedButton1Click() {
     lastSimple_.reset();
+    const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
     lastSimple_ = RunSimpleSelection({.voltage = ComboBox1,
                         .condition = ComboBox4,
                         .current = Edit3,
@@ -488,6 +540,7 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton4Click() {
     lastElevator_.reset();
+    const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
     lastElevator_ = RunElevatorCalculation({.suspension = ComboBox3,
                             .voltage = ComboBox2,
                             .pfMotor = Edit9,

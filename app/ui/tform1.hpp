@@ -11,11 +11,13 @@
 #include <QToolButton>
 
 #include "common/ui/zun_window.hpp"
+#include <memory>
 #include <optional>
 
 #include "duty/ui/simple_selection_view.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/ui/elevator_view.hpp"
+#include "energy/energy.hpp"
 #include "rating/derating_table.hpp"
 
 class QAction;
@@ -34,6 +36,8 @@ inline constexpr int kNarrowWidth = 590;
 inline constexpr int kWideWidth = 1010;
 
 class TForm1 : public ZunWindow {
+    Q_OBJECT
+
 public:
     TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files);
 
@@ -49,6 +53,11 @@ public:
     // the tab shown that ran to its end.
     void SaveSizingReport();
     QAction* SaveReportAction;
+
+    // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
+    QAction* EnergyAction;
+    // The energy window's entries, for the report's energy section.
+    void SetEnergyEntries(const zun::EnergyEntries& entries);
 
     // Handlers, named after control and event.
     void PageControl1Change();
@@ -180,6 +189,14 @@ public:
     QLineSeries* Series2;
     QLineSeries* Series3;
 
+signals:
+    // The last calculation of the tab shown that ran to its end, for the
+    // energy window (nothing when there is none); announced after every
+    // calculation and every change of tab.
+    void energyCaseShown(std::shared_ptr<const zun::EnergyCase> sized);
+    // The user asked for the energy window.
+    void energyRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Keeps the keyboard from turning the elevator pages: only the next and
@@ -194,6 +211,10 @@ private:
     void ConnectHandlers();
     void NarrowView();
     void BuildReportAction();
+    void AnnounceEnergyCase();
+    // The energy block of the last calculation on the tab shown, with the
+    // energy window's entries; nothing without one.
+    std::optional<EnergyResult> EnergyOfShownTab() const;
     // Connects a signal to a handler that runs inside the error guard.
     template <typename Sender, typename Signal>
     void On(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -212,6 +233,7 @@ private:
         WorkingConditionProfile steps;
     };
     std::optional<HandedProfile> handedProfile_;
+    EnergyEntries energyEntries_;
 };
 
 }  // namespace zun::ui

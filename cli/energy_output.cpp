@@ -1,0 +1,192 @@
+#include "cli/energy_output.hpp"
+
+#include <ostream>
+
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+
+namespace zun::cli {
+namespace {
+
+const char* SourceText(EntrySource source) {
+    switch (source) {
+        case EntrySource::Typed: return "typed";
+        case EntrySource::Category: return "category";
+        case EntrySource::Default: return "default";
+    }
+    return "";
+}
+
+std::string Kilo(double joules) { return ReadableNumber(joules / 1000.0) + " kJ"; }
+
+std::string Money(const EnergyResult& r, double value) {
+    return ReadableNumber(value) + (r.currency.empty() ? "" : " " + r.currency);
+}
+
+}  // namespace
+
+void AddEnergyOptions(CLI::App* sub, EnergyEntries& e, bool elevator) {
+    const char* group = "Energy and the alternative";
+    if (elevator) {
+        sub->add_option("--usage-category", e.usageCategory,
+                        "Usage category 1 to 6 (ISO 25745-2): trips per day and average car load")
+            ->group(group);
+        sub->add_option("--trips-per-day", e.tripsPerDay, "Trips per day (a trip is one travel)")->group(group);
+        sub->add_option("--car-load", e.carLoad, "Average car load, % of the maximum load")->group(group);
+    } else {
+        sub->add_option("--hours-per-year", e.hoursPerYear, "Operating hours per year")->group(group);
+    }
+    sub->add_option("--days-per-year", e.daysPerYear, "Days of use per year (default 365)")->group(group);
+    sub->add_option("--unit-efficiency", e.unitEfficiency, "The unit's efficiency (default 1: at the DC bus)")
+        ->group(group);
+    sub->add_option("--energy-price", e.energyPrice, "Energy price per kWh")->group(group);
+    sub->add_option("--currency", e.currency, "Currency of the prices (a text)")->group(group);
+    sub->add_option("--unit-price", e.unitPrice, "The unit's price with its installation")->group(group);
+    sub->add_option("--co2-per-kwh", e.co2PerKwh, "CO2 of the mains, g/kWh")->group(group);
+    sub->add_option("--chopper-voltage", e.chopperVoltage,
+                    "A braking resistor's switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)")
+        ->group(group);
+}
+
+std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryColumns(bool elevator) {
+    std::vector<std::pair<const char*, std::string EnergyEntries::*>> columns;
+    if (elevator) {
+        columns = {{"usage-category", &EnergyEntries::usageCategory},
+                   {"trips-per-day", &EnergyEntries::tripsPerDay},
+                   {"car-load", &EnergyEntries::carLoad}};
+    } else {
+        columns = {{"hours-per-year", &EnergyEntries::hoursPerYear}};
+    }
+    columns.insert(columns.end(), {{"days-per-year", &EnergyEntries::daysPerYear},
+                                   {"unit-efficiency", &EnergyEntries::unitEfficiency},
+                                   {"energy-price", &EnergyEntries::energyPrice},
+                                   {"currency", &EnergyEntries::currency},
+                                   {"unit-price", &EnergyEntries::unitPrice},
+                                   {"co2-per-kwh", &EnergyEntries::co2PerKwh},
+                                   {"chopper-voltage", &EnergyEntries::chopperVoltage}});
+    return columns;
+}
+
+nlohmann::json EnergyJson(const EnergyResult& r, bool elevator) {
+    nlohmann::json j = nlohmann::json::object();
+    if (elevator) {
+        j["round_trip_by_car_load"] = nlohmann::json::array();
+        for (const auto& [percent, joules] : r.roundTripByLoad) {
+            j["round_trip_by_car_load"].push_back({{"car_load", percent}, {"energy", joules}});
+        }
+        if (r.usageCategory) j["usage_category"] = *r.usageCategory;
+        if (r.tripsPerDay) {
+            j["trips_per_day"] = *r.tripsPerDay;
+            j["trips_source"] = SourceText(r.tripsSource);
+        }
+        if (r.carLoadPercent) {
+            j["car_load"] = *r.carLoadPercent;
+            j["car_load_source"] = SourceText(r.carLoadSource);
+        }
+        if (r.roundTripEnergy) j["round_trip_energy"] = *r.roundTripEnergy;
+        if (r.hasCategories) {
+            j["kwh_per_year_by_category"] = nlohmann::json::array();
+            for (double kwh : r.kwhPerCategory) j["kwh_per_year_by_category"].push_back(kwh);
+        }
+    } else {
+        if (r.returnPower) j["return_power"] = *r.returnPower;
+        if (r.dutyFraction) j["duty_fraction"] = *r.dutyFraction;
+        if (r.hoursPerYear) j["hours_per_year"] = *r.hoursPerYear;
+    }
+    j["days_per_year"] = r.daysPerYear;
+    j["unit_efficiency"] = r.unitEfficiency;
+    if (r.kwhPerYear) j["kwh_per_year"] = *r.kwhPerYear;
+    if (r.savingsPerYear) j["savings_per_year"] = *r.savingsPerYear;
+    if (!r.currency.empty()) j["currency"] = r.currency;
+    if (r.paybackYears) j["payback_years"] = *r.paybackYears;
+    if (r.paybackNever) j["payback_years"] = "never";
+    if (r.co2KgPerYear) j["co2_kg_per_year"] = *r.co2KgPerYear;
+    if (!r.notes.empty()) j["notes"] = r.notes;
+    return j;
+}
+
+nlohmann::json ResistorJson(const EnergyResult& r) {
+    nlohmann::json j = {{"peak_power", r.peakPower},
+                        {"average_power", r.averagePower},
+                        {"chopper_voltage", r.chopperVoltage},
+                        {"chopper_voltage_source", SourceText(r.chopperSource)}};
+    if (r.maxResistance) j["max_resistance"] = *r.maxResistance;
+    if (r.brakingTravelEnergy) j["braking_travel_energy"] = *r.brakingTravelEnergy;
+    if (r.heatKwhPerYear) j["heat_kwh_per_year"] = *r.heatKwhPerYear;
+    if (r.heatAverageWatts) j["heat_average_power"] = *r.heatAverageWatts;
+    return j;
+}
+
+void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
+    auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 24) << value << "\n"; };
+    out << "Energy and the alternative\n";
+    if (elevator) {
+        std::string byLoad;
+        for (const auto& [percent, joules] : r.roundTripByLoad) {
+            byLoad += (byLoad.empty() ? "" : ", ") + FormatNumber(percent) + " %: " + Kilo(joules);
+        }
+        line("Per round trip", byLoad + " (car load in % of L)");
+        std::string usage;
+        if (r.usageCategory) usage = "category " + std::to_string(*r.usageCategory) + "; ";
+        if (r.tripsPerDay) {
+            usage += ReadableNumber(*r.tripsPerDay) + " trips a day (" + SourceText(r.tripsSource) + "); ";
+        }
+        if (r.carLoadPercent) {
+            usage += "car load " + ReadableNumber(*r.carLoadPercent) + " % (" + SourceText(r.carLoadSource) + "); ";
+        }
+        usage += ReadableNumber(r.daysPerYear) + " days a year";
+        line("Usage", usage);
+        if (r.roundTripEnergy) line("At that car load", Kilo(*r.roundTripEnergy) + " per round trip");
+        std::string categories;
+        for (std::size_t k = 0; k < r.kwhPerCategory.size(); ++k) {
+            categories += (k ? ", " : "") + std::to_string(k + 1) + ": " + ReadableNumber(r.kwhPerCategory[k]);
+        }
+        line("By usage category", categories + " kWh a year");
+    } else {
+        line("Returned power", ReadableNumber(*r.returnPower) + " W for " + ReadableNumber(*r.dutyFraction * 100.0) +
+                                   " % of the time");
+        if (r.hoursPerYear) line("Usage", ReadableNumber(*r.hoursPerYear) + " operating hours a year");
+    }
+    if (r.kwhPerYear) {
+        line("Energy per year", ReadableNumber(*r.kwhPerYear) + " kWh at the mains (unit efficiency " +
+                                    ReadableNumber(r.unitEfficiency) + ")");
+    }
+    if (r.savingsPerYear) {
+        std::string money = Money(r, *r.savingsPerYear) + " a year";
+        if (r.paybackYears) money += "; pays back in " + ReadableNumber(*r.paybackYears) + " years";
+        if (r.paybackNever) money += "; never pays back (nothing is returned)";
+        line("Savings", money);
+    }
+    if (r.co2KgPerYear) line("CO2 avoided", ReadableNumber(*r.co2KgPerYear) + " kg a year");
+    line("Braking resistor", "peak " + ReadableNumber(r.peakPower) + " W, average " + ReadableNumber(r.averagePower) +
+                                 " W; switch-on voltage " + ReadableNumber(r.chopperVoltage) + " V");
+    if (r.maxResistance) line("", "at most " + ReadableNumber(*r.maxResistance) + " Ω to take the peak");
+    if (r.brakingTravelEnergy) line("", "largest braking travel " + Kilo(*r.brakingTravelEnergy));
+    if (r.heatKwhPerYear) {
+        line("", "burns " + ReadableNumber(*r.heatKwhPerYear) + " kWh a year as heat, " +
+                     ReadableNumber(*r.heatAverageWatts) + " W on average in the cabinet");
+    }
+    for (const std::string& note : r.notes) line("Note", note);
+}
+
+std::vector<std::string> EnergyResultColumns() {
+    return {"kwh_per_year",    "savings_per_year", "payback_years",         "co2_kg_per_year",
+            "peak_power",      "average_power",    "max_resistance",        "braking_travel_energy",
+            "heat_kwh_per_year", "heat_average_power"};
+}
+
+std::vector<std::string> EnergyResultCells(const EnergyResult& r) {
+    auto number = [](const std::optional<double>& v) { return v ? FormatNumber(*v) : std::string(); };
+    return {number(r.kwhPerYear),
+            number(r.savingsPerYear),
+            r.paybackNever ? std::string("never") : number(r.paybackYears),
+            number(r.co2KgPerYear),
+            FormatNumber(r.peakPower),
+            FormatNumber(r.averagePower),
+            number(r.maxResistance),
+            number(r.brakingTravelEnergy),
+            number(r.heatKwhPerYear),
+            number(r.heatAverageWatts)};
+}
+
+}  // namespace zun::cli

@@ -1,0 +1,244 @@
+#include "energy/energy.hpp"
+
+#include <cmath>
+
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+namespace {
+
+constexpr double kJoulesPerKwh = 3.6e6;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kDefaultDays = 365;
+constexpr double kChopperVoltage220 = 380;   // V, for the 220 V class
+constexpr double kChopperVoltage380 = 760;   // V, for the 380 V and 440 V classes
+constexpr double kLowVoltageDrive = 250;     // V: a drive up to this is of the 220 V class
+
+// An optional number entry: nothing when not given; else its value, which
+// must lie within [min, max] (`what` names it in the message).
+std::optional<double> Number(const std::string& text, const char* entry, const char* what, double min, double max) {
+    if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+    return ReadEntry(entry, [&] {
+        const double value = ParseDecimal(text);
+        if (!(value >= min && value <= max)) {
+            throw Error(std::string(what) + " '" + PrintableExcerpt(text, 40) + "' lies outside " + FormatNumber(min) +
+                        " to " + FormatNumber(max));
+        }
+        return value;
+    });
+}
+
+std::optional<int> Category(const std::string& text) {
+    const auto value = Number(text, "usage-category", "The usage category", 1, kUsageCategoryCount);
+    if (!value) return std::nullopt;
+    if (*value != std::floor(*value)) {
+        throw Error("The usage category '" + PrintableExcerpt(text, 40) + "' is not one of 1 to 6", "usage-category");
+    }
+    return static_cast<int>(*value);
+}
+
+// The entries every kind shares: days, the unit's efficiency, the money and
+// CO₂ entries.
+struct Common {
+    double days = kDefaultDays;
+    double efficiency = 1;
+    std::optional<double> price, unitPrice, co2, chopper;
+};
+
+Common ReadCommon(const EnergyEntries& e, EnergyResult& r) {
+    Common c;
+    if (auto v = Number(e.daysPerYear, "days-per-year", "The days per year", 1, 366)) c.days = *v;
+    if (auto v = Number(e.unitEfficiency, "unit-efficiency", "The unit's efficiency", 0, 1)) c.efficiency = *v;
+    c.price = Number(e.energyPrice, "energy-price", "The energy price", 0, 1e9);
+    c.unitPrice = Number(e.unitPrice, "unit-price", "The unit's price", 0, 1e12);
+    c.co2 = Number(e.co2PerKwh, "co2-per-kwh", "The CO2 factor", 0, 1e5);
+    c.chopper = Number(e.chopperVoltage, "chopper-voltage", "The chopper's switch-on voltage", 1, 1e5);
+    r.daysPerYear = c.days;
+    r.unitEfficiency = c.efficiency;
+    r.currency = e.currency;
+    return c;
+}
+
+// The money and CO₂ of the yearly energy at the mains, and the resistor's
+// resistance and heat.
+void Worth(const Common& c, EnergyResult& r, std::optional<double> dcKwhPerYear, VoltageClass voltage) {
+    if (dcKwhPerYear) {
+        r.kwhPerYear = *dcKwhPerYear * c.efficiency;
+        r.heatKwhPerYear = *dcKwhPerYear;
+        r.heatAverageWatts = *dcKwhPerYear * kJoulesPerKwh / (c.days * kSecondsPerDay);
+        if (c.price) {
+            r.savingsPerYear = *r.kwhPerYear * *c.price;
+            if (c.unitPrice) {
+                if (*r.savingsPerYear > 0) {
+                    r.paybackYears = *c.unitPrice / *r.savingsPerYear;
+                } else {
+                    r.paybackNever = true;
+                }
+            }
+        }
+        if (c.co2) r.co2KgPerYear = *r.kwhPerYear * *c.co2 / 1000.0;
+    }
+    r.chopperSource = c.chopper ? EntrySource::Typed : EntrySource::Default;
+    r.chopperVoltage = c.chopper ? *c.chopper : voltage == VoltageClass::V220 ? kChopperVoltage220 : kChopperVoltage380;
+    if (r.peakPower > 0) r.maxResistance = r.chopperVoltage * r.chopperVoltage / r.peakPower;
+}
+
+// The durations of the six segments as the energy counts them: the ramps
+// at half their time.
+std::array<double, kSegmentCount> Durations(const ElevatorInputs& in) {
+    return {in.t1 / 2.0, in.t2, in.t3 / 2.0, in.t1 / 2.0, in.t2, in.t3 / 2.0};
+}
+
+std::array<SegmentCurrents, kSegmentCount> CurrentsAt(const ElevatorInputs& in, float carLoad) {
+    ElevatorLoad l;
+    ComputeMassesAndLoadPowersAt(in, carLoad, l);
+    ComputeMotorSpeed(in, l);
+    ComputeInertiaPowers(in, l);
+    std::array<SegmentCurrents, kSegmentCount> c{};
+    for (int k = 0; k < kSegmentCount; ++k) {
+        ComputeShaftPower(in, l, k);
+        c[static_cast<std::size_t>(k)] = ComputeSegmentCurrent(in, l.segments[static_cast<std::size_t>(k)]);
+    }
+    return c;
+}
+
+// Every figure finite: an overflow is raised, never shown as inf.
+void CheckFinite(EnergyResult& r) {
+    for (auto& [percent, joules] : r.roundTripByLoad) joules = Checked(joules);
+    for (double& kwh : r.kwhPerCategory) kwh = Checked(kwh);
+    for (std::optional<double>* v : {&r.roundTripEnergy, &r.returnPower, &r.kwhPerYear, &r.savingsPerYear,
+                                     &r.paybackYears, &r.co2KgPerYear, &r.maxResistance, &r.brakingTravelEnergy,
+                                     &r.heatKwhPerYear, &r.heatAverageWatts}) {
+        if (*v) **v = Checked(**v);
+    }
+    r.peakPower = Checked(r.peakPower);
+    r.averagePower = Checked(r.averagePower);
+}
+
+}  // namespace
+
+double CategoryCarLoadPercent(int category, double maxLoad) {
+    static constexpr double kLight[] = {7.5, 4.5, 3.0, 2.0};   // categories 1 to 3
+    static constexpr double kMedium[] = {9.0, 6.0, 3.5, 2.2};  // category 4
+    static constexpr double kHeavy[] = {16, 11, 7, 4.5};       // categories 5 and 6
+    const int column = maxLoad <= 800 ? 0 : maxLoad <= 1275 ? 1 : maxLoad <= 2000 ? 2 : 3;
+    const double* row = category <= 3 ? kLight : category == 4 ? kMedium : kHeavy;
+    return row[column];
+}
+
+double RoundTripEnergyAt(const ElevatorInputs& in, float carLoad) {
+    return ReturnedEnergy(CurrentsAt(in, carLoad), in);
+}
+
+std::pair<double, double> TravelEnergies(const ElevatorInputs& in) {
+    const auto c = CurrentsAt(in, in.maxLoad);
+    const auto d = Durations(in);
+    double up = 0, down = 0;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (c[k].dcPower < 0.0f) (k < 3 ? up : down) += -static_cast<double>(c[k].dcPower) * d[k];
+    }
+    return {up, down};
+}
+
+bool AnyEnergyEntry(const EnergyEntries& e) {
+    for (const std::string* text : {&e.usageCategory, &e.tripsPerDay, &e.daysPerYear, &e.carLoad, &e.hoursPerYear,
+                                    &e.unitEfficiency, &e.energyPrice, &e.currency, &e.unitPrice, &e.co2PerKwh,
+                                    &e.chopperVoltage}) {
+        if (!text->empty()) return true;
+    }
+    return false;
+}
+
+EnergyResult ElevatorEnergy(const ElevatorInputs& in, const EnergyEntries& e) {
+    EnergyResult r;
+    const std::optional<int> category = Category(e.usageCategory);
+    const auto trips = Number(e.tripsPerDay, "trips-per-day", "The trips per day", 0, 1e6);
+    const auto carLoad = Number(e.carLoad, "car-load", "The car load", 0, 100);
+    const Common c = ReadCommon(e, r);
+    r.usageCategory = category;
+
+    const auto kgAt = [&](double percent) { return Store(static_cast<double>(in.maxLoad) * percent / 100.0); };
+    for (double percent : kCarLoadSteps) r.roundTripByLoad.emplace_back(percent, RoundTripEnergyAt(in, kgAt(percent)));
+
+    // Every category at its own trips and car load.
+    for (int k = 1; k <= kUsageCategoryCount; ++k) {
+        const double energy = RoundTripEnergyAt(in, kgAt(CategoryCarLoadPercent(k, in.maxLoad)));
+        r.kwhPerCategory[static_cast<std::size_t>(k - 1)] =
+            energy * kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)] / 2.0 * c.days / kJoulesPerKwh * c.efficiency;
+    }
+    r.hasCategories = true;
+
+    if (trips) {
+        r.tripsPerDay = trips;
+        r.tripsSource = EntrySource::Typed;
+    } else if (category) {
+        r.tripsPerDay = kCategoryTripsPerDay[static_cast<std::size_t>(*category - 1)];
+        r.tripsSource = EntrySource::Category;
+    }
+    if (carLoad) {
+        r.carLoadPercent = carLoad;
+        r.carLoadSource = EntrySource::Typed;
+    } else if (category) {
+        r.carLoadPercent = CategoryCarLoadPercent(*category, in.maxLoad);
+        r.carLoadSource = EntrySource::Category;
+    }
+    if (r.carLoadPercent) r.roundTripEnergy = RoundTripEnergyAt(in, kgAt(*r.carLoadPercent));
+
+    std::optional<double> dcKwh;
+    if (r.tripsPerDay && r.roundTripEnergy) {
+        dcKwh = *r.roundTripEnergy * *r.tripsPerDay / 2.0 * c.days / kJoulesPerKwh;
+    } else if (!r.tripsPerDay) {
+        r.notes.emplace_back("A yearly energy needs the trips per day or a usage category");
+    } else {
+        r.notes.emplace_back("A yearly energy needs the average car load or a usage category");
+    }
+
+    // The resistor at the design load: the fully loaded car.
+    const auto full = CurrentsAt(in, in.maxLoad);
+    r.peakPower = PeakRegenerativePower(full);
+    r.averagePower = AverageRegenerativePower(full, in);
+    const auto [up, down] = TravelEnergies(in);
+    r.brakingTravelEnergy = std::max(up, down);
+    const VoltageClass voltage =
+        in.voltage ? *in.voltage : in.vfdVoltage <= kLowVoltageDrive ? VoltageClass::V220 : VoltageClass::V380;
+    Worth(c, r, dcKwh, voltage);
+    CheckFinite(r);
+    return r;
+}
+
+EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e) {
+    EnergyResult r;
+    const auto hours = Number(e.hoursPerYear, "hours-per-year", "The operating hours per year", 0, 8784);
+    const Common c = ReadCommon(e, r);
+    if (!in.voltage || !s.voltage || !s.unitCurrent) {
+        throw Error("The energy needs a selection with a voltage class: choose one and calculate again");
+    }
+    const double power = kSqrt3 * *s.voltage * std::fabs(static_cast<double>(*s.unitCurrent));
+    r.returnPower = power;
+    const double fraction = in.continuous ? 1.0 : Div(*s.workingTime, *s.period);
+    r.dutyFraction = fraction;
+    r.peakPower = power;
+    r.averagePower = power * fraction;
+    if (!in.continuous) r.brakingTravelEnergy = power * *s.workingTime;
+    std::optional<double> dcKwh;
+    if (hours) {
+        r.hoursPerYear = hours;
+        dcKwh = power * fraction * *hours * kSecondsPerHour / kJoulesPerKwh;
+    } else {
+        r.notes.emplace_back("A yearly energy needs the operating hours per year");
+    }
+    Worth(c, r, dcKwh, *in.voltage);
+    CheckFinite(r);
+    return r;
+}
+
+EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries) {
+    return sized.elevator ? ElevatorEnergy(sized.elevatorInputs, entries)
+                          : SimpleEnergy(sized.simpleInputs, sized.simple, entries);
+}
+
+}  // namespace zun

@@ -1,0 +1,270 @@
+#include "energy/ui/energy_window.hpp"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLegend>
+#include <QSettings>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "common/numerics.hpp"
+#include "common/ui/chart_support.hpp"
+#include "common/ui/look.hpp"
+
+namespace zun::ui {
+namespace {
+
+struct EntryRow {
+    const char* option;
+    const char* label;
+    std::string EnergyEntries::*field;
+    int kinds;  // 1: elevator only, 2: simple only, 3: both
+};
+
+const EntryRow kEntryRows[] = {
+    {"trips-per-day", "Trips per day (a trip is one travel)", &EnergyEntries::tripsPerDay, 1},
+    {"car-load", "Average car load (% of max. load)", &EnergyEntries::carLoad, 1},
+    {"hours-per-year", "Operating hours per year", &EnergyEntries::hoursPerYear, 2},
+    {"days-per-year", "Days per year (365)", &EnergyEntries::daysPerYear, 3},
+    {"unit-efficiency", "Unit efficiency (1: at the DC bus)", &EnergyEntries::unitEfficiency, 3},
+    {"energy-price", "Energy price per kWh", &EnergyEntries::energyPrice, 3},
+    {"currency", "Currency", &EnergyEntries::currency, 3},
+    {"unit-price", "Unit price with installation", &EnergyEntries::unitPrice, 3},
+    {"co2-per-kwh", "CO₂ of the mains (g/kWh)", &EnergyEntries::co2PerKwh, 3},
+    {"chopper-voltage", "Chopper switch-on voltage (V)", &EnergyEntries::chopperVoltage, 3},
+};
+
+struct FigureRow {
+    const char* key;
+    const char* label;
+};
+const FigureRow kYearRows[] = {
+    {"round_trip_energy", "Energy per round trip at that car load"},
+    {"return_power", "Returned power while working"},
+    {"kwh_per_year", "Energy per year at the mains"},
+    {"savings_per_year", "Savings per year"},
+    {"payback_years", "Simple payback"},
+    {"co2_kg_per_year", "CO₂ avoided per year"},
+};
+const FigureRow kResistorRows[] = {
+    {"peak_power", "Peak braking power"},
+    {"average_power", "Average over the cycle"},
+    {"max_resistance", "Largest resistance for the peak"},
+    {"chopper_voltage", "at the switch-on voltage"},
+    {"braking_travel_energy", "Largest single braking travel"},
+    {"heat_kwh_per_year", "Heat per year instead of energy returned"},
+    {"heat_average_power", "Average heat in the cabinet"},
+};
+
+QString FigureText(const std::optional<double>& value, const char* unit) {
+    if (!value) return QStringLiteral("—");
+    return QString::fromStdString(ReadableNumber(*value)) + (*unit ? QStringLiteral(" ") + unit : QString());
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
+
+}  // namespace
+
+EnergyWindow::EnergyWindow()
+    : ZunWindow(QStringLiteral("Energy and payback"), QSize(900, 600), kWindow, PixelFont(kArial, 13)) {
+    setObjectName(QStringLiteral("EnergyWindow"));
+    auto* outer = new QHBoxLayout(this);
+
+    auto* entries = new QGroupBox(QStringLiteral("Usage and money"), this);
+    auto* form = new QFormLayout(entries);
+    category_ = new QComboBox(entries);
+    category_->setObjectName(QStringLiteral("usage-category"));
+    category_->addItem(QStringLiteral("(none)"));
+    for (int k = 1; k <= kUsageCategoryCount; ++k) {
+        category_->addItem(QStringLiteral("%1: %2 trips a day").arg(k).arg(kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)]));
+    }
+    form->addRow(QStringLiteral("Usage category (ISO 25745-2)"), category_);
+    rows_["usage-category"] = category_;
+    for (const EntryRow& row : kEntryRows) {
+        auto* edit = new QLineEdit(entries);
+        edit->setObjectName(QString::fromLatin1(row.option));
+        edit->setProperty("option", QString::fromLatin1(row.option));
+        form->addRow(QString::fromUtf8(row.label), edit);
+        entries_[row.option] = edit;
+        if (row.kinds != 3) rows_[row.option] = edit;
+    }
+    outer->addWidget(entries, 2);
+
+    auto* right = new QVBoxLayout;
+    source_ = new QLabel(this);
+    source_->setObjectName(QStringLiteral("source"));
+    source_->setWordWrap(true);
+    right->addWidget(source_);
+    auto figureGroup = [&](const QString& title, const auto& rows) {
+        auto* group = new QGroupBox(title, this);
+        auto* grid = new QFormLayout(group);
+        for (const FigureRow& row : rows) {
+            auto* value = new QLabel(QStringLiteral("—"), group);
+            value->setObjectName(QString::fromLatin1(row.key));
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grid->addRow(QString::fromUtf8(row.label), value);
+            figures_[row.key] = value;
+        }
+        right->addWidget(group);
+    };
+    figureGroup(QStringLiteral("Returned by the feedback unit"), kYearRows);
+    figureGroup(QStringLiteral("Burnt by a braking resistor instead"), kResistorRows);
+    error_ = new QLabel(this);
+    error_->setObjectName(QStringLiteral("error"));
+    error_->setWordWrap(true);
+    QPalette red = error_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xB7, 0x1C, 0x1C));
+    error_->setPalette(red);
+    right->addWidget(error_);
+
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Energy returned per year by usage category (kWh)"));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    bars_ = new QBarSet(QStringLiteral("categories 1 to 6"));
+    bars_->setColor(QColor(0x90, 0xA4, 0xAE));
+    chosen_ = new QBarSet(QStringLiteral("the chosen category"));
+    chosen_->setColor(QColor(0x2E, 0x7D, 0x32));
+    auto* series = new QStackedBarSeries;
+    series->append(bars_);
+    series->append(chosen_);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    for (int k = 1; k <= kUsageCategoryCount; ++k) x->append(QString::number(k));
+    auto* y = new QValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(x);
+    series->attachAxis(y);
+    chart_ = new QChartView(chart, this);
+    chart_->setObjectName(QStringLiteral("CategoryChart"));
+    chart_->setMinimumHeight(200);
+    chart_->setRenderHint(QPainter::Antialiasing);
+    right->addWidget(chart_, 1);
+    outer->addLayout(right, 3);
+
+    // The entries as the user left them last time.
+    loading_ = true;
+    QSettings settings = Settings();
+    category_->setCurrentIndex(settings.value(QStringLiteral("energy/usage-category"), 0).toInt());
+    for (auto& [option, edit] : entries_) {
+        edit->setText(settings.value(QStringLiteral("energy/") + QString::fromStdString(option)).toString());
+    }
+    loading_ = false;
+    for (auto& [option, edit] : entries_) connect(edit, &QLineEdit::textChanged, this, &EnergyWindow::Recompute);
+    connect(category_, &QComboBox::currentIndexChanged, this, &EnergyWindow::Recompute);
+    Recompute();
+}
+
+void EnergyWindow::ShowBeside(const QWidget* mainWindow) {
+    if (!placed() && mainWindow) {
+        show();
+        const QRect main = mainWindow->frameGeometry();
+        move(main.right() + 8, main.top());
+    }
+    ShowToFront(mainWindow);
+    KeepOnScreen();
+}
+
+QLineEdit* EnergyWindow::Entry(const std::string& option) const {
+    const auto at = entries_.find(option);
+    return at == entries_.end() ? nullptr : at->second;
+}
+
+QLabel* EnergyWindow::Figure(const std::string& key) const {
+    const auto at = figures_.find(key);
+    return at == figures_.end() ? nullptr : at->second;
+}
+
+EnergyEntries EnergyWindow::Entries() const {
+    EnergyEntries e;
+    if (category_->currentIndex() > 0) e.usageCategory = std::to_string(category_->currentIndex());
+    for (const EntryRow& row : kEntryRows) e.*(row.field) = entries_.at(row.option)->text().toStdString();
+    return e;
+}
+
+void EnergyWindow::SetCase(std::shared_ptr<const EnergyCase> sized) {
+    case_ = std::move(sized);
+    Recompute();
+}
+
+void EnergyWindow::Recompute() {
+    if (loading_) return;
+    QSettings settings = Settings();
+    settings.setValue(QStringLiteral("energy/usage-category"), category_->currentIndex());
+    for (const auto& [option, edit] : entries_) {
+        settings.setValue(QStringLiteral("energy/") + QString::fromStdString(option), edit->text());
+    }
+    const EnergyEntries entries = Entries();
+    emit entriesChanged(entries);
+
+    const bool elevator = case_ && case_->elevator;
+    for (const EntryRow& row : kEntryRows) {
+        if (row.kinds == 3) continue;
+        const bool shown = (row.kinds == 1) == elevator;
+        entries_.at(row.option)->setEnabled(shown);
+    }
+    category_->setEnabled(!case_ || elevator);
+    chart_->setVisible(elevator);
+    error_->clear();
+    for (auto& [key, label] : figures_) label->setText(QStringLiteral("—"));
+    if (!case_) {
+        source_->setText(QStringLiteral("No calculation on the tab shown has run to its end: calculate first, "
+                                        "and the figures appear here."));
+        return;
+    }
+    const QString model = case_->model.empty() ? QStringLiteral("no model") : QString::fromStdString(case_->model);
+    source_->setText(elevator ? QStringLiteral("From the last elevator calculation (%1).").arg(model)
+                              : QStringLiteral("From the last current selection (%1).").arg(model));
+    try {
+        Show(CaseEnergy(*case_, entries));
+    } catch (const Error& e) {
+        // Shown here, not in a box: the figures follow every keystroke.
+        error_->setText((e.entry().empty() ? QString() : QStringLiteral("--%1: ").arg(QString::fromStdString(e.entry()))) +
+                        QString::fromStdString(ErrorBoxText(e.text())));
+    }
+}
+
+void EnergyWindow::Show(const EnergyResult& r) {
+    const std::string currency = r.currency.empty() ? "" : " " + r.currency;
+    figures_["round_trip_energy"]->setText(
+        r.roundTripEnergy ? QString::fromStdString(ReadableNumber(*r.roundTripEnergy / 1000.0)) + " kJ" : "—");
+    figures_["return_power"]->setText(FigureText(r.returnPower, "W"));
+    figures_["kwh_per_year"]->setText(FigureText(r.kwhPerYear, "kWh"));
+    figures_["savings_per_year"]->setText(
+        r.savingsPerYear ? QString::fromStdString(ReadableNumber(*r.savingsPerYear) + currency) : "—");
+    figures_["payback_years"]->setText(r.paybackNever ? QStringLiteral("never") : FigureText(r.paybackYears, "years"));
+    figures_["co2_kg_per_year"]->setText(FigureText(r.co2KgPerYear, "kg"));
+    figures_["peak_power"]->setText(FigureText(r.peakPower, "W"));
+    figures_["average_power"]->setText(FigureText(r.averagePower, "W"));
+    figures_["max_resistance"]->setText(FigureText(r.maxResistance, "Ω"));
+    figures_["chopper_voltage"]->setText(FigureText(r.chopperVoltage, "V"));
+    figures_["braking_travel_energy"]->setText(
+        r.brakingTravelEnergy ? QString::fromStdString(ReadableNumber(*r.brakingTravelEnergy / 1000.0)) + " kJ" : "—");
+    figures_["heat_kwh_per_year"]->setText(FigureText(r.heatKwhPerYear, "kWh"));
+    figures_["heat_average_power"]->setText(FigureText(r.heatAverageWatts, "W"));
+    if (!r.notes.empty()) error_->setText(QString::fromStdString(r.notes.front()) + QStringLiteral("."));
+
+    if (r.hasCategories) {
+        bars_->remove(0, bars_->count());
+        chosen_->remove(0, chosen_->count());
+        double top = 0;
+        for (std::size_t k = 0; k < r.kwhPerCategory.size(); ++k) {
+            const bool chosen = r.usageCategory && static_cast<std::size_t>(*r.usageCategory - 1) == k;
+            bars_->append(chosen ? 0.0 : r.kwhPerCategory[k]);
+            chosen_->append(chosen ? r.kwhPerCategory[k] : 0.0);
+            top = std::max(top, r.kwhPerCategory[k]);
+        }
+        if (QValueAxis* y = ValueAxis(chart_, Qt::Vertical)) SetAxisRange(y, 0, top > 0 ? top * 1.1 : 1);
+    }
+}
+
+}  // namespace zun::ui
