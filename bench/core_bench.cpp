@@ -6,6 +6,7 @@
 
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
+#include "energy/energy.hpp"
 #include "rating/derating_table.hpp"
 #include "report/sizing_report.hpp"
 #include "support/worked_examples.hpp"
@@ -72,5 +73,21 @@ void WriteElevatorReport(benchmark::State& state) {
     std::filesystem::remove(pdf);
 }
 BENCHMARK(WriteElevatorReport)->Unit(benchmark::kMillisecond);
+
+// The whole energy block of the worked elevator: five car loads, six usage
+// categories, the chosen one, money, CO2 and the resistor (goal: 50 µs).
+void ElevatorEnergyBlock(benchmark::State& state) {
+    const auto r = zun::CalculateElevator(zun::examples::Elevator(), zun::FileTableSource(kTable));
+    zun::EnergyEntries e;
+    e.usageCategory = "3";
+    e.energyPrice = "0.3";
+    e.unitPrice = "1500";
+    e.co2PerKwh = "400";
+    for (auto _ : state) {
+        zun::EnergyResult block = zun::ElevatorEnergy(*r.inputs, e);
+        benchmark::DoNotOptimize(block);
+    }
+}
+BENCHMARK(ElevatorEnergyBlock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

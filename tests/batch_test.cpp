@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/cli_support.hpp"
+#include "common/numerics.hpp"
 #include "cli/report_names.hpp"
 #include "support/worked_examples.hpp"
 #include "support/pdf_tools.hpp"
@@ -386,6 +387,36 @@ TEST(ZunSizeTable, TheReadableOutputNamesTheTableItRead) {
     EXPECT_NE(elevator.out.find("  Table                   " + own.string() + " (not the shipped table: a table of its own)\n"),
               std::string::npos)
         << elevator.out;
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+// Batch takes the energy entries as columns and writes the same figures as
+// the single case.
+TEST_F(Batch, EnergyColumnsGiveTheSingleCasesFigures) {
+    const std::string file = Write("e.csv", kDutyHeader + ",hours-per-year,energy-price\n" + kDuty + ",2000,0.3\n" +
+                                                kDuty + ",2000,-1\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--format", "jsonl"});
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::json> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 2u);
+    const auto single = ZunSize({"simple", "--current", "20", "--temperature", "45", "--continuous", "--voltage", "380",
+                                 "--condition", "dc", "--table", kTable, "--json", "--hours-per-year", "2000",
+                                 "--energy-price", "0.3"});
+    const auto j = nlohmann::json::parse(single.out);
+    EXPECT_EQ(rows[0]["energy"], j["energy"]);
+    EXPECT_EQ(rows[0]["resistor"], j["resistor"]);
+    EXPECT_EQ(rows[1]["error_column"], "energy-price");
+    const auto csv = ZunSize({"batch", "simple", file, "--table", kTable});
+    const auto table = SimpleCsv(csv.out);
+    const auto at = std::find(table[0].begin(), table[0].end(), "savings_per_year") - table[0].begin();
+    EXPECT_EQ(table[1][static_cast<std::size_t>(at)], FormatNumber(j["energy"]["savings_per_year"].get<double>()));
 }
 
 }  // namespace

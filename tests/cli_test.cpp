@@ -398,3 +398,50 @@ TEST_F(ZunSizeElevator, ErrorsAndUsage) {
 
 }  // namespace
 }  // namespace zun
+
+namespace zun {
+namespace {
+
+// The energy block in zun-size: the JSON objects, the readable block, the
+// entries' errors named by their option.
+TEST(ZunSizeEnergy, JsonReadableAndErrors) {
+    const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+    auto args = examples::ElevatorOptions(examples::Elevator());
+    args.insert(args.end(), {"--table", table, "--json", "--usage-category", "3", "--energy-price", "0.3",
+                             "--unit-price", "1500"});
+    const auto r = test::RunZunSize(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["energy"]["round_trip_by_car_load"].size(), 5u);
+    EXPECT_NEAR(j["energy"]["round_trip_by_car_load"][4]["energy"].get<double>(), 23036.4, 0.05);
+    EXPECT_EQ(j["energy"]["trips_per_day"], 300);
+    EXPECT_EQ(j["energy"]["trips_source"], "category");
+    EXPECT_EQ(j["energy"]["car_load"], 4.5);
+    EXPECT_EQ(j["energy"]["kwh_per_year_by_category"].size(), 6u);
+    EXPECT_FALSE(j["energy"].contains("co2_kg_per_year"));  // not given
+    EXPECT_TRUE(j["energy"]["payback_years"].is_number());
+    EXPECT_EQ(j["resistor"]["chopper_voltage"], 760);
+    EXPECT_TRUE(j["resistor"]["max_resistance"].is_number());
+
+    args.erase(std::find(args.begin(), args.end(), "--json"));
+    const auto readable = test::RunZunSize(args);
+    EXPECT_NE(readable.out.find("Energy and the alternative\n"), std::string::npos);
+    EXPECT_NE(readable.out.find("  Savings                 "), std::string::npos) << readable.out;
+
+    args.insert(args.end(), {"--car-load", "120"});
+    const auto bad = test::RunZunSize(args);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err, "zun-size: --car-load: The car load '120' lies outside 0 to 100.\n");
+
+    const auto simple = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                          "--temperature", "45", "--time", "10", "--period", "40", "--table", table,
+                                          "--json", "--hours-per-year", "2000"});
+    ASSERT_EQ(simple.status, 0) << simple.err;
+    const auto s = nlohmann::json::parse(simple.out);
+    EXPECT_EQ(s["energy"]["duty_fraction"], 0.25);
+    EXPECT_TRUE(s["energy"]["kwh_per_year"].is_number());
+    EXPECT_TRUE(s["resistor"]["braking_travel_energy"].is_number());
+}
+
+}  // namespace
+}  // namespace zun

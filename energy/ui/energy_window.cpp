@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLegend>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedBarSeries>
 #include <QValueAxis>
@@ -18,6 +19,7 @@
 #include "common/numerics.hpp"
 #include "common/ui/chart_support.hpp"
 #include "common/ui/look.hpp"
+#include "help/help_texts.hpp"
 
 namespace zun::ui {
 namespace {
@@ -74,7 +76,7 @@ QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral
 }  // namespace
 
 EnergyWindow::EnergyWindow()
-    : ZunWindow(QStringLiteral("Energy and payback"), QSize(900, 600), kWindow, PixelFont(kArial, 13)) {
+    : ZunWindow(QStringLiteral("Energy and payback"), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
     setObjectName(QStringLiteral("EnergyWindow"));
     auto* outer = new QHBoxLayout(this);
 
@@ -96,6 +98,11 @@ EnergyWindow::EnergyWindow()
         entries_[row.option] = edit;
         if (row.kinds != 3) rows_[row.option] = edit;
     }
+    auto* method = new QLabel(QString::fromUtf8(kEnergyMethodHelp), entries);
+    method->setObjectName(QStringLiteral("method"));
+    method->setWordWrap(true);
+    method->setFont(PixelFont(kArial, 11));
+    form->addRow(method);
     outer->addWidget(entries, 2);
 
     auto* right = new QVBoxLayout;
@@ -146,7 +153,7 @@ EnergyWindow::EnergyWindow()
     series->attachAxis(y);
     chart_ = new QChartView(chart, this);
     chart_->setObjectName(QStringLiteral("CategoryChart"));
-    chart_->setMinimumHeight(200);
+    chart_->setMinimumHeight(280);
     chart_->setRenderHint(QPainter::Antialiasing);
     right->addWidget(chart_, 1);
     outer->addLayout(right, 3);
@@ -165,12 +172,17 @@ EnergyWindow::EnergyWindow()
 }
 
 void EnergyWindow::ShowBeside(const QWidget* mainWindow) {
-    if (!placed() && mainWindow) {
-        show();
-        const QRect main = mainWindow->frameGeometry();
-        move(main.right() + 8, main.top());
-    }
+    const bool first = !placed();
     ShowToFront(mainWindow);
+    if (!first || !mainWindow) return;
+    // Right of the main window where the screen has room, else left of it,
+    // else as far right as the screen goes.
+    const QRect main = mainWindow->frameGeometry();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int width = frameGeometry().width();
+    int x = main.right() + 8;
+    if (x + width > area.right() + 1 && main.left() - 8 - width >= area.left()) x = main.left() - 8 - width;
+    move(x, main.top());
     KeepOnScreen();
 }
 

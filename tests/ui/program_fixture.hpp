@@ -2,6 +2,7 @@
 // A fresh program with its four windows, a message recorder, and a small
 // derating table in a folder of its own, which every calculation reads.
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -46,6 +47,10 @@ protected:
     const std::filesystem::path& Folder() const { return dir_.path(); }
 
 private:
+    // Each test starts with the settings of a first run.
+    struct FreshSettings {
+        FreshSettings() { QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")).clear(); }
+    } freshSettings_;
     zun::test::TempDir dir_;
     ZunProgram program_{messages_, FileTableSource(dir_.path() / "bked.txt"), &files_};
 };

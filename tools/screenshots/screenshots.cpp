@@ -2,6 +2,8 @@
 // the folder given as the only argument. Boxes that would pop up are recorded
 // and listed instead of shown.
 #include <QApplication>
+#include <QComboBox>
+#include <QSettings>
 #include <QDir>
 #include <QProcess>
 #include <QTextStream>
@@ -12,6 +14,7 @@
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
+#include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
 #include "support/window_examples.hpp"
@@ -52,6 +55,9 @@ private:
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The pictures show a first run, whatever this machine's settings hold.
+    qputenv("XDG_CONFIG_HOME", QDir::temp().filePath(QStringLiteral("zun-screenshots-settings")).toLocal8Bit());
+    QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")).clear();
     InstallFontSubstitutions();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
@@ -97,6 +103,16 @@ int main(int argc, char** argv) {
     f.SpeedButton2Click();
     Guarded(messages, [&] { f.SpeedButton4Click(); });
     shoot.Take(&f, "main_elevator_result");
+
+    // The energy window beside it, for a lift of usage category 3.
+    EnergyWindow& energy = *program.forms().Energy;
+    energy.ShowBeside(&f);
+    energy.Category()->setCurrentIndex(3);
+    energy.Entry("energy-price")->setText(QStringLiteral("0.3"));
+    energy.Entry("currency")->setText(QStringLiteral("EUR"));
+    energy.Entry("unit-price")->setText(QStringLiteral("1500"));
+    energy.Entry("co2-per-kwh")->setText(QStringLiteral("400"));
+    shoot.Take(&energy, "energy_elevator");
     shoot.Report(f, files, "report_elevator");
 
     // The inertia window after looking up "380V", "150HP 975RPM".
