@@ -9,10 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "common/error.hpp"
+#include "cases/case_file.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
 
 namespace zun::cli {
+
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;
@@ -54,15 +60,34 @@ std::optional<std::string> NearestName(const std::string& word, const std::vecto
 std::optional<VoltageClass> VoltageOfText(const std::string& text);
 
 // Registers each subcommand on the application.
-struct Streams {
-    std::ostream& out;
-    std::ostream& err;
-};
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);
 void AddBatchCommand(CLI::App& app, Streams streams, int& status);
+void AddCaseCommand(CLI::App& app, Streams streams, int& status);
+
+// Where one sized case goes: JSON or the readable lines, a report, a case
+// file; `name` is written into the JSON of a project's case.
+struct SizingOutput {
+    bool json = false;
+    std::string report{};
+    std::string saveCase{};
+    std::optional<std::string> name{};
+};
+
+// Sizes one case as zun-size simple and zun-size elevator do, printing it;
+// returns the exit status. With `opened`, a case saved again keeps its
+// name, notes and the keys this version does not know.
+int SizeSimple(const SimpleSelectionInputs& inputs, const EnergyEntries& entries, const TableSource& tables,
+               const SizingOutput& output, Streams streams, const SizingCase* opened = nullptr);
+int SizeElevator(const ElevatorTexts& texts, const EnergyEntries& entries, const TableSource& tables,
+                 const SizingOutput& output, Streams streams, const SizingCase* opened = nullptr);
+
+// What a calculation gave, as a case file keeps it.
+SavedResult SavedOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
+                    const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                    const std::shared_ptr<const LoadedTable>& table);
 
 // Runs zun-size with its arguments (argv[0] included); returns the exit
 // status: 0 done, 1 an error ended it (or the output could not be written),

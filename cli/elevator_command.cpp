@@ -19,6 +19,7 @@ struct ElevatorOptions {
     std::string voltage;
     std::string table;
     std::string report;
+    std::string saveCase;
     bool json = false;
     EnergyEntries energy;
 };
@@ -30,9 +31,9 @@ std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) 
     return p;
 }
 
-void PrintReport(std::ostream& out, const ElevatorOptions& o, const ElevatorResult& r) {
+void PrintReport(std::ostream& out, const ElevatorResult& r) {
     const ElevatorInputs& in = *r.inputs;
-    out << "Elevator selection (" << o.suspension << ", "
+    out << "Elevator selection (" << kSuspensionTexts[static_cast<int>(in.suspension)] << ", "
         << (in.voltage ? VoltageText(*in.voltage) : "no voltage class chosen") << ")\n";
     if (r.table) out << "  Table                   " << TableOriginText(*r.table) << "\n";
     out << "  Motor demand speed      " << *r.motorSpeedText << " rpm\n";
@@ -76,14 +77,30 @@ int RunElevator(ElevatorOptions o, Streams s) {
     ElevatorTexts& t = o.texts;
     t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
     t.voltage = ParseVoltage(o.voltage);
-    const ElevatorResult r = CalculateElevator(t, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
+    return SizeElevator(t, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
+                        {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
+}
+
+}  // namespace
+
+int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
+                 const SizingOutput& o, Streams s, const SizingCase* opened) {
+    const ElevatorResult r = CalculateElevator(t, tables);
+    if (!o.saveCase.empty()) {
+        SizingCase sized = opened ? *opened : SizingCase::FromElevator(t);
+        if (!opened) sized.SetEnergy(entries);
+        const std::optional<float> x =
+            r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt;
+        sized.SetSaved(SavedOf(r.model, x, r.messages, r.failure, r.table));
+        WriteCaseFile(o.saveCase, sized);
+    }
     if (r.failure) return ReportFailure(s.err, *r.failure);
     if (!t.voltage && r.requirement) {
         s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
     }
     std::optional<EnergyResult> energy;
     try {
-        energy = ElevatorEnergy(*r.inputs, o.energy);
+        energy = ElevatorEnergy(*r.inputs, entries);
     } catch (const Error& e) {
         return ReportFailure(s.err, e);
     }
@@ -92,15 +109,14 @@ int RunElevator(ElevatorOptions o, Streams s) {
         nlohmann::json j = ElevatorResultJson(r);
         j["energy"] = EnergyJson(*energy, true);
         j["resistor"] = ResistorJson(*energy);
-        s.out << j.dump() << "\n";
+        if (o.name) j["name"] = *o.name;
+        s.out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     } else {
-        PrintReport(s.out, o, r);
+        PrintReport(s.out, r);
         PrintEnergy(s.out, *energy, true);
     }
     return kExitOk;
 }
-
-}  // namespace
 
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<ElevatorOptions>();
@@ -132,6 +148,8 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
     sub->add_flag("--json", o->json, "Write one JSON object");
+    sub->add_option("--save-case", o->saveCase, "Also save the entries and the result as a case file (.zun)")
+        ->check(NonEmptyPath());
     AddEnergyOptions(sub, o->energy, true);
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }

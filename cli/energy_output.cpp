@@ -50,20 +50,9 @@ void AddEnergyOptions(CLI::App* sub, EnergyEntries& e, bool elevator) {
 
 std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryColumns(bool elevator) {
     std::vector<std::pair<const char*, std::string EnergyEntries::*>> columns;
-    if (elevator) {
-        columns = {{"usage-category", &EnergyEntries::usageCategory},
-                   {"trips-per-day", &EnergyEntries::tripsPerDay},
-                   {"car-load", &EnergyEntries::carLoad}};
-    } else {
-        columns = {{"hours-per-year", &EnergyEntries::hoursPerYear}};
+    for (const EnergyEntryField& f : kEnergyEntryFields) {
+        if (elevator ? f.elevator : f.simple) columns.emplace_back(f.option, f.field);
     }
-    columns.insert(columns.end(), {{"days-per-year", &EnergyEntries::daysPerYear},
-                                   {"unit-efficiency", &EnergyEntries::unitEfficiency},
-                                   {"energy-price", &EnergyEntries::energyPrice},
-                                   {"currency", &EnergyEntries::currency},
-                                   {"unit-price", &EnergyEntries::unitPrice},
-                                   {"co2-per-kwh", &EnergyEntries::co2PerKwh},
-                                   {"chopper-voltage", &EnergyEntries::chopperVoltage}});
     return columns;
 }
 

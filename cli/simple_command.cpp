@@ -22,12 +22,12 @@ struct SimpleOptions {
     bool continuous = false;
     std::string table;
     std::string report;
+    std::string saveCase;
     bool json = false;
     EnergyEntries energy;
 };
 
-void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectionInputs& in,
-                 const SimpleSelectionResult& r) {
+void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const SimpleSelectionResult& r) {
     auto line = [&](const char* label, const std::string& value) {
         out << "  " << label;
         for (std::size_t k = std::string(label).size(); k < 22; ++k) out << ' ';
@@ -37,13 +37,13 @@ void PrintReport(std::ostream& out, const SimpleOptions& o, const SimpleSelectio
     if (r.table) line("Table", TableOriginText(*r.table));
     line("Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)");
     line("Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)");
-    line("Current", o.current + " A");
-    line("Temperature", o.temperature + " ℃");
-    if (o.continuous) {
+    line("Current", in.currentText + " A");
+    line("Temperature", in.temperatureText + " ℃");
+    if (in.continuous) {
         line("Duty", "continuous");
     } else {
-        line("Working time", o.time + " s");
-        line("Period", o.period + " s");
+        line("Working time", in.workingTimeText + " s");
+        line("Period", in.periodText + " s");
         line("Duty", *r.dutyText + " %ED (" + FormatSingle(*r.duty) + ")");
         line("Time index", std::to_string(*r.timeIndex) + " (" + FormatNumber(*r.timeIndex * 0.1) + " s)");
         line("Permissible current", FormatSingle(*r.permissibleCurrent) + " %");
@@ -79,18 +79,31 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     in.workingTimeText = o.time;
     in.periodText = o.period;
     in.continuous = o.continuous;
-    const SimpleSelectionResult r =
-        CalculateSimpleSelection(in, o.table.empty() ? FoundTableSource() : FileTableSource(o.table));
+    return SizeSimple(in, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
+                      {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
+}
+
+}  // namespace
+
+int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
+               const SizingOutput& o, Streams s, const SizingCase* opened) {
+    const SimpleSelectionResult r = CalculateSimpleSelection(in, tables);
+    if (!o.saveCase.empty()) {
+        SizingCase sized = opened ? *opened : SizingCase::FromSimple(in);
+        if (!opened) sized.SetEnergy(entries);
+        sized.SetSaved(SavedOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
+        WriteCaseFile(o.saveCase, sized);
+    }
     if (r.failure) return ReportFailure(s.err, *r.failure);
     if (!in.voltage) s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
     // The energy block needs the power the selection used: a voltage class.
     std::optional<EnergyResult> energy;
     try {
-        if (in.voltage) energy = SimpleEnergy(in, r, o.energy);
+        if (in.voltage) energy = SimpleEnergy(in, r, entries);
     } catch (const Error& e) {
         return ReportFailure(s.err, e);
     }
-    if (!in.voltage && AnyEnergyEntry(o.energy)) s.err << "zun-size: the energy needs a voltage class\n";
+    if (!in.voltage && AnyEnergyEntry(entries)) s.err << "zun-size: the energy needs a voltage class\n";
     if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, energy ? &*energy : nullptr);
     if (o.json) {
         nlohmann::json j = SimpleResultJson(r);
@@ -98,15 +111,14 @@ int RunSimple(const SimpleOptions& o, Streams s) {
             j["energy"] = EnergyJson(*energy, false);
             j["resistor"] = ResistorJson(*energy);
         }
-        s.out << j.dump() << "\n";
+        if (o.name) j["name"] = *o.name;
+        s.out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     } else {
-        PrintReport(s.out, o, in, r);
+        PrintReport(s.out, in, r);
         if (energy) PrintEnergy(s.out, *energy, false);
     }
     return kExitOk;
 }
-
-}  // namespace
 
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     auto options = std::make_shared<SimpleOptions>();
@@ -129,6 +141,8 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
         ->check(NonEmptyPath());
     sub->add_flag("--json", options->json, "Write one JSON object");
+    sub->add_option("--save-case", options->saveCase, "Also save the entries and the result as a case file (.zun)")
+        ->check(NonEmptyPath());
     AddEnergyOptions(sub, options->energy, false);
     sub->callback([options, streams, &status, time, continuous]() {
         if (!continuous->count() && !time->count()) {

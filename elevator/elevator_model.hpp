@@ -4,6 +4,7 @@
 // travel segment and the feedback unit's requirement.
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "rating/derating_table.hpp"
@@ -46,6 +47,29 @@ struct ElevatorTexts {
     std::string reductionRatio;         // Edit12
     std::optional<Suspension> suspension;      // ComboBox3
     std::optional<VoltageClass> voltage;       // ComboBox2
+};
+
+// The entry texts by zun-size's option names (also the batch columns and
+// the case files' keys), in the order of the window's pages.
+inline constexpr std::pair<const char*, std::string ElevatorTexts::*> kElevatorEntryFields[] = {
+    {"max-load", &ElevatorTexts::maxLoad},
+    {"car-weight", &ElevatorTexts::carWeight},
+    {"weighting", &ElevatorTexts::weighting},
+    {"speed", &ElevatorTexts::speed},
+    {"cable-diameter", &ElevatorTexts::cableDiameter},
+    {"me-efficiency", &ElevatorTexts::meEfficiency},
+    {"inertia", &ElevatorTexts::inertia},
+    {"reduction-ratio", &ElevatorTexts::reductionRatio},
+    {"motor-efficiency", &ElevatorTexts::motorEfficiency},
+    {"vfd-voltage", &ElevatorTexts::vfdVoltage},
+    {"pf-motor", &ElevatorTexts::pfMotor},
+    {"pf-generator", &ElevatorTexts::pfGenerator},
+    {"source-voltage", &ElevatorTexts::sourceVoltage},
+    {"vfd-efficiency", &ElevatorTexts::vfdEfficiency},
+    {"t1", &ElevatorTexts::t1},
+    {"t2", &ElevatorTexts::t2},
+    {"t3", &ElevatorTexts::t3},
+    {"t4", &ElevatorTexts::t4},
 };
 
 struct ElevatorInputs {

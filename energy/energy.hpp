@@ -49,6 +49,28 @@ struct EnergyEntries {
     std::string chopperVoltage;  // the resistor's switch-on voltage, V
 };
 
+// The entries by zun-size's option names (also the batch columns and the
+// case files' keys), and which kind takes each.
+struct EnergyEntryField {
+    const char* option;
+    std::string EnergyEntries::*field;
+    bool elevator;
+    bool simple;
+};
+inline const std::vector<EnergyEntryField> kEnergyEntryFields = {
+    {"usage-category", &EnergyEntries::usageCategory, true, false},
+    {"trips-per-day", &EnergyEntries::tripsPerDay, true, false},
+    {"car-load", &EnergyEntries::carLoad, true, false},
+    {"hours-per-year", &EnergyEntries::hoursPerYear, false, true},
+    {"days-per-year", &EnergyEntries::daysPerYear, true, true},
+    {"unit-efficiency", &EnergyEntries::unitEfficiency, true, true},
+    {"energy-price", &EnergyEntries::energyPrice, true, true},
+    {"currency", &EnergyEntries::currency, true, true},
+    {"unit-price", &EnergyEntries::unitPrice, true, true},
+    {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true},
+    {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true},
+};
+
 // Where an entry's value came from.
 enum class EntrySource { Typed, Category, Default };
 

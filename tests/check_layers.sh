@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers point only down:
-#   core (common, rating, duty, elevator, inertia, help, energy: no Qt)
+#   core (common, rating, duty, elevator, inertia, help, energy, cases: no Qt)
 #     <- window kit (common/ui) <- each subsystem's windows (X/ui) <- app
 #   cli sits on the core alone.
 # Fails, naming the file and line, when an include breaks these rules.
@@ -10,8 +10,8 @@ set -euo pipefail
 root="${1:?usage: check_layers.sh SOURCE_DIR}"
 cd "$root"
 
-core='^(common|rating|duty|elevator|inertia|help|report|batch|energy)/'
-windows='^(common|duty|elevator|inertia|help|report|batch|energy)/ui/'
+core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|cases)/'
+windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases)/ui/'
 qt='^#include[[:space:]]*<Q|^#include[[:space:]]*<Qt'
 status=0
 

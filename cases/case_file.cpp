@@ -1,0 +1,396 @@
+#include "cases/case_file.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "common/error.hpp"
+#include "common/file_write.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kVoltageTexts[] = {"220", "380", "440"};
+constexpr const char* kConditionWords[] = {"dc", "ac"};
+
+// "line 3, column 7" of a byte offset in a text.
+std::string Place(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t k = 0; k < byte && k < text.size(); ++k) {
+        if (text[k] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[k]) & 0xC0u) != 0x80u) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+Json Parse(const std::string& text, const std::string& where, std::size_t lineOffset = 0) {
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The byte where it went wrong, counted from 1 by the parser.
+        const std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
+        std::string place = Place(text, byte);
+        if (lineOffset > 0) place = "line " + std::to_string(lineOffset) + place.substr(place.find(','));
+        // The parser's own words after its place ("syntax error while
+        // parsing value - unexpected end of input; expected ...").
+        std::string reason = e.what();
+        const auto column = reason.find("column ");
+        const auto colon = reason.find(": ", column == std::string::npos ? 0 : column);
+        if (colon != std::string::npos) reason = reason.substr(colon + 2);
+        throw Error(PrintableText(where) + " is damaged at " + place + ": " + PrintableExcerpt(reason, 120));
+    }
+}
+
+std::string ReadBounded(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(EISDIR));
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) {
+        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(errno));
+    }
+    std::string text;
+    char chunk[65536];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) {
+        text.append(chunk, n);
+        if (text.size() > kMaxCaseFileBytes) {
+            throw Error("The file \"" + PrintableText(file.string()) + "\" is larger than " +
+                        std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
+        }
+    }
+    if (std::ferror(in.get())) {
+        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(errno));
+    }
+    return text;
+}
+
+void WriteText(const fs::path& file, const std::string& text, const char* what) {
+    FileWrite out(file, what);
+    out.Write(text.data(), text.size());
+    out.Commit();
+}
+
+std::string Dump(const Json& j) { return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"; }
+
+void Expect(bool ok, const std::string& where, const std::string& what) {
+    if (!ok) throw Error(PrintableText(where) + " is not a valid case: " + what);
+}
+
+// Every value of an object is a text.
+void ExpectTexts(const Json& j, const char* key, const std::string& where) {
+    if (!j.contains(key)) return;
+    Expect(j[key].is_object(), where, std::string("\"") + key + "\" is not an object");
+    for (auto it = j[key].begin(); it != j[key].end(); ++it) {
+        Expect(it.value().is_string(), where, std::string("\"") + key + "\" \"" + it.key() + "\" is not a text");
+    }
+}
+
+std::string TextAt(const Json& j, const char* object, const char* key) {
+    if (!j.contains(object) || !j[object].contains(key) || !j[object][key].is_string()) return {};
+    return j[object][key].get<std::string>();
+}
+
+Json Header(const char* kind) {
+    Json j;
+    j["format"] = kCaseFormat;
+    j["version"] = kCaseVersion;
+    j["kind"] = kind;
+    j["name"] = "";
+    j["notes"] = "";
+    return j;
+}
+
+}  // namespace
+
+SizingCase SizingCase::FromSimple(const SimpleSelectionInputs& in, const WorkingConditionProfile* profile) {
+    SizingCase c;
+    c.doc_ = Header("simple");
+    c.doc_["entries"] = Json::object();
+    c.doc_["entries"]["current"] = in.currentText;
+    c.doc_["entries"]["temperature"] = in.temperatureText;
+    c.doc_["entries"]["time"] = in.workingTimeText;
+    c.doc_["entries"]["period"] = in.periodText;
+    Json choices = Json::object();
+    choices["voltage"] = in.voltage ? Json(kVoltageTexts[static_cast<int>(*in.voltage)]) : Json(nullptr);
+    choices["condition"] = in.condition ? Json(kConditionWords[static_cast<int>(*in.condition)]) : Json(nullptr);
+    choices["continuous"] = in.continuous;
+    c.doc_["choices"] = choices;
+    if (profile) {
+        Json steps = Json::array();
+        for (const ProfileStepTexts& step : *profile) steps.push_back({{"current", step.current}, {"time", step.time}});
+        c.doc_["profile"] = steps;
+    }
+    return c;
+}
+
+SizingCase SizingCase::FromElevator(const ElevatorTexts& t) {
+    SizingCase c;
+    c.doc_ = Header("elevator");
+    c.doc_["entries"] = Json::object();
+    for (const auto& [option, field] : kElevatorEntryFields) c.doc_["entries"][option] = t.*field;
+    Json choices = Json::object();
+    choices["suspension"] = t.suspension ? Json(kSuspensionTexts[static_cast<int>(*t.suspension)]) : Json(nullptr);
+    choices["voltage"] = t.voltage ? Json(kVoltageTexts[static_cast<int>(*t.voltage)]) : Json(nullptr);
+    c.doc_["choices"] = choices;
+    return c;
+}
+
+SizingCase::Kind SizingCase::kind() const { return doc_.value("kind", "") == "elevator" ? Kind::Elevator : Kind::Simple; }
+std::string SizingCase::name() const { return doc_.value("name", ""); }
+void SizingCase::SetName(const std::string& name) { doc_["name"] = name; }
+std::string SizingCase::notes() const { return doc_.value("notes", ""); }
+void SizingCase::SetNotes(const std::string& notes) { doc_["notes"] = notes; }
+
+SimpleSelectionInputs SizingCase::SimpleInputs() const {
+    SimpleSelectionInputs in;
+    in.currentText = TextAt(doc_, "entries", "current");
+    in.temperatureText = TextAt(doc_, "entries", "temperature");
+    in.workingTimeText = TextAt(doc_, "entries", "time");
+    in.periodText = TextAt(doc_, "entries", "period");
+    const std::string voltage = TextAt(doc_, "choices", "voltage");
+    for (int k = 0; k < 3; ++k) {
+        if (voltage == kVoltageTexts[k]) in.voltage = static_cast<VoltageClass>(k);
+    }
+    const std::string condition = TextAt(doc_, "choices", "condition");
+    for (int k = 0; k < 2; ++k) {
+        if (condition == kConditionWords[k]) in.condition = static_cast<CurrentCondition>(k);
+    }
+    in.continuous = doc_.contains("choices") && doc_["choices"].value("continuous", false);
+    return in;
+}
+
+ElevatorTexts SizingCase::ElevatorInputs() const {
+    ElevatorTexts t;
+    for (const auto& [option, field] : kElevatorEntryFields) {
+        if (doc_.contains("entries") && doc_["entries"].contains(option)) t.*field = TextAt(doc_, "entries", option);
+    }
+    const std::string suspension = TextAt(doc_, "choices", "suspension");
+    for (int k = 0; k < 2; ++k) {
+        if (suspension == kSuspensionTexts[k]) t.suspension = static_cast<Suspension>(k);
+    }
+    const std::string voltage = TextAt(doc_, "choices", "voltage");
+    for (int k = 0; k < 3; ++k) {
+        if (voltage == kVoltageTexts[k]) t.voltage = static_cast<VoltageClass>(k);
+    }
+    return t;
+}
+
+std::optional<WorkingConditionProfile> SizingCase::Profile() const {
+    if (!doc_.contains("profile")) return std::nullopt;
+    WorkingConditionProfile steps;
+    for (const Json& step : doc_["profile"]) {
+        steps.push_back({step.value("current", ""), step.value("time", "")});
+    }
+    return steps;
+}
+
+EnergyEntries SizingCase::Energy() const {
+    EnergyEntries e;
+    for (const EnergyEntryField& f : kEnergyEntryFields) e.*(f.field) = TextAt(doc_, "energy", f.option);
+    return e;
+}
+
+void SizingCase::SetEnergy(const EnergyEntries& e) {
+    Json energy = Json::object();
+    const bool elevator = kind() == Kind::Elevator;
+    for (const EnergyEntryField& f : kEnergyEntryFields) {
+        if ((elevator ? f.elevator : f.simple) && !(e.*(f.field)).empty()) energy[f.option] = e.*(f.field);
+    }
+    if (energy.empty()) {
+        doc_.erase("energy");
+    } else {
+        doc_["energy"] = energy;
+    }
+}
+
+std::optional<SavedResult> SizingCase::Saved() const {
+    if (!doc_.contains("saved") || !doc_["saved"].is_object()) return std::nullopt;
+    const Json& j = doc_["saved"];
+    SavedResult s;
+    if (j.contains("model") && j["model"].is_string()) s.model = j["model"].get<std::string>();
+    if (j.contains("selection_current") && j["selection_current"].is_number()) {
+        s.selectionCurrent = j["selection_current"].get<double>();
+    }
+    if (j.contains("messages") && j["messages"].is_array()) {
+        for (const Json& m : j["messages"]) {
+            if (m.is_string()) s.messages.push_back(m.get<std::string>());
+        }
+    }
+    if (j.contains("error") && j["error"].is_string()) s.error = j["error"].get<std::string>();
+    s.tableSha256 = j.value("table_sha256", "");
+    s.program = j.value("program", "");
+    return s;
+}
+
+void SizingCase::SetSaved(const SavedResult& s) {
+    Json j = Json::object();
+    j["model"] = s.model ? Json(*s.model) : Json(nullptr);
+    j["selection_current"] = s.selectionCurrent ? Json(*s.selectionCurrent) : Json(nullptr);
+    j["messages"] = s.messages;
+    j["error"] = s.error ? Json(*s.error) : Json(nullptr);
+    j["table_sha256"] = s.tableSha256;
+    j["program"] = s.program;
+    doc_["saved"] = j;
+}
+
+SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
+    Expect(doc.is_object(), where, "it is not a JSON object");
+    if (!doc.contains("format") || doc["format"] != kCaseFormat) {
+        throw Error(PrintableText(where) + " is not a ZUN case: its \"format\" is not \"" + kCaseFormat + "\"");
+    }
+    Expect(doc.contains("version") && doc["version"].is_number_integer(), where, "\"version\" is not a whole number");
+    const auto version = doc["version"].get<long long>();
+    if (version > kCaseVersion) {
+        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (case version " + std::to_string(version) +
+                    "); this one reads version " + std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
+    }
+    Expect(version >= 1, where, "\"version\" is below 1");
+    Expect(doc.contains("kind") && doc["kind"].is_string() && (doc["kind"] == "simple" || doc["kind"] == "elevator"),
+           where, "\"kind\" is not \"simple\" or \"elevator\"");
+    for (const char* key : {"name", "notes"}) {
+        Expect(!doc.contains(key) || doc[key].is_string(), where, std::string("\"") + key + "\" is not a text");
+    }
+    ExpectTexts(doc, "entries", where);
+    ExpectTexts(doc, "energy", where);
+    if (doc.contains("choices")) {
+        const Json& c = doc["choices"];
+        Expect(c.is_object(), where, "\"choices\" is not an object");
+        for (const char* key : {"voltage", "condition", "suspension"}) {
+            Expect(!c.contains(key) || c[key].is_string() || c[key].is_null(), where,
+                   std::string("choice \"") + key + "\" is not a text");
+        }
+        Expect(!c.contains("continuous") || c["continuous"].is_boolean(), where, "\"continuous\" is not true or false");
+    }
+    if (doc.contains("profile")) {
+        const Json& p = doc["profile"];
+        Expect(p.is_array() && p.size() >= static_cast<std::size_t>(kMinProfileSteps) &&
+                   p.size() <= static_cast<std::size_t>(kMaxProfileSteps),
+               where, "\"profile\" is not a list of 2 to 15 steps");
+        for (const Json& step : p) {
+            Expect(step.is_object() && step.value("current", Json()).is_string() && step.value("time", Json()).is_string(),
+                   where, "a profile step is not {\"current\": text, \"time\": text}");
+        }
+    }
+    Expect(!doc.contains("saved") || doc["saved"].is_object(), where, "\"saved\" is not an object");
+    SizingCase c;
+    c.doc_ = std::move(doc);
+    return c;
+}
+
+std::string SizingCase::Text() const { return Dump(doc_); }
+
+std::string SizingProject::Text() const {
+    Json j = Json::object();
+    j["format"] = kProjectFormat;
+    j["version"] = kCaseVersion;
+    j["name"] = name;
+    for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
+    Json list = Json::array();
+    for (const SizingCase& c : cases) list.push_back(c.json());
+    j["cases"] = list;
+    return Dump(j);
+}
+
+SizingCase ReadCaseFile(const fs::path& file) {
+    const std::string text = ReadBounded(file);
+    return SizingCase::FromJson(Parse(text, file.string()), file.string());
+}
+
+SizingProject ReadProjectFile(const fs::path& file) {
+    const std::string text = ReadBounded(file);
+    const std::string where = file.string();
+    SizingProject project;
+    const auto first = text.find_first_not_of(" \t\r\n");
+    // JSON Lines: an object on each line; a project or case: one object.
+    const auto lineEnd = text.find('\n', first == std::string::npos ? 0 : first);
+    bool lines = false;
+    if (first != std::string::npos && lineEnd != std::string::npos &&
+        text.find_first_not_of(" \t\r\n", lineEnd) != std::string::npos) {
+        lines = Json::accept(text.substr(first, lineEnd - first));
+    }
+    if (lines) {
+        project.name = file.stem().string();
+        std::size_t at = 0, line = 0;
+        while (at < text.size()) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            ++line;
+            const std::string row = text.substr(at, end - at);
+            at = end + 1;
+            if (row.find_first_not_of(" \t\r") == std::string::npos) continue;
+            if (project.cases.size() >= kMaxProjectCases) {
+                throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+            }
+            const std::string place = where + ", line " + std::to_string(line);
+            project.cases.push_back(SizingCase::FromJson(Parse(row, where, line), place));
+        }
+        return project;
+    }
+    Json doc = Parse(text, where);
+    if (doc.is_object() && doc.contains("format") && doc["format"] == kCaseFormat) {
+        project.name = file.stem().string();
+        project.cases.push_back(SizingCase::FromJson(std::move(doc), where));
+        return project;
+    }
+    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kProjectFormat) {
+        throw Error(PrintableText(where) + " is not a ZUN project or case: its \"format\" is neither \"" +
+                    kProjectFormat + "\" nor \"" + kCaseFormat + "\"");
+    }
+    if (doc.contains("version") && doc["version"].is_number_integer() && doc["version"].get<long long>() > kCaseVersion) {
+        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (project version " +
+                    std::to_string(doc["version"].get<long long>()) + "); this one reads version " +
+                    std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
+    }
+    if (!doc.contains("cases") || !doc["cases"].is_array()) {
+        throw Error(PrintableText(where) + " is not a valid project: \"cases\" is not a list");
+    }
+    if (doc["cases"].size() > kMaxProjectCases) {
+        throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+    }
+    project.name = doc.value("name", file.stem().string());
+    std::size_t k = 0;
+    for (Json& c : doc["cases"]) {
+        ++k;
+        project.cases.push_back(SizingCase::FromJson(std::move(c), where + ", case " + std::to_string(k)));
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() != "format" && it.key() != "version" && it.key() != "name" && it.key() != "cases") {
+            project.extra[it.key()] = it.value();
+        }
+    }
+    return project;
+}
+
+void WriteCaseFile(const fs::path& file, const SizingCase& sized) { WriteText(file, sized.Text(), "The case file"); }
+
+void WriteProjectFile(const fs::path& file, const SizingProject& project) {
+    WriteText(file, project.Text(), "The project file");
+}
+
+std::optional<std::string> ChangedResultText(const SavedResult& saved, const SavedResult& now) {
+    auto model = [](const SavedResult& r) {
+        return r.error ? "the error \"" + *r.error + "\"" : r.model ? *r.model : std::string("no model");
+    };
+    if (model(saved) == model(now) && saved.selectionCurrent == now.selectionCurrent) return std::nullopt;
+    const bool sameTable = saved.tableSha256 == now.tableSha256;
+    const bool sameProgram = saved.program == now.program;
+    const std::string cause = !sameTable ? "the table read now gives " : !sameProgram ? "this ZUN_ST gives " : "it now gives ";
+    std::string text = "saved with " + model(saved) + "; " + cause + model(now);
+    if (model(saved) == model(now)) {
+        text += " with a selection current of " + (now.selectionCurrent ? FormatNumber(*now.selectionCurrent) : "none") +
+                " A instead of " + (saved.selectionCurrent ? FormatNumber(*saved.selectionCurrent) : "none") + " A";
+    }
+    return text;
+}
+
+}  // namespace zun

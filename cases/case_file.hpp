@@ -1,0 +1,109 @@
+#pragma once
+// Case files (.zun) and projects (.zunproj): a sizing kept as the texts
+// that were typed, so that opening it again reproduces the exact parse.
+//
+// A case is a JSON object: "format": "zun-case", "version": 1, "kind"
+// ("simple" or "elevator"), "name", "notes", "entries" (the typed texts by
+// zun-size's option names), "choices" (voltage, condition, suspension and
+// continuous in zun-size's words), "profile" (the working-condition steps
+// the duty was built from, when it was), "energy" (the energy entries
+// given), and "saved" (what the calculation gave when it was saved: model,
+// selection current, messages or the error, the table's SHA-256 and the
+// program's version). Keys this version does not know are kept, in their
+// place, when a case is saved again. A project is {"format": "zun-project",
+// "version": 1, "name", "cases": [...]}; JSON Lines of cases (one a line)
+// are read as a project too.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "duty/simple_selection.hpp"
+#include "duty/working_condition_profile.hpp"
+#include "elevator/elevator_calculation.hpp"
+#include "energy/energy.hpp"
+
+namespace zun {
+
+inline constexpr int kCaseVersion = 1;
+inline constexpr const char* kCaseFormat = "zun-case";
+inline constexpr const char* kProjectFormat = "zun-project";
+// Files larger than this are refused before they are read.
+inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{64} << 20;
+inline constexpr std::size_t kMaxProjectCases = 100000;
+
+// What a calculation gave when its case was saved.
+struct SavedResult {
+    std::optional<std::string> model;
+    std::optional<double> selectionCurrent;
+    std::vector<std::string> messages;
+    std::optional<std::string> error;
+    std::string tableSha256;
+    std::string program;
+};
+
+class SizingCase {
+public:
+    enum class Kind { Simple, Elevator };
+
+    SizingCase() = default;
+    // A case of the entries as typed.
+    static SizingCase FromSimple(const SimpleSelectionInputs& inputs, const WorkingConditionProfile* profile = nullptr);
+    static SizingCase FromElevator(const ElevatorTexts& texts);
+
+    Kind kind() const;
+    std::string name() const;
+    void SetName(const std::string& name);
+    std::string notes() const;
+    void SetNotes(const std::string& notes);
+
+    SimpleSelectionInputs SimpleInputs() const;
+    ElevatorTexts ElevatorInputs() const;
+    std::optional<WorkingConditionProfile> Profile() const;
+    EnergyEntries Energy() const;
+    void SetEnergy(const EnergyEntries& entries);
+
+    std::optional<SavedResult> Saved() const;
+    void SetSaved(const SavedResult& saved);
+
+    // The document as it is written; unknown keys included.
+    const nlohmann::ordered_json& json() const { return doc_; }
+    // Reads a case from its JSON (one object); raises an Error naming what
+    // is wrong. `where` names the place in messages ("case.zun", "line 3").
+    static SizingCase FromJson(nlohmann::ordered_json doc, const std::string& where);
+
+    // The text written to a .zun file: two-space indented JSON and a line end.
+    std::string Text() const;
+
+private:
+    nlohmann::ordered_json doc_;
+};
+
+struct SizingProject {
+    std::string name;
+    std::vector<SizingCase> cases;
+    nlohmann::ordered_json extra = nlohmann::ordered_json::object();  // keys this version does not know
+    std::string Text() const;
+};
+
+// Reads a case file, bounded; an Error names what is wrong and where (line
+// and column for JSON that does not parse).
+SizingCase ReadCaseFile(const std::filesystem::path& file);
+
+// Reads a project: a .zunproj file, a JSON Lines file of cases, or a single
+// case file (a project of one).
+SizingProject ReadProjectFile(const std::filesystem::path& file);
+
+// Writes whole or not at all, with the umask's mode.
+void WriteCaseFile(const std::filesystem::path& file, const SizingCase& sized);
+void WriteProjectFile(const std::filesystem::path& file, const SizingProject& project);
+
+// The message comparing a case's saved result with the one calculated now,
+// or nothing when they agree ("saved with ZUN-H02; the table read now gives
+// ZUN-H03").
+std::optional<std::string> ChangedResultText(const SavedResult& saved, const SavedResult& now);
+
+}  // namespace zun

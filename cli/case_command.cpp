@@ -1,0 +1,98 @@
+// zun-size case: sizes a case file, or every case of a project, as the
+// single-case commands do; SavedOf: what a case file keeps of a result.
+#include <ostream>
+
+#include "cli/cli_support.hpp"
+#include "common/text.hpp"
+#include "report/report_facts.hpp"
+
+namespace zun::cli {
+namespace {
+
+struct CaseOptions {
+    std::string file;
+    std::string table;
+    std::string report;
+    bool json = false;
+};
+
+int RunCase(const CaseOptions& o, Streams s) {
+    SizingProject project;
+    try {
+        project = ReadProjectFile(o.file);
+    } catch (const Error& e) {
+        return ReportError(s.err, "zun-size: " + e.text());
+    }
+    if (!o.report.empty() && project.cases.size() != 1) {
+        s.err << "zun-size: --report writes the report of one case; " << PrintableText(o.file) << " holds "
+              << project.cases.size() << " (zun-size batch FILE --report-dir DIR writes one for each)\n";
+        return kExitUsage;
+    }
+    const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
+    int status = kExitOk;
+    const bool many = project.cases.size() > 1;
+    for (std::size_t k = 0; k < project.cases.size(); ++k) {
+        const SizingCase& sized = project.cases[k];
+        const std::string name = sized.name().empty() ? "case " + std::to_string(k + 1) : sized.name();
+        if (many && !o.json) s.out << (k ? "\n" : "") << "Case: " << PrintableText(name) << "\n";
+        SizingOutput output{.json = o.json, .report = o.report};
+        if (many || !sized.name().empty()) output.name = sized.name();
+        const int caseStatus =
+            sized.kind() == SizingCase::Kind::Elevator
+                ? SizeElevator(sized.ElevatorInputs(), sized.Energy(), tables, output, s)
+                : SizeSimple(sized.SimpleInputs(), sized.Energy(), tables, output, s);
+        status = std::max(status, caseStatus);
+        // Tell when the table or the program now gives another result.
+        if (const auto saved = sized.Saved()) {
+            SavedResult now;
+            if (sized.kind() == SizingCase::Kind::Elevator) {
+                const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables);
+                now = SavedOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                              r.messages, r.failure, r.table);
+            } else {
+                const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables);
+                now = SavedOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+            }
+            if (const auto changed = ChangedResultText(*saved, now)) {
+                s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*changed) << "\n";
+            }
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+SavedResult SavedOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
+                    const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                    const std::shared_ptr<const LoadedTable>& table) {
+    SavedResult saved;
+    if (model) saved.model = model->name;
+    if (x) saved.selectionCurrent = SingleJson(*x).get<double>();
+    saved.messages = messages;
+    if (failure) saved.error = ErrorBoxText(failure->text());
+    if (table) {
+        try {
+            std::uintmax_t bytes = 0;
+            saved.tableSha256 = FileSha256(table->path, bytes);
+        } catch (const Error&) {
+            // A table that can no longer be read has no hash to keep.
+        }
+    }
+    saved.program = ProgramVersion();
+    return saved;
+}
+
+void AddCaseCommand(CLI::App& app, Streams streams, int& status) {
+    auto o = std::make_shared<CaseOptions>();
+    CLI::App* sub = app.add_subcommand("case", "Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)");
+    sub->add_option("file", o->file, "The case or project file")->required()->check(NonEmptyPath());
+    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
+    sub->add_option("--report", o->report, "Also write the sizing report of a single case, a PDF, to this file")
+        ->check(NonEmptyPath());
+    sub->add_flag("--json", o->json, "Write one JSON object for each case");
+    sub->callback([o, streams, &status]() { status = RunCase(*o, streams); });
+}
+
+}  // namespace zun::cli
