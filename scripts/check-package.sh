@@ -42,6 +42,7 @@ cat > "$expected" <<EOF
 /usr/share/man/man1/zun-size.1.gz
 /usr/share/metainfo/$app_id.metainfo.xml
 /usr/share/zun-st/bked.txt
+/usr/share/zun-st/zun-case.schema.json
 EOF
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort > "$actual"
 if ! diff -u "$expected" "$actual"; then
