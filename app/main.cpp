@@ -1,5 +1,6 @@
 // ZUN_ST: start-up creates the four windows and runs the message loop with
-// the main window; closing it ends the program with exit code 0.
+// the main window; closing it ends the program with exit code 0. A case
+// file named on the command line (ZUN_ST case.zun) is opened.
 #include <QApplication>
 
 #include "app/ui/forms.hpp"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
         zun::ui::InstallFontSubstitutions();
         zun::ui::ZunProgram program(messages);
         program.ShowMainWindow();
+        const QStringList args = QApplication::arguments();
+        if (args.size() > 1) program.OpenFromCommandLine(args.at(1));
         QApplication::exec();
     });
     return 0;

@@ -1,5 +1,5 @@
 // zun-size case: sizes a case file, or every case of a project, as the
-// single-case commands do; SavedOf: what a case file keeps of a result.
+// single-case commands do.
 #include <ostream>
 
 #include "cli/cli_support.hpp"
@@ -47,11 +47,11 @@ int RunCase(const CaseOptions& o, Streams s) {
             SavedResult now;
             if (sized.kind() == SizingCase::Kind::Elevator) {
                 const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables);
-                now = SavedOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                now = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
                               r.messages, r.failure, r.table);
             } else {
                 const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables);
-                now = SavedOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+                now = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
             }
             if (const auto changed = ChangedResultText(*saved, now)) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*changed) << "\n";
@@ -62,26 +62,6 @@ int RunCase(const CaseOptions& o, Streams s) {
 }
 
 }  // namespace
-
-SavedResult SavedOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
-                    const std::vector<std::string>& messages, const std::optional<Error>& failure,
-                    const std::shared_ptr<const LoadedTable>& table) {
-    SavedResult saved;
-    if (model) saved.model = model->name;
-    if (x) saved.selectionCurrent = SingleJson(*x).get<double>();
-    saved.messages = messages;
-    if (failure) saved.error = ErrorBoxText(failure->text());
-    if (table) {
-        try {
-            std::uintmax_t bytes = 0;
-            saved.tableSha256 = FileSha256(table->path, bytes);
-        } catch (const Error&) {
-            // A table that can no longer be read has no hash to keep.
-        }
-    }
-    saved.program = ProgramVersion();
-    return saved;
-}
 
 void AddCaseCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<CaseOptions>();

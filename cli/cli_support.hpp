@@ -84,10 +84,6 @@ int SizeSimple(const SimpleSelectionInputs& inputs, const EnergyEntries& entries
 int SizeElevator(const ElevatorTexts& texts, const EnergyEntries& entries, const TableSource& tables,
                  const SizingOutput& output, Streams streams, const SizingCase* opened = nullptr);
 
-// What a calculation gave, as a case file keeps it.
-SavedResult SavedOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
-                    const std::vector<std::string>& messages, const std::optional<Error>& failure,
-                    const std::shared_ptr<const LoadedTable>& table);
 
 // Runs zun-size with its arguments (argv[0] included); returns the exit
 // status: 0 done, 1 an error ended it (or the output could not be written),

@@ -91,7 +91,7 @@ int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const Tab
         if (!opened) sized.SetEnergy(entries);
         const std::optional<float> x =
             r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt;
-        sized.SetSaved(SavedOf(r.model, x, r.messages, r.failure, r.table));
+        sized.SetSaved(SavedResultOf(r.model, x, r.messages, r.failure, r.table));
         WriteCaseFile(o.saveCase, sized);
     }
     if (r.failure) return ReportFailure(s.err, *r.failure);

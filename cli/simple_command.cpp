@@ -91,7 +91,7 @@ int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, co
     if (!o.saveCase.empty()) {
         SizingCase sized = opened ? *opened : SizingCase::FromSimple(in);
         if (!opened) sized.SetEnergy(entries);
-        sized.SetSaved(SavedOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
+        sized.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
         WriteCaseFile(o.saveCase, sized);
     }
     if (r.failure) return ReportFailure(s.err, *r.failure);

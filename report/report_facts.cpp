@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "common/numerics.hpp"
 #include "common/text.hpp"
 
 namespace zun {
@@ -93,6 +94,31 @@ std::string TableOriginText(const LoadedTable& table) {
         text += " (can no longer be read)";
     }
     return text;
+}
+
+SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
+                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::shared_ptr<const LoadedTable>& table) {
+    SavedResult saved;
+    if (model) saved.model = model->name;
+    if (x) {
+        const std::string text = FormatSingle(*x);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        saved.selectionCurrent = value;
+    }
+    saved.messages = messages;
+    if (failure) saved.error = ErrorBoxText(failure->text());
+    if (table) {
+        try {
+            std::uintmax_t bytes = 0;
+            saved.tableSha256 = FileSha256(table->path, bytes);
+        } catch (const Error&) {
+            // A table that can no longer be read has no hash to keep.
+        }
+    }
+    saved.program = ProgramVersion();
+    return saved;
 }
 
 }  // namespace zun

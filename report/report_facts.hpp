@@ -6,7 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cases/case_file.hpp"
+#include "common/error.hpp"
 #include "rating/derating_table.hpp"
+#include "rating/unit_catalogue.hpp"
 
 namespace zun {
 
@@ -40,6 +47,13 @@ ReportFacts GatherReportFacts(const LoadedTable& table);
 // it is the shipped table ("/usr/share/zun-st/bked.txt (the shipped
 // table)"), or that it can no longer be read.
 std::string TableOriginText(const LoadedTable& table);
+
+// What a calculation gave, as a case file keeps it: the model, the
+// selection current (the single's shortest text as a double), the messages
+// or the error, the SHA-256 of the table it read and this program's version.
+SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
+                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::shared_ptr<const LoadedTable>& table);
 
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);

@@ -2,6 +2,7 @@
 
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
+#include "common/ui/message_sink.hpp"
 #include "duty/ui/tform4.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
@@ -9,7 +10,7 @@
 
 namespace zun::ui {
 
-ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource* files) {
+ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource* files) : messages_(messages) {
     if (!files) {
         ownFiles_ = std::make_unique<NativeFileDialogs>();
         files = ownFiles_.get();
@@ -33,10 +34,17 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     QObject::connect(form1_.get(), &TForm1::energyRequested, energy_.get(),
                      [this] { forms_.Energy->ShowBeside(forms_.Form1); });
     form1_->SetEnergyEntries(energy_->Entries());
+    // An opened case fills the working-condition grid and the energy entries.
+    QObject::connect(form1_.get(), &TForm1::profileOpened, form4_.get(), &TForm4::ShowSteps);
+    QObject::connect(form1_.get(), &TForm1::energyEntriesOpened, energy_.get(), &EnergyWindow::SetEntries);
 }
 
 ZunProgram::~ZunProgram() = default;
 
 void ZunProgram::ShowMainWindow() { forms_.Form1->ShowToFront(nullptr); }
+
+void ZunProgram::OpenFromCommandLine(const QString& file) {
+    Guarded(messages_, [&] { forms_.Form1->OpenCaseFile(file); });
+}
 
 }  // namespace zun::ui

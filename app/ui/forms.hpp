@@ -1,6 +1,7 @@
 #pragma once
 // The program's four windows, created at start-up in the order Form1 to
 // Form4 and reachable by these names from every window.
+#include <QString>
 #include <memory>
 
 #include "rating/derating_table.hpp"
@@ -40,8 +41,12 @@ public:
     Forms& forms() { return forms_; }
     // Shows the main window centred on the screen.
     void ShowMainWindow();
+    // Opens the case file named on the command line (ZUN_ST case.zun); an
+    // error is shown in the error box.
+    void OpenFromCommandLine(const QString& file);
 
 private:
+    MessageSink& messages_;
     std::unique_ptr<FileNameSource> ownFiles_;
     Forms forms_;
     std::unique_ptr<TForm1> form1_;

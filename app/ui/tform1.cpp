@@ -4,6 +4,11 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +20,7 @@
 
 #include "app/ui/forms.hpp"
 #include "common/ui/file_names.hpp"
+#include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
@@ -161,13 +167,15 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     BuildElevatorPage2();
     BuildResultArea();
     BuildReportAction();
+    BuildCaseActions();
     ConnectHandlers();
+    setAcceptDrops(true);
 }
 
 void TForm1::BuildReportAction() {
     SaveReportAction = new QAction(QString::fromUtf8(kSaveReportText), this);
     SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
-    SaveReportAction->setShortcut(QKeySequence::Save);
+    SaveReportAction->setShortcut(QKeySequence::Print);
     SaveReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(SaveReportAction);
     EnergyAction = new QAction(QString::fromUtf8(kEnergyWindowText), this);
@@ -185,6 +193,308 @@ void TForm1::BuildReportAction() {
 }
 
 void TForm1::SetEnergyEntries(const EnergyEntries& entries) { energyEntries_ = entries; }
+
+namespace {
+
+const QString kCaseFilter = QStringLiteral("ZUN cases (*.zun);;All files (*)");
+constexpr int kRecentFiles = 8;
+
+QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    owner->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+void TForm1::BuildCaseActions() {
+    NewCaseAction = MakeAction(this, "NewCaseAction", QStringLiteral("New case"), QKeySequence::New);
+    OpenCaseAction = MakeAction(this, "OpenCaseAction", QStringLiteral("Open case…"), QKeySequence::Open);
+    SaveCaseAction = MakeAction(this, "SaveCaseAction", QStringLiteral("Save case"), QKeySequence::Save);
+    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QStringLiteral("Save case as…"), QKeySequence::SaveAs);
+    RecentCasesAction = new QAction(QStringLiteral("Recent cases"), this);
+    RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
+    RecentCasesAction->setMenu(new QMenu(this));
+    FillRecentMenu();
+    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+        panel->insertActions(SaveReportAction,
+                             {NewCaseAction, OpenCaseAction, SaveCaseAction, SaveCaseAsAction, RecentCasesAction});
+    }
+}
+
+SizingCase TForm1::CurrentCase() const {
+    SizingCase sized;
+    if (PageControl1->currentWidget() == TabSheet2) {
+        ElevatorTexts t;
+        if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
+        if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
+        const std::pair<QLineEdit*, std::string ElevatorTexts::*> boxes[] = {
+            {Edit9, &ElevatorTexts::pfMotor},   {Edit21, &ElevatorTexts::pfGenerator}, {Edit16, &ElevatorTexts::t1},
+            {Edit17, &ElevatorTexts::t2},       {Edit18, &ElevatorTexts::t3},          {Edit19, &ElevatorTexts::t4},
+            {Edit15, &ElevatorTexts::sourceVoltage}, {Edit14, &ElevatorTexts::vfdVoltage}, {Edit4, &ElevatorTexts::maxLoad},
+            {Edit5, &ElevatorTexts::carWeight}, {Edit6, &ElevatorTexts::weighting},    {Edit8, &ElevatorTexts::speed},
+            {Edit7, &ElevatorTexts::cableDiameter}, {Edit10, &ElevatorTexts::meEfficiency},
+            {Edit13, &ElevatorTexts::motorEfficiency}, {Edit20, &ElevatorTexts::vfdEfficiency},
+            {Edit11, &ElevatorTexts::inertia},  {Edit12, &ElevatorTexts::reductionRatio}};
+        for (const auto& [box, field] : boxes) t.*field = box->text().toStdString();
+        sized = SizingCase::FromElevator(t);
+    } else {
+        SimpleSelectionInputs in;
+        if (int v = ComboBox1->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
+        if (int k = ComboBox4->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
+        in.currentText = Edit3->text().toStdString();
+        in.temperatureText = Edit22->text().toStdString();
+        in.workingTimeText = Edit1->text().toStdString();
+        in.periodText = Edit2->text().toStdString();
+        in.continuous = CheckBox1->isChecked();
+        // The steps go with the case while the boxes hold their hand-over.
+        const WorkingConditionProfile* steps = nullptr;
+        if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
+            Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
+            steps = &handedProfile_->steps;
+        }
+        sized = SizingCase::FromSimple(in, steps);
+    }
+    if (openedCase_ && openedCase_->kind() == sized.kind()) {
+        // Keep the opened case's name, notes and the keys this version does not know.
+        SizingCase kept = *openedCase_;
+        nlohmann::ordered_json doc = kept.json();
+        for (const char* key : {"entries", "choices", "profile"}) {
+            if (sized.json().contains(key)) {
+                doc[key] = sized.json()[key];
+            } else {
+                doc.erase(key);
+            }
+        }
+        doc.erase("saved");
+        sized = SizingCase::FromJson(doc, "the opened case");
+    }
+    sized.SetEnergy(energyEntries_);
+    return sized;
+}
+
+bool TForm1::HasUnsavedChanges() const { return savedText_ && CurrentCase().Text() != *savedText_; }
+
+bool TForm1::MaySetChangesAside() {
+    if (!HasUnsavedChanges()) return true;
+    const QString name = caseFile_.isEmpty() ? QStringLiteral("The case") : QFileInfo(caseFile_).fileName();
+    switch (messages_.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
+        case MessageSink::Answer::Save:
+            SaveCase();
+            return !HasUnsavedChanges();
+        case MessageSink::Answer::Discard: return true;
+        case MessageSink::Answer::Cancel: return false;
+    }
+    return false;
+}
+
+void TForm1::NewCase() {
+    if (!MaySetChangesAside()) return;
+    const ElevatorTexts defaults{};
+    for (QLineEdit* e : {Edit3, Edit22, Edit1, Edit2, Edit4, Edit8, Edit5, Edit7, Edit11, Edit12, Edit14, Edit15, Edit16,
+                         Edit17, Edit18, Edit19}) {
+        e->clear();
+    }
+    Edit6->setText(Text(defaults.weighting));
+    Edit10->setText(Text(defaults.meEfficiency));
+    Edit13->setText(Text(defaults.motorEfficiency));
+    Edit9->setText(Text(defaults.pfMotor));
+    Edit21->setText(Text(defaults.pfGenerator));
+    Edit20->setText(Text(defaults.vfdEfficiency));
+    for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox2, ComboBox3}) box->setCurrentIndex(-1);
+    Panel7->setText(QStringLiteral("Current(A)"));
+    if (CheckBox1->isChecked()) {
+        CheckBox1->setChecked(false);
+        CheckBox1Click();
+    }
+    RadioButton1->setChecked(true);
+    RadioButton1Click();
+    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+        panel->clear();
+        panel->setToolTip(QString());
+    }
+    lastSimple_.reset();
+    lastElevator_.reset();
+    handedProfile_.reset();
+    openedCase_.reset();
+    caseFile_.clear();
+    savedText_.reset();
+    PageControl1->setCurrentWidget(TabSheet1);
+    AnnounceEnergyCase();
+}
+
+void TForm1::OpenCase() {
+    if (!MaySetChangesAside()) return;
+    const QString folder = Settings().value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
+    const QString name = files_.OpenFileName(this, QStringLiteral("Open case"), folder, kCaseFilter);
+    if (name.isEmpty()) return;
+    savedText_.reset();  // already asked
+    OpenCaseFile(name);
+}
+
+void TForm1::OpenCaseFile(const QString& file) {
+    if (!MaySetChangesAside()) return;
+    const SizingCase sized = ReadCaseFile(file.toStdString());
+    openedCase_ = sized;
+    caseFile_ = file;
+    FillFromCase(sized);
+    savedText_ = CurrentCase().Text();
+    RememberRecent(file);
+    // Calculate once, as the user would; then say when the result differs.
+    if (sized.kind() == SizingCase::Kind::Elevator) {
+        SpeedButton4->click();
+    } else {
+        SpeedButton1->click();
+    }
+    if (const auto saved = sized.Saved()) {
+        SavedResult now;
+        std::optional<std::string> changed;
+        if (sized.kind() == SizingCase::Kind::Elevator) {
+            const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables_);
+            now = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                                r.messages, r.failure, r.table);
+        } else {
+            const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables_);
+            now = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+        }
+        if (const auto text = ChangedResultText(*saved, now)) messages_.Information(QString::fromStdString(*text));
+    }
+}
+
+void TForm1::FillFromCase(const SizingCase& sized) {
+    if (sized.kind() == SizingCase::Kind::Elevator) {
+        const ElevatorTexts t = sized.ElevatorInputs();
+        ComboBox3->setCurrentIndex(t.suspension ? static_cast<int>(*t.suspension) : -1);
+        ComboBox2->setCurrentIndex(t.voltage ? static_cast<int>(*t.voltage) : -1);
+        const std::pair<QLineEdit*, const std::string*> boxes[] = {
+            {Edit9, &t.pfMotor},  {Edit21, &t.pfGenerator}, {Edit16, &t.t1},  {Edit17, &t.t2},
+            {Edit18, &t.t3},      {Edit19, &t.t4},          {Edit15, &t.sourceVoltage}, {Edit14, &t.vfdVoltage},
+            {Edit4, &t.maxLoad},  {Edit5, &t.carWeight},    {Edit6, &t.weighting},      {Edit8, &t.speed},
+            {Edit7, &t.cableDiameter}, {Edit10, &t.meEfficiency}, {Edit13, &t.motorEfficiency},
+            {Edit20, &t.vfdEfficiency}, {Edit11, &t.inertia}, {Edit12, &t.reductionRatio}};
+        for (const auto& [box, text] : boxes) box->setText(QString::fromStdString(*text));
+        PageControl1->setCurrentWidget(TabSheet2);
+        SpeedButton2Click();  // the page with the calculate button
+    } else {
+        const SimpleSelectionInputs in = sized.SimpleInputs();
+        PageControl1->setCurrentWidget(TabSheet1);
+        ComboBox1->setCurrentIndex(in.voltage ? static_cast<int>(*in.voltage) : -1);
+        ComboBox4->setCurrentIndex(in.condition ? static_cast<int>(*in.condition) : -1);
+        if (in.condition) ComboBox4Change();
+        Edit3->setText(QString::fromStdString(in.currentText));
+        Edit22->setText(QString::fromStdString(in.temperatureText));
+        Edit1->setText(QString::fromStdString(in.workingTimeText));
+        Edit2->setText(QString::fromStdString(in.periodText));
+        if (CheckBox1->isChecked() != in.continuous) {
+            CheckBox1->setChecked(in.continuous);
+            CheckBox1Click();
+        }
+        if (const auto steps = sized.Profile()) {
+            emit profileOpened(*steps);
+            handedProfile_ = HandedProfile{Edit1->text(), Edit2->text(), Edit3->text(), *steps};
+            RadioButton2->setChecked(true);
+            RadioButton2Click();
+        } else if (!RadioButton1->isChecked()) {
+            RadioButton1->setChecked(true);
+            RadioButton1Click();
+        }
+    }
+    emit energyEntriesOpened(sized.Energy());
+    energyEntries_ = sized.Energy();
+}
+
+void TForm1::SaveCase() {
+    if (caseFile_.isEmpty()) {
+        SaveCaseAs();
+        return;
+    }
+    WriteCaseTo(caseFile_);
+}
+
+void TForm1::SaveCaseAs() {
+    QSettings settings = Settings();
+    const QString folder = settings.value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
+    const QString proposed = caseFile_.isEmpty()
+                                 ? QDir(folder).filePath(PageControl1->currentWidget() == TabSheet2 ? QStringLiteral("elevator.zun")
+                                                                                                   : QStringLiteral("current-selection.zun"))
+                                 : caseFile_;
+    QString name = files_.SaveFileName(this, QStringLiteral("Save case"), proposed, kCaseFilter);
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".zun"), Qt::CaseInsensitive)) name += QStringLiteral(".zun");
+    WriteCaseTo(name);
+}
+
+bool TForm1::WriteCaseTo(const QString& file) {
+    SizingCase sized = CurrentCase();
+    // What the calculation gives for these entries now.
+    if (sized.kind() == SizingCase::Kind::Elevator) {
+        const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables_);
+        sized.SetSaved(SavedResultOf(r.model,
+                                     r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                                     r.messages, r.failure, r.table));
+    } else {
+        const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables_);
+        sized.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
+    }
+    WriteCaseFile(file.toStdString(), sized);
+    openedCase_ = sized;
+    caseFile_ = file;
+    savedText_ = CurrentCase().Text();
+    Settings().setValue(QStringLiteral("cases/folder"), QFileInfo(file).absolutePath());
+    RememberRecent(file);
+    return true;
+}
+
+void TForm1::RememberRecent(const QString& file) {
+    QSettings settings = Settings();
+    QStringList recent = settings.value(QStringLiteral("cases/recent")).toStringList();
+    const QString path = QFileInfo(file).absoluteFilePath();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentFiles) recent.removeLast();
+    settings.setValue(QStringLiteral("cases/recent"), recent);
+    FillRecentMenu();
+}
+
+void TForm1::FillRecentMenu() {
+    QMenu* menu = RecentCasesAction->menu();
+    menu->clear();
+    const QStringList recent = Settings().value(QStringLiteral("cases/recent")).toStringList();
+    for (const QString& file : recent) {
+        QAction* action = menu->addAction(QFileInfo(file).fileName());
+        action->setToolTip(file);
+        action->setData(file);
+        connect(action, &QAction::triggered, this, [this, file] { Guarded(messages_, [&] { OpenCaseFile(file); }); });
+    }
+    RecentCasesAction->setEnabled(!recent.isEmpty());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData()->urls());
+}
+
+void TForm1::OpenDroppedFiles(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) continue;
+        Guarded(messages_, [&] { OpenCaseFile(url.toLocalFile()); });
+        return;
+    }
+}
 
 void TForm1::AnnounceEnergyCase() {
     std::shared_ptr<EnergyCase> sized;
@@ -399,6 +709,10 @@ void TForm1::ConnectHandlers() {
     On(RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
     On(ComboBox4, &QComboBox::activated, &TForm1::ComboBox4Change);
     On(SaveReportAction, &QAction::triggered, &TForm1::SaveSizingReport);
+    On(NewCaseAction, &QAction::triggered, &TForm1::NewCase);
+    On(OpenCaseAction, &QAction::triggered, &TForm1::OpenCase);
+    On(SaveCaseAction, &QAction::triggered, &TForm1::SaveCase);
+    On(SaveCaseAsAction, &QAction::triggered, &TForm1::SaveCaseAs);
 
     // Return or Enter in an entry box presses its page's main button.
     auto pressOnReturn = [this](std::initializer_list<QLineEdit*> edits, QToolButton* button) {
@@ -446,6 +760,12 @@ void TForm1::SaveSizingReport() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool close = true;
+    Guarded(messages_, [&] { close = MaySetChangesAside(); });
+    if (!close) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

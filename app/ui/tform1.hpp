@@ -17,10 +17,12 @@
 #include "duty/ui/simple_selection_view.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/ui/elevator_view.hpp"
+#include "cases/case_file.hpp"
 #include "energy/energy.hpp"
 #include "rating/derating_table.hpp"
 
 class QAction;
+class QUrl;
 class QChartView;
 class QChart;
 class QLineSeries;
@@ -53,6 +55,32 @@ public:
     // the tab shown that ran to its end.
     void SaveSizingReport();
     QAction* SaveReportAction;
+
+    // Case files: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Save as
+    // (Ctrl+Shift+S) and the last eight files, in the result panels'
+    // context menu beside the report (Ctrl+P).
+    QAction* NewCaseAction;
+    QAction* OpenCaseAction;
+    QAction* SaveCaseAction;
+    QAction* SaveCaseAsAction;
+    QAction* RecentCasesAction;  // its menu lists the recent files
+    void NewCase();
+    void OpenCase();
+    // Opens a case file: fills the boxes, choices and steps, shows its tab,
+    // calculates once and says when the result differs from the saved one.
+    // Asks first when unsaved changes would be lost.
+    void OpenCaseFile(const QString& file);
+    void SaveCase();
+    void SaveCaseAs();
+    // Files dropped onto the window: the first local file is opened.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
+    // The entries as a case (the name, notes and unknown keys of an opened
+    // case kept), without a saved result.
+    SizingCase CurrentCase() const;
+    // The case file opened or saved last, or "".
+    QString CaseFileName() const { return caseFile_; }
+    // True when an opened or saved case has changes not saved.
+    bool HasUnsavedChanges() const;
 
     // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
     QAction* EnergyAction;
@@ -196,9 +224,15 @@ signals:
     void energyCaseShown(std::shared_ptr<const zun::EnergyCase> sized);
     // The user asked for the energy window.
     void energyRequested();
+    // An opened case brings working-condition steps.
+    void profileOpened(const zun::WorkingConditionProfile& steps);
+    // An opened case brings energy entries.
+    void energyEntriesOpened(const zun::EnergyEntries& entries);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Keeps the keyboard from turning the elevator pages: only the next and
     // back buttons may, since each page belongs to its own window width.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -212,6 +246,13 @@ private:
     void NarrowView();
     void BuildReportAction();
     void AnnounceEnergyCase();
+    void BuildCaseActions();
+    // Asks before unsaved changes are lost; false when the user cancels.
+    bool MaySetChangesAside();
+    bool WriteCaseTo(const QString& file);
+    void RememberRecent(const QString& file);
+    void FillRecentMenu();
+    void FillFromCase(const SizingCase& sized);
     // The energy block of the last calculation on the tab shown, with the
     // energy window's entries; nothing without one.
     std::optional<EnergyResult> EnergyOfShownTab() const;
@@ -234,6 +275,9 @@ private:
     };
     std::optional<HandedProfile> handedProfile_;
     EnergyEntries energyEntries_;
+    QString caseFile_;
+    std::optional<SizingCase> openedCase_;
+    std::optional<std::string> savedText_;  // the case as last opened or saved
 };
 
 }  // namespace zun::ui

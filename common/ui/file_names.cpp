@@ -9,4 +9,9 @@ QString NativeFileDialogs::SaveFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getSaveFileName(parent, caption, suggestion, filter);
 }
 
+QString NativeFileDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
 }  // namespace zun::ui

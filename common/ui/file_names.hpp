@@ -15,12 +15,17 @@ public:
     // The name of a file to save to, or an empty text when the user cancels.
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
                                  const QString& filter) = 0;
+    // The name of a file to open, or an empty text when the user cancels.
+    virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                 const QString& filter) = 0;
 };
 
 // The platform's own save dialog.
 class NativeFileDialogs : public FileNameSource {
 public:
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestion,
+                         const QString& filter) override;
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                          const QString& filter) override;
 };
 
@@ -36,6 +41,10 @@ public:
         QString name = names.front();
         names.pop_front();
         return name;
+    }
+    QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override {
+        return SaveFileName(parent, caption, folder, filter);
     }
     std::deque<QString> names;
     std::vector<QString> asked;

@@ -22,6 +22,17 @@ QString ApplicationTitle() { return QFileInfo(QCoreApplication::applicationFileP
 void MessageBoxSink::Information(const QString& text) { ShowBox(QMessageBox::NoIcon, text); }
 void MessageBoxSink::Error(const QString& text) { ShowBox(QMessageBox::Critical, text); }
 
+MessageSink::Answer MessageBoxSink::AskToSave(const QString& text) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save: return Answer::Save;
+        case QMessageBox::Discard: return Answer::Discard;
+        default: return Answer::Cancel;
+    }
+}
+
 void Guarded(MessageSink& messages, const std::function<void()>& handler) {
     try {
         handler();

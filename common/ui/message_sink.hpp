@@ -16,6 +16,10 @@ public:
     virtual void Information(const QString& text) = 0;
     // The general error display: error icon, one "OK"; `text` is shown as is.
     virtual void Error(const QString& text) = 0;
+    // A question before unsaved changes are lost: save them, discard them,
+    // or cancel what was about to happen.
+    enum class Answer { Save, Discard, Cancel };
+    virtual Answer AskToSave(const QString& text) = 0;
 };
 
 // The real boxes, titled with the executable's name without its extension.
@@ -23,6 +27,7 @@ class MessageBoxSink : public MessageSink {
 public:
     void Information(const QString& text) override;
     void Error(const QString& text) override;
+    Answer AskToSave(const QString& text) override;
 };
 
 // Records the boxes instead of showing them; for tests and the screenshot tool.
@@ -35,7 +40,14 @@ public:
     };
     void Information(const QString& text) override { boxes.push_back({false, text}); }
     void Error(const QString& text) override { boxes.push_back({true, text}); }
+    // Records the question and gives `answer` (Cancel unless a test says).
+    Answer AskToSave(const QString& text) override {
+        questions.push_back(text);
+        return answer;
+    }
     std::vector<Box> boxes;
+    std::vector<QString> questions;
+    Answer answer = Answer::Cancel;
 };
 
 // The application's title: the executable's name without its extension.

@@ -132,6 +132,19 @@ void TForm4::SpeedButton2Click() {
     StringGrid1->removeRow(StringGrid1->verticalHeader()->logicalIndex(StringGrid1->rowCount() - 1));
 }
 
+void TForm4::ShowSteps(const WorkingConditionProfile& steps) {
+    const int wanted = std::clamp(static_cast<int>(steps.size()), kMinProfileSteps, kMaxProfileSteps);
+    while (StringGrid1->rowCount() < wanted) AppendStepRow();
+    while (StringGrid1->rowCount() > wanted) {
+        StringGrid1->removeRow(StringGrid1->verticalHeader()->logicalIndex(StringGrid1->rowCount() - 1));
+    }
+    for (int row = 1; row <= wanted; ++row) {
+        const bool given = static_cast<std::size_t>(row) <= steps.size();
+        DisplayedCell(row, 1)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].current) : QString());
+        DisplayedCell(row, 2)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].time) : QString());
+    }
+}
+
 QTableWidgetItem* TForm4::DisplayedCell(int row, int column) const {
     const int logicalRow = StringGrid1->verticalHeader()->logicalIndex(row - 1);
     const int logicalColumn = StringGrid1->horizontalHeader()->logicalIndex(column - 1);

@@ -31,6 +31,8 @@ public:
     // The current and time texts of the steps in displayed order, read by
     // displayed column.
     WorkingConditionProfile DisplayedSteps() const;
+    // Fills the grid with the steps of an opened case (2 to 15 rows).
+    void ShowSteps(const zun::WorkingConditionProfile& steps);
     // The cell at a displayed step row (1-based) and column (1: current, 2: time).
     QTableWidgetItem* DisplayedCell(int row, int column) const;
 

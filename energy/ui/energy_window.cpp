@@ -203,6 +203,18 @@ EnergyEntries EnergyWindow::Entries() const {
     return e;
 }
 
+void EnergyWindow::SetEntries(const EnergyEntries& e) {
+    loading_ = true;
+    int category = 0;
+    for (int k = 1; k <= kUsageCategoryCount; ++k) {
+        if (e.usageCategory == std::to_string(k)) category = k;
+    }
+    category_->setCurrentIndex(category);
+    for (const EntryRow& row : kEntryRows) entries_.at(row.option)->setText(QString::fromStdString(e.*(row.field)));
+    loading_ = false;
+    Recompute();
+}
+
 void EnergyWindow::SetCase(std::shared_ptr<const EnergyCase> sized) {
     case_ = std::move(sized);
     Recompute();

@@ -36,6 +36,8 @@ public:
     void SetCase(std::shared_ptr<const EnergyCase> sized);
 
     EnergyEntries Entries() const;
+    // Shows the entries of an opened case.
+    void SetEntries(const EnergyEntries& entries);
 
     // The entry box of an option ("energy-price"), the category list, and
     // the label of a figure by its JSON key ("kwh_per_year", "max_resistance").

@@ -1,4 +1,4 @@
-// "Save sizing report…" in the main window: Ctrl+S and the result panels'
+// "Save sizing report…" in the main window: Ctrl+P and the result panels'
 // context menu write the report that zun-size writes for the same entries.
 #include <QAction>
 #include <QDate>
@@ -22,14 +22,14 @@ protected:
     ReportWindow() { setenv("SOURCE_DATE_EPOCH", "1765530000", 1); }
     ~ReportWindow() override { unsetenv("SOURCE_DATE_EPOCH"); }
 
-    void PressCtrlS() {
-        QTest::keyClick(&f(), Qt::Key_S, Qt::ControlModifier);
+    void PressCtrlP() {
+        QTest::keyClick(&f(), Qt::Key_P, Qt::ControlModifier);
         QApplication::processEvents();
     }
     std::filesystem::path Save(const char* name) {
         const auto file = Folder() / name;
         files_.names.push_back(QString::fromStdString(file.string()));
-        PressCtrlS();
+        PressCtrlP();
         return file;
     }
     // The report zun-size writes for the same entries and table.
@@ -42,9 +42,9 @@ protected:
     }
 };
 
-TEST_F(ReportWindow, OfferedByTheResultPanelsAndCtrlS) {
+TEST_F(ReportWindow, OfferedByTheResultPanelsAndCtrlP) {
     EXPECT_EQ(f().SaveReportAction->text(), "Save sizing report…");
-    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Print));
     for (QLabel* panel : {f().Panel1, f().Panel2, f().Panel3, f().Panel4, f().Panel5, f().Panel6}) {
         EXPECT_EQ(panel->contextMenuPolicy(), Qt::ActionsContextMenu);
         EXPECT_TRUE(panel->actions().contains(f().SaveReportAction)) << panel->objectName().toStdString();
@@ -52,7 +52,7 @@ TEST_F(ReportWindow, OfferedByTheResultPanelsAndCtrlS) {
 }
 
 TEST_F(ReportWindow, NeedsACalculationThatRanToItsEnd) {
-    PressCtrlS();
+    PressCtrlP();
     EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportNeedsCalculationText)});
     EXPECT_TRUE(files_.asked.empty());
 
@@ -61,7 +61,7 @@ TEST_F(ReportWindow, NeedsACalculationThatRanToItsEnd) {
     f().Edit3->setText("abc");  // the next calculation fails: nothing to report
     Click(f().SpeedButton1);
     TakeBoxes();
-    PressCtrlS();
+    PressCtrlP();
     EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportNeedsCalculationText)});
 }
 
@@ -79,7 +79,7 @@ TEST_F(ReportWindow, SimpleReportIsTheCommandsReport) {
     EXPECT_TRUE(TakeBoxes().empty());
 
     files_.asked.clear();
-    PressCtrlS();  // cancelled: nothing written, nothing said
+    PressCtrlP();  // cancelled: nothing written, nothing said
     EXPECT_EQ(files_.asked.size(), 1u);
     EXPECT_TRUE(TakeBoxes().empty());
 }
@@ -124,7 +124,7 @@ TEST_F(ReportWindow, ProfileGoesWithTheReportWhileTheBoxesHoldItsHandOver) {
 namespace zun::ui::test {
 namespace {
 
-// Ctrl+S onto a full disk: an error box with the reason, and no file.
+// Ctrl+P onto a full disk: an error box with the reason, and no file.
 TEST_F(ReportWindow, AReportThatCannotBeWrittenShowsAnErrorAndLeavesNoFile) {
     examples::Enter(f(), examples::SimpleDuty());
     Click(f().SpeedButton1);
@@ -157,7 +157,7 @@ TEST_F(ReportWindow, TheDialogProposesANameInTheFolderLastUsed) {
     Click(f().SpeedButton2);
     Click(f().SpeedButton4);
     TakeBoxes();
-    PressCtrlS();  // cancelled
+    PressCtrlP();  // cancelled
     ASSERT_EQ(files_.suggested.size(), 2u);
     EXPECT_EQ(files_.suggested[1], QString::fromStdString((Folder() / "elevator-").string()) + f().Panel6->text() +
                                        "-" + today + ".pdf");

@@ -1,0 +1,156 @@
+// Case files in the window: Save as, Save, Open (the boxes, choices and
+// steps filled, its tab shown, calculated once, a changed result said),
+// New, the recent files, a dropped file and the command line; unsaved
+// changes are asked about before they are lost.
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cases/case_file.hpp"
+#include "program_fixture.hpp"
+#include "support/window_examples.hpp"
+#include "support/zun_size_run.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class CaseWindow : public ProgramTest {
+protected:
+    QString Name(const char* file) { return QString::fromStdString((Folder() / file).string()); }
+    void SaveAs(const char* file) {
+        files_.names.push_back(Name(file));
+        f().SaveCaseAs();
+    }
+    void Open(const char* file) {
+        files_.names.push_back(Name(file));
+        f().OpenCase();
+    }
+};
+
+TEST_F(CaseWindow, ActionsAndTheirKeysBesideTheReport) {
+    EXPECT_EQ(f().NewCaseAction->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(f().OpenCaseAction->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(f().SaveCaseAction->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(f().SaveCaseAsAction->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Print));
+    for (QAction* a : {f().NewCaseAction, f().OpenCaseAction, f().SaveCaseAction, f().SaveCaseAsAction,
+                       f().RecentCasesAction, f().SaveReportAction}) {
+        EXPECT_TRUE(f().Panel6->actions().contains(a)) << a->text().toStdString();
+    }
+}
+
+// Saved from the window, a case sizes with zun-size case to the JSON that
+// zun-size simple gives for the same entries; opened again, it fills the
+// boxes as they were and calculates.
+TEST_F(CaseWindow, SaveOpenAndSizeWithZunSize) {
+    examples::Enter(f(), examples::SimpleDuty());
+    f().Edit3->setText(" 20 ");  // as typed, spaces and all
+    SaveAs("duty.zun");
+    EXPECT_EQ(f().CaseFileName(), Name("duty.zun"));
+    const SizingCase saved = ReadCaseFile((Folder() / "duty.zun").string());
+    EXPECT_EQ(saved.SimpleInputs().currentText, " 20 ");
+    EXPECT_EQ(saved.Saved()->model, "ZUN-H02");
+
+    const auto viaCase = zun::test::RunZunSize({"case", (Folder() / "duty.zun").string(), "--table", TablePath().string(), "--json"});
+    const auto direct = zun::test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", " 20 ",
+                                               "--temperature", "45", "--time", "10", "--period", "40", "--table",
+                                               TablePath().string(), "--json"});
+    EXPECT_EQ(viaCase.out, direct.out);
+
+    f().NewCase();
+    EXPECT_EQ(f().Edit3->text(), "");
+    EXPECT_EQ(f().ComboBox1->currentIndex(), -1);
+    Open("duty.zun");
+    EXPECT_EQ(f().Edit3->text(), " 20 ");
+    EXPECT_EQ(f().ComboBox4->currentIndex(), 0);
+    EXPECT_EQ(f().Panel7->text(), "VFD DCBUS current(Adc)");
+    EXPECT_EQ(f().Panel2->text(), "ZUN-H02");  // calculated once
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_FALSE(f().HasUnsavedChanges());
+    // The recent files list it first.
+    ASSERT_FALSE(f().RecentCasesAction->menu()->actions().isEmpty());
+    EXPECT_EQ(f().RecentCasesAction->menu()->actions().first()->text(), "duty.zun");
+}
+
+TEST_F(CaseWindow, AnElevatorCaseOpensOnItsPageAndSaysWhatChanged) {
+    SizingCase lift = SizingCase::FromElevator(examples::Elevator());
+    lift.SetSaved({.model = "ZUN-H09", .selectionCurrent = 99.0, .messages = {}, .error = std::nullopt,
+                   .tableSha256 = "another table", .program = "0.2.0"});
+    WriteCaseFile(Folder() / "lift.zun", lift);
+    Open("lift.zun");
+    EXPECT_EQ(f().PageControl1->currentWidget(), f().TabSheet2);
+    EXPECT_EQ(f().PageControl2->currentWidget(), f().TabSheet5);
+    EXPECT_EQ(f().Edit4->text(), "1000");
+    EXPECT_FALSE(f().Panel6->text().isEmpty());
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "saved with ZUN-H09; the table read now gives " + f().Panel6->text());
+}
+
+TEST_F(CaseWindow, TheStepsOfAProfileCaseFillTheGrid) {
+    const WorkingConditionProfile steps = {{"30", "10"}, {"10", "20"}, {"5", "5"}};
+    SimpleSelectionInputs in = examples::SimpleDuty();
+    in.workingTimeText = "16.7";
+    in.periodText = "30";
+    in.currentText = "30";
+    WriteCaseFile(Folder() / "steps.zun", SizingCase::FromSimple(in, &steps));
+    Open("steps.zun");
+    TForm4& w = *forms().Form4;
+    EXPECT_EQ(w.GridRowCount(), 4);
+    EXPECT_EQ(w.DisplayedCell(3, 1)->text(), "5");
+    EXPECT_TRUE(f().RadioButton2->isChecked());
+    SaveAs("steps2.zun");
+    EXPECT_EQ(ReadCaseFile((Folder() / "steps2.zun").string()).Profile()->size(), 3u);
+}
+
+TEST_F(CaseWindow, UnsavedChangesAreAskedAbout) {
+    examples::Enter(f(), examples::SimpleDuty());
+    f().NewCase();  // nothing opened or saved yet: no question
+    EXPECT_TRUE(messages_.questions.empty());
+    examples::Enter(f(), examples::SimpleDuty());
+    SaveAs("q.zun");
+    f().Edit3->setText("25");
+    EXPECT_TRUE(f().HasUnsavedChanges());
+    messages_.answer = MessageSink::Answer::Cancel;
+    f().NewCase();
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0], "q.zun has changes that are not saved. Save them?");
+    EXPECT_EQ(f().Edit3->text(), "25");  // cancelled: nothing lost
+    messages_.answer = MessageSink::Answer::Save;
+    f().NewCase();
+    EXPECT_EQ(f().Edit3->text(), "");
+    EXPECT_EQ(ReadCaseFile((Folder() / "q.zun").string()).SimpleInputs().currentText, "25");
+    // Closing asks too.
+    Open("q.zun");
+    f().Edit3->setText("30");
+    messages_.answer = MessageSink::Answer::Cancel;
+    EXPECT_FALSE(f().close());
+    EXPECT_TRUE(f().isVisible());
+    messages_.answer = MessageSink::Answer::Discard;
+}
+
+TEST_F(CaseWindow, DroppedFilesAndTheCommandLineOpen) {
+    WriteCaseFile(Folder() / "d.zun", SizingCase::FromElevator(examples::Elevator()));
+    EXPECT_TRUE(f().acceptDrops());
+    f().OpenDroppedFiles({QUrl(QStringLiteral("https://example.invalid/x.zun")), QUrl::fromLocalFile(Name("d.zun"))});
+    EXPECT_EQ(f().CaseFileName(), Name("d.zun"));
+    EXPECT_EQ(f().Edit4->text(), "1000");
+
+    std::ofstream(Folder() / "broken.zun") << "{\"format\": \"zun-case\",";
+    f().OpenCaseFile(Name("d.zun"));  // the same again: fine
+    TakeBoxes();
+    Guarded(messages_, [&] { f().OpenCaseFile(Name("broken.zun")); });
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].error);
+    EXPECT_TRUE(boxes[0].text.contains("is damaged at line 1")) << boxes[0].text.toStdString();
+    EXPECT_EQ(f().CaseFileName(), Name("d.zun"));  // the open case stays
+}
+
+}  // namespace
+}  // namespace zun::ui::test
