@@ -24,6 +24,7 @@
 #include "common/text.hpp"
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 
 namespace zun::cli {
@@ -38,7 +39,21 @@ struct BatchOptions {
     std::string output;
     std::string format = "csv";
     std::string reportDir;
+    std::string saveProject;
 };
+
+// A file of cases rather than CSV: named so, or starting with a brace.
+bool IsCaseFile(const std::string& file) {
+    const std::string ext = fs::path(file).extension().string();
+    if (ext == ".zunproj" || ext == ".jsonl" || ext == ".zun") return true;
+    if (file == "-") return false;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) return false;
+    int c;
+    while ((c = std::fgetc(in.get())) == ' ' || c == '\t' || c == '\r' || c == '\n') {
+    }
+    return c == '{';
+}
 
 // The end of a batch that is not a row's: a file that cannot be read as CSV
 // (exit 2) or a missing column (a usage error, exit 2).
@@ -386,9 +401,15 @@ class Batch {
 public:
     Batch(const BatchOptions& o, Streams s, std::shared_ptr<const LoadedTable> table)
         : o_(o), s_(s), elevator_(o.kind == "elevator"), tables_(SharedTableSource(std::move(table))),
-          output_(o.output, s.out), started_(std::chrono::steady_clock::now()), progress_(::isatty(STDERR_FILENO)) {}
+          output_(o.output, s.out), started_(std::chrono::steady_clock::now()), progress_(::isatty(STDERR_FILENO)) {
+        if (!o.saveProject.empty()) {
+            project_.emplace();
+            project_->name = fs::path(o.saveProject).stem().string();
+        }
+    }
 
     int Run() {
+        if (IsCaseFile(o_.file)) return RunCases();
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
         std::FILE* in = stdin;
         if (o_.file != "-") {
@@ -408,7 +429,12 @@ public:
             s_.err << e.text << "\n";
             return kExitUsage;
         }
+        return Finish();
+    }
+
+    int Finish() {
         output_.Finish();
+        if (project_) WriteProjectFile(o_.saveProject, *project_);
         EndProgress();
         if (failed_ > 0) {
             s_.err << "zun-size: " << failed_ << " of " << rows_ << " rows ended in an error\n";
@@ -418,6 +444,66 @@ public:
     }
 
 private:
+    // The cases of a project or JSON Lines file, each a row as its CSV would
+    // hold it: the kind's inputs, the energy entries and the name.
+    int RunCases() {
+        SizingProject project;
+        try {
+            project = ReadProjectFile(o_.file);
+        } catch (const Error& e) {
+            s_.err << "zun-size: " << PrintableText(e.text()) << "\n";
+            return kExitUsage;
+        }
+        std::vector<std::string> header{"name"};
+        if (elevator_) {
+            for (const auto& [column, field] : kElevatorColumns) header.emplace_back(column.name);
+        } else {
+            for (const auto& column : kSimpleColumns) header.emplace_back(column.name);
+        }
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) header.emplace_back(column);
+        try {
+            std::vector<std::string> head = header;
+            Row(head, head.size());
+            for (const SizingCase& sized : project.cases) {
+                std::vector<std::string> cells = CaseCells(sized, header);
+                Row(cells, cells.size());
+            }
+        } catch (const BatchUsageError& e) {
+            s_.err << e.text << "\n";
+            return kExitUsage;
+        }
+        return Finish();
+    }
+
+    // A case's texts in the order of `header`; a case of the other kind
+    // gives a row whose suspension or condition says so.
+    std::vector<std::string> CaseCells(const SizingCase& sized, const std::vector<std::string>& header) const {
+        std::map<std::string, std::string> texts{{"name", sized.name()}};
+        const EnergyEntries energy = sized.Energy();
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) texts[column] = energy.*field;
+        if (elevator_ && sized.kind() == SizingCase::Kind::Elevator) {
+            const ElevatorTexts t = sized.ElevatorInputs();
+            for (const auto& [option, field] : kElevatorEntryFields) texts[option] = t.*field;
+            texts["suspension"] = t.suspension ? kSuspensionTexts[static_cast<int>(*t.suspension)] : "";
+            texts["voltage"] = t.voltage ? std::to_string(VoltageNumber(*t.voltage)) : "";
+        } else if (!elevator_ && sized.kind() == SizingCase::Kind::Simple) {
+            const SimpleSelectionInputs in = sized.SimpleInputs();
+            texts["current"] = in.currentText;
+            texts["temperature"] = in.temperatureText;
+            texts["time"] = in.workingTimeText;
+            texts["period"] = in.periodText;
+            texts["continuous"] = in.continuous ? "yes" : "";
+            texts["voltage"] = in.voltage ? std::to_string(VoltageNumber(*in.voltage)) : "";
+            texts["condition"] = in.condition ? kConditionOptions[static_cast<int>(*in.condition)] : "";
+        } else {
+            texts[elevator_ ? "suspension" : "condition"] =
+                sized.kind() == SizingCase::Kind::Elevator ? "(an elevator case)" : "(a simple case)";
+        }
+        std::vector<std::string> cells;
+        for (const std::string& column : header) cells.push_back(texts[column]);
+        return cells;
+    }
+
     std::vector<std::string> InputNames() const {
         std::vector<std::string> names;
         if (elevator_) {
@@ -592,6 +678,7 @@ private:
             error = ErrorBoxText(e.text());
         }
         if (!error.empty()) ++failed_;
+        if (project_) KeepCase(cells, simple, elevator, energy, error);
 
         // Cells go out as valid UTF-8, whatever they held; the row says so.
         for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -644,6 +731,42 @@ private:
         if (progress_ && rows_ % 4096 == 0) ShowProgress();
     }
 
+    // The row as a case of the project to save, with what it gave.
+    void KeepCase(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
+                  const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>&, const std::string& error) {
+        if (project_->cases.size() >= kMaxProjectCases) {
+            throw Error("The project holds at most " + std::to_string(kMaxProjectCases) + " cases");
+        }
+        SizingCase sized;
+        SavedResult saved;
+        if (elevator) {
+            sized = SizingCase::FromElevator(elevator->texts);
+            const auto& r = elevator->result;
+            saved = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                                  r.messages, r.failure, r.table);
+        } else if (simple) {
+            sized = SizingCase::FromSimple(simple->inputs);
+            const auto& r = simple->result;
+            saved = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+        } else {
+            return;  // a row that could not be read has no case
+        }
+        if (!error.empty() && !saved.error) saved.error = error;
+        EnergyEntries entries;
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
+            const auto at = columns_.find(column);
+            if (at != columns_.end() && at->second < cells.size()) entries.*field = cells[at->second];
+        }
+        sized.SetEnergy(entries);
+        if (nameColumn_) sized.SetName(ValidUtf8(cells[*nameColumn_]));
+        for (const auto& [column, index] : passThrough_) {
+            const std::string key = Lower(Trimmed(column));
+            if ((key == "note" || key == "notes") && index < cells.size()) sized.SetNotes(ValidUtf8(cells[index]));
+        }
+        sized.SetSaved(saved);
+        project_->cases.push_back(std::move(sized));
+    }
+
     void WriteRowReport(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
                         const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>& energy) {
         std::string base = nameColumn_ ? SafeFileName(Trimmed(cells[*nameColumn_])) : std::string();
@@ -684,6 +807,7 @@ private:
     std::optional<std::size_t> nameColumn_;
     std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column
     std::optional<ReportNames> reportNames_;
+    std::optional<SizingProject> project_;  // the rows kept for --save-project
     long long rows_ = 0;
     long long failed_ = 0;
 };
@@ -706,13 +830,18 @@ void AddBatchCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<BatchOptions>();
     CLI::App* sub = app.add_subcommand("batch", "Sizes every row of a CSV file of duties or elevators");
     sub->add_option("kind", o->kind, "simple or elevator")->required()->check(CLI::IsMember({"simple", "elevator"}));
-    sub->add_option("file", o->file, "The CSV file with a header row; - reads standard input")->required();
+    sub->add_option("file", o->file,
+                    "The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines "
+                    "of cases")
+        ->required();
     sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
         ->check(NonEmptyPath());
     sub->add_option("--output", o->output, "Write the results to this file (default: standard output)")
         ->check(NonEmptyPath());
     sub->add_option("--format", o->format, "csv (default) or jsonl")->check(CLI::IsMember({"csv", "jsonl"}));
     sub->add_option("--report-dir", o->reportDir, "Also write each finished row's sizing report into this folder")
+        ->check(NonEmptyPath());
+    sub->add_option("--save-project", o->saveProject, "Also save the rows as a project of cases (.zunproj)")
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunBatch(*o, streams); });
 }

@@ -8,6 +8,7 @@
 
 #include "cli/cli_support.hpp"
 #include "common/numerics.hpp"
+#include "cases/case_file.hpp"
 #include "cli/report_names.hpp"
 #include "support/worked_examples.hpp"
 #include "support/pdf_tools.hpp"
@@ -417,6 +418,52 @@ TEST_F(Batch, EnergyColumnsGiveTheSingleCasesFigures) {
     const auto table = SimpleCsv(csv.out);
     const auto at = std::find(table[0].begin(), table[0].end(), "savings_per_year") - table[0].begin();
     EXPECT_EQ(table[1][static_cast<std::size_t>(at)], FormatNumber(j["energy"]["savings_per_year"].get<double>()));
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+// A batch saved as a project and read back as one gives the same rows;
+// JSON Lines of cases too; a case of the other kind is that row's error.
+TEST_F(Batch, ProjectsInAndOut) {
+    const std::string project = (dir.path() / "duties.zunproj").string();
+    const auto fromCsv = ZunSize({"batch", "simple", kExamples + "duties.csv", "--table", kTable, "--format", "jsonl",
+                                  "--save-project", project});
+    EXPECT_EQ(fromCsv.status, 1);  // the example's broken row
+    const SizingProject saved = ReadProjectFile(project);
+    ASSERT_EQ(saved.cases.size(), 6u);
+    EXPECT_EQ(saved.cases[0].name(), "Crane hoist");
+    EXPECT_EQ(saved.cases[0].notes(), "the worked example");
+    EXPECT_EQ(saved.cases[0].Saved()->model, "ZUN-H02");
+    EXPECT_EQ(saved.cases[5].Saved()->error, "'abc' is not a valid floating point value.");
+
+    const auto fromProject = ZunSize({"batch", "simple", project, "--table", kTable, "--format", "jsonl"});
+    EXPECT_EQ(fromProject.status, 1);
+    std::istringstream a(fromCsv.out), b(fromProject.out);
+    std::string lineA, lineB;
+    int rows = 0;
+    while (std::getline(a, lineA) && std::getline(b, lineB)) {
+        auto ja = nlohmann::json::parse(lineA), jb = nlohmann::json::parse(lineB);
+        EXPECT_EQ(ja["columns"]["name"], jb["columns"]["name"]);
+        ja.erase("columns");
+        jb.erase("columns");
+        EXPECT_EQ(ja, jb) << "row " << rows + 1;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6);
+
+    // JSON Lines of cases, one of them an elevator case.
+    std::ofstream(dir.path() / "mixed.jsonl") << saved.cases[0].json().dump() << "\n"
+                                              << SizingCase::FromElevator(examples::Elevator()).json().dump() << "\n";
+    const auto mixed = ZunSize({"batch", "simple", (dir.path() / "mixed.jsonl").string(), "--table", kTable});
+    EXPECT_EQ(mixed.status, 1);
+    const auto table = SimpleCsv(mixed.out);
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table[1][table[1].size() - 2], "");
+    EXPECT_EQ(table[2][table[2].size() - 2], "condition '(an elevator case)' is not dc, ac or empty");
 }
 
 }  // namespace
