@@ -186,6 +186,14 @@ void PdfDocument::Heading(const std::string& text) {
     impl_->pendingHeading = text;
 }
 
+void PdfDocument::NewPage() {
+    impl_->Begin(0);
+    if (impl_->y > kMargin) {
+        impl_->EndPage();
+        impl_->y = kMargin;
+    }
+}
+
 void PdfDocument::Paragraph(const std::string& text) { impl_->Text(text, kBodySize, false, 4); }
 
 void PdfDocument::SetPageCount(int pages) { impl_->pageCount = pages; }

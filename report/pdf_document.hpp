@@ -45,6 +45,8 @@ public:
 
     void Title(const std::string& text, const std::string& subtitle);
     void Heading(const std::string& text);
+    // Ends the page unless nothing stands on it yet.
+    void NewPage();
     void Paragraph(const std::string& text);
     // Rows of cells; the first row is drawn as a heading row when `header`.
     // Column widths are shares of the text width. A note below the table

@@ -285,103 +285,260 @@ void EnergySection(PdfDocument& doc, const EnergyResult& e, bool elevator) {
 
 }  // namespace
 
+void DrawSimpleReport(PdfDocument& doc, const ReportFacts& facts, const LoadedTable& table,
+                      const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
+                      const WorkingConditionProfile* profile, const EnergyResult* energy) {
+    ExactValues exact;
+    Header(doc, facts, "Current selection");
+
+    doc.Heading("Inputs");
+    Rows inputs{{"Entry", "As typed", "As read"}};
+    inputs.push_back({"Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
+                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
+    inputs.push_back({"Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)",
+                      !in.condition                                  ? ""
+                      : *in.condition == CurrentCondition::DcBus ? "the drive's DC-bus current"
+                                                                 : "the unit's AC output current"});
+    inputs.push_back({"Current", Quoted(in.currentText), Single(*r.current, "A")});
+    inputs.push_back({"Temperature", Quoted(in.temperatureText),
+                      r.temperatureText ? *r.temperatureText + " ℃, corrected: " + kTemperatureRangeText
+                                        : in.temperatureText + " ℃"});
+    if (in.continuous) {
+        inputs.push_back({"Continuous", "ticked", "the current flows without pause"});
+    } else {
+        inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
+        inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
+    }
+    doc.Table(kInputColumns, exact.Readable(inputs, {2}, true), true);
+
+    if (profile) {
+        doc.Heading("Working-condition profile");
+        Rows steps{{"Step", "Current (A)", "Time (s)"}};
+        for (std::size_t k = 0; k < profile->size(); ++k) {
+            steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
+        }
+        doc.Table({0.2, 0.4, 0.4}, steps, true);
+        doc.Paragraph("The profile is condensed into the working time, period and current above: the peak "
+                      "current in whole amperes, carried for the time that gives the profile's ampere-seconds.");
+    }
+
+    doc.Heading("Working");
+    Rows w{{"Quantity", "Value", "Meaning"}};
+    if (!in.continuous) {
+        w.push_back({"Duty d", Single(*r.duty, "%ED"), "t ÷ T × 100; shown as " + *r.dutyText + " %ED"});
+        w.push_back({"Time index n", std::to_string(*r.timeIndex),
+                     "10 × t, the fraction cut off: the table's column of " + FormatNumber(*r.timeIndex * 0.1) +
+                         " s"});
+        w.push_back({"Permissible current p", Single(*r.permissibleCurrent, "%"),
+                     "Permissible output current at d and n, per cent of rating"});
+    }
+    w.push_back({"Temperature factor", FormatSingle(*r.temperatureFactor),
+                 "1 up to 40 ℃, then 2 % less a degree up to 60 ℃"});
+    if (r.unitCurrent) {
+        w.push_back({"Unit AC current I", Single(*r.unitCurrent, "A"),
+                     in.condition == CurrentCondition::DcBus
+                         ? "The DC-bus current as the unit's AC current at " +
+                               std::to_string(*r.voltage) + " V"
+                         : "The current as given"});
+        w.push_back({"Equivalent current", Single(*r.equivalentCurrent, "A"),
+                     in.continuous ? "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %"
+                                   : "I ÷ p × 150, to one decimal"});
+        w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
+                     "The equivalent current over the temperature factor"});
+    }
+    doc.Table(kWorkingColumns, exact.Readable(w, {1}, true), true);
+
+    doc.Heading("Result");
+    Rows result{{"", "", ""}};
+    result.clear();
+    if (in.voltage && r.selectionCurrent) {
+        std::vector<float> permissible;
+        if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
+        ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
+    } else {
+        result.push_back({"Model", "none selected", "No voltage class was chosen"});
+    }
+    doc.Table(kWorkingColumns, result, false);
+    Messages(doc, r.messages);
+
+    ChartSpec curve{.title = "Permissible current over working time",
+                    .xTitle = "Working time (s), logarithmic",
+                    .yTitle = "Permissible current (%)",
+                    .logarithmicX = true,
+                    .height = 150};
+    if (in.continuous) {
+        curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
+        doc.Chart(curve);
+        doc.Paragraph("A continuous duty does not read the table: its permissible current is taken as 80 %.");
+    } else {
+        curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
+        curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
+                               "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
+                                   ReadableNumber(*r.permissibleCurrent) + " %"});
+        doc.Chart(curve);
+    }
+    if (energy) EnergySection(doc, *energy, false);
+    exact.Section(doc);
+}
+
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
                        const WorkingConditionProfile* profile, const EnergyResult* energy) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     const ReportFacts facts = GatherReportFacts(table);
-    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
-        ExactValues exact;
-        Header(doc, facts, "Current selection");
+    WriteReport(file, CreationDate(facts.madeAt),
+                [&](PdfDocument& doc) { DrawSimpleReport(doc, facts, table, in, r, profile, energy); });
+}
 
-        doc.Heading("Inputs");
-        Rows inputs{{"Entry", "As typed", "As read"}};
-        inputs.push_back({"Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                          in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-        inputs.push_back({"Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)",
-                          !in.condition                                  ? ""
-                          : *in.condition == CurrentCondition::DcBus ? "the drive's DC-bus current"
-                                                                     : "the unit's AC output current"});
-        inputs.push_back({"Current", Quoted(in.currentText), Single(*r.current, "A")});
-        inputs.push_back({"Temperature", Quoted(in.temperatureText),
-                          r.temperatureText ? *r.temperatureText + " ℃, corrected: " + kTemperatureRangeText
-                                            : in.temperatureText + " ℃"});
-        if (in.continuous) {
-            inputs.push_back({"Continuous", "ticked", "the current flows without pause"});
-        } else {
-            inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
-            inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
-        }
-        doc.Table(kInputColumns, exact.Readable(inputs, {2}, true), true);
+void DrawElevatorReport(PdfDocument& doc, const ReportFacts& facts, const LoadedTable& table, const ElevatorTexts& t,
+                        const ElevatorResult& r, const EnergyResult* energy) {
+    const ElevatorInputs& in = *r.inputs;
+    const ElevatorLoad& l = r.load;
+    ExactValues exact;
+    Header(doc, facts, "Elevator application");
 
-        if (profile) {
-            doc.Heading("Working-condition profile");
-            Rows steps{{"Step", "Current (A)", "Time (s)"}};
-            for (std::size_t k = 0; k < profile->size(); ++k) {
-                steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
-            }
-            doc.Table({0.2, 0.4, 0.4}, steps, true);
-            doc.Paragraph("The profile is condensed into the working time, period and current above: the peak "
-                          "current in whole amperes, carried for the time that gives the profile's ampere-seconds.");
-        }
+    doc.Heading("Inputs");
+    Rows inputs;
+    auto entry = [&](const char* name, const std::string& typed, const std::string& read) {
+        inputs.push_back({name, Quoted(typed), read});
+    };
+    inputs.push_back({"Suspension ratio", kSuspensionTexts[static_cast<int>(in.suspension)],
+                      in.suspension == Suspension::OneToOne ? "rope = car speed" : "rope = 2 × car speed"});
+    entry("Max. load", t.maxLoad, Single(in.maxLoad, "kg"));
+    entry("Elevator weight", t.carWeight, Single(in.carWeight, "kg"));
+    entry("Weighting coefficient", t.weighting,
+          r.weightingText ? FormatSingle(in.weighting) + ", corrected: " + kWeightingLimitText
+                          : FormatSingle(in.weighting));
+    entry("Speed", t.speed, Single(in.speed, "m/min"));
+    entry("Cable diameter", t.cableDiameter, Single(in.cableDiameter, "m"));
+    entry("ME efficiency", t.meEfficiency, FormatSingle(in.meEfficiency));
+    entry("Inertia", t.inertia, Single(in.inertia, "kg·m²"));
+    entry("Reduction ratio", t.reductionRatio, FormatSingle(in.reductionRatio));
+    entry("Motor efficiency", t.motorEfficiency, FormatSingle(in.motorEfficiency));
+    inputs.push_back({"ZUN voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
+                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
+    entry("VFD voltage", t.vfdVoltage, std::to_string(in.vfdVoltage) + " V (whole)");
+    entry("Power factor (motor)", t.pfMotor, FormatSingle(in.pfMotor));
+    entry("Power factor (generator)", t.pfGenerator, FormatSingle(in.pfGenerator));
+    entry("Source voltage", t.sourceVoltage, std::to_string(in.sourceVoltage) + " V (whole)");
+    entry("VFD efficiency", t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
+    entry("T1 accelerate", t.t1, Single(in.t1, "s"));
+    entry("T2 run", t.t2, Single(in.t2, "s"));
+    entry("T3 decelerate", t.t3, Single(in.t3, "s"));
+    entry("T4 stand", t.t4, Single(in.t4, "s"));
+    doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
+              Paired(exact.Readable(inputs, {2}, false), {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}),
+              true);
 
-        doc.Heading("Working");
-        Rows w{{"Quantity", "Value", "Meaning"}};
-        if (!in.continuous) {
-            w.push_back({"Duty d", Single(*r.duty, "%ED"), "t ÷ T × 100; shown as " + *r.dutyText + " %ED"});
-            w.push_back({"Time index n", std::to_string(*r.timeIndex),
-                         "10 × t, the fraction cut off: the table's column of " + FormatNumber(*r.timeIndex * 0.1) +
-                             " s"});
-            w.push_back({"Permissible current p", Single(*r.permissibleCurrent, "%"),
-                         "Permissible output current at d and n, per cent of rating"});
-        }
-        w.push_back({"Temperature factor", FormatSingle(*r.temperatureFactor),
-                     "1 up to 40 ℃, then 2 % less a degree up to 60 ℃"});
-        if (r.unitCurrent) {
-            w.push_back({"Unit AC current I", Single(*r.unitCurrent, "A"),
-                         in.condition == CurrentCondition::DcBus
-                             ? "The DC-bus current as the unit's AC current at " +
-                                   std::to_string(*r.voltage) + " V"
-                             : "The current as given"});
-            w.push_back({"Equivalent current", Single(*r.equivalentCurrent, "A"),
-                         in.continuous ? "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %"
-                                       : "I ÷ p × 150, to one decimal"});
-            w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
-                         "The equivalent current over the temperature factor"});
-        }
-        doc.Table(kWorkingColumns, exact.Readable(w, {1}, true), true);
+    doc.Heading("Working: load and motor");
+    doc.Table(kWorkingColumns,
+              exact.Readable({{"Quantity", "Value", "Meaning"},
+               {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
+               {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
+               {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
+               {"Mass difference", Single(l.massDifference, "kg"), "Car side less counterweight side"},
+               {"Car speed", Single(l.carSpeed, "m/s"), "Speed ÷ 60"},
+               {"Rope speed", Single(l.ropeSpeed, "m/s"), "Car speed × suspension ratio"},
+               {"Motor demand speed", Single(l.motorSpeed, "rpm"), "Shown as " + *r.motorSpeedText + " rpm"},
+               {"Angular speed", Single(l.angularSpeed, "rad/s"), "Motor speed × 2π ÷ 60"},
+               {"Inertia power, accelerating", Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
+               {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
+               {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
+               {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
+                             {1}, true),
+              true);
 
-        doc.Heading("Result");
-        Rows result{{"", "", ""}};
-        result.clear();
-        if (in.voltage && r.selectionCurrent) {
-            std::vector<float> permissible;
-            if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
-            ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
-        } else {
-            result.push_back({"Model", "none selected", "No voltage class was chosen"});
-        }
-        doc.Table(kWorkingColumns, result, false);
-        Messages(doc, r.messages);
+    doc.Heading("Working: the six travel segments");
+    Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
+                   "DC-bus power (W)", "Unit current (A)"}};
+    for (int k = 0; k < kSegmentCount; ++k) {
+        const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
+        const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
+        segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
+                            FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
+                            FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
+    }
+    doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
+              "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+              "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
 
+    doc.Heading("Working: the unit's requirement");
+    Rows q{{"Quantity", "Value", "Meaning"}};
+    if (const auto& req = r.requirement) {
+        q.push_back({"Feedback pattern", req->pattern ? PatternText(*req->pattern) : "general rule",
+                     "Which of the segments 3 to 6 feed back"});
+        q.push_back({"Working time t1", Single(req->workingTime, "s"),
+                     "The down travel's charge carried at the down deceleration's current"});
+        q.push_back({"Duty d1", Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
+        q.push_back({"Time index idx1", std::to_string(req->timeIndex), "10 × t1, rounded"});
+        q.push_back({"Permissible current p1", Single(req->permissibleCurrent, "%"), "From the table at d1 and idx1"});
+        q.push_back({"Equivalent current x1", Single(req->equivalentCurrent, "A"), "|I_u6| ÷ p1 × 150, to one decimal"});
+        if (req->upComputed) {
+            q.push_back({"Duty d2", Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
+            q.push_back({"Time index idx2", std::to_string(req->upTimeIndex), "10 × T3, rounded"});
+            q.push_back({"Permissible current p2", Single(req->upPermissibleCurrent, "%"),
+                         "From the table at d2 and idx2"});
+            q.push_back({"Equivalent current x2", Single(req->upEquivalentCurrent, "A"),
+                         "|I_u3| ÷ p2 × 150, to one decimal"});
+        }
+        q.push_back({"Equivalent current x", Single(req->selectionCurrent, "A"), "The larger of x1 and x2"});
+    } else {
+        q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
+    }
+    const double returned = ReturnedEnergy(r.currents, in);
+    q.push_back({"Energy returned", FixedText(returned / 1000.0, 2) + " kJ",
+                 "Per round trip (" + FixedText(returned / 3600.0, 2) + " Wh), at the DC bus"});
+    q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
+                 "The energy per round trip over its time, both travels and both stops"});
+    q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
+                 "The largest DC-bus power returned by a segment"});
+    doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
+
+    doc.Heading("Result");
+    Rows result;
+    if (r.requirement && in.voltage) {
+        std::vector<float> permissible{r.requirement->permissibleCurrent};
+        if (r.requirement->upComputed) permissible.push_back(r.requirement->upPermissibleCurrent);
+        ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, permissible);
+    } else if (!r.requirement) {
+        result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
+    } else {
+        result.push_back({"Model", "none selected", "No voltage class was chosen"});
+    }
+    doc.Table(kWorkingColumns, result, false);
+    Messages(doc, r.messages);
+
+    const CyclePoints& ch = *r.charts;
+    doc.ChartPair({.title = "Motor speed over one cycle",
+                   .xTitle = "Time (s)",
+                   .yTitle = "Motor speed (rpm)",
+                   .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
+                   .height = 150},
+                  {.title = "VFD and unit current over one cycle",
+                   .xTitle = "Time (s)",
+                   .yTitle = "Current (A)",
+                   .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
+                              {"ZUN current", ch.unitCurrent, 0x2E7D32}},
+                   .height = 150});
+    if (const auto& req = r.requirement) {
         ChartSpec curve{.title = "Permissible current over working time",
                         .xTitle = "Working time (s), logarithmic",
                         .yTitle = "Permissible current (%)",
                         .logarithmicX = true,
-                        .height = 150};
-        if (in.continuous) {
-            curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
-            doc.Chart(curve);
-            doc.Paragraph("A continuous duty does not read the table: its permissible current is taken as 80 %.");
-        } else {
-            curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
-            curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
-                                   "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
-                                       ReadableNumber(*r.permissibleCurrent) + " %"});
-            doc.Chart(curve);
+                        .height = 170};
+        curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
+        curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
+                               "down travel: t1 = " + ReadableNumber(req->workingTime) + " s, p1 = " +
+                                   ReadableNumber(req->permissibleCurrent) + " %"});
+        if (req->upComputed) {
+            curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
+            curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
+                                   "up deceleration: T3 = " + ReadableNumber(in.t3) + " s, p2 = " +
+                                       ReadableNumber(req->upPermissibleCurrent) + " %"});
         }
-        if (energy) EnergySection(doc, *energy, false);
-        exact.Section(doc);
-    });
+        doc.Chart(curve);
+    }
+    if (energy) EnergySection(doc, *energy, true);
+    exact.Section(doc);
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
@@ -389,155 +546,46 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
     const ReportFacts facts = GatherReportFacts(table);
-    const ElevatorInputs& in = *r.inputs;
-    const ElevatorLoad& l = r.load;
+    WriteReport(file, CreationDate(facts.madeAt),
+                [&](PdfDocument& doc) { DrawElevatorReport(doc, facts, table, t, r, energy); });
+}
+
+void WriteProjectReport(const fs::path& file, const std::string& projectName, const std::vector<CaseOutcome>& outcomes) {
+    // The table of the first case that read one: every case read the same.
+    std::shared_ptr<const LoadedTable> table;
+    for (const CaseOutcome& o : outcomes) {
+        if (o.simple && o.simple->table) table = o.simple->table;
+        if (o.elevator && o.elevator->table) table = o.elevator->table;
+        if (table) break;
+    }
+    if (!table) throw Error("No project report is written: no case read a derating table");
+    const ReportFacts facts = GatherReportFacts(*table);
     WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
-        ExactValues exact;
-        Header(doc, facts, "Elevator application");
-
-        doc.Heading("Inputs");
-        Rows inputs;
-        auto entry = [&](const char* name, const std::string& typed, const std::string& read) {
-            inputs.push_back({name, Quoted(typed), read});
-        };
-        inputs.push_back({"Suspension ratio", kSuspensionTexts[static_cast<int>(in.suspension)],
-                          in.suspension == Suspension::OneToOne ? "rope = car speed" : "rope = 2 × car speed"});
-        entry("Max. load", t.maxLoad, Single(in.maxLoad, "kg"));
-        entry("Elevator weight", t.carWeight, Single(in.carWeight, "kg"));
-        entry("Weighting coefficient", t.weighting,
-              r.weightingText ? FormatSingle(in.weighting) + ", corrected: " + kWeightingLimitText
-                              : FormatSingle(in.weighting));
-        entry("Speed", t.speed, Single(in.speed, "m/min"));
-        entry("Cable diameter", t.cableDiameter, Single(in.cableDiameter, "m"));
-        entry("ME efficiency", t.meEfficiency, FormatSingle(in.meEfficiency));
-        entry("Inertia", t.inertia, Single(in.inertia, "kg·m²"));
-        entry("Reduction ratio", t.reductionRatio, FormatSingle(in.reductionRatio));
-        entry("Motor efficiency", t.motorEfficiency, FormatSingle(in.motorEfficiency));
-        inputs.push_back({"ZUN voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                          in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-        entry("VFD voltage", t.vfdVoltage, std::to_string(in.vfdVoltage) + " V (whole)");
-        entry("Power factor (motor)", t.pfMotor, FormatSingle(in.pfMotor));
-        entry("Power factor (generator)", t.pfGenerator, FormatSingle(in.pfGenerator));
-        entry("Source voltage", t.sourceVoltage, std::to_string(in.sourceVoltage) + " V (whole)");
-        entry("VFD efficiency", t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
-        entry("T1 accelerate", t.t1, Single(in.t1, "s"));
-        entry("T2 run", t.t2, Single(in.t2, "s"));
-        entry("T3 decelerate", t.t3, Single(in.t3, "s"));
-        entry("T4 stand", t.t4, Single(in.t4, "s"));
-        doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
-                  Paired(exact.Readable(inputs, {2}, false), {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}),
-                  true);
-
-        doc.Heading("Working: load and motor");
-        doc.Table(kWorkingColumns,
-                  exact.Readable({{"Quantity", "Value", "Meaning"},
-                   {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
-                   {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
-                   {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
-                   {"Mass difference", Single(l.massDifference, "kg"), "Car side less counterweight side"},
-                   {"Car speed", Single(l.carSpeed, "m/s"), "Speed ÷ 60"},
-                   {"Rope speed", Single(l.ropeSpeed, "m/s"), "Car speed × suspension ratio"},
-                   {"Motor demand speed", Single(l.motorSpeed, "rpm"), "Shown as " + *r.motorSpeedText + " rpm"},
-                   {"Angular speed", Single(l.angularSpeed, "rad/s"), "Motor speed × 2π ÷ 60"},
-                   {"Inertia power, accelerating", Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
-                   {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
-                   {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
-                   {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
-                                 {1}, true),
-                  true);
-
-        doc.Heading("Working: the six travel segments");
-        Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
-                       "DC-bus power (W)", "Unit current (A)"}};
-        for (int k = 0; k < kSegmentCount; ++k) {
-            const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
-            const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
-            segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
-                                FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
-                                FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
+        Header(doc, facts, "Project " + projectName);
+        doc.Heading("Cases");
+        Rows rows{{"Case", "Kind", "Model", "Share of limit", "Energy a year", "Status"}};
+        std::size_t k = 0;
+        for (const CaseOutcome& o : outcomes) {
+            ++k;
+            rows.push_back({o.name.empty() ? "case " + std::to_string(k) : o.name,
+                            o.kind == SizingCase::Kind::Elevator ? "elevator" : "current selection",
+                            o.model ? *o.model : "none",
+                            o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
+                            o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", o.status});
         }
-        doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
-                  "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-                  "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
-
-        doc.Heading("Working: the unit's requirement");
-        Rows q{{"Quantity", "Value", "Meaning"}};
-        if (const auto& req = r.requirement) {
-            q.push_back({"Feedback pattern", req->pattern ? PatternText(*req->pattern) : "general rule",
-                         "Which of the segments 3 to 6 feed back"});
-            q.push_back({"Working time t1", Single(req->workingTime, "s"),
-                         "The down travel's charge carried at the down deceleration's current"});
-            q.push_back({"Duty d1", Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
-            q.push_back({"Time index idx1", std::to_string(req->timeIndex), "10 × t1, rounded"});
-            q.push_back({"Permissible current p1", Single(req->permissibleCurrent, "%"), "From the table at d1 and idx1"});
-            q.push_back({"Equivalent current x1", Single(req->equivalentCurrent, "A"), "|I_u6| ÷ p1 × 150, to one decimal"});
-            if (req->upComputed) {
-                q.push_back({"Duty d2", Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
-                q.push_back({"Time index idx2", std::to_string(req->upTimeIndex), "10 × T3, rounded"});
-                q.push_back({"Permissible current p2", Single(req->upPermissibleCurrent, "%"),
-                             "From the table at d2 and idx2"});
-                q.push_back({"Equivalent current x2", Single(req->upEquivalentCurrent, "A"),
-                             "|I_u3| ÷ p2 × 150, to one decimal"});
+        doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
+        doc.Paragraph("Each case that ran to its end follows with its own report, computed with the table above.");
+        for (const CaseOutcome& o : outcomes) {
+            if (o.failed) continue;
+            const EnergyResult* energy = o.energy ? &*o.energy : nullptr;
+            if (o.simple && o.simple->table) {
+                doc.NewPage();
+                DrawSimpleReport(doc, facts, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);
+            } else if (o.elevator && o.elevator->table && o.elevator->inputs && o.elevator->charts) {
+                doc.NewPage();
+                DrawElevatorReport(doc, facts, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
             }
-            q.push_back({"Equivalent current x", Single(req->selectionCurrent, "A"), "The larger of x1 and x2"});
-        } else {
-            q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
         }
-        const double returned = ReturnedEnergy(r.currents, in);
-        q.push_back({"Energy returned", FixedText(returned / 1000.0, 2) + " kJ",
-                     "Per round trip (" + FixedText(returned / 3600.0, 2) + " Wh), at the DC bus"});
-        q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
-                     "The energy per round trip over its time, both travels and both stops"});
-        q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
-                     "The largest DC-bus power returned by a segment"});
-        doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
-
-        doc.Heading("Result");
-        Rows result;
-        if (r.requirement && in.voltage) {
-            std::vector<float> permissible{r.requirement->permissibleCurrent};
-            if (r.requirement->upComputed) permissible.push_back(r.requirement->upPermissibleCurrent);
-            ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, permissible);
-        } else if (!r.requirement) {
-            result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
-        } else {
-            result.push_back({"Model", "none selected", "No voltage class was chosen"});
-        }
-        doc.Table(kWorkingColumns, result, false);
-        Messages(doc, r.messages);
-
-        const CyclePoints& ch = *r.charts;
-        doc.ChartPair({.title = "Motor speed over one cycle",
-                       .xTitle = "Time (s)",
-                       .yTitle = "Motor speed (rpm)",
-                       .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
-                       .height = 150},
-                      {.title = "VFD and unit current over one cycle",
-                       .xTitle = "Time (s)",
-                       .yTitle = "Current (A)",
-                       .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
-                                  {"ZUN current", ch.unitCurrent, 0x2E7D32}},
-                       .height = 150});
-        if (const auto& req = r.requirement) {
-            ChartSpec curve{.title = "Permissible current over working time",
-                            .xTitle = "Working time (s), logarithmic",
-                            .yTitle = "Permissible current (%)",
-                            .logarithmicX = true,
-                            .height = 170};
-            curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
-            curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
-                                   "down travel: t1 = " + ReadableNumber(req->workingTime) + " s, p1 = " +
-                                       ReadableNumber(req->permissibleCurrent) + " %"});
-            if (req->upComputed) {
-                curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
-                curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
-                                       "up deceleration: T3 = " + ReadableNumber(in.t3) + " s, p2 = " +
-                                           ReadableNumber(req->upPermissibleCurrent) + " %"});
-            }
-            doc.Chart(curve);
-        }
-        if (energy) EnergySection(doc, *energy, true);
-        exact.Section(doc);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "cases/project_sizing.hpp"
 #include "energy/energy.hpp"
 
 namespace zun {
@@ -32,5 +33,11 @@ void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionI
                        const EnergyResult* energy = nullptr);
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
                          const EnergyResult* energy = nullptr);
+
+// The project report: a summary page (every case with its model, its share
+// of the limit and its status, the table's path and SHA-256), then the
+// report of each case whose calculation ran to its end.
+void WriteProjectReport(const std::filesystem::path& file, const std::string& projectName,
+                        const std::vector<CaseOutcome>& outcomes);
 
 }  // namespace zun

@@ -4,6 +4,7 @@
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
 #include "duty/ui/tform4.hpp"
+#include "cases/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -15,6 +16,8 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
         ownFiles_ = std::make_unique<NativeFileDialogs>();
         files = ownFiles_.get();
     }
+    project_ = std::make_unique<ProjectWindow>(messages, *files, tables);
+    forms_.Project = project_.get();
     form1_ = std::make_unique<TForm1>(forms_, messages, std::move(tables), *files);
     forms_.Form1 = form1_.get();
     form2_ = std::make_unique<TForm2>(messages);
@@ -37,6 +40,14 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     // An opened case fills the working-condition grid and the energy entries.
     QObject::connect(form1_.get(), &TForm1::profileOpened, form4_.get(), &TForm4::ShowSteps);
     QObject::connect(form1_.get(), &TForm1::energyEntriesOpened, energy_.get(), &EnergyWindow::SetEntries);
+    // The project window takes the main window's entries and opens a case in it.
+    QObject::connect(form1_.get(), &TForm1::projectRequested, project_.get(),
+                     [this] { forms_.Project->ShowBeside(forms_.Form1); });
+    QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(),
+                     [this] { forms_.Project->AddCase(forms_.Form1->CurrentCase()); });
+    QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(), [this](const SizingCase& sized) {
+        Guarded(messages_, [&] { forms_.Form1->OpenSizingCase(sized); });
+    });
 }
 
 ZunProgram::~ZunProgram() = default;

@@ -15,6 +15,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class EnergyWindow;
+class ProjectWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
@@ -22,6 +23,7 @@ struct Forms {
     TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
     EnergyWindow* Energy = nullptr;  // "Energy and payback"
+    ProjectWindow* Project = nullptr;
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<EnergyWindow> energy_;
+    std::unique_ptr<ProjectWindow> project_;
 };
 
 }  // namespace zun::ui

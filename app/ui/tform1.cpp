@@ -33,6 +33,7 @@
 #include "elevator/ui/cycle_charts.hpp"
 #include "elevator/elevator_model.hpp"
 #include "elevator/ui/elevator_view.hpp"
+#include "cases/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/help_texts.hpp"
 #include "help/ui/tform3.hpp"
@@ -184,11 +185,18 @@ void TForm1::BuildReportAction() {
     EnergyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(EnergyAction);
     connect(EnergyAction, &QAction::triggered, this, &TForm1::energyRequested);
+    ProjectAction = new QAction(QString::fromUtf8(kProjectWindowText), this);
+    ProjectAction->setObjectName(QStringLiteral("ProjectAction"));
+    ProjectAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    ProjectAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(ProjectAction);
+    connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
     // The result panels offer them in their context menu.
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->setContextMenuPolicy(Qt::ActionsContextMenu);
         panel->addAction(SaveReportAction);
         panel->addAction(EnergyAction);
+        panel->addAction(ProjectAction);
     }
 }
 
@@ -339,12 +347,20 @@ void TForm1::OpenCase() {
 
 void TForm1::OpenCaseFile(const QString& file) {
     if (!MaySetChangesAside()) return;
-    const SizingCase sized = ReadCaseFile(file.toStdString());
+    OpenCaseAndCalculate(ReadCaseFile(file.toStdString()), file);
+    RememberRecent(file);
+}
+
+void TForm1::OpenSizingCase(const SizingCase& sized) {
+    if (!MaySetChangesAside()) return;
+    OpenCaseAndCalculate(sized, QString());
+}
+
+void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) {
     openedCase_ = sized;
     caseFile_ = file;
     FillFromCase(sized);
     savedText_ = CurrentCase().Text();
-    RememberRecent(file);
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -353,7 +369,6 @@ void TForm1::OpenCaseFile(const QString& file) {
     }
     if (const auto saved = sized.Saved()) {
         SavedResult now;
-        std::optional<std::string> changed;
         if (sized.kind() == SizingCase::Kind::Elevator) {
             const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables_);
             now = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,

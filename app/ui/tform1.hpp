@@ -66,6 +66,10 @@ public:
     QAction* RecentCasesAction;  // its menu lists the recent files
     void NewCase();
     void OpenCase();
+    // The project window (Ctrl+J, and the result panels' context menu).
+    QAction* ProjectAction;
+    // Opens a case of a project as if it were a file of its own.
+    void OpenSizingCase(const zun::SizingCase& sized);
     // Opens a case file: fills the boxes, choices and steps, shows its tab,
     // calculates once and says when the result differs from the saved one.
     // Asks first when unsaved changes would be lost.
@@ -224,6 +228,8 @@ signals:
     void energyCaseShown(std::shared_ptr<const zun::EnergyCase> sized);
     // The user asked for the energy window.
     void energyRequested();
+    // The user asked for the project window.
+    void projectRequested();
     // An opened case brings working-condition steps.
     void profileOpened(const zun::WorkingConditionProfile& steps);
     // An opened case brings energy entries.
@@ -253,6 +259,7 @@ private:
     void RememberRecent(const QString& file);
     void FillRecentMenu();
     void FillFromCase(const SizingCase& sized);
+    void OpenCaseAndCalculate(const SizingCase& sized, const QString& file);
     // The energy block of the last calculation on the tab shown, with the
     // energy window's entries; nothing without one.
     std::optional<EnergyResult> EnergyOfShownTab() const;

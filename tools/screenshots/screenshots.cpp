@@ -14,6 +14,7 @@
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
+#include "cases/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -43,6 +44,16 @@ public:
         QProcess::execute(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
                            QDir(folder_).filePath(name)});
+        QTextStream(stdout) << pdf << "\n";
+    }
+
+    void ProjectReport(ProjectWindow& project, GivenFileNames& files, const QString& name) {
+        const QString pdf = QDir(folder_).filePath(name + ".pdf");
+        files.names.push_back(pdf);
+        project.ReportButton->click();
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-l"),
+                           QStringLiteral("1"), pdf, QDir(folder_).filePath(name)});
         QTextStream(stdout) << pdf << "\n";
     }
 
@@ -114,6 +125,19 @@ int main(int argc, char** argv) {
     energy.Entry("co2-per-kwh")->setText(QStringLiteral("400"));
     shoot.Take(&energy, "energy_elevator");
     shoot.Report(f, files, "report_elevator");
+
+    // A project of the two worked examples, and its report.
+    ProjectWindow& project = *program.forms().Project;
+    project.ShowBeside(&f);
+    project.NameEdit->setText(QStringLiteral("Worked examples"));
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    project.AddCase(f.CurrentCase());
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    project.AddCase(f.CurrentCase());
+    project.Table->item(0, 0)->setText(QStringLiteral("Crane hoist"));
+    project.Table->item(1, 0)->setText(QStringLiteral("Office lift"));
+    shoot.Take(&project, "project_window");
+    shoot.ProjectReport(project, files, "report_project");
 
     // The inertia window after looking up "380V", "150HP 975RPM".
     TForm2& inertia = *program.forms().Form2;

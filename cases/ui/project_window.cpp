@@ -1,0 +1,225 @@
+#include "cases/ui/project_window.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "common/ui/file_names.hpp"
+#include "common/ui/guarded_connect.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
+#include "report/report_facts.hpp"
+#include "report/sizing_report.hpp"
+
+namespace zun::ui {
+namespace {
+
+const QString kProjectFilter = QStringLiteral("ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)");
+enum Column { kName, kKind, kModel, kShare, kStatus, kEnergy, kColumns };
+
+QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
+
+QTableWidgetItem* Cell(const QString& text, bool editable = false) {
+    auto* item = new QTableWidgetItem(text);
+    if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+}  // namespace
+
+ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, TableSource tables)
+    : ZunWindow(QStringLiteral("Project"), QSize(820, 460), kWindow, PixelFont(kArial, 13)),
+      messages_(messages),
+      files_(files),
+      tables_(std::move(tables)) {
+    setObjectName(QStringLiteral("ProjectWindow"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Project name"), this));
+    NameEdit = new QLineEdit(QStringLiteral("Project"), this);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    top->addWidget(NameEdit, 1);
+    layout->addLayout(top);
+
+    Table = new QTableWidget(0, kColumns, this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Kind"), QStringLiteral("Model"),
+                                      QStringLiteral("Share of limit"), QStringLiteral("Status"),
+                                      QStringLiteral("Energy a year")});
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->horizontalHeader()->setSectionResizeMode(kStatus, QHeaderView::Stretch);
+    Table->setColumnWidth(kName, 180);
+    Table->setColumnWidth(kKind, 130);
+    Table->verticalHeader()->hide();
+    layout->addWidget(Table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    AddButton = button("AddButton", QStringLiteral("Add current entries"));
+    RemoveButton = button("RemoveButton", QStringLiteral("Remove"));
+    OpenCaseButton = button("OpenCaseButton", QStringLiteral("Open in main window"));
+    SizeAllButton = button("SizeAllButton", QStringLiteral("Size all again"));
+    buttons->addStretch(1);
+    OpenButton = button("OpenButton", QStringLiteral("Open project…"));
+    SaveButton = button("SaveButton", QStringLiteral("Save project…"));
+    ReportButton = button("ReportButton", QStringLiteral("Project report…"));
+    layout->addLayout(buttons);
+
+    connect(AddButton, &QPushButton::clicked, this, &ProjectWindow::addCurrentRequested);
+    ConnectGuarded(RemoveButton, &QPushButton::clicked, this, messages_, &ProjectWindow::RemoveSelected);
+    ConnectGuarded(OpenCaseButton, &QPushButton::clicked, this, messages_, &ProjectWindow::OpenSelected);
+    ConnectGuarded(SizeAllButton, &QPushButton::clicked, this, messages_, &ProjectWindow::SizeAll);
+    ConnectGuarded(OpenButton, &QPushButton::clicked, this, messages_, &ProjectWindow::OpenProject);
+    ConnectGuarded(SaveButton, &QPushButton::clicked, this, messages_, &ProjectWindow::SaveProject);
+    ConnectGuarded(ReportButton, &QPushButton::clicked, this, messages_, &ProjectWindow::WriteReport);
+    connect(Table, &QTableWidget::itemChanged, this, &ProjectWindow::NameEdited);
+    connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& name) { project_.name = name.toStdString(); });
+    project_.name = NameEdit->text().toStdString();
+    ShowRows();
+}
+
+void ProjectWindow::ShowBeside(const QWidget* mainWindow) {
+    const bool first = !placed();
+    ShowToFront(mainWindow);
+    if (first && mainWindow) {
+        move(mainWindow->frameGeometry().left() + 40, mainWindow->frameGeometry().top() + 40);
+        KeepOnScreen();
+    }
+}
+
+void ProjectWindow::AddCase(const SizingCase& sized) {
+    SizingCase added = sized;
+    if (added.name().empty()) added.SetName("Case " + std::to_string(project_.cases.size() + 1));
+    project_.cases.push_back(added);
+    outcomes_.push_back(SizeCase(added, tables_));
+    ShowRows();
+    Table->selectRow(Table->rowCount() - 1);
+}
+
+void ProjectWindow::RemoveSelected() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= static_cast<int>(project_.cases.size())) return;
+    project_.cases.erase(project_.cases.begin() + row);
+    outcomes_.erase(outcomes_.begin() + row);
+    ShowRows();
+}
+
+void ProjectWindow::OpenSelected() {
+    const int row = Table->currentRow();
+    if (row < 0 || row >= static_cast<int>(project_.cases.size())) {
+        messages_.Information(QStringLiteral("Choose a case in the table first"));
+        return;
+    }
+    emit openCaseRequested(project_.cases[static_cast<std::size_t>(row)]);
+}
+
+void ProjectWindow::SizeAll() {
+    outcomes_ = SizeProject(project_, tables_);
+    ShowRows();
+}
+
+void ProjectWindow::OpenProject() {
+    const QString folder = Settings().value(QStringLiteral("projects/folder"), QDir::homePath()).toString();
+    const QString name = files_.OpenFileName(this, QStringLiteral("Open project"), folder, kProjectFilter);
+    if (!name.isEmpty()) OpenProjectFile(name);
+}
+
+void ProjectWindow::OpenProjectFile(const QString& file) {
+    project_ = ReadProjectFile(file.toStdString());
+    file_ = file;
+    NameEdit->setText(QString::fromStdString(project_.name));
+    Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(file).absolutePath());
+    SizeAll();
+}
+
+void ProjectWindow::SaveProject() {
+    const QString folder = Settings().value(QStringLiteral("projects/folder"), QDir::homePath()).toString();
+    const QString proposed = file_.isEmpty() ? QDir(folder).filePath(NameEdit->text() + QStringLiteral(".zunproj")) : file_;
+    QString name = files_.SaveFileName(this, QStringLiteral("Save project"), proposed, kProjectFilter);
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".zunproj"), Qt::CaseInsensitive) &&
+        !name.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive)) {
+        name += QStringLiteral(".zunproj");
+    }
+    // Each case keeps what it gave when the project was saved.
+    SizingProject saved = project_;
+    for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k) {
+        const CaseOutcome& o = outcomes_[k];
+        if (o.simple) {
+            saved.cases[k].SetSaved(SavedResultOf(o.simple->model, o.simple->selectionCurrent, o.simple->messages,
+                                                  o.simple->failure, o.simple->table));
+        } else if (o.elevator) {
+            const ElevatorResult& r = *o.elevator;
+            saved.cases[k].SetSaved(SavedResultOf(
+                r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt, r.messages,
+                r.failure, r.table));
+        }
+    }
+    WriteProjectFile(name.toStdString(), saved);
+    project_ = saved;
+    file_ = name;
+    Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(name).absolutePath());
+}
+
+void ProjectWindow::WriteReport() {
+    if (project_.cases.empty()) {
+        messages_.Information(QStringLiteral("The project has no cases yet: add the main window's entries first"));
+        return;
+    }
+    const QString folder = Settings().value(QStringLiteral("reports/folder"), QDir::homePath()).toString();
+    QString name = files_.SaveFileName(this, QStringLiteral("Save project report"),
+                                       QDir(folder).filePath(NameEdit->text() + QStringLiteral(".pdf")),
+                                       QStringLiteral("PDF (*.pdf)"));
+    if (name.isEmpty()) return;
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
+    SizeAll();
+    WriteProjectReport(name.toStdString(), NameEdit->text().toStdString(), outcomes_);
+    Settings().setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
+}
+
+void ProjectWindow::ShowRows() {
+    filling_ = true;
+    Table->setRowCount(static_cast<int>(project_.cases.size()));
+    for (std::size_t k = 0; k < project_.cases.size(); ++k) {
+        const int row = static_cast<int>(k);
+        const SizingCase& c = project_.cases[k];
+        Table->setItem(row, kName, Cell(QString::fromStdString(c.name()), true));
+        Table->setItem(row, kKind, Cell(c.kind() == SizingCase::Kind::Elevator ? QStringLiteral("elevator")
+                                                                              : QStringLiteral("current selection")));
+        const CaseOutcome* o = k < outcomes_.size() ? &outcomes_[k] : nullptr;
+        Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : QStringLiteral("none")));
+        Table->setItem(row, kShare, Cell(o && o->sharePercent ? QString::fromStdString(FixedText(*o->sharePercent, 1)) + " %"
+                                                             : QString()));
+        Table->setItem(row, kStatus, Cell(o ? QString::fromStdString(o->status) : QString()));
+        Table->setItem(row, kEnergy, Cell(o && o->kwhPerYear ? QString::fromStdString(ReadableNumber(*o->kwhPerYear)) + " kWh"
+                                                            : QString()));
+        if (o && o->failed) {
+            for (int column = 0; column < kColumns; ++column) Table->item(row, column)->setForeground(QColor(0xB7, 0x1C, 0x1C));
+        }
+    }
+    filling_ = false;
+}
+
+void ProjectWindow::NameEdited(QTableWidgetItem* item) {
+    if (filling_ || item->column() != kName) return;
+    const auto row = static_cast<std::size_t>(item->row());
+    if (row < project_.cases.size()) {
+        project_.cases[row].SetName(item->text().toStdString());
+        if (row < outcomes_.size()) outcomes_[row].name = item->text().toStdString();
+    }
+}
+
+}  // namespace zun::ui

@@ -1,0 +1,70 @@
+#pragma once
+// The project window: a building's cases in one table (name, kind, model,
+// share of the limit, status, yearly energy); add the main window's
+// entries as a case, remove, rename, open one in the main window, size all
+// again, open and save the project, and write one project report.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "cases/project_sizing.hpp"
+#include "common/ui/zun_window.hpp"
+
+namespace zun::ui {
+
+class MessageSink;
+class FileNameSource;
+
+inline constexpr const char* kProjectWindowText = "Project…";
+
+class ProjectWindow : public ZunWindow {
+    Q_OBJECT
+
+public:
+    ProjectWindow(MessageSink& messages, FileNameSource& files, TableSource tables);
+
+    void ShowBeside(const QWidget* mainWindow);
+
+    // Adds a case (the main window's entries) and sizes it.
+    void AddCase(const zun::SizingCase& sized);
+    void RemoveSelected();
+    void OpenSelected();
+    void SizeAll();
+    void OpenProject();
+    void OpenProjectFile(const QString& file);
+    void SaveProject();
+    void WriteReport();
+
+    const SizingProject& project() const { return project_; }
+    const std::vector<CaseOutcome>& outcomes() const { return outcomes_; }
+
+    QLineEdit* NameEdit;
+    QTableWidget* Table;
+    QPushButton* AddButton;
+    QPushButton* RemoveButton;
+    QPushButton* OpenCaseButton;
+    QPushButton* SizeAllButton;
+    QPushButton* OpenButton;
+    QPushButton* SaveButton;
+    QPushButton* ReportButton;
+
+signals:
+    // The user asks to add the main window's entries as a case.
+    void addCurrentRequested();
+    // The user asks to open a case in the main window.
+    void openCaseRequested(const zun::SizingCase& sized);
+
+private:
+    void ShowRows();
+    void NameEdited(QTableWidgetItem* item);
+
+    MessageSink& messages_;
+    FileNameSource& files_;
+    TableSource tables_;
+    SizingProject project_;
+    std::vector<CaseOutcome> outcomes_;
+    QString file_;
+    bool filling_ = false;
+};
+
+}  // namespace zun::ui

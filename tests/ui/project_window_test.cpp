@@ -1,0 +1,94 @@
+// The project window: Ctrl+J; the main window's entries added as cases and
+// sized; rename, remove, open one in the main window, size all again; the
+// project saved and opened through the file-name seam; the project report
+// lists every case on its summary page and follows with each case's report.
+#include <QAction>
+
+#include "cases/ui/project_window.hpp"
+#include "program_fixture.hpp"
+#include "support/pdf_tools.hpp"
+#include "support/window_examples.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class ProjectWindowTest : public ProgramTest {
+protected:
+    ProjectWindow& p() { return *forms().Project; }
+    QString Name(const char* file) { return QString::fromStdString((Folder() / file).string()); }
+    void AddSimpleAndElevator() {
+        examples::Enter(f(), examples::SimpleDuty());
+        p().AddButton->click();
+        f().PageControl1->setCurrentIndex(1);
+        examples::Enter(f(), examples::Elevator());
+        p().AddButton->click();
+    }
+    QString Cell(int row, int column) { return p().Table->item(row, column)->text(); }
+};
+
+TEST_F(ProjectWindowTest, CasesAddedSizedRenamedRemovedAndOpened) {
+    QTest::keyClick(&f(), Qt::Key_J, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(p().isVisible());
+    EXPECT_TRUE(f().Panel2->actions().contains(f().ProjectAction));
+    AddSimpleAndElevator();
+    ASSERT_EQ(p().Table->rowCount(), 2);
+    EXPECT_EQ(Cell(0, 0), "Case 1");
+    EXPECT_EQ(Cell(0, 1), "current selection");
+    EXPECT_EQ(Cell(0, 2), "ZUN-H02");
+    EXPECT_TRUE(Cell(0, 3).endsWith(" %"));
+    EXPECT_EQ(Cell(0, 4), "sized");
+    EXPECT_EQ(Cell(1, 1), "elevator");
+    p().Table->item(1, 0)->setText("Lift A");
+    EXPECT_EQ(p().project().cases[1].name(), "Lift A");
+
+    // Opened in the main window: the elevator page with its entries.
+    f().NewCase();
+    EXPECT_EQ(f().Edit4->text(), "");
+    p().Table->selectRow(1);
+    p().OpenCaseButton->click();
+    EXPECT_EQ(f().PageControl1->currentWidget(), f().TabSheet2);
+    EXPECT_EQ(f().Edit4->text(), "1000");
+
+    p().Table->selectRow(0);
+    p().RemoveButton->click();
+    ASSERT_EQ(p().Table->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), "Lift A");
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+TEST_F(ProjectWindowTest, SavedOpenedAndReported) {
+    AddSimpleAndElevator();
+    p().NameEdit->setText("Tower");
+    files_.names.push_back(Name("tower.zunproj"));
+    p().SaveButton->click();
+    const SizingProject saved = ReadProjectFile((Folder() / "tower.zunproj").string());
+    EXPECT_EQ(saved.name, "Tower");
+    ASSERT_EQ(saved.cases.size(), 2u);
+    EXPECT_EQ(saved.cases[0].Saved()->model, "ZUN-H02");
+
+    p().Table->selectRow(0);
+    p().RemoveButton->click();
+    files_.names.push_back(Name("tower.zunproj"));
+    p().OpenButton->click();
+    EXPECT_EQ(p().Table->rowCount(), 2);
+    EXPECT_EQ(p().NameEdit->text(), "Tower");
+
+    setenv("SOURCE_DATE_EPOCH", "1765530000", 1);
+    files_.names.push_back(Name("tower.pdf"));
+    p().ReportButton->click();
+    unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = zun::test::PdfText(Folder() / "tower.pdf");
+    EXPECT_NE(text.find("Project Tower"), std::string::npos);
+    EXPECT_NE(text.find("Case 1"), std::string::npos);
+    EXPECT_NE(text.find("Case 2"), std::string::npos);
+    std::size_t reports = 0;
+    for (std::size_t at = 0; (at = text.find("ZUN sizing report", at)) != std::string::npos; ++at) ++reports;
+    EXPECT_EQ(reports, 3u);  // the summary and one report for each case
+    EXPECT_NE(text.find("Elevator application"), std::string::npos);
+    EXPECT_NE(text.find("Current selection"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zun::ui::test
