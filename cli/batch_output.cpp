@@ -1,0 +1,36 @@
+#include "cli/batch_output.hpp"
+
+
+namespace zun::cli {
+
+void AppendCell(std::string& out, const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+        out += cell;
+        return;
+    }
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendRow(std::string& out, const std::vector<std::string>& cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendCell(out, cells[k]);
+    }
+    out += "\r\n";
+}
+
+std::string Joined(const std::vector<std::string>& texts, const char* separator) {
+    std::string out;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) out += separator;
+        out += texts[k];
+    }
+    return out;
+}
+
+}  // namespace zun::cli

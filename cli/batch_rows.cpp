@@ -1,0 +1,94 @@
+#include "cli/batch_rows.hpp"
+
+#include "cli/cli_support.hpp"
+#include "cli/csv_reader.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+
+namespace zun::cli {
+
+bool FlagCell(const std::string& cell, const char* column) {
+    const std::string v = Lower(Trimmed(cell));
+    if (v == "1" || v == "yes" || v == "true") return true;
+    if (v.empty() || v == "0" || v == "no" || v == "false") return false;
+    throw RowError{std::string(column) + " '" + PrintableText(cell) + "' is not 1, yes, true, 0, no, false or empty",
+                   column};
+}
+
+std::optional<VoltageClass> VoltageCell(const std::string& cell) {
+    const std::string v = Trimmed(cell);
+    if (v.empty()) return std::nullopt;
+    if (const auto voltage = VoltageOfText(v)) return voltage;
+    throw RowError{"voltage '" + PrintableText(cell) + "' is not 220, 380, 440 or empty", "voltage"};
+}
+
+SimpleSelectionInputs SimpleInputs(const RowCells& row) {
+    SimpleSelectionInputs in;
+    if (const auto* v = row.Find("voltage")) in.voltage = VoltageCell(*v);
+    if (const auto* c = row.Find("condition"); c && !Trimmed(*c).empty()) {
+        const std::string v = Lower(Trimmed(*c));
+        if (v == kConditionOptions[0]) {
+            in.condition = CurrentCondition::DcBus;
+        } else if (v == kConditionOptions[1]) {
+            in.condition = CurrentCondition::UnitOutput;
+        } else {
+            throw RowError{"condition '" + PrintableText(*c) + "' is not dc, ac or empty", "condition"};
+        }
+    }
+    in.currentText = *row.Find("current");
+    in.temperatureText = *row.Find("temperature");
+    if (const auto* c = row.Find("continuous")) in.continuous = FlagCell(*c, "continuous");
+    const auto* time = row.Find("time");
+    const auto* period = row.Find("period");
+    if (!in.continuous) {
+        if (!time || !period) throw RowError{"give time and period, or continuous"};
+        in.workingTimeText = *time;
+        in.periodText = *period;
+    }
+    return in;
+}
+
+ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells) {
+    ElevatorTexts t;  // empty optional cells keep the window's initial texts
+    for (std::size_t k = 0; k < kElevatorColumns.size(); ++k) {
+        const auto& [column, field] = kElevatorColumns[k];
+        const std::string* cell = cells[k];
+        if (!cell || !field) continue;
+        if (column.required || !Trimmed(*cell).empty()) t.*field = *cell;
+    }
+    const std::string suspension = Trimmed(*row.Find("suspension"));
+    if (suspension == kSuspensionTexts[0]) {
+        t.suspension = Suspension::OneToOne;
+    } else if (suspension == kSuspensionTexts[1]) {
+        t.suspension = Suspension::TwoToOne;
+    } else {
+        throw RowError{"suspension '" + PrintableText(*row.Find("suspension")) + "' is not 1:1 or 2:1", "suspension"};
+    }
+    if (const auto* v = row.Find("voltage")) t.voltage = VoltageCell(*v);
+    return t;
+}
+
+std::vector<std::string> SimpleResultCells(const SimpleSelectionResult& r) {
+    auto single = [](const std::optional<float>& v) { return v ? FormatSingle(*v) : std::string(); };
+    return {r.dutyText.value_or(""),
+            r.timeIndex ? std::to_string(*r.timeIndex) : "",
+            single(r.permissibleCurrent),
+            single(r.temperatureFactor),
+            single(r.unitCurrent),
+            single(r.selectionCurrent),
+            r.model ? r.model->name : ""};
+}
+
+std::vector<std::string> ElevatorResultCells(const ElevatorResult& r) {
+    const auto& q = r.requirement;
+    return {r.motorSpeedText.value_or(""),
+            r.torqueText.value_or(""),
+            r.maxTorqueText.value_or(""),
+            q && q->pattern ? PatternText(*q->pattern) : "",
+            q ? std::to_string(q->timeIndex) : "",
+            q ? FormatSingle(q->selectionCurrent) : "",
+            r.model ? r.model->name : "",
+            r.inputs && r.charts ? FormatNumber(ReturnedEnergy(r.currents, *r.inputs)) : ""};
+}
+
+}  // namespace zun::cli
