@@ -48,6 +48,24 @@ Json Parse(const std::string& text, const std::string& where, std::size_t lineOf
         const auto colon = reason.find(": ", column == std::string::npos ? 0 : column);
         if (colon != std::string::npos) reason = reason.substr(colon + 2);
         throw Error(PrintableText(where) + " is damaged at " + place + ": " + PrintableExcerpt(reason, 120));
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond double precision, and the like.
+        std::string reason = e.what();
+        if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        throw Error(PrintableText(where) + " is damaged: " + PrintableExcerpt(reason, 120));
+    }
+}
+
+// Runs `read`; a JSON value of a type this reader did not expect is named
+// as damage, never left as the library's own exception.
+template <typename Read>
+auto Guard(const std::string& where, Read&& read) {
+    try {
+        return read();
+    } catch (const nlohmann::json::exception& e) {
+        std::string reason = e.what();
+        if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+        throw Error(PrintableText(where) + " is not a valid case: " + PrintableExcerpt(reason, 120));
     }
 }
 
@@ -228,8 +246,8 @@ std::optional<SavedResult> SizingCase::Saved() const {
         }
     }
     if (j.contains("error") && j["error"].is_string()) s.error = j["error"].get<std::string>();
-    s.tableSha256 = j.value("table_sha256", "");
-    s.program = j.value("program", "");
+    if (j.contains("table_sha256") && j["table_sha256"].is_string()) s.tableSha256 = j["table_sha256"].get<std::string>();
+    if (j.contains("program") && j["program"].is_string()) s.program = j["program"].get<std::string>();
     return s;
 }
 
@@ -304,10 +322,20 @@ std::string SizingProject::Text() const {
 
 SizingCase ReadCaseFile(const fs::path& file) {
     const std::string text = ReadBounded(file);
-    return SizingCase::FromJson(Parse(text, file.string()), file.string());
+    return Guard(file.string(), [&] { return SizingCase::FromJson(Parse(text, file.string()), file.string()); });
 }
 
+namespace {
+SizingProject ReadProject(const fs::path& file);
+}  // namespace
+
 SizingProject ReadProjectFile(const fs::path& file) {
+    return Guard(file.string(), [&] { return ReadProject(file); });
+}
+
+namespace {
+
+SizingProject ReadProject(const fs::path& file) {
     const std::string text = ReadBounded(file);
     const std::string where = file.string();
     SizingProject project;
@@ -357,7 +385,7 @@ SizingProject ReadProjectFile(const fs::path& file) {
     if (doc["cases"].size() > kMaxProjectCases) {
         throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
     }
-    project.name = doc.value("name", file.stem().string());
+    project.name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : file.stem().string();
     std::size_t k = 0;
     for (Json& c : doc["cases"]) {
         ++k;
@@ -370,6 +398,8 @@ SizingProject ReadProjectFile(const fs::path& file) {
     }
     return project;
 }
+
+}  // namespace
 
 void WriteCaseFile(const fs::path& file, const SizingCase& sized) { WriteText(file, sized.Text(), "The case file"); }
 

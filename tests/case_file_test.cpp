@@ -173,6 +173,9 @@ TEST_F(CaseFiles, DamagedTruncatedHugeAndNewerFilesAreNamed) {
         {"profile", R"({"format":"zun-case","version":1,"kind":"simple","profile":[{"current":"1","time":"1"}]})",
          "\"profile\" is not a list of 2 to 15 steps"},
         {"empty", "", "is damaged at line 1, column 1"},
+        {"huge number", R"({"format":"zun-case","version":1,"kind":"simple","saved":{"selection_current":1e6584}})",
+         "is damaged: number overflow parsing '1e6584'"},
+        {"version text", R"({"format":"zun-case","version":"1","kind":"simple"})", "\"version\" is not a whole number"},
     };
     for (const Case& c : cases) {
         std::ofstream(Path("bad.zun")) << c.text;

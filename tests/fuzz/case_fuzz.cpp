@@ -1,0 +1,38 @@
+// Case and project files from arbitrary bytes: reading never crashes or
+// grows without bound, and every case read saves to a text that reads back
+// to the same text.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cases/case_file.hpp"
+#include "common/error.hpp"
+#include "fuzz_support.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const int fd = ::memfd_create("case.zunproj", MFD_CLOEXEC);
+    zun::fuzz::Check(fd >= 0, "memfd_create");
+    zun::fuzz::Check(::write(fd, data, size) == static_cast<ssize_t>(size), "write");
+    const std::string file = "/proc/self/fd/" + std::to_string(fd);
+    try {
+        const zun::SizingProject project = zun::ReadProjectFile(file);
+        for (const zun::SizingCase& c : project.cases) {
+            (void)c.SimpleInputs();
+            (void)c.ElevatorInputs();
+            (void)c.Energy();
+            (void)c.Saved();
+            (void)c.Profile();
+            const std::string text = c.Text();
+            const zun::SizingCase again =
+                zun::SizingCase::FromJson(nlohmann::ordered_json::parse(text), "the saved text");
+            zun::fuzz::Check(again.Text() == text, "a saved case does not read back to itself");
+        }
+        (void)project.Text();
+    } catch (const zun::Error&) {
+        // A file that is not a case or project is refused with a message.
+    }
+    ::close(fd);
+    return 0;
+}
