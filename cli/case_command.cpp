@@ -44,15 +44,7 @@ int RunCase(const CaseOptions& o, Streams s) {
         status = std::max(status, caseStatus);
         // Tell when the table or the program now gives another result.
         if (const auto saved = sized.Saved()) {
-            SavedResult now;
-            if (sized.kind() == SizingCase::Kind::Elevator) {
-                const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables);
-                now = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                              r.messages, r.failure, r.table);
-            } else {
-                const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables);
-                now = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
-            }
+            const SavedResult now = ResultNow(sized, tables);
             if (const auto changed = ChangedResultText(*saved, now)) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*changed) << "\n";
             }

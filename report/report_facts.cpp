@@ -121,4 +121,15 @@ SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::opti
     return saved;
 }
 
+SavedResult ResultNow(const SizingCase& sized, const TableSource& tables) {
+    if (sized.kind() == SizingCase::Kind::Elevator) {
+        const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables);
+        return SavedResultOf(r.model,
+                             r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                             r.messages, r.failure, r.table);
+    }
+    const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables);
+    return SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+}
+
 }  // namespace zun

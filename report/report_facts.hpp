@@ -55,6 +55,10 @@ SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::opti
                           const std::vector<std::string>& messages, const std::optional<Error>& failure,
                           const std::shared_ptr<const LoadedTable>& table);
 
+// What a case's entries give now, with the table from `tables`, as a case
+// file keeps it.
+SavedResult ResultNow(const SizingCase& sized, const TableSource& tables);
+
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
 

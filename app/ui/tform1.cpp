@@ -368,15 +368,7 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
         SpeedButton1->click();
     }
     if (const auto saved = sized.Saved()) {
-        SavedResult now;
-        if (sized.kind() == SizingCase::Kind::Elevator) {
-            const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables_);
-            now = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                                r.messages, r.failure, r.table);
-        } else {
-            const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables_);
-            now = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
-        }
+        const SavedResult now = ResultNow(sized, tables_);
         if (const auto text = ChangedResultText(*saved, now)) messages_.Information(QString::fromStdString(*text));
     }
 }
@@ -447,15 +439,7 @@ void TForm1::SaveCaseAs() {
 bool TForm1::WriteCaseTo(const QString& file) {
     SizingCase sized = CurrentCase();
     // What the calculation gives for these entries now.
-    if (sized.kind() == SizingCase::Kind::Elevator) {
-        const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables_);
-        sized.SetSaved(SavedResultOf(r.model,
-                                     r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                                     r.messages, r.failure, r.table));
-    } else {
-        const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables_);
-        sized.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
-    }
+    sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);
     openedCase_ = sized;
     caseFile_ = file;
