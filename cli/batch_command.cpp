@@ -50,7 +50,10 @@ struct BatchOptions {
 bool IsCaseFile(const std::string& file) {
     const std::string ext = fs::path(file).extension().string();
     if (ext == ".zunproj" || ext == ".jsonl" || ext == ".zun") return true;
-    if (file == "-") return false;
+    // Only a regular file is looked into: a pipe (/dev/stdin) would lose
+    // the bytes read here.
+    std::error_code ec;
+    if (file == "-" || !fs::is_regular_file(file, ec)) return false;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return false;
     int c;

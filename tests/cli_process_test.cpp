@@ -60,3 +60,22 @@ TEST(ZunSizeProcess, OutputThatCannotBeWrittenExitsOne) {
 
 }  // namespace
 }  // namespace zun
+
+namespace zun {
+namespace {
+
+// A batch read from a pipe on purpose keeps every byte of its header.
+TEST(ZunSizeProcess, ABatchFromAPipeKeepsItsFirstBytes) {
+    test::TempDir dir;
+    const auto r = Shell(dir, "cat '" ZUN_SOURCE_DIR "/examples/duties.csv' | \"$ZUN_SIZE\" batch simple /dev/stdin "
+                              "--table '" ZUN_SOURCE_DIR "/data/bked.txt' --output '" +
+                                  (dir.path() / "out.csv").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.err;  // the example's broken row
+    std::ifstream out(dir.path() / "out.csv");
+    std::string header;
+    std::getline(out, header);
+    EXPECT_EQ(header.substr(0, 13), "name,voltage,") << header;
+}
+
+}  // namespace
+}  // namespace zun
