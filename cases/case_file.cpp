@@ -114,6 +114,15 @@ void ExpectTexts(const Json& j, const char* key, const std::string& where) {
     }
 }
 
+// The choice whose word the text is, by its position in `words`.
+template <typename Choice, std::size_t N>
+std::optional<Choice> ChoiceOf(const std::string& text, const char* const (&words)[N]) {
+    for (std::size_t k = 0; k < N; ++k) {
+        if (text == words[k]) return static_cast<Choice>(k);
+    }
+    return std::nullopt;
+}
+
 std::string TextAt(const Json& j, const char* object, const char* key) {
     if (!j.contains(object) || !j[object].contains(key) || !j[object][key].is_string()) return {};
     return j[object][key].get<std::string>();
@@ -176,14 +185,8 @@ SimpleSelectionInputs SizingCase::SimpleInputs() const {
     in.temperatureText = TextAt(doc_, "entries", "temperature");
     in.workingTimeText = TextAt(doc_, "entries", "time");
     in.periodText = TextAt(doc_, "entries", "period");
-    const std::string voltage = TextAt(doc_, "choices", "voltage");
-    for (int k = 0; k < 3; ++k) {
-        if (voltage == kVoltageTexts[k]) in.voltage = static_cast<VoltageClass>(k);
-    }
-    const std::string condition = TextAt(doc_, "choices", "condition");
-    for (int k = 0; k < 2; ++k) {
-        if (condition == kConditionWords[k]) in.condition = static_cast<CurrentCondition>(k);
-    }
+    in.voltage = ChoiceOf<VoltageClass>(TextAt(doc_, "choices", "voltage"), kVoltageTexts);
+    in.condition = ChoiceOf<CurrentCondition>(TextAt(doc_, "choices", "condition"), kConditionWords);
     in.continuous = doc_.contains("choices") && doc_["choices"].value("continuous", false);
     return in;
 }
@@ -193,14 +196,8 @@ ElevatorTexts SizingCase::ElevatorInputs() const {
     for (const auto& [option, field] : kElevatorEntryFields) {
         if (doc_.contains("entries") && doc_["entries"].contains(option)) t.*field = TextAt(doc_, "entries", option);
     }
-    const std::string suspension = TextAt(doc_, "choices", "suspension");
-    for (int k = 0; k < 2; ++k) {
-        if (suspension == kSuspensionTexts[k]) t.suspension = static_cast<Suspension>(k);
-    }
-    const std::string voltage = TextAt(doc_, "choices", "voltage");
-    for (int k = 0; k < 3; ++k) {
-        if (voltage == kVoltageTexts[k]) t.voltage = static_cast<VoltageClass>(k);
-    }
+    t.suspension = ChoiceOf<Suspension>(TextAt(doc_, "choices", "suspension"), kSuspensionTexts);
+    t.voltage = ChoiceOf<VoltageClass>(TextAt(doc_, "choices", "voltage"), kVoltageTexts);
     return t;
 }
 

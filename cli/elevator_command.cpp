@@ -106,11 +106,7 @@ int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const Tab
     }
     if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*energy);
     if (o.json) {
-        nlohmann::json j = ElevatorResultJson(r);
-        j["energy"] = EnergyJson(*energy, true);
-        j["resistor"] = ResistorJson(*energy);
-        if (o.name) j["name"] = *o.name;
-        s.out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        WriteCaseJson(s.out, ElevatorResultJson(r), energy, true, o.name);
     } else {
         PrintReport(s.out, r);
         PrintEnergy(s.out, *energy, true);

@@ -106,6 +106,16 @@ nlohmann::json ResistorJson(const EnergyResult& r) {
     return j;
 }
 
+void WriteCaseJson(std::ostream& out, nlohmann::json j, const std::optional<EnergyResult>& energy, bool elevator,
+                   const std::optional<std::string>& name) {
+    if (energy) {
+        j["energy"] = EnergyJson(*energy, elevator);
+        j["resistor"] = ResistorJson(*energy);
+    }
+    if (name) j["name"] = *name;
+    out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
+
 void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
     auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 24) << value << "\n"; };
     out << "Energy and the alternative\n";

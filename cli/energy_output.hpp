@@ -2,6 +2,7 @@
 // The energy block in zun-size: its options, its readable lines, its JSON
 // objects and its batch columns.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryCol
 // left out.
 nlohmann::json EnergyJson(const EnergyResult& result, bool elevator);
 nlohmann::json ResistorJson(const EnergyResult& result);
+
+// Writes one case's JSON line: the result's JSON with the energy and
+// resistor objects (when there is a block) and the case's name (when given).
+void WriteCaseJson(std::ostream& out, nlohmann::json j, const std::optional<EnergyResult>& energy, bool elevator,
+                   const std::optional<std::string>& name);
 
 // The "Energy and the alternative" block of the readable output.
 void PrintEnergy(std::ostream& out, const EnergyResult& result, bool elevator);

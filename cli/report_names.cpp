@@ -53,8 +53,7 @@ std::string ReportNames::Next(const std::string& wanted) {
     const std::size_t room = maxBytes_ > kExtension + kCount + 16 ? maxBytes_ - kExtension - kCount : 16;
     std::string base = wanted;
     if (base.size() > room) {
-        std::size_t cut = room - 9;  // "~" and eight hex digits
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0u) == 0x80u) --cut;
+        const std::size_t cut = Utf8CutLength(base, room - 9);  // "~" and eight hex digits
         base = base.substr(0, cut) + "~" + ShortHash(wanted);
     }
     std::string name = base;

@@ -106,13 +106,7 @@ int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, co
     if (!in.voltage && AnyEnergyEntry(entries)) s.err << "zun-size: the energy needs a voltage class\n";
     if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, energy ? &*energy : nullptr);
     if (o.json) {
-        nlohmann::json j = SimpleResultJson(r);
-        if (energy) {
-            j["energy"] = EnergyJson(*energy, false);
-            j["resistor"] = ResistorJson(*energy);
-        }
-        if (o.name) j["name"] = *o.name;
-        s.out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        WriteCaseJson(s.out, SimpleResultJson(r), energy, false, o.name);
     } else {
         PrintReport(s.out, in, r);
         if (energy) PrintEnergy(s.out, *energy, false);

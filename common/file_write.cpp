@@ -56,12 +56,7 @@ FileWrite::WriteFault& Fault() {
 
 // The start of a file name, at most `bytes` long, cut on a whole UTF-8
 // character.
-std::string NameStart(const std::string& name, std::size_t bytes) {
-    if (name.size() <= bytes) return name;
-    std::size_t cut = bytes;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0u) == 0x80u) --cut;
-    return name.substr(0, cut);
-}
+std::string NameStart(const std::string& name, std::size_t bytes) { return name.substr(0, Utf8CutLength(name, bytes)); }
 
 }  // namespace
 

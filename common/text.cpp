@@ -113,6 +113,12 @@ std::string ValidUtf8(std::string_view text, bool* replaced) {
     return out;
 }
 
+std::size_t Utf8CutLength(std::string_view text, std::size_t bytes) {
+    if (bytes >= text.size()) return text.size();
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0u) == 0x80u) --bytes;
+    return bytes;
+}
+
 void ForEachCodePoint(std::string_view text, const std::function<void(long, std::string_view)>& sink) {
     while (!text.empty()) {
         const std::size_t n = Utf8Length(text);

@@ -20,6 +20,9 @@ std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters);
 // U+FFFD; `replaced` (when given) tells whether any was.
 std::string ValidUtf8(std::string_view text, bool* replaced = nullptr);
 
+// The largest length up to `bytes` that does not cut a UTF-8 character.
+std::size_t Utf8CutLength(std::string_view text, std::size_t bytes);
+
 // Calls `sink(codePoint, bytes)` for each character of valid UTF-8, and
 // `sink(-1, byte)` for each byte that is not part of one.
 void ForEachCodePoint(std::string_view text, const std::function<void(long, std::string_view)>& sink);

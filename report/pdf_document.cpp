@@ -68,7 +68,7 @@ struct PdfDocument::Impl {
         for (unsigned char c : text) characters += (c & 0xC0u) != 0x80u;
         std::size_t keep = static_cast<std::size_t>(static_cast<double>(text.size()) * maxHeight / height * 0.9);
         for (;;) {
-            while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0u) == 0x80u) --keep;
+            keep = Utf8CutLength(text, keep);
             g_object_unref(layout);
             layout = Layout(text.substr(0, keep) + "… (" + std::to_string(characters) + " characters)", size, bold,
                             width);

@@ -235,21 +235,25 @@ void TForm1::BuildCaseActions() {
     }
 }
 
+std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> TForm1::ElevatorBoxes() const {
+    return {{Edit9, &ElevatorTexts::pfMotor},         {Edit21, &ElevatorTexts::pfGenerator},
+            {Edit16, &ElevatorTexts::t1},             {Edit17, &ElevatorTexts::t2},
+            {Edit18, &ElevatorTexts::t3},             {Edit19, &ElevatorTexts::t4},
+            {Edit15, &ElevatorTexts::sourceVoltage},  {Edit14, &ElevatorTexts::vfdVoltage},
+            {Edit4, &ElevatorTexts::maxLoad},         {Edit5, &ElevatorTexts::carWeight},
+            {Edit6, &ElevatorTexts::weighting},       {Edit8, &ElevatorTexts::speed},
+            {Edit7, &ElevatorTexts::cableDiameter},   {Edit10, &ElevatorTexts::meEfficiency},
+            {Edit13, &ElevatorTexts::motorEfficiency}, {Edit20, &ElevatorTexts::vfdEfficiency},
+            {Edit11, &ElevatorTexts::inertia},        {Edit12, &ElevatorTexts::reductionRatio}};
+}
+
 SizingCase TForm1::CurrentCase() const {
     SizingCase sized;
     if (PageControl1->currentWidget() == TabSheet2) {
         ElevatorTexts t;
         if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
         if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
-        const std::pair<QLineEdit*, std::string ElevatorTexts::*> boxes[] = {
-            {Edit9, &ElevatorTexts::pfMotor},   {Edit21, &ElevatorTexts::pfGenerator}, {Edit16, &ElevatorTexts::t1},
-            {Edit17, &ElevatorTexts::t2},       {Edit18, &ElevatorTexts::t3},          {Edit19, &ElevatorTexts::t4},
-            {Edit15, &ElevatorTexts::sourceVoltage}, {Edit14, &ElevatorTexts::vfdVoltage}, {Edit4, &ElevatorTexts::maxLoad},
-            {Edit5, &ElevatorTexts::carWeight}, {Edit6, &ElevatorTexts::weighting},    {Edit8, &ElevatorTexts::speed},
-            {Edit7, &ElevatorTexts::cableDiameter}, {Edit10, &ElevatorTexts::meEfficiency},
-            {Edit13, &ElevatorTexts::motorEfficiency}, {Edit20, &ElevatorTexts::vfdEfficiency},
-            {Edit11, &ElevatorTexts::inertia},  {Edit12, &ElevatorTexts::reductionRatio}};
-        for (const auto& [box, field] : boxes) t.*field = box->text().toStdString();
+        for (const auto& [box, field] : ElevatorBoxes()) t.*field = box->text().toStdString();
         sized = SizingCase::FromElevator(t);
     } else {
         SimpleSelectionInputs in;
@@ -378,13 +382,7 @@ void TForm1::FillFromCase(const SizingCase& sized) {
         const ElevatorTexts t = sized.ElevatorInputs();
         ComboBox3->setCurrentIndex(t.suspension ? static_cast<int>(*t.suspension) : -1);
         ComboBox2->setCurrentIndex(t.voltage ? static_cast<int>(*t.voltage) : -1);
-        const std::pair<QLineEdit*, const std::string*> boxes[] = {
-            {Edit9, &t.pfMotor},  {Edit21, &t.pfGenerator}, {Edit16, &t.t1},  {Edit17, &t.t2},
-            {Edit18, &t.t3},      {Edit19, &t.t4},          {Edit15, &t.sourceVoltage}, {Edit14, &t.vfdVoltage},
-            {Edit4, &t.maxLoad},  {Edit5, &t.carWeight},    {Edit6, &t.weighting},      {Edit8, &t.speed},
-            {Edit7, &t.cableDiameter}, {Edit10, &t.meEfficiency}, {Edit13, &t.motorEfficiency},
-            {Edit20, &t.vfdEfficiency}, {Edit11, &t.inertia}, {Edit12, &t.reductionRatio}};
-        for (const auto& [box, text] : boxes) box->setText(QString::fromStdString(*text));
+        for (const auto& [box, field] : ElevatorBoxes()) box->setText(QString::fromStdString(t.*field));
         PageControl1->setCurrentWidget(TabSheet2);
         SpeedButton2Click();  // the page with the calculate button
     } else {

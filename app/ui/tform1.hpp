@@ -259,6 +259,8 @@ private:
     void RememberRecent(const QString& file);
     void FillRecentMenu();
     void FillFromCase(const SizingCase& sized);
+    // The elevator pages' entry boxes and the texts they hold.
+    std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> ElevatorBoxes() const;
     void OpenCaseAndCalculate(const SizingCase& sized, const QString& file);
     // The energy block of the last calculation on the tab shown, with the
     // energy window's entries; nothing without one.
