@@ -22,7 +22,7 @@
 #include "cli/csv_reader.hpp"
 #include "cli/energy_output.hpp"
 #include "cli/report_names.hpp"
-#include "cli/result_json.hpp"
+#include "cases/result_json.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"

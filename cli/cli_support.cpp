@@ -12,14 +12,6 @@
 
 namespace zun::cli {
 
-nlohmann::json SingleJson(float value) {
-    // The shortest text of the single, read back as a double without the locale.
-    const std::string text = FormatSingle(value);
-    double number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
 std::optional<VoltageClass> ParseVoltage(const std::string& text) {
     for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
         if (text == std::to_string(VoltageNumber(v))) return v;

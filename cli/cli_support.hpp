@@ -32,9 +32,6 @@ std::optional<VoltageClass> ParseVoltage(const std::string& text);
 // The --condition values, in the condition list's order.
 inline constexpr const char* kConditionOptions[] = {"dc", "ac"};
 
-// A single-precision value as a JSON number that reads back to the same float.
-nlohmann::json SingleJson(float value);
-
 // "; the selection current uses 65.6 % of it" for a model's line, or
 // nothing where a share makes no sense: a selection current that is not
 // positive, or one formed from a permissible current that is not positive.

@@ -3,7 +3,8 @@
 
 #include "cli/cli_support.hpp"
 #include "cli/energy_output.hpp"
-#include "cli/result_json.hpp"
+#include "cases/case_sizing.hpp"
+#include "cases/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -85,31 +86,24 @@ int RunElevator(ElevatorOptions o, Streams s) {
 
 int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
                  const SizingOutput& o, Streams s, const SizingCase* opened) {
-    const ElevatorResult r = CalculateElevator(t, tables);
+    const ElevatorSizing sized = SizeElevatorCase(t, entries, tables);
+    const ElevatorResult& r = sized.result;
     if (!o.saveCase.empty()) {
-        SizingCase sized = opened ? *opened : SizingCase::FromElevator(t);
-        if (!opened) sized.SetEnergy(entries);
+        SizingCase kept = opened ? *opened : SizingCase::FromElevator(t);
+        if (!opened) kept.SetEnergy(entries);
         const std::optional<float> x =
             r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt;
-        sized.SetSaved(SavedResultOf(r.model, x, r.messages, r.failure, r.table));
-        WriteCaseFile(o.saveCase, sized);
+        kept.SetSaved(SavedResultOf(r.model, x, r.messages, r.failure, r.table));
+        WriteCaseFile(o.saveCase, kept);
     }
-    if (r.failure) return ReportFailure(s.err, *r.failure);
-    if (!t.voltage && r.requirement) {
-        s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
-    }
-    std::optional<EnergyResult> energy;
-    try {
-        energy = ElevatorEnergy(*r.inputs, entries);
-    } catch (const Error& e) {
-        return ReportFailure(s.err, e);
-    }
-    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*energy);
+    for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+    if (sized.failure) return ReportFailure(s.err, *sized.failure);
+    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy);
     if (o.json) {
-        WriteCaseJson(s.out, ElevatorResultJson(r), energy, true, o.name);
+        s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {
         PrintReport(s.out, r);
-        PrintEnergy(s.out, *energy, true);
+        PrintEnergy(s.out, *sized.energy, true);
     }
     return kExitOk;
 }

@@ -2,20 +2,12 @@
 
 #include <ostream>
 
+#include "cases/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 
 namespace zun::cli {
 namespace {
-
-const char* SourceText(EntrySource source) {
-    switch (source) {
-        case EntrySource::Typed: return "typed";
-        case EntrySource::Category: return "category";
-        case EntrySource::Default: return "default";
-    }
-    return "";
-}
 
 std::string Kilo(double joules) { return ReadableNumber(joules / 1000.0) + " kJ"; }
 
@@ -56,66 +48,6 @@ std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryCol
     return columns;
 }
 
-nlohmann::json EnergyJson(const EnergyResult& r, bool elevator) {
-    nlohmann::json j = nlohmann::json::object();
-    if (elevator) {
-        j["round_trip_by_car_load"] = nlohmann::json::array();
-        for (const auto& [percent, joules] : r.roundTripByLoad) {
-            j["round_trip_by_car_load"].push_back({{"car_load", percent}, {"energy", joules}});
-        }
-        if (r.usageCategory) j["usage_category"] = *r.usageCategory;
-        if (r.tripsPerDay) {
-            j["trips_per_day"] = *r.tripsPerDay;
-            j["trips_source"] = SourceText(r.tripsSource);
-        }
-        if (r.carLoadPercent) {
-            j["car_load"] = *r.carLoadPercent;
-            j["car_load_source"] = SourceText(r.carLoadSource);
-        }
-        if (r.roundTripEnergy) j["round_trip_energy"] = *r.roundTripEnergy;
-        if (r.hasCategories) {
-            j["kwh_per_year_by_category"] = nlohmann::json::array();
-            for (double kwh : r.kwhPerCategory) j["kwh_per_year_by_category"].push_back(kwh);
-        }
-    } else {
-        if (r.returnPower) j["return_power"] = *r.returnPower;
-        if (r.dutyFraction) j["duty_fraction"] = *r.dutyFraction;
-        if (r.hoursPerYear) j["hours_per_year"] = *r.hoursPerYear;
-    }
-    j["days_per_year"] = r.daysPerYear;
-    j["unit_efficiency"] = r.unitEfficiency;
-    if (r.kwhPerYear) j["kwh_per_year"] = *r.kwhPerYear;
-    if (r.savingsPerYear) j["savings_per_year"] = *r.savingsPerYear;
-    if (!r.currency.empty()) j["currency"] = r.currency;
-    if (r.paybackYears) j["payback_years"] = *r.paybackYears;
-    if (r.paybackNever) j["payback_years"] = "never";
-    if (r.co2KgPerYear) j["co2_kg_per_year"] = *r.co2KgPerYear;
-    if (!r.notes.empty()) j["notes"] = r.notes;
-    return j;
-}
-
-nlohmann::json ResistorJson(const EnergyResult& r) {
-    nlohmann::json j = {{"peak_power", r.peakPower},
-                        {"average_power", r.averagePower},
-                        {"chopper_voltage", r.chopperVoltage},
-                        {"chopper_voltage_source", SourceText(r.chopperSource)}};
-    if (r.maxResistance) j["max_resistance"] = *r.maxResistance;
-    if (r.brakingTravelEnergy) j["braking_travel_energy"] = *r.brakingTravelEnergy;
-    if (r.heatKwhPerYear) j["heat_kwh_per_year"] = *r.heatKwhPerYear;
-    if (r.heatAverageWatts) j["heat_average_power"] = *r.heatAverageWatts;
-    return j;
-}
-
-void WriteCaseJson(std::ostream& out, nlohmann::json j, const std::optional<EnergyResult>& energy, bool elevator,
-                   const std::optional<std::string>& name) {
-    if (energy) {
-        j["energy"] = EnergyJson(*energy, elevator);
-        j["resistor"] = ResistorJson(*energy);
-    }
-    if (name) j["name"] = *name;
-    out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-}
-
 void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
     auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 24) << value << "\n"; };
     out << "Energy and the alternative\n";
@@ -128,10 +60,10 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
         std::string usage;
         if (r.usageCategory) usage = "category " + std::to_string(*r.usageCategory) + "; ";
         if (r.tripsPerDay) {
-            usage += ReadableNumber(*r.tripsPerDay) + " trips a day (" + SourceText(r.tripsSource) + "); ";
+            usage += ReadableNumber(*r.tripsPerDay) + " trips a day (" + EntrySourceText(r.tripsSource) + "); ";
         }
         if (r.carLoadPercent) {
-            usage += "car load " + ReadableNumber(*r.carLoadPercent) + " % (" + SourceText(r.carLoadSource) + "); ";
+            usage += "car load " + ReadableNumber(*r.carLoadPercent) + " % (" + EntrySourceText(r.carLoadSource) + "); ";
         }
         usage += ReadableNumber(r.daysPerYear) + " days a year";
         line("Usage", usage);

@@ -1,6 +1,6 @@
 #pragma once
-// The energy block in zun-size: its options, its readable lines, its JSON
-// objects and its batch columns.
+// The energy block in zun-size: its options, its readable lines and its
+// batch columns (its JSON is the core's, cases/result_json.hpp).
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -20,19 +20,6 @@ void AddEnergyOptions(CLI::App* command, EnergyEntries& entries, bool elevator);
 
 // The batch columns of the entries, by option name, and their fields.
 std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryColumns(bool elevator);
-
-// "energy": energies per round trip and per braking travel in J, yearly
-// energies in kWh, powers in W, car loads in % of L, CO₂ in kg; "resistor":
-// powers in W, R_max in Ω, energy per braking travel in J, heat in kWh per
-// year and average W, U_on in V. A figure whose entries are not given is
-// left out.
-nlohmann::json EnergyJson(const EnergyResult& result, bool elevator);
-nlohmann::json ResistorJson(const EnergyResult& result);
-
-// Writes one case's JSON line: the result's JSON with the energy and
-// resistor objects (when there is a block) and the case's name (when given).
-void WriteCaseJson(std::ostream& out, nlohmann::json j, const std::optional<EnergyResult>& energy, bool elevator,
-                   const std::optional<std::string>& name);
 
 // The "Energy and the alternative" block of the readable output.
 void PrintEnergy(std::ostream& out, const EnergyResult& result, bool elevator);

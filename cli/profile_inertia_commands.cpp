@@ -2,6 +2,7 @@
 // motor inertia window from the command line.
 #include <ostream>
 
+#include "cases/result_json.hpp"
 #include "cli/cli_support.hpp"
 #include "common/numerics.hpp"
 #include "duty/working_condition_profile.hpp"

@@ -3,7 +3,8 @@
 
 #include "cli/cli_support.hpp"
 #include "cli/energy_output.hpp"
-#include "cli/result_json.hpp"
+#include "cases/case_sizing.hpp"
+#include "cases/result_json.hpp"
 #include "common/numerics.hpp"
 #include "duty/simple_selection.hpp"
 #include "report/report_facts.hpp"
@@ -87,29 +88,22 @@ int RunSimple(const SimpleOptions& o, Streams s) {
 
 int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
                const SizingOutput& o, Streams s, const SizingCase* opened) {
-    const SimpleSelectionResult r = CalculateSimpleSelection(in, tables);
+    const SimpleSizing sized = SizeSimpleCase(in, entries, tables);
+    const SimpleSelectionResult& r = sized.result;
     if (!o.saveCase.empty()) {
-        SizingCase sized = opened ? *opened : SizingCase::FromSimple(in);
-        if (!opened) sized.SetEnergy(entries);
-        sized.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
-        WriteCaseFile(o.saveCase, sized);
+        SizingCase kept = opened ? *opened : SizingCase::FromSimple(in);
+        if (!opened) kept.SetEnergy(entries);
+        kept.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
+        WriteCaseFile(o.saveCase, kept);
     }
-    if (r.failure) return ReportFailure(s.err, *r.failure);
-    if (!in.voltage) s.err << "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n";
-    // The energy block needs the power the selection used: a voltage class.
-    std::optional<EnergyResult> energy;
-    try {
-        if (in.voltage) energy = SimpleEnergy(in, r, entries);
-    } catch (const Error& e) {
-        return ReportFailure(s.err, e);
-    }
-    if (!in.voltage && AnyEnergyEntry(entries)) s.err << "zun-size: the energy needs a voltage class\n";
-    if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, energy ? &*energy : nullptr);
+    for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+    if (sized.failure) return ReportFailure(s.err, *sized.failure);
+    if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr);
     if (o.json) {
-        WriteCaseJson(s.out, SimpleResultJson(r), energy, false, o.name);
+        s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {
         PrintReport(s.out, in, r);
-        if (energy) PrintEnergy(s.out, *energy, false);
+        if (sized.energy) PrintEnergy(s.out, *sized.energy, false);
     }
     return kExitOk;
 }

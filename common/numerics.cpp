@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 
 #include "common/error.hpp"
+#include "common/number_text.hpp"
 
 namespace zun {
 
@@ -44,36 +44,21 @@ double RoundTo(double value, int decimals) {
 
 std::string FormatNumber(double value) {
     if (value == 0.0) return "0";  // also folds -0 into "0"
-    // std::to_chars ignores the locale: the decimal separator is always '.'.
-    std::array<char, 40> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
-    (void)ec;  // 15 significant digits and an exponent always fit
-    return std::string(buf.data(), end);
+    return number_text::General(value, 15);
 }
 
 std::string FormatSingle(float value) {
     if (value == 0.0f) return "0";
-    std::array<char, 40> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    (void)ec;
-    return std::string(buf.data(), end);
+    return number_text::Shortest(value);
 }
 
 std::string ReadableNumber(double value) {
     if (!std::isfinite(value)) return FormatNumber(value);
     if (value == 0.0) return "0";
     const double magnitude = std::fabs(value);
-    std::array<char, 400> buf{};
-    if (magnitude < 1e-4 || magnitude >= 1e15) {
-        const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 5);
-        (void)ec;
-        return std::string(buf.data(), end);
-    }
+    if (magnitude < 1e-4 || magnitude >= 1e15) return number_text::General(value, 5);
     const int decimals = std::max(0, 4 - static_cast<int>(std::floor(std::log10(magnitude))));
-    const auto [end, ec] =
-        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-    (void)ec;
-    std::string text(buf.data(), end);
+    std::string text = number_text::Fixed(value, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();

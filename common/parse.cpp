@@ -1,5 +1,7 @@
 #include "common/parse.hpp"
 
+#include "common/number_text.hpp"
+
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -61,10 +63,8 @@ namespace {
 double ParseDecimal(std::string_view text) {
     const std::string_view body = Trim(text);
     if (!IsDecimalText(body)) NotFloat(text);
-    const std::string copy(body);
-    char* end = nullptr;
-    const double value = strtod_l(copy.c_str(), &end, CNumericLocale());
-    if (end != copy.c_str() + copy.size() || std::isinf(value)) NotFloat(text);
+    const double value = number_text::ReadDouble(body.front() == '+' ? body.substr(1) : body);
+    if (std::isinf(value)) NotFloat(text);
     return value;  // an underflow reads as 0 or a subnormal, silently
 }
 

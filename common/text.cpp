@@ -1,9 +1,10 @@
 #include "common/text.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <system_error>
 #include <vector>
+
+#include "common/number_text.hpp"
 
 namespace zun {
 namespace {
@@ -137,13 +138,7 @@ void ForEachCodePoint(std::string_view text, const std::function<void(long, std:
 
 std::string FixedText(double value, int decimals) {
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-    std::vector<char> buf(64);
-    for (;;) {
-        const auto [end, ec] =
-            std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, decimals);
-        if (ec == std::errc()) return std::string(buf.data(), end);
-        buf.resize(buf.size() * 4);
-    }
+    return number_text::Fixed(value, decimals);
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {

@@ -17,8 +17,6 @@
 
 namespace zun {
 
-const char* ProgramVersion() { return ZUN_VERSION; }
-
 std::time_t ReportTime() {
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
     if (epoch == nullptr || *epoch == '\0') return std::time(nullptr);
@@ -99,26 +97,16 @@ std::string TableOriginText(const LoadedTable& table) {
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
                           const std::vector<std::string>& messages, const std::optional<Error>& failure,
                           const std::shared_ptr<const LoadedTable>& table) {
-    SavedResult saved;
-    if (model) saved.model = model->name;
-    if (x) {
-        const std::string text = FormatSingle(*x);
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        saved.selectionCurrent = value;
-    }
-    saved.messages = messages;
-    if (failure) saved.error = ErrorBoxText(failure->text());
+    std::string sha;
     if (table) {
         try {
             std::uintmax_t bytes = 0;
-            saved.tableSha256 = FileSha256(table->path, bytes);
+            sha = FileSha256(table->path, bytes);
         } catch (const Error&) {
             // A table that can no longer be read has no hash to keep.
         }
     }
-    saved.program = ProgramVersion();
-    return saved;
+    return SavedResultOf(model, x, messages, failure, sha);
 }
 
 SavedResult ResultNow(const SizingCase& sized, const TableSource& tables) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cases/case_file.hpp"
+#include "cases/case_sizing.hpp"
 #include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
@@ -25,9 +26,6 @@ struct ReportFacts {
     std::string tableSha256;         // lower-case hexadecimal
     bool shippedTable = false;       // the table that comes with the program
 };
-
-// The program's version, as the build sets it.
-const char* ProgramVersion();
 
 // When a report is made: SOURCE_DATE_EPOCH when it is set (so that a report
 // can be made again byte for byte), else now. A value that is not a whole

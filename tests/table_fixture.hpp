@@ -1,11 +1,11 @@
 #pragma once
 // Small derating tables made in the tests.
-#include <charconv>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "common/number_text.hpp"
 #include "rating/derating_table.hpp"
 
 namespace zun::test {
@@ -27,13 +27,10 @@ inline float& Entry(DeratingTable& t, int dutyClass, int timeIndex) {
 
 inline std::string TableText(const DeratingTable& t, const char* separator = "\n") {
     std::string s;
-    char buf[32];
     for (const auto& row : t.rows)
         for (float v : row) {
             // Whatever the locale, the table file uses the point.
-            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-            (void)ec;
-            s.append(buf, end);
+            s += number_text::Shortest(v);
             s += separator;
         }
     return s;

@@ -1,0 +1,78 @@
+#include "cases/case_sizing.hpp"
+
+#include "cases/result_json.hpp"
+#include "common/number_text.hpp"
+#include "common/numerics.hpp"
+
+namespace zun {
+
+const char* ProgramVersion() { return ZUN_VERSION; }
+
+SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables) {
+    SimpleSizing s;
+    s.result = CalculateSimpleSelection(in, tables);
+    if (s.result.failure) {
+        s.failure = s.result.failure;
+        return s;
+    }
+    if (!in.voltage) {
+        s.notes.emplace_back(kNoVoltageNote);
+        if (AnyEnergyEntry(entries)) s.notes.emplace_back(kEnergyNeedsVoltageNote);
+        return s;
+    }
+    // The energy block needs the power the selection used: a voltage class.
+    try {
+        s.energy = SimpleEnergy(in, s.result, entries);
+    } catch (const Error& e) {
+        s.failure = e;
+    }
+    return s;
+}
+
+ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables) {
+    ElevatorSizing s;
+    s.result = CalculateElevator(t, tables);
+    if (s.result.failure) {
+        s.failure = s.result.failure;
+        return s;
+    }
+    if (!t.voltage && s.result.requirement) s.notes.emplace_back(kNoVoltageNote);
+    try {
+        s.energy = ElevatorEnergy(*s.result.inputs, entries);
+    } catch (const Error& e) {
+        s.failure = e;
+    }
+    return s;
+}
+
+nlohmann::json SizingJson(const SimpleSizing& s, const std::optional<std::string>& name) {
+    return CaseJson(SimpleResultJson(s.result), s.energy, false, name);
+}
+
+nlohmann::json SizingJson(const ElevatorSizing& s, const std::optional<std::string>& name) {
+    return CaseJson(ElevatorResultJson(s.result), s.energy, true, name);
+}
+
+SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
+                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::string& tableSha256) {
+    SavedResult saved;
+    if (model) saved.model = model->name;
+    if (x) saved.selectionCurrent = number_text::ReadDouble(FormatSingle(*x));
+    saved.messages = messages;
+    if (failure) saved.error = ErrorBoxText(failure->text());
+    saved.tableSha256 = tableSha256;
+    saved.program = ProgramVersion();
+    return saved;
+}
+
+SavedResult SavedResultOf(const SimpleSelectionResult& r, const std::string& tableSha256) {
+    return SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, tableSha256);
+}
+
+SavedResult SavedResultOf(const ElevatorResult& r, const std::string& tableSha256) {
+    return SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                         r.messages, r.failure, tableSha256);
+}
+
+}  // namespace zun

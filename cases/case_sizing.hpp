@@ -1,0 +1,61 @@
+#pragma once
+// One case sized as zun-size sizes it: the calculation's whole sequence,
+// then the energy block, with the notes said beside the result. zun-size
+// (one case, a case file, a batch row) and the browser edition call these.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cases/case_file.hpp"
+#include "common/error.hpp"
+#include "duty/simple_selection.hpp"
+#include "elevator/elevator_calculation.hpp"
+#include "energy/energy.hpp"
+
+namespace zun {
+
+// The program's version, as the build sets it.
+const char* ProgramVersion();
+
+// Said beside a result that has no model because no voltage class was chosen,
+// and beside energy entries that need one.
+inline constexpr const char* kNoVoltageNote = "no voltage class was given (--voltage 220, 380 or 440): no model is selected";
+inline constexpr const char* kEnergyNeedsVoltageNote = "the energy needs a voltage class";
+
+struct SimpleSizing {
+    SimpleSelectionResult result;
+    std::optional<EnergyResult> energy;  // with a voltage class
+    std::optional<Error> failure;        // the calculation's, or the energy block's
+    std::vector<std::string> notes;      // kNoVoltageNote, kEnergyNeedsVoltageNote
+};
+
+struct ElevatorSizing {
+    ElevatorResult result;
+    std::optional<EnergyResult> energy;
+    std::optional<Error> failure;
+    std::vector<std::string> notes;
+};
+
+SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
+                            const TableSource& tables);
+ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries,
+                                const TableSource& tables);
+
+// The JSON zun-size --json writes for a sizing that ended without a
+// failure; `name` is a project case's name.
+nlohmann::json SizingJson(const SimpleSizing& sized, const std::optional<std::string>& name = std::nullopt);
+nlohmann::json SizingJson(const ElevatorSizing& sized, const std::optional<std::string>& name = std::nullopt);
+
+// What a calculation gave, as a case file keeps it: the model, the
+// selection current (the single's shortest text as a double), the messages
+// or the error, the SHA-256 of the table it read and this program's version.
+SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
+                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::string& tableSha256);
+SavedResult SavedResultOf(const SimpleSelectionResult& result, const std::string& tableSha256);
+SavedResult SavedResultOf(const ElevatorResult& result, const std::string& tableSha256);
+
+}  // namespace zun

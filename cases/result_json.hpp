@@ -1,0 +1,44 @@
+#pragma once
+// The JSON of a sized case, as zun-size writes it for one case (--json),
+// for each row of a batch (--format jsonl), and as the browser edition
+// reads it: one writer for all of them.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "duty/simple_selection.hpp"
+#include "elevator/elevator_calculation.hpp"
+#include "energy/energy.hpp"
+
+namespace zun {
+
+// "typed", "category" or "default".
+const char* EntrySourceText(EntrySource source);
+
+// A single-precision value as a JSON number that reads back to the same float.
+nlohmann::json SingleJson(float value);
+
+nlohmann::json SimpleResultJson(const SimpleSelectionResult& result);
+
+// The elevator's figures, segments, requirement, energy per round trip (J),
+// model, messages and chart ranges.
+nlohmann::json ElevatorResultJson(const ElevatorResult& result);
+
+// "energy": energies per round trip and per braking travel in J, yearly
+// energies in kWh, powers in W, car loads in % of L, CO2 in kg; "resistor":
+// powers in W, R_max in ohm, energy per braking travel in J, heat in kWh per
+// year and average W, U_on in V. A figure whose entries are not given is
+// left out.
+nlohmann::json EnergyJson(const EnergyResult& result, bool elevator);
+nlohmann::json ResistorJson(const EnergyResult& result);
+
+// One case's JSON: the result's JSON with the energy and resistor objects
+// (when there is a block) and the case's name (when given).
+nlohmann::json CaseJson(nlohmann::json result, const std::optional<EnergyResult>& energy, bool elevator,
+                        const std::optional<std::string>& name);
+
+// The text of a JSON line: compact, stray bytes replaced by U+FFFD.
+std::string JsonLine(const nlohmann::json& j);
+
+}  // namespace zun

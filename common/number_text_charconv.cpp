@@ -1,0 +1,65 @@
+// Number text on the standard library's <charconv>.
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/number_text.hpp"
+#include "common/parse.hpp"
+
+namespace zun::number_text {
+namespace {
+
+template <typename... Format>
+std::string ToChars(double value, Format... format) {
+    std::vector<char> buf(64);
+    for (;;) {
+        const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, format...);
+        if (ec == std::errc()) return std::string(buf.data(), end);
+        buf.resize(buf.size() * 4);
+    }
+}
+
+}  // namespace
+
+std::string Shortest(float value) {
+    std::array<char, 64> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    (void)ec;  // the shortest text of a float always fits
+    return std::string(buf.data(), end);
+}
+
+std::string Shortest(double value) { return ToChars(value); }
+
+std::string General(double value, int precision) { return ToChars(value, std::chars_format::general, precision); }
+
+std::string Fixed(double value, int decimals) { return ToChars(value, std::chars_format::fixed, decimals); }
+
+float ReadFloat(std::string_view text) {
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone out of its range; strtof tells an
+        // underflow (0 or a subnormal value) from an overflow (infinity).
+        const std::string copy(text);
+        return strtof_l(copy.c_str(), nullptr, CNumericLocale());
+    }
+    return value;
+}
+
+double ReadDouble(std::string_view text) {
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const std::string copy(text);
+        return strtod_l(copy.c_str(), nullptr, CNumericLocale());
+    }
+    return value;
+}
+
+}  // namespace zun::number_text
