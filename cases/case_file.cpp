@@ -323,18 +323,25 @@ SizingCase ReadCaseFile(const fs::path& file) {
 }
 
 namespace {
-SizingProject ReadProject(const fs::path& file);
+SizingProject ReadProject(const std::string& text, const std::string& where, const std::string& stem);
 }  // namespace
 
 SizingProject ReadProjectFile(const fs::path& file) {
-    return Guard(file.string(), [&] { return ReadProject(file); });
+    return Guard(file.string(), [&] { return ReadProject(ReadBounded(file), file.string(), file.stem().string()); });
+}
+
+SizingProject ReadProjectText(const std::string& text, const std::string& name) {
+    if (text.size() > kMaxCaseFileBytes) {
+        throw Error("The file \"" + PrintableText(name) + "\" is larger than " +
+                    std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
+    }
+    const std::string stem = fs::path(name).stem().string();
+    return Guard(name, [&] { return ReadProject(text, name, stem); });
 }
 
 namespace {
 
-SizingProject ReadProject(const fs::path& file) {
-    const std::string text = ReadBounded(file);
-    const std::string where = file.string();
+SizingProject ReadProject(const std::string& text, const std::string& where, const std::string& stem) {
     SizingProject project;
     const auto first = text.find_first_not_of(" \t\r\n");
     // JSON Lines: an object on each line; a project or case: one object.
@@ -345,7 +352,7 @@ SizingProject ReadProject(const fs::path& file) {
         lines = Json::accept(text.substr(first, lineEnd - first));
     }
     if (lines) {
-        project.name = file.stem().string();
+        project.name = stem;
         std::size_t at = 0, line = 0;
         while (at < text.size()) {
             const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -363,7 +370,7 @@ SizingProject ReadProject(const fs::path& file) {
     }
     Json doc = Parse(text, where);
     if (doc.is_object() && doc.contains("format") && doc["format"] == kCaseFormat) {
-        project.name = file.stem().string();
+        project.name = stem;
         project.cases.push_back(SizingCase::FromJson(std::move(doc), where));
         return project;
     }
@@ -382,7 +389,7 @@ SizingProject ReadProject(const fs::path& file) {
     if (doc["cases"].size() > kMaxProjectCases) {
         throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
     }
-    project.name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : file.stem().string();
+    project.name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : stem;
     std::size_t k = 0;
     for (Json& c : doc["cases"]) {
         ++k;

@@ -97,6 +97,10 @@ SizingCase ReadCaseFile(const std::filesystem::path& file);
 // case file (a project of one).
 SizingProject ReadProjectFile(const std::filesystem::path& file);
 
+// Reads a project, or a case as a project of one, from the text of a file
+// named `name` (a file the browser was handed): the same checks and texts.
+SizingProject ReadProjectText(const std::string& text, const std::string& name);
+
 // Writes whole or not at all, with the umask's mode.
 void WriteCaseFile(const std::filesystem::path& file, const SizingCase& sized);
 void WriteProjectFile(const std::filesystem::path& file, const SizingProject& project);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "common/number_text.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
@@ -110,17 +110,10 @@ private:
     void EndToken(std::string_view token) {
         CheckByteOrderMark(token);
         if (!IsDecimalText(token)) Damaged(token, "is not a valid number");
-        // The grammar is checked: from_chars reads it, rounding to nearest,
-        // whatever the locale. Out of its range, strtof tells an underflow
-        // (0 or a subnormal value, taken silently) from an overflow.
-        const char* first = token.data() + (token.front() == '+' ? 1 : 0);
-        float value = 0.0f;
-        const auto result = std::from_chars(first, token.data() + token.size(), value);
-        if (result.ec == std::errc::result_out_of_range) {
-            const std::string copy(token);
-            value = strtof_l(copy.c_str(), nullptr, CNumericLocale());
-            if (std::isinf(value)) Damaged(token, "is out of range: it is too large for single precision");
-        }
+        // The grammar is checked: read it rounding to nearest, whatever the
+        // locale; an underflow (0 or a subnormal value) is taken silently.
+        const float value = number_text::ReadFloat(token.front() == '+' ? token.substr(1) : token);
+        if (std::isinf(value)) Damaged(token, "is out of range: it is too large for single precision");
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
         table_.rows[r][j] = value;

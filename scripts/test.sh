@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the whole
-# suite (windows on the offscreen platform), then the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for
-# 30 s; builds and checks the Debian package; last, checks that every file
-# the builds read comes from a package of the install list.
+# suite (windows on the offscreen platform); the browser edition (the core
+# under node, the page in chromium against zun-size); the core tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
+# harness for 30 s; builds and checks the Debian package; last, checks that
+# every file the builds read comes from a package of the install list.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
-trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz' EXIT
+trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz build-web web/node_modules' EXIT
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# The browser edition, tested against this build's zun-size.
+scripts/build-web.sh build
+ctest --test-dir build-web --output-on-failure
 
 # The Debian package: lintian, its files, and (as root on a disposable
 # machine) an install, the worked example, and a clean removal.
@@ -27,4 +32,4 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 # Each fuzz harness briefly (scripts/fuzz.sh SECONDS runs them longer).
 scripts/fuzz.sh 30
 
-scripts/check-deps.sh build build-sanitize build-fuzz
+scripts/check-deps.sh build build-sanitize build-fuzz build-web

@@ -2,7 +2,7 @@
 # The layers point only down:
 #   core (common, rating, duty, elevator, inertia, help, energy, cases: no Qt)
 #     <- window kit (common/ui) <- each subsystem's windows (X/ui) <- app
-#   cli sits on the core alone.
+#   cli and web (the browser edition's binding) sit on the core alone.
 # Fails, naming the file and line, when an include breaks these rules.
 #
 #   tests/check_layers.sh SOURCE_DIR
@@ -22,7 +22,7 @@ complain() {
 
 while IFS= read -r file; do
   case "$file" in
-    build*/* | tests/* | tools/* | bench/*) continue ;;
+    build*/* | tests/* | tools/* | bench/* | web/node_modules/*) continue ;;
   esac
   top="${file%%/*}"
   # The folder of the subsystem's windows, when the file is one of them.
@@ -44,9 +44,9 @@ while IFS= read -r file; do
           complain "$where" "$ui/ui includes the windows of $other ($target)"
         fi
       fi
-    elif [[ "$top" == cli ]]; then
-      [[ "$text" =~ $qt ]] && complain "$where" "cli includes Qt ($text)"
-      [[ "$target" =~ ^app/ || "$target" =~ /ui/ ]] && complain "$where" "cli includes $target"
+    elif [[ "$top" == cli || "$top" == web ]]; then
+      [[ "$text" =~ $qt ]] && complain "$where" "$top includes Qt ($text)"
+      [[ "$target" =~ ^(app|cli|web)/ && "$target" != "$top"/* || "$target" =~ /ui/ ]] && complain "$where" "$top includes $target"
     elif [[ "$top" == app ]]; then
       [[ "$target" =~ ^cli/ ]] && complain "$where" "app includes $target"
     fi

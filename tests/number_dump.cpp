@@ -2,7 +2,7 @@
 // builds of the number-text contract must print the same bytes.
 //
 //   number_dump [COUNT]
-#include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +11,16 @@
 
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
+
+// The bits of a value as another type of the same size (std::bit_cast,
+// which the browser's standard library lacks).
+template <typename To, typename From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 int main(int argc, char** argv) {
     using namespace zun::number_text;
@@ -23,8 +33,8 @@ int main(int argc, char** argv) {
     std::string line;
     for (long k = 0; k < count; ++k) {
         const auto bits = next();
-        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        const double d = std::bit_cast<double>(bits);
+        const float f = BitCast<float>(static_cast<std::uint32_t>(bits));
+        const double d = BitCast<double>(bits);
         // A value of the calculations' size: 0.001 to 100000 with few digits.
         const double plain = static_cast<double>(bits % 100000000u) / std::pow(10.0, static_cast<double>((bits >> 60) % 6));
         line = Shortest(f) + " " + Shortest(d) + " " + General(d, 15) + " " + General(plain, 15) + " " +
@@ -34,8 +44,8 @@ int main(int argc, char** argv) {
                                     std::to_string(static_cast<int>(bits >> 58) - 40);
         const float rf = ReadFloat(decimal);
         const double rd = ReadDouble(decimal);
-        std::printf("%s %08x %016llx\n", line.c_str(), std::bit_cast<std::uint32_t>(rf),
-                    static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(rd)));
+        std::printf("%s %08x %016llx\n", line.c_str(), BitCast<std::uint32_t>(rf),
+                    static_cast<unsigned long long>(BitCast<std::uint64_t>(rd)));
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // library's <charconv>, and {fmt} with fast_float) run these same cases.
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cstring>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +14,16 @@ namespace zun {
 namespace {
 
 using namespace number_text;
+
+// The bits of a value as another type of the same size (std::bit_cast,
+// which the browser's standard library lacks).
+template <typename To, typename From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 TEST(NumberTextContract, ShortestFloatPicksTheShorterLayoutFixedOnATie) {
     const std::pair<float, const char*> cases[] = {
@@ -75,10 +85,10 @@ TEST(NumberTextContract, EveryShortestTextReadsBackToItsValue) {
     std::uint32_t state = 12345;
     for (int k = 0; k < 200000; ++k) {
         state ^= state << 13, state ^= state >> 17, state ^= state << 5;
-        const float value = std::bit_cast<float>(state);
+        const float value = BitCast<float>(state);
         if (!std::isfinite(value)) continue;
         const std::string text = Shortest(value);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(ReadFloat(text)), state) << text;
+        ASSERT_EQ(BitCast<std::uint32_t>(ReadFloat(text)), state) << text;
     }
 }
 

@@ -1,0 +1,735 @@
+// ZUN_ST in the browser. The page reads its entries, hands them to the core
+// (compiled to WebAssembly) and shows what the core answers; it computes no
+// figure of its own.
+import ZunCore from './zun_core.js';
+import uPlot from './uPlot.esm.js';
+
+const $ = (selector, root = document) => root.querySelector(selector);
+const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
+
+// ---------------------------------------------------------------- entries
+
+// [option, label, default, help key]; a select has its items from the core.
+const ENERGY_COMMON = [
+  ['days-per-year', 'Days of use per year (default 365)'],
+  ['unit-efficiency', "The unit's efficiency (default 1)"],
+  ['energy-price', 'Energy price per kWh'],
+  ['currency', 'Currency'],
+  ['unit-price', "The unit's price with its installation"],
+  ['co2-per-kwh', 'CO2 of the mains (g/kWh)'],
+  ['chopper-voltage', "A braking resistor's switch-on voltage (V)"],
+];
+const FIELDS = {
+  'simple-setting': [['voltage', 'Voltage(V)', '', null, 'voltages'], ['condition', 'condition', '', null, 'conditions']],
+  'simple-application': [
+    ['current', 'Current(A)'], ['temperature', 'Temperature(℃)'], ['time', 'Working time-t(sec)'],
+    ['period', 'Period-T(sec)'], ['continuous', 'Continuous', false, null, 'checkbox'],
+  ],
+  'simple-energy': [['hours-per-year', 'Operating hours per year'], ...ENERGY_COMMON],
+  'elevator-setting': [
+    ['suspension', 'suspension ratio', '', null, 'suspensions'], ['max-load', 'Max. load(kg)'],
+    ['car-weight', 'Elevator weight(kg)'], ['weighting', 'Weighting coefficient', '0.5', 'weighting'],
+    ['speed', 'Speed(m/min)'], ['cable-diameter', 'Cable diameter(m)'],
+    ['me-efficiency', 'ME efficiency', '0.9', 'me-efficiency'],
+  ],
+  'elevator-motor': [
+    ['inertia', 'Inertia(kg-m^2)', '', 'inertia'], ['reduction-ratio', 'Reduction ratio', '', 'reduction-ratio'],
+    ['motor-efficiency', 'Motor efficiency', '0.8'],
+  ],
+  'elevator-application': [
+    ['voltage', 'Zun Voltage(V)', '', null, 'voltages'], ['vfd-voltage', 'VFD Voltage(V)', '', 'vfd-voltage'],
+    ['pf-motor', 'Power factor(Moter)', '0.8', 'pf-motor'], ['pf-generator', 'Power factor(Generator)', '0.8', 'pf-generator'],
+    ['source-voltage', 'Source coltage(V)'], ['vfd-efficiency', 'VFD efficiency', '0.9'],
+    ['t1', 'T1(sec)'], ['t2', 'T2(sec)'], ['t3', 'T3(sec)'], ['t4', 'T4(sec)'],
+  ],
+  'elevator-energy': [
+    ['usage-category', 'Usage category 1 to 6 (ISO 25745-2)'], ['trips-per-day', 'Trips per day'],
+    ['car-load', 'Average car load (% of max. load)'], ...ENERGY_COMMON,
+  ],
+};
+const ENTRY_OPTIONS = {
+  simple: ['current', 'temperature', 'time', 'period'],
+  elevator: ['max-load', 'car-weight', 'weighting', 'speed', 'cable-diameter', 'me-efficiency', 'inertia',
+    'reduction-ratio', 'motor-efficiency', 'vfd-voltage', 'pf-motor', 'pf-generator', 'source-voltage',
+    'vfd-efficiency', 't1', 't2', 't3', 't4'],
+};
+const ENERGY_OPTIONS = {
+  simple: FIELDS['simple-energy'].map((f) => f[0]),
+  elevator: FIELDS['elevator-energy'].map((f) => f[0]),
+};
+const RESULTS = {
+  simple: [
+    ['duty_text', 'Duty (%ED)'], ['model', 'ZUN.'], ['time_index', 'Time index'],
+    ['permissible_current', 'Permissible current (%)'], ['temperature_factor', 'Temperature factor'],
+    ['temperature_text', 'Temperature used (℃)'], ['unit_current', 'Unit AC current (A)'],
+    ['selection_current', 'Selection current (A)'],
+  ],
+  elevator: [
+    ['torque_text', 'Motor demand torque(kg-m)'], ['max_torque_text', 'Max. motor torque(kg-m)'],
+    ['motor_speed_text', 'Motor demand speed(RPM)'], ['weighting_text', 'Weighting coefficient used'],
+    ['pattern', 'Feedback pattern'], ['working_time', 'Working time (s)'], ['duty', 'Duty (%ED)'],
+    ['equivalent_current', 'Equivalent current (A)'], ['selection_current', 'Selection current (A)'],
+    ['energy_per_round_trip', 'Energy per round trip (J)'], ['model', 'ZUN.'],
+  ],
+};
+const ENERGY_LABELS = {
+  return_power: 'Power returned while braking (W)', duty_fraction: 'Share of the time returning',
+  hours_per_year: 'Operating hours per year', usage_category: 'Usage category', trips_per_day: 'Trips per day',
+  trips_source: 'Trips from', car_load: 'Average car load (%)', car_load_source: 'Car load from',
+  round_trip_energy: 'Energy per round trip at that load (J)', days_per_year: 'Days per year',
+  unit_efficiency: "The unit's efficiency", kwh_per_year: 'Energy returned per year (kWh)',
+  savings_per_year: 'Savings per year', currency: 'Currency', payback_years: 'Payback (years)',
+  co2_kg_per_year: 'CO2 saved per year (kg)', notes: 'Notes',
+  peak_power: 'Resistor: peak power (W)', average_power: 'Resistor: average power (W)',
+  chopper_voltage: 'Resistor: switch-on voltage U_on (V)', chopper_voltage_source: 'U_on from',
+  max_resistance: 'Resistor: R_max (Ω)', braking_travel_energy: 'Resistor: energy per braking travel (J)',
+  heat_kwh_per_year: 'Resistor: heat per year (kWh)', heat_average_power: 'Resistor: average heat (W)',
+};
+
+const state = {
+  core: null, catalogues: null, table: { name: '', sha256: '', shipped: false },
+  last: { simple: null, elevator: null }, profile: null, project: [], charts: {},
+};
+
+function fieldId(kind, option) { return `${kind}-${option}`; }
+
+function buildFields() {
+  for (const [group, fields] of Object.entries(FIELDS)) {
+    const kind = group.split('-')[0];
+    const box = $(`[data-fields="${group}"]`);
+    for (const [option, label, value = '', help = null, type = 'text'] of fields) {
+      const row = document.createElement('div');
+      row.className = 'field';
+      const id = fieldId(kind, option) + (group.endsWith('energy') ? '' : '');
+      let input;
+      if (type === 'checkbox') {
+        input = document.createElement('input');
+        input.type = 'checkbox';
+        row.classList.add('check');
+      } else if (type !== 'text') {
+        input = document.createElement('select');
+        input.append(new Option('', ''));
+        const items = state.catalogues[type];
+        for (const item of items) {
+          input.append(typeof item === 'string' ? new Option(item, item) : new Option(item.text, item.option));
+        }
+      } else {
+        input = document.createElement('input');
+        input.type = 'text';
+        input.inputMode = option === 'currency' ? 'text' : 'decimal';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.value = value;
+        input.defaultValue = value;
+      }
+      input.id = id;
+      input.dataset.option = option;
+      const labelElement = document.createElement('label');
+      labelElement.htmlFor = id;
+      labelElement.textContent = label;
+      if (type === 'checkbox') row.append(input, labelElement); else row.append(labelElement, input);
+      if (help === 'inertia') {
+        row.append(helpButton('Motor inertia catalogue', () => toggle($('#inertia-lookup'), $('#inertia-220'))));
+      } else if (help) {
+        const text = state.catalogues.help[help];
+        const note = document.createElement('p');
+        note.className = 'help';
+        note.id = `${id}-help`;
+        note.hidden = true;
+        note.textContent = text;
+        row.append(helpButton(`Help: ${label}`, () => toggle(note)), note);
+      }
+      box.append(row);
+    }
+  }
+}
+
+function helpButton(label, action) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.className = 'help-button';
+  b.textContent = '?';
+  b.setAttribute('aria-label', label);
+  b.setAttribute('aria-expanded', 'false');
+  b.addEventListener('click', () => b.setAttribute('aria-expanded', String(action())));
+  return b;
+}
+
+function toggle(element, focus) {
+  element.hidden = !element.hidden;
+  if (!element.hidden && focus) focus.focus();
+  return !element.hidden;
+}
+
+function section(kind) { return $(`[data-kind="${kind}"]`); }
+function entry(kind, option) { return $(`[data-option="${option}"]`, section(kind)); }
+
+// The case document of a section's entries, in the case-file format.
+function caseOf(kind) {
+  const doc = { format: 'zun-case', version: 1, kind, name: state.caseName || '', notes: '' };
+  doc.entries = {};
+  for (const option of ENTRY_OPTIONS[kind]) doc.entries[option] = entry(kind, option).value;
+  const choice = (option) => entry(kind, option).value || null;
+  doc.choices = kind === 'simple'
+    ? { voltage: choice('voltage'), condition: choice('condition'), continuous: entry(kind, 'continuous').checked }
+    : { suspension: choice('suspension'), voltage: choice('voltage') };
+  const energy = {};
+  for (const option of ENERGY_OPTIONS[kind]) {
+    const value = entry(kind, option).value;
+    if (value !== '') energy[option] = value;
+  }
+  if (Object.keys(energy).length) doc.energy = energy;
+  if (kind === 'simple' && state.profile) doc.profile = state.profile;
+  return doc;
+}
+
+function fillCase(doc) {
+  const kind = doc.kind === 'elevator' ? 'elevator' : 'simple';
+  for (const option of ENTRY_OPTIONS[kind]) {
+    const e = entry(kind, option);
+    e.value = doc.entries && option in doc.entries ? doc.entries[option] : e.defaultValue;
+  }
+  const choices = doc.choices || {};
+  const set = (option, value) => { entry(kind, option).value = value ?? ''; };
+  if (kind === 'simple') {
+    set('voltage', choices.voltage);
+    set('condition', choices.condition);
+    entry(kind, 'continuous').checked = !!choices.continuous;
+    applyContinuous();
+    state.profile = doc.profile || null;
+  } else {
+    set('suspension', choices.suspension);
+    set('voltage', choices.voltage);
+  }
+  for (const option of ENERGY_OPTIONS[kind]) entry(kind, option).value = (doc.energy || {})[option] ?? '';
+  state.caseName = doc.name || '';
+  showTab(kind);
+  markStale(kind, 'the entries were opened from a file');
+}
+
+function applyContinuous() {
+  const on = entry('simple', 'continuous').checked;
+  for (const option of ['time', 'period']) entry('simple', option).disabled = on;
+}
+
+// ---------------------------------------------------------------- results
+
+function showMessages(items) {
+  const list = $('#messages');
+  list.replaceChildren(...items.map(([kind, text]) => {
+    const li = document.createElement('li');
+    li.dataset.message = kind;
+    li.textContent = text;
+    return li;
+  }));
+}
+
+function entriesSummary(kind) {
+  const doc = caseOf(kind);
+  const parts = Object.entries(doc.choices).filter(([, v]) => v !== null && v !== false).map(([k, v]) => `${k} ${v}`);
+  for (const [k, v] of Object.entries(doc.entries)) if (v !== '') parts.push(`${k} ${v}`);
+  return parts.join(', ');
+}
+
+function markStale(kind, why) {
+  for (const el of $$('[data-result]', section(kind))) {
+    if (el.textContent !== '' && !el.dataset.stale) {
+      el.dataset.stale = 'true';
+      el.title = why;
+    }
+  }
+}
+
+function setResult(el, value, entries) {
+  el.textContent = value === undefined || value === null ? '' : String(value);
+  delete el.dataset.stale;
+  el.title = '';
+  el.dataset.entries = entries;
+}
+
+function renderResults(kind, answer) {
+  const root = section(kind);
+  const box = $(`[data-results="${kind}"]`);
+  const result = answer.result || {};
+  const entries = entriesSummary(kind);
+  const written = new Set();
+  for (const [key] of RESULTS[kind]) {
+    const el = $(`[data-result="${key}"]`, box);
+    if (key in result && result[key] !== null) {
+      setResult(el, result[key], entries);
+      written.add(el);
+    } else if (key === 'model' && answer.result) {
+      setResult(el, '', entries);
+      written.add(el);
+    }
+  }
+  const json = $('[data-result="json"]', root);
+  if (answer.result) {
+    setResult(json, JSON.stringify(answer.result, null, 2), entries);
+    written.add(json);
+  }
+  // What this calculation did not write is from the calculation before.
+  for (const el of $$('[data-result]', root)) {
+    if (!written.has(el) && el.textContent !== '' && !el.closest('.energy-results')) {
+      el.dataset.stale = 'true';
+      el.title = `from the calculation before: ${el.dataset.entries || ''}`;
+    }
+  }
+  renderEnergy(kind, result, answer.readable || {});
+  if (kind === 'elevator') renderCycleCharts(answer.charts);
+}
+
+function renderEnergy(kind, result, readable) {
+  const box = $(`[data-energy="${kind}"]`);
+  box.replaceChildren();
+  for (const part of ['energy', 'resistor']) {
+    if (!result[part]) continue;
+    const h = document.createElement('h3');
+    h.textContent = part === 'energy' ? 'Energy and the alternative' : 'A braking resistor instead';
+    const dl = document.createElement('dl');
+    dl.className = 'results';
+    for (const [key, value] of Object.entries(result[part])) {
+      const dt = document.createElement('dt');
+      dt.textContent = ENERGY_LABELS[key] || key.replaceAll('_', ' ');
+      const dd = document.createElement('dd');
+      dd.dataset.result = `${part}.${key}`;
+      if (Array.isArray(value)) {
+        dd.textContent = value.map((v) => (typeof v === 'object' ? `${v.car_load} %: ${v.energy} J` : String(v))).join('; ');
+      } else {
+        dd.textContent = readable[`${part}.${key}`] ?? String(value);
+      }
+      dl.append(dt, dd);
+    }
+    box.append(h, dl);
+  }
+  if (state.catalogues && (result.energy || result.resistor)) {
+    const p = document.createElement('p');
+    p.className = 'help';
+    p.textContent = state.catalogues.help.energy;
+    box.append(p);
+  }
+}
+
+function buildResultLists() {
+  for (const [kind, rows] of Object.entries(RESULTS)) {
+    const dl = $(`[data-results="${kind}"]`);
+    for (const [key, label] of rows) {
+      const dt = document.createElement('dt');
+      dt.textContent = label;
+      const dd = document.createElement('dd');
+      dd.dataset.result = key;
+      dd.setAttribute('aria-live', 'polite');
+      dl.append(dt, dd);
+    }
+  }
+}
+
+function calculate(kind) {
+  if (!state.tableReady) {
+    showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']]);
+    return null;
+  }
+  for (const el of $$('[aria-invalid]', section(kind))) el.removeAttribute('aria-invalid');
+  const doc = caseOf(kind);
+  const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
+  const items = (answer.messages || []).map((m) => ['message', m]);
+  for (const note of answer.notes || []) items.push(['note', note]);
+  if (answer.error) {
+    items.push(['error', answer.error_box || answer.error]);
+    if (answer.entry) {
+      const bad = entry(kind, answer.entry);
+      if (bad) {
+        bad.setAttribute('aria-invalid', 'true');
+        bad.setAttribute('aria-describedby', 'messages');
+      }
+    }
+  }
+  showMessages(items);
+  renderResults(kind, answer);
+  state.last[kind] = { doc, answer };
+  return answer;
+}
+
+// ---------------------------------------------------------------- charts
+
+function chartWidth(el) { return Math.max(260, Math.min(el.clientWidth || 400, 900)); }
+
+function drawChart(id, data, series, options = {}) {
+  const el = document.getElementById(id);
+  if (state.charts[id]) state.charts[id].destroy();
+  el.replaceChildren();
+  state.charts[id] = new uPlot({
+    width: chartWidth(el), height: 240, title: options.title, scales: { x: { time: false }, ...(options.scales || {}) },
+    series: [{ label: options.xLabel || 'x' }, ...series], axes: options.axes, legend: { live: false },
+  }, data, el);
+}
+
+function renderCycleCharts(charts) {
+  if (!charts) return;
+  drawChart('speed-chart', [charts.motor_speed.x, charts.motor_speed.y],
+    [{ label: 'Motor speed (RPM)', stroke: '#1565c0', width: 2 }],
+    { title: 'Moter speed', xLabel: 's', scales: { y: { range: charts.speed_axis } } });
+  drawChart('current-chart', [charts.vfd_current.x, charts.vfd_current.y, charts.unit_current.y],
+    [{ label: 'VFD (A)', stroke: '#c62828', width: 2 }, { label: 'ZUN (A)', stroke: '#2e7d32', width: 2 }],
+    { title: 'VFD & ZUN Current', xLabel: 's', scales: { y: { range: charts.current_axis } } });
+}
+
+function drawCurves() {
+  const curves = state.catalogues.curves;
+  const xs = [...new Set(curves.flatMap((c) => c.x))].sort((a, b) => a - b);
+  const data = [xs, ...curves.map((c) => xs.map((x) => {
+    const k = c.x.indexOf(x);
+    return k >= 0 ? c.y[k] : null;
+  }))];
+  drawChart('curves-chart', data, curves.map((c) => ({
+    label: c.name, stroke: `#${c.rgb.toString(16).padStart(6, '0')}`, width: 2, spanGaps: true,
+  })), { title: 'Permissible output current (%) over working time (s)', xLabel: 's',
+    scales: { x: { time: false, distr: 3 } } });
+}
+
+// ---------------------------------------------------------------- steps
+
+function buildSteps() {
+  const count = $('#step-count');
+  for (let n = 2; n <= 15; ++n) count.append(new Option(String(n), String(n)));
+  const rows = $('#step-rows');
+  for (let k = 1; k <= 15; ++k) {
+    const tr = document.createElement('tr');
+    tr.innerHTML = `<th scope="row">${k}</th><td><input id="step-${k}-current" aria-label="Step ${k} current (A)" inputmode="decimal"></td>`
+      + `<td><input id="step-${k}-time" aria-label="Step ${k} time (s)" inputmode="decimal"></td>`;
+    rows.append(tr);
+  }
+  const show = () => $$('#step-rows tr').forEach((tr, k) => { tr.hidden = k >= Number(count.value); });
+  count.addEventListener('change', show);
+  show();
+}
+
+function stepTexts() {
+  const n = Number($('#step-count').value);
+  const steps = [];
+  for (let k = 1; k <= n; ++k) steps.push({ current: $(`#step-${k}-current`).value, time: $(`#step-${k}-time`).value });
+  return steps;
+}
+
+function evaluateSteps() {
+  const steps = stepTexts();
+  const answer = JSON.parse(state.core.evaluateSteps(JSON.stringify(steps)));
+  showMessages(answer.error ? [['error', answer.error_box || answer.error]] : []);
+  for (const key of ['current', 'time', 'period']) {
+    setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');
+  }
+  if (answer.points && answer.points.x.length) {
+    drawChart('steps-chart', [answer.points.x, answer.points.y], [{ label: 'Current (A)', stroke: '#6a1b9a', width: 2 }],
+      { title: 'Working-condition profile', xLabel: 's', scales: { y: { range: [0, answer.axis_max || 1] } } });
+  }
+  return answer;
+}
+
+function useSteps() {
+  const answer = evaluateSteps();
+  if (answer.error) return;
+  entry('simple', 'current').value = answer.current;
+  entry('simple', 'time').value = answer.time;
+  entry('simple', 'period').value = answer.period;
+  entry('simple', 'continuous').checked = false;
+  applyContinuous();
+  state.profile = stepTexts();
+  markStale('simple', 'the entries have changed since this result');
+  entry('simple', 'current').focus();
+}
+
+// ---------------------------------------------------------------- inertia
+
+function buildInertia() {
+  for (const voltage of ['220', '380']) {
+    const select = $(`#inertia-${voltage}`);
+    select.append(new Option('', ''));
+    state.catalogues.inertia[voltage].forEach((item, k) => select.append(new Option(item, String(k))));
+    select.addEventListener('change', () => {
+      if (select.value === '') return;
+      const other = $(`#inertia-${voltage === '220' ? '380' : '220'}`);
+      other.value = '';
+      const answer = JSON.parse(state.core.lookUpInertia(Number(voltage), Number(select.value)));
+      if (answer.inertia === null) return;
+      $('[data-result="inertia_text"]').textContent = answer.inertia_text;
+      entry('elevator', 'inertia').value = answer.inertia_text;
+      markStale('elevator', 'the entries have changed since this result');
+    });
+  }
+}
+
+// ---------------------------------------------------------------- table
+
+async function sha256(bytes) {
+  if (!globalThis.crypto || !crypto.subtle) return '';
+  const digest = await crypto.subtle.digest('SHA-256', bytes);
+  return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+async function useTable(bytes, name, shipped) {
+  const text = new TextDecoder('utf-8').decode(bytes);
+  const answer = JSON.parse(state.core.loadTable(text, name));
+  if (answer.error) {
+    showMessages([['error', answer.error_box || answer.error]]);
+    return false;
+  }
+  state.table = { name, sha256: await sha256(bytes), shipped };
+  state.tableReady = true;
+  $('#table-status').textContent = `Table: ${name}${shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`;
+  for (const kind of ['simple', 'elevator']) markStale(kind, 'from the table before');
+  return true;
+}
+
+// ---------------------------------------------------------------- files
+
+function download(name, text, type = 'application/json') {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+function activeKind() { return section('elevator').hidden ? 'simple' : 'elevator'; }
+
+function sizedCase(kind) {
+  const answer = calculate(kind);
+  return answer && answer.case_text ? JSON.parse(answer.case_text) : null;
+}
+
+function saveCase() {
+  const kind = activeKind();
+  const answer = calculate(kind);
+  if (!answer || !answer.case_text) return;
+  download(`${state.caseName || kind}.zun`, answer.case_text);
+}
+
+function addToProject() {
+  const kind = activeKind();
+  const doc = sizedCase(kind);
+  if (!doc) return;
+  const name = state.caseName || `case ${state.project.length + 1}`;
+  doc.name = name;
+  state.project.push(doc);
+  renderProject();
+  showMessages([['note', `"${name}" was added to the project (${state.project.length} cases)`]]);
+}
+
+function saveProject() {
+  const answer = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project)));
+  if (answer.error) {
+    showMessages([['error', answer.error_box || answer.error]]);
+    return;
+  }
+  download(`${$('#project-name').value || 'project'}.zunproj`, answer.text);
+}
+
+function renderProject() {
+  const rows = $('#project-rows');
+  rows.replaceChildren(...state.project.map((doc, k) => {
+    const tr = document.createElement('tr');
+    const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || ''];
+    for (const text of cells) {
+      const td = document.createElement('td');
+      td.textContent = text;
+      tr.append(td);
+    }
+    const td = document.createElement('td');
+    const open = document.createElement('button');
+    open.type = 'button';
+    open.textContent = 'Open';
+    open.setAttribute('aria-label', `Open ${cells[0]}`);
+    open.addEventListener('click', () => fillCase(doc));
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = 'Remove';
+    remove.setAttribute('aria-label', `Remove ${cells[0]}`);
+    remove.addEventListener('click', () => { state.project.splice(k, 1); renderProject(); });
+    td.append(open, ' ', remove);
+    tr.append(td);
+    return tr;
+  }));
+  $('#project-empty').hidden = state.project.length > 0;
+}
+
+async function openFile(file) {
+  const text = await file.text();
+  const answer = JSON.parse(state.core.openProject(text, file.name));
+  if (answer.error) {
+    showMessages([['error', answer.error_box || answer.error]]);
+    return;
+  }
+  if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
+    fillCase(answer.cases[0]);
+    showMessages([['note', `${file.name} was opened`]]);
+    return;
+  }
+  state.project = answer.cases;
+  $('#project-name').value = answer.name;
+  renderProject();
+  showTab('project');
+  showMessages([['note', `${file.name} was opened: ${answer.cases.length} cases`]]);
+}
+
+// ---------------------------------------------------------------- report
+
+function printReport() {
+  const kind = activeKind();
+  const answer = calculate(kind);
+  if (!answer) return;
+  const report = $('#report');
+  report.replaceChildren();
+  const add = (tag, text, parent = report) => {
+    const el = document.createElement(tag);
+    if (text !== undefined) el.textContent = text;
+    parent.append(el);
+    return el;
+  };
+  const table = (rows, header) => {
+    const t = add('table');
+    if (header) {
+      const tr = add('tr', undefined, add('thead', undefined, t));
+      for (const h of header) add('th', h, tr);
+    }
+    const body = add('tbody', undefined, t);
+    for (const row of rows) {
+      const tr = add('tr', undefined, body);
+      for (const cell of row) add('td', String(cell ?? ''), tr);
+    }
+  };
+  add('h1', `ZUN_ST sizing report: ${kind === 'simple' ? 'Current selection' : 'Elevator application'}`);
+  add('p', `${state.catalogues.version} · ${new Date().toISOString().slice(0, 10)} · table ${state.table.name}`
+    + `${state.table.shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`);
+  const doc = caseOf(kind);
+  add('h2', 'Inputs');
+  table([...Object.entries(doc.choices), ...Object.entries(doc.entries)].map(([k, v]) => [k, v === null ? '(none chosen)' : v]),
+    ['Entry', 'As typed']);
+  if (doc.profile) {
+    add('h2', 'Working-condition profile');
+    table(doc.profile.map((s, k) => [k + 1, s.current, s.time]), ['Step', 'Current (A)', 'Time (s)']);
+  }
+  add('h2', 'Result');
+  if (answer.error) {
+    add('p', `No result: ${answer.error}`);
+  } else {
+    table(RESULTS[kind].filter(([key]) => key in answer.result).map(([key, label]) => [label, answer.result[key] ?? 'none']),
+      ['Figure', 'Value']);
+    if (kind === 'elevator' && answer.result.segments) {
+      add('h2', 'Working: the six travel segments');
+      table(answer.result.segments.map((s, k) => [k + 1, s.mode, s.load_power, s.shaft_power, s.electrical_power,
+        s.vfd_current, s.dc_power, s.unit_current]), ['Segment', 'Mode', 'Load power', 'Shaft power', 'Electrical power',
+        'VFD current', 'DC power', 'Unit current']);
+    }
+  }
+  add('h2', 'Messages');
+  const items = $$('#messages li').map((li) => li.textContent);
+  if (items.length) for (const m of items) add('p', `• ${m}`);
+  else add('p', 'Messages: none; the calculation ran to its end without a message.');
+  if (answer.result && (answer.result.energy || answer.result.resistor)) {
+    add('h2', 'Energy and the alternative');
+    const rows = [];
+    for (const part of ['energy', 'resistor']) {
+      for (const [key, value] of Object.entries(answer.result[part] || {})) {
+        rows.push([ENERGY_LABELS[key] || key, Array.isArray(value) ? JSON.stringify(value) : value]);
+      }
+    }
+    table(rows, ['Figure', 'Value']);
+  }
+  if (answer.result) {
+    add('h2', 'Exact values');
+    add('pre', JSON.stringify(answer.result, null, 1));
+  }
+  window.print();
+}
+
+// ---------------------------------------------------------------- tabs
+
+function showTab(name) {
+  for (const tab of $$('[role="tab"]')) {
+    const on = tab.getAttribute('aria-controls') === name;
+    tab.setAttribute('aria-selected', String(on));
+    tab.tabIndex = on ? 0 : -1;
+    document.getElementById(tab.getAttribute('aria-controls')).hidden = !on;
+  }
+  if (name === 'curves') drawCurves();
+}
+
+function wireTabs() {
+  const tabs = $$('[role="tab"]');
+  tabs.forEach((tab, k) => {
+    tab.addEventListener('click', () => showTab(tab.getAttribute('aria-controls')));
+    tab.addEventListener('keydown', (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = tabs[(k + step + tabs.length) % tabs.length];
+      showTab(next.getAttribute('aria-controls'));
+      next.focus();
+      event.preventDefault();
+    });
+  });
+}
+
+// ---------------------------------------------------------------- start
+
+function wire() {
+  for (const kind of ['simple', 'elevator']) {
+    const form = $('form', section(kind));
+    form.addEventListener('submit', (event) => { event.preventDefault(); calculate(kind); });
+    form.addEventListener('input', () => markStale(kind, 'the entries have changed since this result'));
+  }
+  entry('simple', 'continuous').addEventListener('change', applyContinuous);
+  for (const option of ['current', 'time', 'period']) {
+    entry('simple', option).addEventListener('input', () => { state.profile = null; });
+  }
+  $('[data-action="open-steps"]').addEventListener('change', () => { $('#steps').hidden = false; $('#step-count').focus(); });
+  $('input[name="setting"][value="simple"]').addEventListener('change', () => { $('#steps').hidden = true; });
+  $('[data-action="evaluate-steps"]').addEventListener('click', evaluateSteps);
+  $('[data-action="use-steps"]').addEventListener('click', useSteps);
+  $('[data-action="save-case"]').addEventListener('click', saveCase);
+  $('[data-action="add-to-project"]').addEventListener('click', addToProject);
+  $('[data-action="save-project"]').addEventListener('click', saveProject);
+  $('[data-action="print"]').addEventListener('click', printReport);
+  $('#table-file').addEventListener('change', async (event) => {
+    const file = event.target.files[0];
+    if (file) await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
+    event.target.value = '';
+  });
+  $('#open-file').addEventListener('change', async (event) => {
+    const file = event.target.files[0];
+    if (file) await openFile(file);
+    event.target.value = '';
+  });
+  wireTabs();
+}
+
+async function start() {
+  const [core, tableResponse] = await Promise.all([ZunCore(), fetch('bked.txt')]);
+  state.core = core;
+  state.catalogues = JSON.parse(core.catalogues());
+  $('#version').textContent = state.catalogues.version;
+  buildFields();
+  buildResultLists();
+  buildSteps();
+  buildInertia();
+  wire();
+  renderProject();
+  if (tableResponse.ok) {
+    await useTable(new Uint8Array(await tableResponse.arrayBuffer()), 'bked.txt', true);
+  } else {
+    showMessages([['error', `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`]]);
+  }
+  document.body.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+}
+
+start().catch((error) => {
+  showMessages([['error', `ZUN_ST cannot start in this browser: ${error.message || error}`]]);
+});
+
+// For users' own scripts: the same calculations the buttons run.
+globalThis.zun = { calculate, caseOf, state };

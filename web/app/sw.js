@@ -1,0 +1,22 @@
+// Keeps the page, the core and the table so that ZUN_ST opens offline; it
+// answers from its cache first and never asks another machine for anything.
+const CACHE = 'zun-st-@ZUN_WEB_STAMP@';
+const FILES = ['./', 'index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'bked.txt',
+  'uPlot.esm.js', 'uPlot.min.css'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  event.respondWith(caches.match(event.request, { ignoreSearch: true })
+    .then((hit) => hit || fetch(event.request)));
+});

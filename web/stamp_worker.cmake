@@ -1,0 +1,11 @@
+# Writes the service worker with a cache name made from the served files'
+# SHA-256, so that a changed page, core or table replaces the old cache.
+#   cmake -DAPP_DIR=... -DSOURCE=.../sw.js -P stamp_worker.cmake
+set(all "")
+foreach(name index.html app.css app.js zun_core.js zun_core.wasm bked.txt uPlot.esm.js uPlot.min.css)
+  file(SHA256 ${APP_DIR}/${name} hash)
+  string(APPEND all ${hash})
+endforeach()
+string(SHA256 stamp "${all}")
+string(SUBSTRING ${stamp} 0 16 ZUN_WEB_STAMP)
+configure_file(${SOURCE} ${APP_DIR}/sw.js @ONLY)

@@ -1,0 +1,239 @@
+// The page in Debian's chromium: the worked examples, 200 cases against
+// zun-size --json, keyboard-only use, the print view's PDF, offline use,
+// and screenshots at a phone's and a desktop's width.
+//
+// ZUN_WEB_APP: the built page (build-web/app); ZUN_SIZE: the native
+// zun-size; ZUN_TABLE: the shipped table; ZUN_SHOTS: where screenshots go.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { tmpdir } from 'node:os';
+import { serve } from './serve.mjs';
+import { launch, open, enter, calculate } from './browser.mjs';
+import { simpleCases, elevatorCases, SIMPLE_EXAMPLE, ELEVATOR_EXAMPLE } from './cases.mjs';
+
+const APP = process.env.ZUN_WEB_APP;
+const ZUN_SIZE = process.env.ZUN_SIZE;
+const TABLE = process.env.ZUN_TABLE;
+const SHOTS = process.env.ZUN_SHOTS || mkdtempSync(join(tmpdir(), 'zun-shots-'));
+let server, browser, url;
+
+before(async () => {
+  server = await serve(APP);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Left out when empty: the choices and the energy entries (an empty text
+// entry is given as it is).
+const OPTIONAL = new Set(['voltage', 'condition', 'suspension', 'usage-category', 'trips-per-day', 'car-load',
+  'hours-per-year', 'days-per-year', 'unit-efficiency', 'energy-price', 'currency', 'unit-price', 'co2-per-kwh',
+  'chopper-voltage']);
+
+function zunSize(kind, options) {
+  const args = [kind, '--json', '--table', TABLE];
+  for (const [option, value] of Object.entries(options)) {
+    if (value === true) args.push(`--${option}`);
+    else if (value === '' && OPTIONAL.has(option)) continue;
+    else if (value !== false) args.push(`--${option}`, String(value));
+  }
+  const run = spawnSync(ZUN_SIZE, args, { encoding: 'utf8' });
+  return { status: run.status, out: run.stdout, err: run.stderr.split('\n').filter(Boolean) };
+}
+
+// What the page shows must be what zun-size gives: the JSON, the messages,
+// the notes beside the result, the error with its text.
+async function compare(page, kind, options, label) {
+  const expected = zunSize(kind, options);
+  const shown = await calculate(page, kind);
+  const notes = expected.err.filter((l) => !/^zun-size: --|^zun-size: [A-Z]/.test(l)).map((l) => l.replace(/^zun-size: /, ''));
+  const byKind = (k) => shown.messages.filter(([m]) => m === k).map(([, t]) => t);
+  if (expected.status === 0) {
+    const json = JSON.parse(expected.out);
+    assert.deepEqual(JSON.parse(shown.result.json), json, `${label}: the JSON`);
+    assert.equal(shown.result.model, json.model ?? '', `${label}: the model`);
+    for (const key of ['duty_text', 'motor_speed_text', 'torque_text', 'max_torque_text', 'weighting_text', 'temperature_text']) {
+      if (key in json) assert.equal(shown.result[key], json[key], `${label}: ${key}`);
+    }
+    assert.deepEqual(byKind('message'), json.messages, `${label}: the messages`);
+    assert.deepEqual(byKind('note'), notes, `${label}: the notes`);
+    assert.deepEqual(byKind('error'), [], `${label}: no error`);
+  } else {
+    assert.equal(expected.status, 1, `${label}: zun-size ${expected.err.join(' ')}`);
+    const failure = expected.err[expected.err.length - 1].replace(/^zun-size: (--[a-z0-9-]+: )?/, '');
+    assert.deepEqual(byKind('error'), [failure], `${label}: the error`);
+    assert.equal(shown.result.json ?? '', '', `${label}: no fresh result beside an error`);
+  }
+}
+
+test('both worked examples size as the desktop sizes them', async () => {
+  const { page, context, errors } = await open(browser, url);
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  const simple = await calculate(page, 'simple');
+  assert.equal(simple.result.model, 'ZUN-H02');
+  assert.equal(simple.result.duty_text, '25');
+  await compare(page, 'simple', SIMPLE_EXAMPLE, 'simple example');
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await compare(page, 'elevator', ELEVATOR_EXAMPLE, 'elevator example');
+  const elevator = await calculate(page, 'elevator');
+  assert.match(elevator.result.model, /^ZUN-/);
+  assert.equal(await page.locator('#speed-chart canvas').count(), 1, 'the speed chart is drawn');
+  assert.equal(await page.locator('#current-chart canvas').count(), 1, 'the current chart is drawn');
+  // A result that no longer belongs to the entries is marked.
+  await page.locator('[data-kind="elevator"] [data-option="t1"]').fill('3');
+  assert.equal(await page.locator('[data-kind="elevator"] [data-result="model"]').getAttribute('data-stale'), 'true');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('200 cases typed into the page give exactly what zun-size --json gives', async () => {
+  const { page, context, errors } = await open(browser, url);
+  const simple = simpleCases();
+  const elevator = elevatorCases();
+  assert.ok(simple.length + elevator.length >= 200);
+  const blankSimple = Object.fromEntries(Object.keys(simple.flatMap(Object.keys).reduce((a, k) => ({ ...a, [k]: 1 }), {}))
+    .map((k) => [k, k === 'continuous' ? false : '']));
+  for (const [k, options] of simple.entries()) {
+    await enter(page, 'simple', { ...blankSimple, ...options });
+    await compare(page, 'simple', options, `simple case ${k + 1} ${JSON.stringify(options)}`);
+  }
+  await page.locator('#tab-elevator').click();
+  const defaults = { weighting: '0.5', 'me-efficiency': '0.9', 'motor-efficiency': '0.8', 'pf-motor': '0.8',
+    'pf-generator': '0.8', 'vfd-efficiency': '0.9' };
+  const blankElevator = Object.fromEntries(Object.keys(elevator.flatMap(Object.keys).reduce((a, k) => ({ ...a, [k]: 1 }), {}))
+    .map((k) => [k, defaults[k] ?? '']));
+  for (const [k, options] of elevator.entries()) {
+    await enter(page, 'elevator', { ...blankElevator, ...options });
+    const given = Object.fromEntries(Object.entries({ ...blankElevator, ...options }).filter(([o, v]) => v !== '' || !(o in defaults)));
+    await compare(page, 'elevator', given, `elevator case ${k + 1} ${JSON.stringify(options)}`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the page is usable with the keyboard alone, every entry labelled', async () => {
+  const { page, context } = await open(browser, url);
+  const unlabelled = await page.evaluate(() => [...document.querySelectorAll('input, select')]
+    .filter((el) => el.type !== 'file' && el.type !== 'radio' && !(el.labels && el.labels.length) && !el.getAttribute('aria-label'))
+    .map((el) => el.id || el.outerHTML));
+  assert.deepEqual(unlabelled, []);
+  await page.locator('[data-kind="simple"] [data-option="voltage"]').focus();
+  await page.keyboard.press('ArrowDown');  // 220V
+  await page.keyboard.press('ArrowDown');  // 380V
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowDown');  // the DC-bus condition
+  const typed = ['20', '45', '10', '40'];
+  // Tab from the condition past the two radio buttons to the current.
+  while (await page.evaluate(() => document.activeElement.dataset.option) !== 'current') await page.keyboard.press('Tab');
+  for (const text of typed) {
+    await page.keyboard.type(text);
+    await page.keyboard.press('Tab');
+  }
+  await page.keyboard.press('Enter', { delay: 0 }).catch(() => {});
+  // Enter in an entry sizes the case, as the calculate button does.
+  await page.locator('[data-kind="simple"] [data-option="period"]').press('Enter');
+  assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').textContent(), 'ZUN-H02');
+  // The tabs move with the arrow keys.
+  await page.locator('#tab-simple').focus();
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.locator('[data-kind="elevator"]').isVisible(), true);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-elevator');
+  await context.close();
+});
+
+test('the print view holds the report sections and prints to PDF', async () => {
+  const { page, context } = await open(browser, url);
+  await page.evaluate(() => { window.print = () => {}; });
+  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, 'hours-per-year': '2000', 'energy-price': '0.2' });
+  await page.locator('[data-action="print"]').click();
+  const dir = mkdtempSync(join(tmpdir(), 'zun-print-'));
+  await page.emulateMedia({ media: 'print' });
+  await page.pdf({ path: join(dir, 'report.pdf'), format: 'A4' });
+  const text = execFileSync('pdftotext', ['-layout', join(dir, 'report.pdf'), '-'], { encoding: 'utf8' });
+  for (const needle of ['ZUN_ST sizing report: Current selection', 'Inputs', 'Result', 'ZUN-H02', 'Messages',
+    'Energy and the alternative', 'Exact values', 'the shipped table']) {
+    assert.ok(text.includes(needle), `the report holds "${needle}"`);
+  }
+  await context.close();
+});
+
+test('the working-condition steps hand their duty over; the inertia lists fill the inertia', async () => {
+  const { page, context } = await open(browser, url);
+  await page.locator('input[name="setting"][value="steps"]').check();
+  await page.locator('#step-count').selectOption('3');
+  for (const [k, [current, time]] of [['30', '5'], ['0', '10'], ['20', '5']].entries()) {
+    await page.locator(`#step-${k + 1}-current`).fill(current);
+    await page.locator(`#step-${k + 1}-time`).fill(time);
+  }
+  await page.locator('[data-action="use-steps"]').click();
+  const current = await page.locator('[data-kind="simple"] [data-option="current"]').inputValue();
+  assert.notEqual(current, '');
+  assert.equal(await page.locator('#steps-chart canvas').count(), 1);
+  await page.locator('#tab-elevator').click();
+  await page.locator('[aria-label="Motor inertia catalogue"]').click();
+  await page.locator('#inertia-380').selectOption({ index: 3 });
+  assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
+  await context.close();
+});
+
+test('a case saved from the page opens again with the same entries; a bad table is refused with its reason', async () => {
+  const { page, context } = await open(browser, url);
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-case"]').click()]);
+  const dir = mkdtempSync(join(tmpdir(), 'zun-case-'));
+  const file = join(dir, 'example.zun');
+  await download.saveAs(file);
+  const saved = JSON.parse(readFileSync(file, 'utf8'));
+  assert.equal(saved.format, 'zun-case');
+  assert.equal(saved.saved.model, 'ZUN-H02');
+  // zun-size reads what the page wrote, and sizes it the same.
+  const run = spawnSync(ZUN_SIZE, ['case', file, '--json', '--table', TABLE], { encoding: 'utf8' });
+  assert.equal(JSON.parse(run.stdout).model, 'ZUN-H02');
+  await page.locator('[data-kind="simple"] [data-option="current"]').fill('999');
+  await page.locator('#open-file').setInputFiles(file);
+  await page.waitForFunction(() => /opened/.test(document.querySelector('[role="alert"]').textContent));
+  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '20');
+  writeFileSync(join(dir, 'bad.txt'), '1 2 three');
+  await page.locator('#table-file').setInputFiles(join(dir, 'bad.txt'));
+  await page.waitForFunction(() => /bad\.txt/.test(document.querySelector('[role="alert"]').textContent));
+  assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
+  await context.close();
+});
+
+test('once opened, the page works offline and asks no other machine for anything', async () => {
+  const { page, context } = await open(browser, url);
+  const foreign = [];
+  context.on('request', (r) => { if (!r.url().startsWith(url) && !r.url().startsWith('blob:') && !r.url().startsWith('data:')) foreign.push(r.url()); });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  const offline = await calculate(page, 'simple');
+  assert.equal(offline.result.model, 'ZUN-H02');
+  assert.deepEqual(foreign, []);
+  await context.close();
+});
+
+test('screenshots at 375 and 1280 px', async () => {
+  mkdirSync(SHOTS, { recursive: true });
+  for (const width of [375, 1280]) {
+    const { page, context } = await open(browser, url, { width, height: 900 });
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+    await calculate(page, 'elevator');
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(overflow <= 0, `nothing runs off a ${width} px screen (${overflow} px)`);
+    await page.screenshot({ path: join(SHOTS, `web-${width}.png`), fullPage: true });
+    await context.close();
+  }
+});

@@ -1,0 +1,249 @@
+// The browser edition's binding: the core's calculations, each called with
+// JSON text and answering JSON text, so that the page only reads entries
+// and shows results. Nothing here computes a figure.
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cases/case_file.hpp"
+#include "cases/case_sizing.hpp"
+#include "cases/result_json.hpp"
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "duty/simple_selection.hpp"
+#include "duty/working_condition_profile.hpp"
+#include "elevator/elevator_model.hpp"
+#include "help/help_texts.hpp"
+#include "help/performance_curves.hpp"
+#include "inertia/inertia_catalogue.hpp"
+#include "rating/derating_table.hpp"
+#include "rating/unit_catalogue.hpp"
+
+namespace zun::web {
+namespace {
+
+using Json = nlohmann::json;
+
+// The table the page loaded: the shipped one, or the file the user chose.
+std::shared_ptr<const LoadedTable>& Table() {
+    static std::shared_ptr<const LoadedTable> table;
+    return table;
+}
+
+std::string Text(const Json& j) { return JsonLine(j); }
+
+Json ErrorJson(const Error& e) {
+    Json j = {{"error", e.text()}, {"error_box", ErrorBoxText(e.text())}};
+    if (!e.entry().empty()) j["entry"] = e.entry();
+    return j;
+}
+
+Json Points(const std::vector<ChartPoint>& points) {
+    Json xs = Json::array(), ys = Json::array();
+    for (const ChartPoint& p : points) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    return {{"x", xs}, {"y", ys}};
+}
+
+// The energy block's figures as the readable output writes them: five
+// significant digits.
+Json ReadableFigures(const Json& result) {
+    Json readable = Json::object();
+    for (const char* part : {"energy", "resistor"}) {
+        if (!result.contains(part)) continue;
+        for (const auto& [key, value] : result[part].items()) {
+            if (value.is_number_float()) readable[std::string(part) + "." + key] = ReadableNumber(value.get<double>());
+        }
+    }
+    return readable;
+}
+
+TableSource PageTableSource() {
+    return [] {
+        if (!Table()) throw Error("No derating table is loaded: open the page again, or choose a table file");
+        return Table();
+    };
+}
+
+// Sizes a case: the result as zun-size --json writes it, or the failure;
+// the messages in order, the notes, and what a case file keeps.
+std::string SizeCase(const std::string& caseText, const std::string& tableSha256) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(nlohmann::ordered_json::parse(caseText), "the page's case");
+        Json out = Json::object();
+        SavedResult saved;
+        const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+        out["kind"] = elevator ? "elevator" : "simple";
+        auto finish = [&](const auto& s) {
+            out["messages"] = s.result.messages;
+            out["notes"] = s.notes;
+            if (s.failure) {
+                out.update(ErrorJson(*s.failure));
+            } else {
+                out["result"] = SizingJson(s);
+                out["readable"] = ReadableFigures(out["result"]);
+            }
+            saved = SavedResultOf(s.result, tableSha256);
+        };
+        if (elevator) {
+            const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), sized.Energy(), PageTableSource());
+            finish(s);
+            out["check_messages"] = s.result.checkMessages;
+            if (s.result.charts) {
+                const CyclePoints& c = *s.result.charts;
+                out["charts"] = {{"vfd_current", Points(c.vfdCurrent)},
+                                 {"unit_current", Points(c.unitCurrent)},
+                                 {"motor_speed", Points(c.motorSpeed)},
+                                 {"current_axis", {c.currentMin, c.currentMax}},
+                                 {"speed_axis", {c.speedMin, c.speedMax}},
+                                 {"thinned", c.thinned}};
+            }
+        } else {
+            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), PageTableSource());
+            finish(s);
+        }
+        SizingCase kept = sized;
+        kept.SetSaved(saved);
+        out["case_text"] = kept.Text();
+        return Text(out);
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The case cannot be read: ") + e.what())));
+    }
+}
+
+// Reads a table file's text; the page shows the error and keeps the table
+// it had.
+std::string LoadTable(const std::string& text, const std::string& name) {
+    try {
+        auto loaded = std::make_shared<LoadedTable>();
+        loaded->table = ParseDeratingTable(text, name);
+        loaded->path = name;
+        Table() = std::move(loaded);
+        return Text({{"ok", true}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
+std::string EvaluateSteps(const std::string& stepsText) {
+    try {
+        WorkingConditionProfile steps;
+        for (const Json& step : Json::parse(stepsText)) steps.push_back({step.value("current", ""), step.value("time", "")});
+        const ProfileSummary p = EvaluateProfile(steps);
+        Json out = {{"points", Points(p.points)}, {"thinned", p.thinned}, {"point_count", p.pointCount}};
+        if (p.axisMax) out["axis_max"] = *p.axisMax;
+        if (p.failure) out.update(ErrorJson(*p.failure));
+        if (!p.failure) {
+            out["time"] = p.workingTimeText;
+            out["period"] = p.periodText;
+            out["current"] = p.currentText;
+        }
+        return Text(out);
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The steps cannot be read: ") + e.what())));
+    }
+}
+
+// The inertia of a motor chosen in the 220 V (voltage 220) or 380 V list.
+std::string LookUp(int voltage, int index) {
+    const std::optional<float> inertia =
+        voltage == 220 ? LookUpInertia(0, index, std::nullopt) : LookUpInertia(1, std::nullopt, index);
+    if (!inertia) return Text({{"inertia", nullptr}});
+    return Text({{"inertia", SingleJson(*inertia)}, {"inertia_text", InertiaText(*inertia)}});
+}
+
+// What the page lists and draws: the choices, the catalogues, the curves
+// and the help texts.
+std::string Catalogues() {
+    Json j;
+    j["version"] = ProgramVersion();
+    j["voltages"] = Json::array();
+    for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
+        j["voltages"].push_back({{"option", std::to_string(VoltageNumber(v))}, {"text", VoltageText(v)}});
+    }
+    j["conditions"] = {{{"option", "dc"}, {"text", kConditionTexts[0]}}, {{"option", "ac"}, {"text", kConditionTexts[1]}}};
+    j["suspensions"] = {kSuspensionTexts[0], kSuspensionTexts[1]};
+    Json models = Json::object();
+    for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
+        Json list = Json::array();
+        for (const UnitModel& m : UnitCatalogue(v)) list.push_back({{"name", m.name}, {"limit", m.limit}});
+        models[std::to_string(VoltageNumber(v))] = list;
+    }
+    j["models"] = models;
+    Json items220 = Json::array(), items380 = Json::array();
+    for (const InertiaEntry& e : InertiaCatalogue()) {
+        items220.push_back(e.item220);
+        items380.push_back(e.item380);
+    }
+    j["inertia"] = {{"220", items220}, {"380", items380}};
+    Json curves = Json::array();
+    for (const PerformanceCurve& c : PerformanceCurves()) {
+        Json xs = Json::array(), ys = Json::array();
+        for (const auto& [x, y] : c.points) {
+            xs.push_back(x);
+            ys.push_back(y);
+        }
+        curves.push_back({{"name", c.name}, {"duty", c.duty}, {"rgb", c.rgb}, {"end_time", c.endTime},
+                          {"x", xs}, {"y", ys}});
+    }
+    j["curves"] = curves;
+    j["help"] = {{"weighting", kWeightingHelp},
+                 {"me-efficiency", kEfficiencyHelp},
+                 {"reduction-ratio", kReductionRatioHelp},
+                 {"vfd-voltage", kVfdVoltageHelp},
+                 {"pf-motor", kMotorPowerFactorHelp},
+                 {"pf-generator", kGeneratorPowerFactorHelp},
+                 {"energy", kEnergyMethodHelp}};
+    return Text(j);
+}
+
+// A project or case file's text, opened: its name and its cases' documents.
+std::string OpenProject(const std::string& text, const std::string& name) {
+    try {
+        const SizingProject project = ReadProjectText(text, name);
+        Json cases = Json::array();
+        for (const SizingCase& c : project.cases) cases.push_back(Json::parse(c.json().dump()));
+        return Text({{"name", project.name}, {"cases", cases}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
+// A project's file text from its name and its cases' documents.
+std::string ProjectText(const std::string& name, const std::string& casesText) {
+    try {
+        SizingProject project;
+        project.name = name;
+        std::size_t k = 0;
+        for (auto& c : nlohmann::ordered_json::parse(casesText)) {
+            project.cases.push_back(SizingCase::FromJson(std::move(c), "case " + std::to_string(++k)));
+        }
+        return Text({{"text", project.Text()}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The project cannot be written: ") + e.what())));
+    }
+}
+
+}  // namespace
+}  // namespace zun::web
+
+EMSCRIPTEN_BINDINGS(zun_core) {
+    emscripten::function("sizeCase", &zun::web::SizeCase);
+    emscripten::function("loadTable", &zun::web::LoadTable);
+    emscripten::function("evaluateSteps", &zun::web::EvaluateSteps);
+    emscripten::function("lookUpInertia", &zun::web::LookUp);
+    emscripten::function("catalogues", &zun::web::Catalogues);
+    emscripten::function("openProject", &zun::web::OpenProject);
+    emscripten::function("projectText", &zun::web::ProjectText);
+}
