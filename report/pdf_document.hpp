@@ -7,33 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common/chart_point.hpp"
 #include "common/file_write.hpp"
+#include "report/report_document.hpp"
 
 namespace zun {
 
-struct ChartSeries {
-    std::string name;
-    std::vector<ChartPoint> points;
-    unsigned colour = 0x000000;  // 0xRRGGBB
-};
-
-struct ChartMark {
-    ChartPoint at;
-    std::string label;
-};
-
-struct ChartSpec {
-    std::string title;
-    std::string xTitle{}, yTitle{};
-    std::vector<ChartSeries> series{};
-    std::vector<ChartMark> marks{};   // points marked with a ring and a label
-    bool logarithmicX = false;
-    bool bars = false;                // each point a bar from 0, one unit of x wide at most
-    double height = 190;              // points
-};
-
-class PdfDocument {
+// The report laid out on A4 pages by cairo and pango.
+class PdfDocument final : public ReportDocument {
 public:
     // Starts the document, written through `out` (nothing is written
     // without one: a pass that only counts the pages); `creationDate` is
@@ -43,19 +23,19 @@ public:
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    void Title(const std::string& text, const std::string& subtitle);
-    void Heading(const std::string& text);
+    void Title(const std::string& text, const std::string& subtitle) override;
+    void Heading(const std::string& text) override;
     // Ends the page unless nothing stands on it yet.
-    void NewPage();
-    void Paragraph(const std::string& text);
+    void NewPage() override;
+    void Paragraph(const std::string& text) override;
     // Rows of cells; the first row is drawn as a heading row when `header`.
     // Column widths are shares of the text width. A note below the table
     // stays on the page of its last row.
     void Table(const std::vector<double>& columnShares, const std::vector<std::vector<std::string>>& rows,
-               bool header, const std::string& note = {});
-    void Chart(const ChartSpec& chart);
+               bool header, const std::string& note = {}) override;
+    void Chart(const ChartSpec& chart) override;
     // Two charts of the same height beside each other.
-    void ChartPair(const ChartSpec& left, const ChartSpec& right);
+    void ChartPair(const ChartSpec& left, const ChartSpec& right) override;
 
     // Numbers the pages "k / pages" at their foot (else "k").
     void SetPageCount(int pages);

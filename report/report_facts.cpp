@@ -29,14 +29,6 @@ std::time_t ReportTime() {
     return static_cast<std::time_t>(seconds);
 }
 
-std::string ReportTimeText(std::time_t time) {
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    std::array<char, 64> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M UTC", &utc);
-    return text.data();
-}
-
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     auto cannotRead = [&](int error) {

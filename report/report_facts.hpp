@@ -15,25 +15,15 @@
 #include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
+#include "report/report_document.hpp"
 
 namespace zun {
 
-struct ReportFacts {
-    std::string version;
-    std::time_t madeAt = 0;          // seconds since 1970, UTC
-    std::string tablePath;
-    std::uintmax_t tableBytes = 0;
-    std::string tableSha256;         // lower-case hexadecimal
-    bool shippedTable = false;       // the table that comes with the program
-};
 
 // When a report is made: SOURCE_DATE_EPOCH when it is set (so that a report
 // can be made again byte for byte), else now. A value that is not a whole
 // number of seconds raises an Error.
 std::time_t ReportTime();
-
-// "2026-12-12 09:30 UTC".
-std::string ReportTimeText(std::time_t time);
 
 // The facts of the table a calculation read: its file's size and SHA-256
 // (read afresh, whole), and whether it is the shipped table. Raises an

@@ -1,17 +1,14 @@
 #include "report/sizing_report.hpp"
 
-
-#include <cmath>
-#include <cstdio>
-#include <charconv>
+#include <ctime>
 #include <functional>
-#include <optional>
 
 #include "common/error.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "report/pdf_document.hpp"
+#include "report/report_content.hpp"
 #include "report/report_facts.hpp"
 
 namespace zun {
@@ -20,11 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
 
-const std::vector<double> kInputColumns{0.34, 0.26, 0.40};
-const std::vector<double> kWorkingColumns{0.29, 0.17, 0.54};
-
-std::string Single(float value, const char* unit) { return FormatSingle(value) + (*unit ? " " : "") + unit; }
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, const std::optional<Error>& failure) {
+    if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
+    if (!table) throw Error("No report is written for a calculation that did not read a table");
+    return *table;
+}
 
 // Lays the report out once to count its pages, then writes it through a
 // temporary file beside the target, renamed into place only when the
@@ -43,65 +40,6 @@ void WriteReport(const fs::path& file, const std::string& creationDate,
     out.Commit();
 }
 
-// A value cell as the calculations wrote it: the single's shortest exact
-// text, and a unit ("6.2341137 s"); nothing for any other text.
-std::optional<std::pair<float, std::string>> ExactCell(const std::string& cell) {
-    float value = 0;
-    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (ec != std::errc() || end == cell.data()) return std::nullopt;
-    const std::string rest(end, cell.data() + cell.size());
-    if (!rest.empty() && (rest[0] != ' ' || rest.find_first_of(" ,(0123456789", 1) != std::string::npos)) {
-        return std::nullopt;
-    }
-    return std::make_pair(value, rest);
-}
-
-// The report's tables show values rounded for reading; the exact values
-// are kept, named, for the last section.
-class ExactValues {
-public:
-    // The rows with the value cells of `columns` rounded for reading. With
-    // a header row, a value is named by its row's first cell and its
-    // column's heading where the table has more than one value column.
-    Rows Readable(Rows rows, const std::vector<std::size_t>& columns, bool header,
-                  const std::vector<std::size_t>& nameColumns = {0}) {
-        for (std::size_t r = header ? 1 : 0; r < rows.size(); ++r) {
-            for (std::size_t k = 0; k < columns.size(); ++k) {
-                const std::size_t c = columns[k];
-                if (c >= rows[r].size()) continue;
-                const auto exact = ExactCell(rows[r][c]);
-                if (!exact) continue;
-                const std::size_t nameColumn = nameColumns[std::min(k, nameColumns.size() - 1)];
-                std::string name = rows[r][nameColumn];
-                if (header && columns.size() > nameColumns.size()) name += ", " + rows[0][c];
-                exact_.push_back({name, rows[r][c]});
-                rows[r][c] = ReadableNumber(exact->first) + exact->second;
-            }
-        }
-        return rows;
-    }
-
-    // "Exact values": every value above at full single precision.
-    void Section(PdfDocument& doc) const {
-        doc.Heading("Exact values");
-        doc.Paragraph("The tables above round their values to five significant digits for reading. These are the "
-                      "values the calculation holds, in single precision, to the last digit.");
-        Rows rows;
-        for (const auto& [name, value] : exact_) rows.push_back({name, value});
-        Rows paired{{"Quantity", "Exact value", "Quantity", "Exact value"}};
-        const std::size_t half = (rows.size() + 1) / 2;
-        for (std::size_t k = 0; k < half; ++k) {
-            std::vector<std::string> row = rows[k];
-            if (k + half < rows.size()) row.insert(row.end(), rows[k + half].begin(), rows[k + half].end());
-            paired.push_back(row);
-        }
-        doc.Table({0.30, 0.20, 0.30, 0.20}, paired, true);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> exact_;
-};
-
 std::string CreationDate(std::time_t time) {
     std::tm utc{};
     gmtime_r(&time, &utc);
@@ -110,276 +48,7 @@ std::string CreationDate(std::time_t time) {
     return text;
 }
 
-void Header(PdfDocument& doc, const ReportFacts& facts, const std::string& kind) {
-    doc.Title(kReportTitle, kind + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
-    doc.Table({0.22, 0.78},
-              {{"Derating table", PrintableText(facts.tablePath)},
-               {"Size", std::to_string(facts.tableBytes) + " bytes"},
-               {"SHA-256", facts.tableSha256},
-               {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
-                                             : "not the shipped table: a table of its own (check it is the one intended)"}},
-              false);
-}
-
-// The permissible current over working time at a duty, from the table in
-// use, with the operating point marked.
-ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
-    ChartSeries s{"at " + ReadableNumber(duty) + " %ED", {}, colour};
-    for (int n = 1; n <= kTimeSteps; ++n) {
-        try {
-            s.points.push_back({n * 0.1, PermissibleCurrent(table, duty, n)});
-        } catch (const Error&) {
-            // A table value that overflows in the interpolation: left out.
-        }
-    }
-    return s;
-}
-
-// The model line, its share of the limit, and the next smaller model.
-void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<UnitModel>& model,
-                const std::vector<float>& permissible) {
-    const auto models = UnitCatalogue(voltage);
-    if (!model) {
-        rows.push_back({"Model", "none",
-                        "The selection current " + ReadableNumber(x) + " A" + " exceeds the largest " + VoltageText(voltage) +
-                            " model, " + models.back().name + ", whose limit is " + FormatNumber(models.back().limit) +
-                            " A"});
-        return;
-    }
-    rows.push_back({"Model", model->name, "The smallest " + std::string(VoltageText(voltage)) +
-                                              " model whose current limit is not below the selection current"});
-    rows.push_back({"Current limit", FormatNumber(model->limit) + " A", ""});
-    bool share = x > 0.0f;
-    for (float p : permissible) share = share && p > 0.0f;
-    rows.push_back({"Share of the limit used",
-                    share ? FixedText(x / model->limit * 100.0, 1) + " %" : "does not apply",
-                    share ? "Selection current over the model's limit; the rest is headroom"
-                          : "A selection current or permissible current that is not positive has no share"});
-    for (std::size_t k = 1; k < models.size(); ++k) {
-        if (std::string(models[k].name) == model->name) {
-            rows.push_back({"Next smaller model", models[k - 1].name,
-                            "Does not fit: its limit of " + FormatNumber(models[k - 1].limit) +
-                                " A is below the selection current of " + ReadableNumber(x) + " A"});
-            return;
-        }
-    }
-    rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
-}
-
-void Messages(PdfDocument& doc, const std::vector<std::string>& messages) {
-    if (messages.empty()) {
-        doc.Paragraph("Messages: none; the calculation ran to its end without a message.");
-        return;
-    }
-    doc.Heading("Messages");
-    for (const std::string& m : messages) doc.Paragraph("• " + m);
-}
-
-// Rows of three cells set two to a row under `header`, first half on the
-// left, so that a long list takes half the height.
-Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
-    Rows paired{header};
-    const std::size_t half = (rows.size() + 1) / 2;
-    for (std::size_t k = 0; k < half; ++k) {
-        std::vector<std::string> row = rows[k];
-        if (k + half < rows.size()) row.insert(row.end(), rows[k + half].begin(), rows[k + half].end());
-        paired.push_back(row);
-    }
-    return paired;
-}
-
-const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, const std::optional<Error>& failure) {
-    if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
-    if (!table) throw Error("No report is written for a calculation that did not read a table");
-    return *table;
-}
-
-// "Energy and the alternative": the entries and where they came from, the
-// yearly energy by usage category, the money, and the unit against a
-// braking resistor.
-void EnergySection(PdfDocument& doc, const EnergyResult& e, bool elevator) {
-    auto source = [](EntrySource s) {
-        return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
-    };
-    auto money = [&](double v) { return ReadableNumber(v) + (e.currency.empty() ? "" : " " + e.currency); };
-    doc.Heading("Energy and the alternative");
-    doc.Paragraph(elevator ? "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
-                             "weight and the counterweight as built, and sums the DC-bus power of every segment that "
-                             "feeds back over its time (ramps at half). A year is that energy at the average car "
-                             "load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car "
-                             "load. The braking resistor is taken at the design load, the fully loaded car."
-                           : "While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of "
-                             "the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. "
-                             "The braking resistor is taken at the same duty.");
-    Rows entries{{"Entry", "Value", "Source"}};
-    if (elevator) {
-        if (e.usageCategory) entries.push_back({"Usage category", std::to_string(*e.usageCategory), "typed"});
-        if (e.tripsPerDay) entries.push_back({"Trips per day", ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
-        if (e.carLoadPercent) {
-            entries.push_back({"Average car load", ReadableNumber(*e.carLoadPercent) + " % of L", source(e.carLoadSource)});
-        }
-    } else {
-        entries.push_back({"Returned power P", ReadableNumber(*e.returnPower) + " W", "from the selection"});
-        entries.push_back({"Share of time t ÷ T", ReadableNumber(*e.dutyFraction), "from the selection"});
-        if (e.hoursPerYear) entries.push_back({"Operating hours per year", ReadableNumber(*e.hoursPerYear), "typed"});
-    }
-    entries.push_back({"Days per year", ReadableNumber(e.daysPerYear), ""});
-    entries.push_back({"Unit efficiency", ReadableNumber(e.unitEfficiency), "1: figures at the DC bus"});
-    entries.push_back({"Chopper switch-on voltage", ReadableNumber(e.chopperVoltage) + " V", source(e.chopperSource)});
-    doc.Table(kWorkingColumns, entries, true);
-
-    if (elevator) {
-        Rows byLoad{{"Car load (% of L)", "Energy per round trip"}};
-        for (const auto& [percent, joules] : e.roundTripByLoad) {
-            byLoad.push_back({ReadableNumber(percent), ReadableNumber(joules / 1000.0) + " kJ"});
-        }
-        doc.Table({0.3, 0.7}, byLoad, true);
-        ChartSpec bars{.title = "Energy returned per year by usage category",
-                       .xTitle = "Usage category (ISO 25745-2)",
-                       .yTitle = "kWh per year",
-                       .bars = true,
-                       .height = 150};
-        ChartSeries all{"categories 1 to 6", {}, 0x90A4AE};
-        for (std::size_t k = 0; k < e.kwhPerCategory.size(); ++k) {
-            all.points.push_back({static_cast<double>(k + 1), e.kwhPerCategory[k]});
-        }
-        bars.series.push_back(all);
-        if (e.usageCategory) {
-            const double kwh = e.kwhPerCategory[static_cast<std::size_t>(*e.usageCategory - 1)];
-            bars.series.push_back({"the chosen category", {{static_cast<double>(*e.usageCategory), kwh}}, 0x2E7D32});
-            bars.marks.push_back({{static_cast<double>(*e.usageCategory), kwh}, ReadableNumber(kwh) + " kWh"});
-        }
-        doc.Chart(bars);
-    }
-
-    Rows worth{{"Quantity", "Value", "Meaning"}};
-    if (e.kwhPerYear) {
-        worth.push_back({"Energy per year", ReadableNumber(*e.kwhPerYear) + " kWh", "Returned to the mains"});
-    }
-    if (e.savingsPerYear) worth.push_back({"Savings per year", money(*e.savingsPerYear), "At the energy price"});
-    if (e.paybackYears) worth.push_back({"Simple payback", ReadableNumber(*e.paybackYears) + " years", "Unit price ÷ savings"});
-    if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
-    if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
-    for (const std::string& note : e.notes) worth.push_back({"Note", "", note});
-    if (worth.size() > 1) doc.Table(kWorkingColumns, worth, true);
-
-    Rows versus{{"", "Feedback unit", "Braking resistor"}};
-    versus.push_back({"Peak braking power", ReadableNumber(e.peakPower) + " W, returned",
-                      ReadableNumber(e.peakPower) + " W, burnt" +
-                          (e.maxResistance ? "; at most " + ReadableNumber(*e.maxResistance) + " Ω at " +
-                                                 ReadableNumber(e.chopperVoltage) + " V"
-                                           : std::string())});
-    versus.push_back({"Average over the cycle", ReadableNumber(e.averagePower) + " W", ReadableNumber(e.averagePower) + " W"});
-    if (e.brakingTravelEnergy) {
-        versus.push_back({"Largest single braking travel", ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ",
-                          ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ to absorb"});
-    }
-    if (e.kwhPerYear && e.heatKwhPerYear) {
-        versus.push_back({"A year", ReadableNumber(*e.kwhPerYear) + " kWh returned" +
-                                        (e.savingsPerYear ? ", worth " + money(*e.savingsPerYear) : std::string()),
-                          ReadableNumber(*e.heatKwhPerYear) + " kWh as heat, " + ReadableNumber(*e.heatAverageWatts) +
-                              " W on average in the cabinet"});
-    }
-    doc.Table({0.28, 0.30, 0.42}, versus, true);
-}
-
 }  // namespace
-
-void DrawSimpleReport(PdfDocument& doc, const ReportFacts& facts, const LoadedTable& table,
-                      const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
-                      const WorkingConditionProfile* profile, const EnergyResult* energy) {
-    ExactValues exact;
-    Header(doc, facts, "Current selection");
-
-    doc.Heading("Inputs");
-    Rows inputs{{"Entry", "As typed", "As read"}};
-    inputs.push_back({"Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-    inputs.push_back({"Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)",
-                      !in.condition                                  ? ""
-                      : *in.condition == CurrentCondition::DcBus ? "the drive's DC-bus current"
-                                                                 : "the unit's AC output current"});
-    inputs.push_back({"Current", Quoted(in.currentText), Single(*r.current, "A")});
-    inputs.push_back({"Temperature", Quoted(in.temperatureText),
-                      r.temperatureText ? *r.temperatureText + " ℃, corrected: " + kTemperatureRangeText
-                                        : in.temperatureText + " ℃"});
-    if (in.continuous) {
-        inputs.push_back({"Continuous", "ticked", "the current flows without pause"});
-    } else {
-        inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
-        inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
-    }
-    doc.Table(kInputColumns, exact.Readable(inputs, {2}, true), true);
-
-    if (profile) {
-        doc.Heading("Working-condition profile");
-        Rows steps{{"Step", "Current (A)", "Time (s)"}};
-        for (std::size_t k = 0; k < profile->size(); ++k) {
-            steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
-        }
-        doc.Table({0.2, 0.4, 0.4}, steps, true);
-        doc.Paragraph("The profile is condensed into the working time, period and current above: the peak "
-                      "current in whole amperes, carried for the time that gives the profile's ampere-seconds.");
-    }
-
-    doc.Heading("Working");
-    Rows w{{"Quantity", "Value", "Meaning"}};
-    if (!in.continuous) {
-        w.push_back({"Duty d", Single(*r.duty, "%ED"), "t ÷ T × 100; shown as " + *r.dutyText + " %ED"});
-        w.push_back({"Time index n", std::to_string(*r.timeIndex),
-                     "10 × t, the fraction cut off: the table's column of " + FormatNumber(*r.timeIndex * 0.1) +
-                         " s"});
-        w.push_back({"Permissible current p", Single(*r.permissibleCurrent, "%"),
-                     "Permissible output current at d and n, per cent of rating"});
-    }
-    w.push_back({"Temperature factor", FormatSingle(*r.temperatureFactor),
-                 "1 up to 40 ℃, then 2 % less a degree up to 60 ℃"});
-    if (r.unitCurrent) {
-        w.push_back({"Unit AC current I", Single(*r.unitCurrent, "A"),
-                     in.condition == CurrentCondition::DcBus
-                         ? "The DC-bus current as the unit's AC current at " +
-                               std::to_string(*r.voltage) + " V"
-                         : "The current as given"});
-        w.push_back({"Equivalent current", Single(*r.equivalentCurrent, "A"),
-                     in.continuous ? "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %"
-                                   : "I ÷ p × 150, to one decimal"});
-        w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
-                     "The equivalent current over the temperature factor"});
-    }
-    doc.Table(kWorkingColumns, exact.Readable(w, {1}, true), true);
-
-    doc.Heading("Result");
-    Rows result{{"", "", ""}};
-    result.clear();
-    if (in.voltage && r.selectionCurrent) {
-        std::vector<float> permissible;
-        if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
-        ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
-    } else {
-        result.push_back({"Model", "none selected", "No voltage class was chosen"});
-    }
-    doc.Table(kWorkingColumns, result, false);
-    Messages(doc, r.messages);
-
-    ChartSpec curve{.title = "Permissible current over working time",
-                    .xTitle = "Working time (s), logarithmic",
-                    .yTitle = "Permissible current (%)",
-                    .logarithmicX = true,
-                    .height = 150};
-    if (in.continuous) {
-        curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
-        doc.Chart(curve);
-        doc.Paragraph("A continuous duty does not read the table: its permissible current is taken as 80 %.");
-    } else {
-        curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
-        curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
-                               "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
-                                   ReadableNumber(*r.permissibleCurrent) + " %"});
-        doc.Chart(curve);
-    }
-    if (energy) EnergySection(doc, *energy, false);
-    exact.Section(doc);
-}
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
                        const WorkingConditionProfile* profile, const EnergyResult* energy) {
@@ -387,158 +56,6 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
     const ReportFacts facts = GatherReportFacts(table);
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawSimpleReport(doc, facts, table, in, r, profile, energy); });
-}
-
-void DrawElevatorReport(PdfDocument& doc, const ReportFacts& facts, const LoadedTable& table, const ElevatorTexts& t,
-                        const ElevatorResult& r, const EnergyResult* energy) {
-    const ElevatorInputs& in = *r.inputs;
-    const ElevatorLoad& l = r.load;
-    ExactValues exact;
-    Header(doc, facts, "Elevator application");
-
-    doc.Heading("Inputs");
-    Rows inputs;
-    auto entry = [&](const char* name, const std::string& typed, const std::string& read) {
-        inputs.push_back({name, Quoted(typed), read});
-    };
-    inputs.push_back({"Suspension ratio", kSuspensionTexts[static_cast<int>(in.suspension)],
-                      in.suspension == Suspension::OneToOne ? "rope = car speed" : "rope = 2 × car speed"});
-    entry("Max. load", t.maxLoad, Single(in.maxLoad, "kg"));
-    entry("Elevator weight", t.carWeight, Single(in.carWeight, "kg"));
-    entry("Weighting coefficient", t.weighting,
-          r.weightingText ? FormatSingle(in.weighting) + ", corrected: " + kWeightingLimitText
-                          : FormatSingle(in.weighting));
-    entry("Speed", t.speed, Single(in.speed, "m/min"));
-    entry("Cable diameter", t.cableDiameter, Single(in.cableDiameter, "m"));
-    entry("ME efficiency", t.meEfficiency, FormatSingle(in.meEfficiency));
-    entry("Inertia", t.inertia, Single(in.inertia, "kg·m²"));
-    entry("Reduction ratio", t.reductionRatio, FormatSingle(in.reductionRatio));
-    entry("Motor efficiency", t.motorEfficiency, FormatSingle(in.motorEfficiency));
-    inputs.push_back({"ZUN voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-    entry("VFD voltage", t.vfdVoltage, std::to_string(in.vfdVoltage) + " V (whole)");
-    entry("Power factor (motor)", t.pfMotor, FormatSingle(in.pfMotor));
-    entry("Power factor (generator)", t.pfGenerator, FormatSingle(in.pfGenerator));
-    entry("Source voltage", t.sourceVoltage, std::to_string(in.sourceVoltage) + " V (whole)");
-    entry("VFD efficiency", t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
-    entry("T1 accelerate", t.t1, Single(in.t1, "s"));
-    entry("T2 run", t.t2, Single(in.t2, "s"));
-    entry("T3 decelerate", t.t3, Single(in.t3, "s"));
-    entry("T4 stand", t.t4, Single(in.t4, "s"));
-    doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
-              Paired(exact.Readable(inputs, {2}, false), {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}),
-              true);
-
-    doc.Heading("Working: load and motor");
-    doc.Table(kWorkingColumns,
-              exact.Readable({{"Quantity", "Value", "Meaning"},
-               {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
-               {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
-               {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
-               {"Mass difference", Single(l.massDifference, "kg"), "Car side less counterweight side"},
-               {"Car speed", Single(l.carSpeed, "m/s"), "Speed ÷ 60"},
-               {"Rope speed", Single(l.ropeSpeed, "m/s"), "Car speed × suspension ratio"},
-               {"Motor demand speed", Single(l.motorSpeed, "rpm"), "Shown as " + *r.motorSpeedText + " rpm"},
-               {"Angular speed", Single(l.angularSpeed, "rad/s"), "Motor speed × 2π ÷ 60"},
-               {"Inertia power, accelerating", Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
-               {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
-               {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
-               {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
-                             {1}, true),
-              true);
-
-    doc.Heading("Working: the six travel segments");
-    Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
-                   "DC-bus power (W)", "Unit current (A)"}};
-    for (int k = 0; k < kSegmentCount; ++k) {
-        const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
-        const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
-        segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
-                            FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
-                            FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
-    }
-    doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
-              "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-              "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
-
-    doc.Heading("Working: the unit's requirement");
-    Rows q{{"Quantity", "Value", "Meaning"}};
-    if (const auto& req = r.requirement) {
-        q.push_back({"Feedback pattern", req->pattern ? PatternText(*req->pattern) : "general rule",
-                     "Which of the segments 3 to 6 feed back"});
-        q.push_back({"Working time t1", Single(req->workingTime, "s"),
-                     "The down travel's charge carried at the down deceleration's current"});
-        q.push_back({"Duty d1", Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
-        q.push_back({"Time index idx1", std::to_string(req->timeIndex), "10 × t1, rounded"});
-        q.push_back({"Permissible current p1", Single(req->permissibleCurrent, "%"), "From the table at d1 and idx1"});
-        q.push_back({"Equivalent current x1", Single(req->equivalentCurrent, "A"), "|I_u6| ÷ p1 × 150, to one decimal"});
-        if (req->upComputed) {
-            q.push_back({"Duty d2", Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
-            q.push_back({"Time index idx2", std::to_string(req->upTimeIndex), "10 × T3, rounded"});
-            q.push_back({"Permissible current p2", Single(req->upPermissibleCurrent, "%"),
-                         "From the table at d2 and idx2"});
-            q.push_back({"Equivalent current x2", Single(req->upEquivalentCurrent, "A"),
-                         "|I_u3| ÷ p2 × 150, to one decimal"});
-        }
-        q.push_back({"Equivalent current x", Single(req->selectionCurrent, "A"), "The larger of x1 and x2"});
-    } else {
-        q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
-    }
-    const double returned = ReturnedEnergy(r.currents, in);
-    q.push_back({"Energy returned", FixedText(returned / 1000.0, 2) + " kJ",
-                 "Per round trip (" + FixedText(returned / 3600.0, 2) + " Wh), at the DC bus"});
-    q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
-                 "The energy per round trip over its time, both travels and both stops"});
-    q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
-                 "The largest DC-bus power returned by a segment"});
-    doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
-
-    doc.Heading("Result");
-    Rows result;
-    if (r.requirement && in.voltage) {
-        std::vector<float> permissible{r.requirement->permissibleCurrent};
-        if (r.requirement->upComputed) permissible.push_back(r.requirement->upPermissibleCurrent);
-        ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, permissible);
-    } else if (!r.requirement) {
-        result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
-    } else {
-        result.push_back({"Model", "none selected", "No voltage class was chosen"});
-    }
-    doc.Table(kWorkingColumns, result, false);
-    Messages(doc, r.messages);
-
-    const CyclePoints& ch = *r.charts;
-    doc.ChartPair({.title = "Motor speed over one cycle",
-                   .xTitle = "Time (s)",
-                   .yTitle = "Motor speed (rpm)",
-                   .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
-                   .height = 150},
-                  {.title = "VFD and unit current over one cycle",
-                   .xTitle = "Time (s)",
-                   .yTitle = "Current (A)",
-                   .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
-                              {"ZUN current", ch.unitCurrent, 0x2E7D32}},
-                   .height = 150});
-    if (const auto& req = r.requirement) {
-        ChartSpec curve{.title = "Permissible current over working time",
-                        .xTitle = "Working time (s), logarithmic",
-                        .yTitle = "Permissible current (%)",
-                        .logarithmicX = true,
-                        .height = 170};
-        curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
-        curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
-                               "down travel: t1 = " + ReadableNumber(req->workingTime) + " s, p1 = " +
-                                   ReadableNumber(req->permissibleCurrent) + " %"});
-        if (req->upComputed) {
-            curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
-            curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
-                                   "up deceleration: T3 = " + ReadableNumber(in.t3) + " s, p2 = " +
-                                       ReadableNumber(req->upPermissibleCurrent) + " %"});
-        }
-        doc.Chart(curve);
-    }
-    if (energy) EnergySection(doc, *energy, true);
-    exact.Section(doc);
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
@@ -561,7 +78,7 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName, co
     if (!table) throw Error("No project report is written: no case read a derating table");
     const ReportFacts facts = GatherReportFacts(*table);
     WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
-        Header(doc, facts, "Project " + projectName);
+        DrawReportHeader(doc, facts, "Project " + projectName);
         doc.Heading("Cases");
         Rows rows{{"Case", "Kind", "Model", "Share of limit", "Energy a year", "Status"}};
         std::size_t k = 0;

@@ -11,10 +11,10 @@
 #include "elevator/elevator_calculation.hpp"
 #include "cases/project_sizing.hpp"
 #include "energy/energy.hpp"
+#include "report/report_document.hpp"
 
 namespace zun {
 
-inline constexpr const char* kReportTitle = "ZUN sizing report";
 inline constexpr const char* kSaveReportText = "Save sizing report…";
 inline constexpr const char* kSaveReportCaption = "Save sizing report";
 inline constexpr const char* kReportNeedsCalculationText =

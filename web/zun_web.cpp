@@ -21,6 +21,7 @@
 #include "inertia/inertia_catalogue.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
+#include "report/report_content.hpp"
 
 namespace zun::web {
 namespace {
@@ -54,10 +55,25 @@ Json Points(const std::vector<ChartPoint>& points) {
 // significant digits.
 Json ReadableFigures(const Json& result) {
     Json readable = Json::object();
+    if (result.contains("energy_per_round_trip")) {
+        readable["energy_per_round_trip"] = ReadableNumber(result["energy_per_round_trip"].get<double>());
+    }
     for (const char* part : {"energy", "resistor"}) {
         if (!result.contains(part)) continue;
         for (const auto& [key, value] : result[part].items()) {
-            if (value.is_number_float()) readable[std::string(part) + "." + key] = ReadableNumber(value.get<double>());
+            const std::string name = std::string(part) + "." + key;
+            if (value.is_number_float()) readable[name] = ReadableNumber(value.get<double>());
+            if (!value.is_array()) continue;
+            Json texts = Json::array();
+            for (const Json& item : value) {
+                if (item.is_number()) texts.push_back(ReadableNumber(item.get<double>()));
+                if (item.is_object() && item.contains("car_load") && item.contains("energy")) {
+                    texts.push_back(ReadableNumber(item["car_load"].get<double>()) + " %: " +
+                                    ReadableNumber(item["energy"].get<double>() / 1000.0) + " kJ");
+                }
+                if (item.is_string()) texts.push_back(item);
+            }
+            readable[name] = texts;
         }
     }
     return readable;
@@ -115,6 +131,76 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
         return Text(ErrorJson(Error(std::string("The case cannot be read: ") + e.what())));
+    }
+}
+
+// The report as blocks in order, for the print view to lay out.
+class JsonReport final : public ReportDocument {
+public:
+    void Title(const std::string& text, const std::string& subtitle) override {
+        blocks_.push_back({{"type", "title"}, {"text", text}, {"subtitle", subtitle}});
+    }
+    void Heading(const std::string& text) override { blocks_.push_back({{"type", "heading"}, {"text", text}}); }
+    void NewPage() override { blocks_.push_back({{"type", "page"}}); }
+    void Paragraph(const std::string& text) override { blocks_.push_back({{"type", "paragraph"}, {"text", text}}); }
+    void Table(const std::vector<double>& shares, const std::vector<std::vector<std::string>>& rows, bool header,
+               const std::string& note) override {
+        blocks_.push_back({{"type", "table"}, {"shares", shares}, {"rows", rows}, {"header", header}, {"note", note}});
+    }
+    void Chart(const ChartSpec& chart) override { blocks_.push_back({{"type", "charts"}, {"charts", {Spec(chart)}}}); }
+    void ChartPair(const ChartSpec& left, const ChartSpec& right) override {
+        blocks_.push_back({{"type", "charts"}, {"charts", {Spec(left), Spec(right)}}});
+    }
+    const Json& blocks() const { return blocks_; }
+
+private:
+    static Json Spec(const ChartSpec& c) {
+        Json series = Json::array(), marks = Json::array();
+        for (const ChartSeries& s : c.series) {
+            Json points = Points(s.points);
+            series.push_back({{"name", s.name}, {"colour", s.colour}, {"x", points["x"]}, {"y", points["y"]}});
+        }
+        for (const ChartMark& m : c.marks) marks.push_back({{"x", m.at.x}, {"y", m.at.y}, {"label", m.label}});
+        return {{"title", c.title}, {"x_title", c.xTitle}, {"y_title", c.yTitle}, {"log_x", c.logarithmicX},
+                {"bars", c.bars}, {"series", series}, {"marks", marks}};
+    }
+    Json blocks_ = Json::array();
+};
+
+// The sizing report of a case, as the PDF report has it, made with the
+// page's table; `madeAt` in seconds since 1970.
+std::string Report(const std::string& caseText, const std::string& tableSha256, double tableBytes, bool shipped,
+                   double madeAt) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(nlohmann::ordered_json::parse(caseText), "the page's case");
+        const TableSource tables = PageTableSource();
+        ReportFacts facts{.version = ProgramVersion(),
+                          .madeAt = static_cast<std::time_t>(madeAt),
+                          .tablePath = tables()->path.string(),
+                          .tableBytes = static_cast<std::uintmax_t>(tableBytes),
+                          .tableSha256 = tableSha256,
+                          .shippedTable = shipped};
+        JsonReport doc;
+        auto refuse = [](const std::optional<Error>& failure) {
+            if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
+        };
+        if (sized.kind() == SizingCase::Kind::Elevator) {
+            const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), sized.Energy(), tables);
+            refuse(s.failure);
+            DrawElevatorReport(doc, facts, *s.result.table, sized.ElevatorInputs(), s.result,
+                               s.energy ? &*s.energy : nullptr);
+        } else {
+            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), tables);
+            refuse(s.failure);
+            const std::optional<WorkingConditionProfile> profile = sized.Profile();
+            DrawSimpleReport(doc, facts, *s.result.table, sized.SimpleInputs(), s.result, profile ? &*profile : nullptr,
+                             s.energy ? &*s.energy : nullptr);
+        }
+        return Text({{"blocks", doc.blocks()}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The report cannot be made: ") + e.what())));
     }
 }
 
@@ -246,4 +332,5 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("catalogues", &zun::web::Catalogues);
     emscripten::function("openProject", &zun::web::OpenProject);
     emscripten::function("projectText", &zun::web::ProjectText);
+    emscripten::function("report", &zun::web::Report);
 }

@@ -80,6 +80,8 @@ const ENERGY_LABELS = {
   unit_efficiency: "The unit's efficiency", kwh_per_year: 'Energy returned per year (kWh)',
   savings_per_year: 'Savings per year', currency: 'Currency', payback_years: 'Payback (years)',
   co2_kg_per_year: 'CO2 saved per year (kg)', notes: 'Notes',
+  kwh_per_year_by_category: 'Energy returned per year by usage category 1 to 6 (kWh)',
+  round_trip_by_car_load: 'Energy per round trip by car load',
   peak_power: 'Resistor: peak power (W)', average_power: 'Resistor: average power (W)',
   chopper_voltage: 'Resistor: switch-on voltage U_on (V)', chopper_voltage_source: 'U_on from',
   max_resistance: 'Resistor: R_max (Ω)', braking_travel_energy: 'Resistor: energy per braking travel (J)',
@@ -107,6 +109,7 @@ function buildFields() {
         input.type = 'checkbox';
         row.classList.add('check');
       } else if (type !== 'text') {
+        row.classList.add('choice');
         input = document.createElement('select');
         input.append(new Option('', ''));
         const items = state.catalogues[type];
@@ -232,7 +235,7 @@ function entriesSummary(kind) {
 }
 
 function markStale(kind, why) {
-  for (const el of $$('[data-result]', section(kind))) {
+  for (const el of $$('.results-block [data-result]', section(kind))) {
     if (el.textContent !== '' && !el.dataset.stale) {
       el.dataset.stale = 'true';
       el.title = why;
@@ -256,7 +259,7 @@ function renderResults(kind, answer) {
   for (const [key] of RESULTS[kind]) {
     const el = $(`[data-result="${key}"]`, box);
     if (key in result && result[key] !== null) {
-      setResult(el, result[key], entries);
+      setResult(el, (answer.readable || {})[key] ?? result[key], entries);
       written.add(el);
     } else if (key === 'model' && answer.result) {
       setResult(el, '', entries);
@@ -269,7 +272,7 @@ function renderResults(kind, answer) {
     written.add(json);
   }
   // What this calculation did not write is from the calculation before.
-  for (const el of $$('[data-result]', root)) {
+  for (const el of $$('.results-block [data-result]', root)) {
     if (!written.has(el) && el.textContent !== '' && !el.closest('.energy-results')) {
       el.dataset.stale = 'true';
       el.title = `from the calculation before: ${el.dataset.entries || ''}`;
@@ -294,7 +297,7 @@ function renderEnergy(kind, result, readable) {
       const dd = document.createElement('dd');
       dd.dataset.result = `${part}.${key}`;
       if (Array.isArray(value)) {
-        dd.textContent = value.map((v) => (typeof v === 'object' ? `${v.car_load} %: ${v.energy} J` : String(v))).join('; ');
+        dd.textContent = (readable[`${part}.${key}`] || value.map(String)).join('; ');
       } else {
         dd.textContent = readable[`${part}.${key}`] ?? String(value);
       }
@@ -356,11 +359,22 @@ function chartWidth(el) { return Math.max(260, Math.min(el.clientWidth || 400, 9
 
 function drawChart(id, data, series, options = {}) {
   const el = document.getElementById(id);
-  if (state.charts[id]) state.charts[id].destroy();
+  const old = state.charts[id];
+  // The same chart again with new points: only the data and the ranges change.
+  if (old && old.series.length === series.length + 1 && old.width === chartWidth(el) && !options.redraw) {
+    for (const [key, scale] of Object.entries(options.scales || {})) {
+      if (scale.range) old.scales[key].range = scale.range;
+    }
+    old.setData(data);
+    return;
+  }
+  if (old) old.destroy();
   el.replaceChildren();
   state.charts[id] = new uPlot({
     width: chartWidth(el), height: 240, title: options.title, scales: { x: { time: false }, ...(options.scales || {}) },
-    series: [{ label: options.xLabel || 'x' }, ...series], axes: options.axes, legend: { live: false },
+    series: [{ label: options.xLabel || 'x' }, ...series], legend: { live: false },
+    // Plain numbers with the point, whatever the browser's language.
+    axes: [{ values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }, { size: 64, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
   }, data, el);
 }
 
@@ -473,7 +487,7 @@ async function useTable(bytes, name, shipped) {
     showMessages([['error', answer.error_box || answer.error]]);
     return false;
   }
-  state.table = { name, sha256: await sha256(bytes), shipped };
+  state.table = { name, sha256: await sha256(bytes), shipped, bytes: bytes.length };
   state.tableReady = true;
   $('#table-status').textContent = `Table: ${name}${shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`;
   for (const kind of ['simple', 'elevator']) markStale(kind, 'from the table before');
@@ -576,10 +590,40 @@ async function openFile(file) {
 
 // ---------------------------------------------------------------- report
 
+// The report of the last case, as the PDF report lays it out: the core
+// gives its blocks (title, headings, paragraphs, tables, charts) in order.
+function reportChart(spec, width, parent) {
+  const box = document.createElement('figure');
+  box.className = 'report-chart';
+  parent.append(box);
+  const series = spec.series.filter((s) => s.x.length);
+  const tables = series.map((s) => [s.x, s.y]);
+  if (spec.marks.length) tables.push([spec.marks.map((m) => m.x), spec.marks.map((m) => m.y)]);
+  if (!tables.length) return;
+  const data = uPlot.join(tables);
+  const colour = (c) => `#${c.toString(16).padStart(6, '0')}`;
+  new uPlot({
+    width, height: 230, title: spec.title, legend: { live: false },
+    scales: { x: { time: false, distr: spec.log_x ? 3 : 1 } },
+    axes: [{ label: spec.x_title, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) },
+      { label: spec.y_title, size: 60, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
+    series: [{}, ...series.map((s) => ({ label: s.name, stroke: colour(s.colour), width: 1.5, spanGaps: true,
+      paths: spec.bars ? uPlot.paths.stepped({ align: 1 }) : undefined })),
+    ...(spec.marks.length ? [{ label: spec.marks.map((m) => m.label).join('; '), stroke: '#000', width: 0,
+      points: { show: true, size: 9, stroke: '#000', fill: '#fff' } }] : [])],
+  }, data, box);
+}
+
 function printReport() {
   const kind = activeKind();
   const answer = calculate(kind);
   if (!answer) return;
+  const made = JSON.parse(state.core.report(JSON.stringify(caseOf(kind)), state.table.sha256, state.table.bytes,
+    state.table.shipped, Math.floor(Date.now() / 1000)));
+  if (made.error) {
+    showMessages([['error', made.error_box || made.error]]);
+    return;
+  }
   const report = $('#report');
   report.replaceChildren();
   const add = (tag, text, parent = report) => {
@@ -588,59 +632,36 @@ function printReport() {
     parent.append(el);
     return el;
   };
-  const table = (rows, header) => {
-    const t = add('table');
-    if (header) {
-      const tr = add('tr', undefined, add('thead', undefined, t));
-      for (const h of header) add('th', h, tr);
-    }
-    const body = add('tbody', undefined, t);
-    for (const row of rows) {
-      const tr = add('tr', undefined, body);
-      for (const cell of row) add('td', String(cell ?? ''), tr);
-    }
-  };
-  add('h1', `ZUN_ST sizing report: ${kind === 'simple' ? 'Current selection' : 'Elevator application'}`);
-  add('p', `${state.catalogues.version} · ${new Date().toISOString().slice(0, 10)} · table ${state.table.name}`
-    + `${state.table.shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`);
-  const doc = caseOf(kind);
-  add('h2', 'Inputs');
-  table([...Object.entries(doc.choices), ...Object.entries(doc.entries)].map(([k, v]) => [k, v === null ? '(none chosen)' : v]),
-    ['Entry', 'As typed']);
-  if (doc.profile) {
-    add('h2', 'Working-condition profile');
-    table(doc.profile.map((s, k) => [k + 1, s.current, s.time]), ['Step', 'Current (A)', 'Time (s)']);
-  }
-  add('h2', 'Result');
-  if (answer.error) {
-    add('p', `No result: ${answer.error}`);
-  } else {
-    table(RESULTS[kind].filter(([key]) => key in answer.result).map(([key, label]) => [label, answer.result[key] ?? 'none']),
-      ['Figure', 'Value']);
-    if (kind === 'elevator' && answer.result.segments) {
-      add('h2', 'Working: the six travel segments');
-      table(answer.result.segments.map((s, k) => [k + 1, s.mode, s.load_power, s.shaft_power, s.electrical_power,
-        s.vfd_current, s.dc_power, s.unit_current]), ['Segment', 'Mode', 'Load power', 'Shaft power', 'Electrical power',
-        'VFD current', 'DC power', 'Unit current']);
-    }
-  }
-  add('h2', 'Messages');
-  const items = $$('#messages li').map((li) => li.textContent);
-  if (items.length) for (const m of items) add('p', `• ${m}`);
-  else add('p', 'Messages: none; the calculation ran to its end without a message.');
-  if (answer.result && (answer.result.energy || answer.result.resistor)) {
-    add('h2', 'Energy and the alternative');
-    const rows = [];
-    for (const part of ['energy', 'resistor']) {
-      for (const [key, value] of Object.entries(answer.result[part] || {})) {
-        rows.push([ENERGY_LABELS[key] || key, Array.isArray(value) ? JSON.stringify(value) : value]);
+  for (const block of made.blocks) {
+    if (block.type === 'title') {
+      add('h1', block.text);
+      add('p', block.subtitle).className = 'subtitle';
+    } else if (block.type === 'heading') {
+      add('h2', block.text);
+    } else if (block.type === 'paragraph') {
+      add('p', block.text);
+    } else if (block.type === 'page') {
+      add('div').className = 'page-break';
+    } else if (block.type === 'table') {
+      const table = add('table');
+      const colgroup = add('colgroup', undefined, table);
+      for (const share of block.shares) add('col', undefined, colgroup).style.width = `${share * 100}%`;
+      const rows = [...block.rows];
+      if (block.header && rows.length) {
+        const tr = add('tr', undefined, add('thead', undefined, table));
+        for (const cell of rows.shift()) add('th', cell, tr);
       }
+      const body = add('tbody', undefined, table);
+      for (const row of rows) {
+        const tr = add('tr', undefined, body);
+        for (const cell of row) add('td', cell, tr);
+      }
+      if (block.note) add('p', block.note).className = 'note';
+    } else if (block.type === 'charts') {
+      const row = add('div');
+      row.className = 'report-charts';
+      for (const spec of block.charts) reportChart(spec, block.charts.length > 1 ? 330 : 680, row);
     }
-    table(rows, ['Figure', 'Value']);
-  }
-  if (answer.result) {
-    add('h2', 'Exact values');
-    add('pre', JSON.stringify(answer.result, null, 1));
   }
   window.print();
 }
@@ -720,6 +741,12 @@ async function start() {
     await useTable(new Uint8Array(await tableResponse.arrayBuffer()), 'bked.txt', true);
   } else {
     showMessages([['error', `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`]]);
+  }
+  // One sizing of each kind before the first click, so that the first
+  // click does not wait for the browser to compile the core's code.
+  if (state.tableReady) {
+    state.core.sizeCase(JSON.stringify({ format: 'zun-case', version: 1, kind: 'simple', entries: { current: '20', temperature: '45', time: '10', period: '40' }, choices: { voltage: '380', condition: 'dc' } }), '');
+    state.core.sizeCase(JSON.stringify({ format: 'zun-case', version: 1, kind: 'elevator', entries: { 'max-load': '1000', 'car-weight': '1200', speed: '60', 'cable-diameter': '0.4', inertia: '0.05', 'reduction-ratio': '30', 'vfd-voltage': '380', 'source-voltage': '380', t1: '2', t2: '5', t3: '2', t4: '10' }, choices: { suspension: '1:1', voltage: '380' } }), '');
   }
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -157,10 +157,19 @@ test('the print view holds the report sections and prints to PDF', async () => {
   await page.emulateMedia({ media: 'print' });
   await page.pdf({ path: join(dir, 'report.pdf'), format: 'A4' });
   const text = execFileSync('pdftotext', ['-layout', join(dir, 'report.pdf'), '-'], { encoding: 'utf8' });
-  for (const needle of ['ZUN_ST sizing report: Current selection', 'Inputs', 'Result', 'ZUN-H02', 'Messages',
-    'Energy and the alternative', 'Exact values', 'the shipped table']) {
-    assert.ok(text.includes(needle), `the report holds "${needle}"`);
+  // The sections of the PDF report zun-size writes for the same case.
+  const pdf = join(dir, 'zun-size.pdf');
+  const args = ['simple', '--table', TABLE, '--report', pdf, '--hours-per-year', '2000', '--energy-price', '0.2'];
+  for (const [option, value] of Object.entries(SIMPLE_EXAMPLE)) args.push(`--${option}`, value);
+  execFileSync(ZUN_SIZE, args);
+  const desktop = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const headings = ['Inputs', 'Working', 'Result', 'Energy and the alternative', 'Exact values'];
+  for (const needle of [...headings, 'ZUN-H02', 'the table shipped with ZUN_ST', 'Selection current']) {
+    assert.ok(desktop.includes(needle), `the PDF report holds "${needle}"`);
+    assert.ok(text.includes(needle), `the print view holds "${needle}"`);
   }
+  const order = (t) => headings.map((h) => t.indexOf(h));
+  assert.deepEqual(order(text).map((i, k, a) => k === 0 || i > a[k - 1]), headings.map(() => true));
   await context.close();
 });
 

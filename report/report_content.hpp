@@ -1,0 +1,29 @@
+#pragma once
+// The sizing report's content: its sections, rows and charts, drawn into
+// any ReportDocument. Each case's report states the program and the table,
+// the inputs as typed and as read, every intermediate value with its
+// meaning and unit, the result with its margin and the next smaller model,
+// the messages, the energy block, charts of where the duty sits on the
+// unit's curve, and the exact values.
+#include <string>
+
+#include "duty/simple_selection.hpp"
+#include "duty/working_condition_profile.hpp"
+#include "elevator/elevator_calculation.hpp"
+#include "energy/energy.hpp"
+#include "rating/derating_table.hpp"
+#include "report/report_document.hpp"
+
+namespace zun {
+
+// The title and the table's facts, for a report of `kind` ("Current
+// selection", "Elevator application", "Project …").
+void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind);
+
+void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,
+                      const SimpleSelectionInputs& inputs, const SimpleSelectionResult& result,
+                      const WorkingConditionProfile* profile, const EnergyResult* energy);
+void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,
+                        const ElevatorTexts& texts, const ElevatorResult& result, const EnergyResult* energy);
+
+}  // namespace zun

@@ -1,0 +1,98 @@
+// The browser edition's speed and size, measured in Debian's chromium:
+//   node web/bench/page_bench.mjs build-web/app
+// - first result: from opening the page to the worked example's model on
+//   it (target: within 1 s);
+// - a calculate click to its result in the page, both cases (target: one
+//   frame, 16 ms), median and 95th percentile of 200 clicks; the first
+//   click (the browser lays the results out for the first time) and the
+//   slowest (where it collected garbage) are told beside them;
+// - what is transferred, compressed (gzip -9 and brotli), without the table
+//   (target: at most 600 KB).
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync, brotliCompressSync } from 'node:zlib';
+import { serve } from '../tests/serve.mjs';
+import { launch } from '../tests/browser.mjs';
+
+const app = process.argv[2] || 'build-web/app';
+const server = await serve(app);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+const figures = [];
+const report = (name, value, unit, target, ok) => figures.push({ name, value, unit, target, ok });
+
+// First result, from a fresh profile (nothing cached), five times.
+const firsts = [];
+for (let k = 0; k < 5; ++k) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  firsts.push(await page.evaluate(() => {
+    const root = document.querySelector('[data-kind="simple"]');
+    const set = (o, v) => { root.querySelector(`[data-option="${o}"]`).value = v; };
+    for (const [o, v] of Object.entries({ voltage: '380', condition: 'dc', current: '20', temperature: '45', time: '10', period: '40' })) set(o, v);
+    root.querySelector('[data-action="calculate"]').click();
+    if (root.querySelector('[data-result="model"]').textContent !== 'ZUN-H02') throw new Error('no model');
+    return performance.now();
+  }));
+  await context.close();
+}
+firsts.sort((a, b) => a - b);
+report('first result after opening (median of 5)', firsts[2].toFixed(0), 'ms', '≤ 1000 ms', firsts[2] <= 1000);
+
+// Clicks.
+const context = await browser.newContext();
+const page = await context.newPage();
+await page.goto(url);
+await page.waitForSelector('body[data-ready="true"]');
+for (const kind of ['simple', 'elevator']) {
+  const times = await page.evaluate((k) => {
+    document.querySelector(`#tab-${k}`).click();
+    const root = document.querySelector(`[data-kind="${k}"]`);
+    const entries = k === 'simple'
+      ? { voltage: '380', condition: 'dc', current: '20', temperature: '45', time: '10', period: '40' }
+      : { suspension: '1:1', voltage: '380', 'max-load': '1000', 'car-weight': '1200', speed: '60', 'cable-diameter': '0.4',
+        inertia: '0.05', 'reduction-ratio': '30', 'vfd-voltage': '380', 'source-voltage': '380', t1: '2', t2: '5', t3: '2', t4: '10' };
+    for (const [o, v] of Object.entries(entries)) root.querySelector(`[data-option="${o}"]`).value = v;
+    const button = root.querySelector('[data-action="calculate"]');
+    const load = root.querySelector(`[data-option="${k === 'simple' ? 'current' : 'max-load'}"]`);
+    const out = [];
+    for (let n = 0; n < 200; ++n) {
+      load.value = String((k === 'simple' ? 10 : 600) + n);
+      const t0 = performance.now();
+      button.click();
+      root.querySelector('[data-result="model"]').getBoundingClientRect();  // laid out
+      out.push(performance.now() - t0);
+    }
+    return { first: out[0], sorted: out.sort((a, b) => a - b) };
+  }, kind).then(({ first, sorted }) => {
+    report(`${kind}: the first click after opening`, first.toFixed(2), 'ms', '', true);
+    return sorted;
+  });
+  report(`${kind}: calculate click to its result, median`, times[100].toFixed(2), 'ms', '≤ 16 ms', times[100] <= 16);
+  report(`${kind}: calculate click to its result, 95th percentile`, times[189].toFixed(2), 'ms', '≤ 16 ms', times[189] <= 16);
+  report(`${kind}: slowest of 200 (garbage collection included)`, times[199].toFixed(2), 'ms', '', true);
+}
+await browser.close();
+server.close();
+
+// Sizes.
+const files = ['index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'uPlot.esm.js', 'uPlot.min.css', 'sw.js'];
+let raw = 0, gzip = 0, brotli = 0;
+for (const f of files) {
+  const bytes = readFileSync(join(app, f));
+  raw += bytes.length;
+  gzip += gzipSync(bytes, { level: 9 }).length;
+  brotli += brotliCompressSync(bytes).length;
+}
+const table = readFileSync(join(app, 'bked.txt'));
+report('page, core and code, uncompressed', (raw / 1024).toFixed(0), 'KiB', '', true);
+report('page, core and code, gzip -9', (gzip / 1024).toFixed(0), 'KiB', '≤ 600 KB', gzip <= 600 * 1000);
+report('page, core and code, brotli', (brotli / 1024).toFixed(0), 'KiB', '≤ 600 KB', brotli <= 600 * 1000);
+report('the table besides, gzip -9', (gzipSync(table, { level: 9 }).length / 1024).toFixed(0), 'KiB', '', true);
+
+for (const f of figures) {
+  console.log(`${f.ok ? '  ' : '! '}${f.name.padEnd(52)} ${String(f.value).padStart(8)} ${f.unit.padEnd(4)} ${f.target}`);
+}
+process.exit(figures.every((f) => f.ok) ? 0 : 1);
