@@ -209,6 +209,20 @@ TEST_F(CaseFiles, ProjectsAndJsonLinesOfCases) {
     EXPECT_EQ(ReadProjectFile(Path("l.jsonl")).cases.size(), 2u);
     std::ofstream(Path("bad.jsonl")) << project.cases[0].json().dump() << "\n{\"format\":\"zun-case\"\n";
     EXPECT_NE(test::ErrorOf([&] { ReadProjectFile(Path("bad.jsonl")); }).find("is damaged at line 2"), std::string::npos);
+
+    // The text of a file the browser was handed reads as the file does.
+    for (const char* name : {"t.zunproj", "l.jsonl", "bad.jsonl"}) {
+        const std::string text = test::FileBytes(Path(name));
+        const std::string fromFile = test::ErrorOf([&] { ReadProjectFile(Path(name)); });
+        const std::string fromText = test::ErrorOf([&] { ReadProjectText(text, Path(name).string()); });
+        EXPECT_EQ(fromText, fromFile) << name;
+        if (fromFile == "(no error)") {
+            EXPECT_EQ(ReadProjectText(text, Path(name).string()).Text(), ReadProjectFile(Path(name)).Text()) << name;
+        }
+    }
+    EXPECT_NE(test::ErrorOf([&] { ReadProjectText(std::string(kMaxCaseFileBytes + 1, ' '), "huge.zun"); })
+                  .find("is larger than 64 MiB"),
+              std::string::npos);
 }
 
 // A case saved by zun-size sizes to the same JSON with zun-size case; with

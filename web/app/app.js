@@ -480,8 +480,18 @@ async function sha256(bytes) {
   return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// Files larger than this are refused before they are read.
+const MAX_FILE_BYTES = 64 * 1024 * 1024;
+
+function tooLarge(file) {
+  if (file.size <= MAX_FILE_BYTES) return false;
+  showMessages([['error', `The file "${file.name}" is larger than 64 MiB: it is not a derating table, case file or project.`]]);
+  return true;
+}
+
 async function useTable(bytes, name, shipped) {
-  const text = new TextDecoder('utf-8').decode(bytes);
+  // A byte-order mark stays, for the core to name it.
+  const text = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
   const answer = JSON.parse(state.core.loadTable(text, name));
   if (answer.error) {
     showMessages([['error', answer.error_box || answer.error]]);
@@ -715,12 +725,12 @@ function wire() {
   $('[data-action="print"]').addEventListener('click', printReport);
   $('#table-file').addEventListener('change', async (event) => {
     const file = event.target.files[0];
-    if (file) await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
+    if (file && !tooLarge(file)) await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
     event.target.value = '';
   });
   $('#open-file').addEventListener('change', async (event) => {
     const file = event.target.files[0];
-    if (file) await openFile(file);
+    if (file && !tooLarge(file)) await openFile(file);
     event.target.value = '';
   });
   wireTabs();

@@ -209,10 +209,38 @@ test('a case saved from the page opens again with the same entries; a bad table 
   await page.locator('#open-file').setInputFiles(file);
   await page.waitForFunction(() => /opened/.test(document.querySelector('[role="alert"]').textContent));
   assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '20');
-  writeFileSync(join(dir, 'bad.txt'), '1 2 three');
-  await page.locator('#table-file').setInputFiles(join(dir, 'bad.txt'));
-  await page.waitForFunction(() => /bad\.txt/.test(document.querySelector('[role="alert"]').textContent));
-  assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
+  // Damaged tables are refused with the desktop's reason; the table stays.
+  for (const [name, bytes, reason] of [
+    ['bad.txt', Buffer.from('1 2 three'), "number 3 ('three') is not a valid number"],
+    ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), readFileSync(TABLE)]), 'byte-order mark'],
+  ]) {
+    writeFileSync(join(dir, name), bytes);
+    await page.locator('#table-file').setInputFiles(join(dir, name));
+    await page.waitForFunction((n) => document.querySelector('[role="alert"]').textContent.includes(n), name);
+    assert.ok((await page.locator('[role="alert"]').innerText()).includes(reason), reason);
+    assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
+  }
+  // Another good table is taken, and named with its SHA-256.
+  writeFileSync(join(dir, 'mine.txt'), readFileSync(TABLE, 'utf8').replace(/\s+/g, '\n'));
+  await page.locator('#table-file').setInputFiles(join(dir, 'mine.txt'));
+  await page.waitForFunction(() => /mine\.txt, SHA-256 [0-9a-f]{64}/.test(document.querySelector('#table-status').textContent));
+
+  // Two cases in a project, saved; zun-size sizes both.
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-project').click();
+  assert.equal(await page.locator('#project-rows tr').count(), 2);
+  await page.locator('#project-name').fill('Tower');
+  const [saved2] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-project"]').click()]);
+  const projectFile = join(dir, 'tower.zunproj');
+  await saved2.saveAs(projectFile);
+  const project = JSON.parse(readFileSync(projectFile, 'utf8'));
+  assert.equal(project.name, 'Tower');
+  assert.deepEqual(project.cases.map((c) => c.kind), ['simple', 'elevator']);
+  const sized = spawnSync(ZUN_SIZE, ['case', projectFile, '--json', '--table', TABLE], { encoding: 'utf8' });
+  assert.deepEqual(sized.stdout.trim().split('\n').map((l) => JSON.parse(l).model), ['ZUN-H02', 'ZUN-H01']);
   await context.close();
 });
 
@@ -233,16 +261,16 @@ test('once opened, the page works offline and asks no other machine for anything
   await context.close();
 });
 
-test('screenshots at 375 and 1280 px', async () => {
+test('readable from 360 to 1920 px; screenshots at 375 and 1280 px', async () => {
   mkdirSync(SHOTS, { recursive: true });
-  for (const width of [375, 1280]) {
+  for (const width of [360, 375, 1280, 1920]) {
     const { page, context } = await open(browser, url, { width, height: 900 });
     await page.locator('#tab-elevator').click();
     await enter(page, 'elevator', ELEVATOR_EXAMPLE);
     await calculate(page, 'elevator');
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     assert.ok(overflow <= 0, `nothing runs off a ${width} px screen (${overflow} px)`);
-    await page.screenshot({ path: join(SHOTS, `web-${width}.png`), fullPage: true });
+    if (width === 375 || width === 1280) await page.screenshot({ path: join(SHOTS, `web-${width}.png`), fullPage: true });
     await context.close();
   }
 });
