@@ -124,27 +124,44 @@ test('the page is usable with the keyboard alone, every entry labelled', async (
     .filter((el) => el.type !== 'file' && el.type !== 'radio' && !(el.labels && el.labels.length) && !el.getAttribute('aria-label'))
     .map((el) => el.id || el.outerHTML));
   assert.deepEqual(unlabelled, []);
-  await page.locator('[data-kind="simple"] [data-option="voltage"]').focus();
+  const focused = () => page.evaluate(() => document.activeElement.dataset.option || document.activeElement.id);
+  const tabTo = async (target) => {
+    for (let k = 0; k < 40 && await focused() !== target; ++k) await page.keyboard.press('Tab');
+    assert.equal(await focused(), target, `Tab reaches ${target}`);
+  };
+  // From the top of the page: the tabs, then the entries in their order.
+  await page.keyboard.press('Tab');
+  await tabTo('tab-simple');
+  await tabTo('voltage');
   await page.keyboard.press('ArrowDown');  // 220V
   await page.keyboard.press('ArrowDown');  // 380V
-  await page.keyboard.press('Tab');
+  await tabTo('condition');
   await page.keyboard.press('ArrowDown');  // the DC-bus condition
-  const typed = ['20', '45', '10', '40'];
-  // Tab from the condition past the two radio buttons to the current.
-  while (await page.evaluate(() => document.activeElement.dataset.option) !== 'current') await page.keyboard.press('Tab');
-  for (const text of typed) {
+  for (const [option, text] of [['current', '20'], ['temperature', '45'], ['time', '10'], ['period', '40']]) {
+    await tabTo(option);
     await page.keyboard.type(text);
-    await page.keyboard.press('Tab');
   }
-  await page.keyboard.press('Enter', { delay: 0 }).catch(() => {});
   // Enter in an entry sizes the case, as the calculate button does.
-  await page.locator('[data-kind="simple"] [data-option="period"]').press('Enter');
+  await page.keyboard.press('Enter');
   assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').textContent(), 'ZUN-H02');
-  // The tabs move with the arrow keys.
+  // The tabs move with the arrow keys; a help button opens its text.
   await page.locator('#tab-simple').focus();
   await page.keyboard.press('ArrowRight');
   assert.equal(await page.locator('[data-kind="elevator"]').isVisible(), true);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-elevator');
+  assert.equal(await focused(), 'tab-elevator');
+  await page.keyboard.press('Tab');
+  await tabTo('weighting');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('#elevator-weighting-help').isVisible(), true);
+  assert.equal(await page.locator('#elevator-weighting-help').textContent(), 'WC = (WC x Max. load) + EW');
+  // The inertia lists with the keyboard: the choice fills the inertia.
+  await tabTo('inertia');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.equal(await focused(), 'inertia-220');
+  await page.keyboard.press('ArrowDown');
+  assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
   await context.close();
 });
 
