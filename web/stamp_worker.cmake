@@ -2,7 +2,8 @@
 # SHA-256, so that a changed page, core or table replaces the old cache.
 #   cmake -DAPP_DIR=... -DSOURCE=.../sw.js -P stamp_worker.cmake
 set(all "")
-foreach(name index.html app.css app.js zun_core.js zun_core.wasm bked.txt uPlot.esm.js uPlot.min.css)
+foreach(name index.html app.css app.js zun_core.js zun_core.wasm bked.txt uPlot.esm.js uPlot.min.css
+    duty_sketch.svg speed_profile.svg)
   file(SHA256 ${APP_DIR}/${name} hash)
   string(APPEND all ${hash})
 endforeach()

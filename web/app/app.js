@@ -102,7 +102,7 @@ function buildFields() {
     for (const [option, label, value = '', help = null, type = 'text'] of fields) {
       const row = document.createElement('div');
       row.className = 'field';
-      const id = fieldId(kind, option) + (group.endsWith('energy') ? '' : '');
+      const id = fieldId(kind, option);
       let input;
       if (type === 'checkbox') {
         input = document.createElement('input');
@@ -374,7 +374,8 @@ function drawChart(id, data, series, options = {}) {
     width: chartWidth(el), height: 240, title: options.title, scales: { x: { time: false }, ...(options.scales || {}) },
     series: [{ label: options.xLabel || 'x' }, ...series], legend: { live: false },
     // Plain numbers with the point, whatever the browser's language.
-    axes: [{ values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }, { size: 64, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
+    axes: [{ label: (options.axisTitles || [])[0], values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) },
+      { label: (options.axisTitles || [])[1], size: 64, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
   }, data, el);
 }
 
@@ -397,8 +398,9 @@ function drawCurves() {
   }))];
   drawChart('curves-chart', data, curves.map((c) => ({
     label: c.name, stroke: `#${c.rgb.toString(16).padStart(6, '0')}`, width: 2, spanGaps: true,
-  })), { title: 'Permissible output current (%) over working time (s)', xLabel: 's',
-    scales: { x: { time: false, distr: 3 } } });
+  })), { title: 'ZUN Performance', xLabel: 'Working time (sec)',
+    scales: { x: { time: false, distr: 3 }, y: { range: [60, 160] } },
+    axisTitles: ['Working time (sec)', 'ZUN output current %'] });
 }
 
 // ---------------------------------------------------------------- steps
