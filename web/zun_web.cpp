@@ -123,6 +123,12 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
             const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), PageTableSource());
             finish(s);
         }
+        // A case opened with a saved result: tell when the table or the
+        // program now gives another.
+        if (const auto before = sized.Saved()) {
+            if (const auto changed = ChangedResultText(*before, saved)) out["changed"] = *changed;
+        }
+        out["model_now"] = saved.model ? Json(*saved.model) : Json(nullptr);
         SizingCase kept = sized;
         kept.SetSaved(saved);
         out["case_text"] = kept.Text();

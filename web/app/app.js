@@ -169,7 +169,7 @@ function entry(kind, option) { return $(`[data-option="${option}"]`, section(kin
 
 // The case document of a section's entries, in the case-file format.
 function caseOf(kind) {
-  const doc = { format: 'zun-case', version: 1, kind, name: state.caseName || '', notes: '' };
+  const doc = { format: 'zun-case', version: 1, kind, name: $('#case-name').value, notes: state.caseNotes || '' };
   doc.entries = {};
   for (const option of ENTRY_OPTIONS[kind]) doc.entries[option] = entry(kind, option).value;
   const choice = (option) => entry(kind, option).value || null;
@@ -205,7 +205,8 @@ function fillCase(doc) {
     set('voltage', choices.voltage);
   }
   for (const option of ENERGY_OPTIONS[kind]) entry(kind, option).value = (doc.energy || {})[option] ?? '';
-  state.caseName = doc.name || '';
+  $('#case-name').value = doc.name || '';
+  state.caseNotes = doc.notes || '';
   showTab(kind);
   markStale(kind, 'the entries were opened from a file');
 }
@@ -503,6 +504,7 @@ async function useTable(bytes, name, shipped) {
   state.tableReady = true;
   $('#table-status').textContent = `Table: ${name}${shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`;
   for (const kind of ['simple', 'elevator']) markStale(kind, 'from the table before');
+  if (state.project.length) sizeProject();
   return true;
 }
 
@@ -530,17 +532,17 @@ function saveCase() {
   const kind = activeKind();
   const answer = calculate(kind);
   if (!answer || !answer.case_text) return;
-  download(`${state.caseName || kind}.zun`, answer.case_text);
+  download(`${$('#case-name').value || kind}.zun`, answer.case_text);
 }
 
 function addToProject() {
   const kind = activeKind();
   const doc = sizedCase(kind);
   if (!doc) return;
-  const name = state.caseName || `case ${state.project.length + 1}`;
+  const name = $('#case-name').value || `case ${state.project.length + 1}`;
   doc.name = name;
   state.project.push(doc);
-  renderProject();
+  sizeProject();
   showMessages([['note', `"${name}" was added to the project (${state.project.length} cases)`]]);
 }
 
@@ -553,11 +555,25 @@ function saveProject() {
   download(`${$('#project-name').value || 'project'}.zunproj`, answer.text);
 }
 
+// A case as it was opened (with what it was saved with), sized now.
+function sizeOpened(doc) {
+  return state.tableReady ? JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256)) : {};
+}
+
+// Every case of the project sized with the table in use, as the desktop's
+// project window sizes them.
+function sizeProject() {
+  state.projectNow = state.project.map(sizeOpened);
+  renderProject();
+}
+
 function renderProject() {
   const rows = $('#project-rows');
   rows.replaceChildren(...state.project.map((doc, k) => {
     const tr = document.createElement('tr');
-    const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || ''];
+    const now = (state.projectNow || [])[k] || {};
+    const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || '',
+      now.error_box || now.model_now || (now.kind ? 'none' : ''), now.changed || ''];
     for (const text of cells) {
       const td = document.createElement('td');
       td.textContent = text;
@@ -573,7 +589,7 @@ function renderProject() {
     remove.type = 'button';
     remove.textContent = 'Remove';
     remove.setAttribute('aria-label', `Remove ${cells[0]}`);
-    remove.addEventListener('click', () => { state.project.splice(k, 1); renderProject(); });
+    remove.addEventListener('click', () => { state.project.splice(k, 1); sizeProject(); });
     td.append(open, ' ', remove);
     tr.append(td);
     return tr;
@@ -590,10 +606,12 @@ async function openFile(file) {
   }
   if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
     fillCase(answer.cases[0]);
-    showMessages([['note', `${file.name} was opened`]]);
+    const now = sizeOpened(answer.cases[0]);
+    showMessages([['note', `${file.name} was opened`], ...(now.changed ? [['note', now.changed]] : [])]);
     return;
   }
   state.project = answer.cases;
+  sizeProject();
   $('#project-name').value = answer.name;
   renderProject();
   showTab('project');

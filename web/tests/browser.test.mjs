@@ -86,6 +86,8 @@ test('both worked examples size as the desktop sizes them', async () => {
   assert.match(elevator.result.model, /^ZUN-/);
   assert.equal(await page.locator('#speed-chart canvas').count(), 1, 'the speed chart is drawn');
   assert.equal(await page.locator('#current-chart canvas').count(), 1, 'the current chart is drawn');
+  const pictures = await page.locator('img.sketch').evaluateAll((imgs) => imgs.map((i) => [i.getAttribute('src'), i.naturalWidth]));
+  assert.deepEqual(pictures.filter(([, width]) => !width), [], 'the duty sketch and the speed profile are shown');
   // A result that no longer belongs to the entries is marked.
   await page.locator('[data-kind="elevator"] [data-option="t1"]').fill('3');
   assert.equal(await page.locator('[data-kind="elevator"] [data-result="model"]').getAttribute('data-stale'), 'true');
@@ -246,6 +248,7 @@ test('a case saved from the page opens again with the same entries; a bad table 
   await page.locator('[data-action="add-to-project"]').click();
   await page.locator('#tab-elevator').click();
   await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await page.locator('#case-name').fill('Lift A');
   await page.locator('[data-action="add-to-project"]').click();
   await page.locator('#tab-project').click();
   assert.equal(await page.locator('#project-rows tr').count(), 2);
@@ -256,8 +259,26 @@ test('a case saved from the page opens again with the same entries; a bad table 
   const project = JSON.parse(readFileSync(projectFile, 'utf8'));
   assert.equal(project.name, 'Tower');
   assert.deepEqual(project.cases.map((c) => c.kind), ['simple', 'elevator']);
+  assert.deepEqual(project.cases.map((c) => c.name), ['case 1', 'Lift A']);
   const sized = spawnSync(ZUN_SIZE, ['case', projectFile, '--json', '--table', TABLE], { encoding: 'utf8' });
   assert.deepEqual(sized.stdout.trim().split('\n').map((l) => JSON.parse(l).model), ['ZUN-H02', 'ZUN-H01']);
+
+  // With a table that allows half the current, a case saved before says
+  // what changed, as the desktop does; the project sizes its cases afresh.
+  const halved = readFileSync(TABLE, 'utf8').trim().split(/\s+/).map((v) => String(Number(v) / 2)).join('\n');
+  writeFileSync(join(dir, 'halved.txt'), `${halved}\n`);
+  await page.locator('#table-file').setInputFiles(join(dir, 'halved.txt'));
+  await page.waitForFunction(() => /halved\.txt/.test(document.querySelector('#table-status').textContent));
+  const expected = spawnSync(ZUN_SIZE, ['case', file, '--table', join(dir, 'halved.txt')], { encoding: 'utf8' });
+  const changed = expected.stderr.split('\n').find((l) => l.includes('saved with')).replace(/^zun-size: [^:]*: /, '');
+  await page.locator('#open-file').setInputFiles(file);
+  await page.waitForFunction((t) => document.querySelector('[role="alert"]').textContent.includes(t), changed);
+  await page.locator('#open-file').setInputFiles(projectFile);
+  await page.waitForFunction(() => document.querySelectorAll('#project-rows tr').length === 2);
+  const rows = await page.locator('#project-rows tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+  assert.equal(rows[0][2], 'ZUN-H02');
+  assert.notEqual(rows[0][3], 'ZUN-H02');
+  assert.match(rows[0][4], /^saved with ZUN-H02; the table read now gives /);
   await context.close();
 });
 
