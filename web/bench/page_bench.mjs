@@ -78,7 +78,8 @@ await browser.close();
 server.close();
 
 // Sizes.
-const files = ['index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'uPlot.esm.js', 'uPlot.min.css', 'sw.js'];
+const files = ['index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'uPlot.esm.js', 'uPlot.min.css', 'sw.js',
+  'duty_sketch.svg', 'speed_profile.svg'];
 let raw = 0, gzip = 0, brotli = 0;
 for (const f of files) {
   const bytes = readFileSync(join(app, f));
