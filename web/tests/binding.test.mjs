@@ -1,0 +1,67 @@
+// The binding under node: what the page hands over, hostile or not, comes
+// back as an answer (a result or an error text), never as a thrown error.
+//
+// ZUN_CORE_NODE: build-web/web/zun_core_node.js; ZUN_TABLE: the shipped table.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import { SIMPLE_EXAMPLE, ELEVATOR_EXAMPLE } from './cases.mjs';
+
+const core = createRequire(import.meta.url)(process.env.ZUN_CORE_NODE)();
+const ask = (name, ...args) => JSON.parse(core[name](...args));
+
+function caseOf(kind, options) {
+  const choices = kind === 'simple' ? ['voltage', 'condition'] : ['voltage', 'suspension'];
+  const doc = { format: 'zun-case', version: 1, kind, entries: {}, choices: {} };
+  for (const [k, v] of Object.entries(options)) (choices.includes(k) ? doc.choices : doc.entries)[k] = v;
+  return JSON.stringify(doc);
+}
+
+test('no table, then the shipped one', () => {
+  assert.match(ask('sizeCase', caseOf('simple', SIMPLE_EXAMPLE), '').error, /No derating table is loaded/);
+  assert.deepEqual(ask('loadTable', readFileSync(process.env.ZUN_TABLE, 'utf8'), 'bked.txt'), { ok: true });
+  const simple = ask('sizeCase', caseOf('simple', SIMPLE_EXAMPLE), 'abc');
+  assert.equal(simple.result.model, 'ZUN-H02');
+  assert.equal(JSON.parse(simple.case_text).saved.table_sha256, 'abc');
+  const elevator = ask('sizeCase', caseOf('elevator', ELEVATOR_EXAMPLE), '');
+  assert.equal(elevator.result.model, 'ZUN-H01');
+  assert.equal(elevator.charts.motor_speed.x.length, elevator.result.chart.points_per_series);
+});
+
+test('hostile and damaged hand-overs are answered with their reason', () => {
+  const cases = [
+    ['sizeCase', ['{', ''], /cannot be read/],
+    ['sizeCase', ['[]', ''], /not a JSON object/],
+    ['sizeCase', ['{"format":"zun-case","version":1,"kind":"boat"}', ''], /"kind" is not "simple" or "elevator"/],
+    ['sizeCase', ['{"format":"zun-case","version":99,"kind":"simple"}', ''], /newer ZUN_ST/],
+    ['sizeCase', [caseOf('simple', { ...SIMPLE_EXAMPLE, current: '\u0000\u202e' }), ''], /not a valid floating point value/],
+    ['loadTable', ['1 2 3', 'short.txt'], /short\.txt/],
+    ['loadTable', ['\ufeff1', 'bom.txt'], /byte-order mark/],
+    ['evaluateSteps', ['nonsense', ], /cannot be read/],
+    ['evaluateSteps', ['[{"current":"x","time":"1"},{"current":"1","time":"1"}]'], /not a valid floating point value/],
+    ['openProject', ['{"format":"zun-project","version":1,"cases":{}}', 'p.zunproj'], /"cases" is not a list/],
+    ['openProject', ['', 'empty.zun'], /empty\.zun/],
+    ['projectText', ['p', '[{"format":"nope"}]'], /is not a ZUN case/],
+    ['report', [caseOf('simple', { ...SIMPLE_EXAMPLE, current: 'abc' }), '', 0, false, 0], /No report is written for a calculation that ended in an error/],
+  ];
+  for (const [name, args, reason] of cases) {
+    const answer = ask(name, ...args);
+    assert.match(answer.error ?? '', reason, `${name}(${JSON.stringify(args).slice(0, 60)})`);
+  }
+  // A failed table keeps the table before.
+  assert.equal(ask('sizeCase', caseOf('simple', SIMPLE_EXAMPLE), '').result.model, 'ZUN-H02');
+});
+
+test('the inertia lists and the report blocks', () => {
+  const catalogues = ask('catalogues');
+  assert.equal(catalogues.inertia['220'].length, 69);
+  assert.equal(ask('lookUpInertia', 380, 0).inertia_text.length > 0, true);
+  assert.deepEqual(ask('lookUpInertia', 380, 69), { inertia: null });
+  assert.deepEqual(ask('lookUpInertia', 220, -1), { inertia: null });
+  const report = ask('report', caseOf('elevator', ELEVATOR_EXAMPLE), 'f'.repeat(64), 145799, true, 0);
+  const headings = report.blocks.filter((b) => b.type === 'heading').map((b) => b.text);
+  assert.deepEqual(headings.slice(0, 2), ['Inputs', 'Working: load and motor']);
+  assert.ok(headings.includes('Exact values'));
+  assert.ok(report.blocks.some((b) => b.type === 'charts'));
+});
