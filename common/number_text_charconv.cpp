@@ -25,6 +25,17 @@ std::string ToChars(double value, Format... format) {
     }
 }
 
+// from_chars leaves the value alone out of its range; strtof_l and strtod_l
+// tell an underflow (0 or a subnormal value) from an overflow (infinity).
+template <typename T>
+T Read(std::string_view text, T (*outOfRange)(const char*, char**, locale_t)) {
+    T value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc::result_out_of_range) return value;
+    const std::string copy(text);
+    return outOfRange(copy.c_str(), nullptr, CNumericLocale());
+}
+
 }  // namespace
 
 std::string Shortest(float value) {
@@ -40,26 +51,8 @@ std::string General(double value, int precision) { return ToChars(value, std::ch
 
 std::string Fixed(double value, int decimals) { return ToChars(value, std::chars_format::fixed, decimals); }
 
-float ReadFloat(std::string_view text) {
-    float value = 0.0f;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // from_chars leaves the value alone out of its range; strtof tells an
-        // underflow (0 or a subnormal value) from an overflow (infinity).
-        const std::string copy(text);
-        return strtof_l(copy.c_str(), nullptr, CNumericLocale());
-    }
-    return value;
-}
+float ReadFloat(std::string_view text) { return Read<float>(text, strtof_l); }
 
-double ReadDouble(std::string_view text) {
-    double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string copy(text);
-        return strtod_l(copy.c_str(), nullptr, CNumericLocale());
-    }
-    return value;
-}
+double ReadDouble(std::string_view text) { return Read<double>(text, strtod_l); }
 
 }  // namespace zun::number_text

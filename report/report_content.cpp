@@ -104,17 +104,6 @@ private:
     std::vector<std::pair<std::string, std::string>> exact_;
 };
 
-void HeaderOf(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
-    doc.Title(kReportTitle, kind + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
-    doc.Table({0.22, 0.78},
-              {{"Derating table", PrintableText(facts.tablePath)},
-               {"Size", std::to_string(facts.tableBytes) + " bytes"},
-               {"SHA-256", facts.tableSha256},
-               {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
-                                             : "not the shipped table: a table of its own (check it is the one intended)"}},
-              false);
-}
-
 // The permissible current over working time at a duty, from the table in
 // use, with the operating point marked.
 ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
@@ -273,16 +262,25 @@ void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
 
 }  // namespace
 
-void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
-    HeaderOf(doc, facts, kind);
-}
-
-std::string ReportTimeText(std::time_t time) {
+std::string UtcText(std::time_t time, const char* format) {
     std::tm utc{};
     gmtime_r(&time, &utc);
     char text[64];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    std::strftime(text, sizeof text, format, &utc);
     return text;
+}
+
+std::string ReportTimeText(std::time_t time) { return UtcText(time, "%Y-%m-%d %H:%M UTC"); }
+
+void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
+    doc.Title(kReportTitle, kind + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
+    doc.Table({0.22, 0.78},
+              {{"Derating table", PrintableText(facts.tablePath)},
+               {"Size", std::to_string(facts.tableBytes) + " bytes"},
+               {"SHA-256", facts.tableSha256},
+               {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
+                                             : "not the shipped table: a table of its own (check it is the one intended)"}},
+              false);
 }
 
 void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,

@@ -62,6 +62,9 @@ struct ReportFacts {
     bool shippedTable = false;       // the table that comes with the program
 };
 
+// A time as UTC in strftime's `format`.
+std::string UtcText(std::time_t time, const char* format);
+
 // "2026-12-12 09:30 UTC".
 std::string ReportTimeText(std::time_t time);
 

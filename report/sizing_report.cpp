@@ -40,13 +40,7 @@ void WriteReport(const fs::path& file, const std::string& creationDate,
     out.Commit();
 }
 
-std::string CreationDate(std::time_t time) {
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%M:%SZ"); }
 
 }  // namespace
 

@@ -2,25 +2,17 @@
 // builds of the number-text contract must print the same bytes.
 //
 //   number_dump [COUNT]
-#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bit_cast.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
 
-// The bits of a value as another type of the same size (std::bit_cast,
-// which the browser's standard library lacks).
-template <typename To, typename From>
-To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
+using zun::test::BitCast;
 
 int main(int argc, char** argv) {
     using namespace zun::number_text;

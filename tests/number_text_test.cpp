@@ -2,28 +2,19 @@
 // library's <charconv>, and {fmt} with fast_float) run these same cases.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "bit_cast.hpp"
 #include "common/number_text.hpp"
 
 namespace zun {
 namespace {
 
 using namespace number_text;
-
-// The bits of a value as another type of the same size (std::bit_cast,
-// which the browser's standard library lacks).
-template <typename To, typename From>
-To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
+using test::BitCast;
 
 TEST(NumberTextContract, ShortestFloatPicksTheShorterLayoutFixedOnATie) {
     const std::pair<float, const char*> cases[] = {

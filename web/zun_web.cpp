@@ -153,14 +153,14 @@ public:
                const std::string& note) override {
         blocks_.push_back({{"type", "table"}, {"shares", shares}, {"rows", rows}, {"header", header}, {"note", note}});
     }
-    void Chart(const ChartSpec& chart) override { blocks_.push_back({{"type", "charts"}, {"charts", {Spec(chart)}}}); }
+    void Chart(const ChartSpec& chart) override { blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(chart)}}}); }
     void ChartPair(const ChartSpec& left, const ChartSpec& right) override {
-        blocks_.push_back({{"type", "charts"}, {"charts", {Spec(left), Spec(right)}}});
+        blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(left), ChartJson(right)}}});
     }
     const Json& blocks() const { return blocks_; }
 
 private:
-    static Json Spec(const ChartSpec& c) {
+    static Json ChartJson(const ChartSpec& c) {
         Json series = Json::array(), marks = Json::array();
         for (const ChartSeries& s : c.series) {
             Json points = Points(s.points);

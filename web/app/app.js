@@ -356,6 +356,9 @@ function calculate(kind) {
 
 // ---------------------------------------------------------------- charts
 
+// Tick labels as plain numbers with the point, whatever the browser's language.
+function plainTicks(u, splits) { return splits.map((v) => (v == null ? '' : String(v))); }
+
 function chartWidth(el) { return Math.max(260, Math.min(el.clientWidth || 400, 900)); }
 
 function drawChart(id, data, series, options = {}) {
@@ -374,9 +377,8 @@ function drawChart(id, data, series, options = {}) {
   state.charts[id] = new uPlot({
     width: chartWidth(el), height: 240, title: options.title, scales: { x: { time: false }, ...(options.scales || {}) },
     series: [{ label: options.xLabel || 'x' }, ...series], legend: { live: false },
-    // Plain numbers with the point, whatever the browser's language.
-    axes: [{ label: (options.axisTitles || [])[0], values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) },
-      { label: (options.axisTitles || [])[1], size: 64, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
+    axes: [{ label: (options.axisTitles || [])[0], values: plainTicks },
+      { label: (options.axisTitles || [])[1], size: 64, values: plainTicks }],
   }, data, el);
 }
 
@@ -622,24 +624,24 @@ async function openFile(file) {
 
 // The report of the last case, as the PDF report lays it out: the core
 // gives its blocks (title, headings, paragraphs, tables, charts) in order.
-function reportChart(spec, width, parent) {
+function reportChart(chart, width, parent) {
   const box = document.createElement('figure');
   box.className = 'report-chart';
   parent.append(box);
-  const series = spec.series.filter((s) => s.x.length);
+  const series = chart.series.filter((s) => s.x.length);
   const tables = series.map((s) => [s.x, s.y]);
-  if (spec.marks.length) tables.push([spec.marks.map((m) => m.x), spec.marks.map((m) => m.y)]);
+  if (chart.marks.length) tables.push([chart.marks.map((m) => m.x), chart.marks.map((m) => m.y)]);
   if (!tables.length) return;
   const data = uPlot.join(tables);
   const colour = (c) => `#${c.toString(16).padStart(6, '0')}`;
   new uPlot({
-    width, height: 230, title: spec.title, legend: { live: false },
-    scales: { x: { time: false, distr: spec.log_x ? 3 : 1 } },
-    axes: [{ label: spec.x_title, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) },
-      { label: spec.y_title, size: 60, values: (u, splits) => splits.map((v) => (v == null ? '' : String(v))) }],
+    width, height: 230, title: chart.title, legend: { live: false },
+    scales: { x: { time: false, distr: chart.log_x ? 3 : 1 } },
+    axes: [{ label: chart.x_title, values: plainTicks },
+      { label: chart.y_title, size: 60, values: plainTicks }],
     series: [{}, ...series.map((s) => ({ label: s.name, stroke: colour(s.colour), width: 1.5, spanGaps: true,
-      paths: spec.bars ? uPlot.paths.stepped({ align: 1 }) : undefined })),
-    ...(spec.marks.length ? [{ label: spec.marks.map((m) => m.label).join('; '), stroke: '#000', width: 0,
+      paths: chart.bars ? uPlot.paths.stepped({ align: 1 }) : undefined })),
+    ...(chart.marks.length ? [{ label: chart.marks.map((m) => m.label).join('; '), stroke: '#000', width: 0,
       points: { show: true, size: 9, stroke: '#000', fill: '#fff' } }] : [])],
   }, data, box);
 }
@@ -690,7 +692,7 @@ function printReport() {
     } else if (block.type === 'charts') {
       const row = add('div');
       row.className = 'report-charts';
-      for (const spec of block.charts) reportChart(spec, block.charts.length > 1 ? 330 : 680, row);
+      for (const chart of block.charts) reportChart(chart, block.charts.length > 1 ? 330 : 680, row);
     }
   }
   window.print();
