@@ -22,6 +22,7 @@
 #include "cli/csv_reader.hpp"
 #include "cli/energy_output.hpp"
 #include "cli/report_names.hpp"
+#include "cases/case_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
@@ -300,40 +301,34 @@ private:
                                std::to_string(header_.size())};
             }
             const RowCells row(cells, columns_);
+            // The energy block's entries, from the row's energy columns.
+            EnergyEntries entries;
+            for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
+                if (const auto* cell = row.Find(column)) entries.*field = *cell;
+            }
+            std::optional<Error> failure;
             if (elevator_) {
                 ElevatorCells elevatorCells(kElevatorColumns.size(), nullptr);
                 for (std::size_t k = 0; k < kElevatorColumns.size(); ++k) {
                     if (elevatorIndex_[k]) elevatorCells[k] = &cells[*elevatorIndex_[k]];
                 }
                 ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
-                elevator = ElevatorRow{texts, CalculateElevator(texts, tables_)};
+                ElevatorSizing sized = SizeElevatorCase(texts, entries, tables_);
+                elevator = ElevatorRow{texts, std::move(sized.result)};
                 messages = elevator->result.messages;
-                if (const auto& failure = elevator->result.failure) {
-                    error = ErrorBoxText(failure->text());
-                    errorColumn = failure->entry();
-                }
+                energy = std::move(sized.energy);
+                failure = std::move(sized.failure);
             } else {
                 SimpleSelectionInputs in = SimpleInputs(row);
-                simple = SimpleRow{in, CalculateSimpleSelection(in, tables_)};
+                SimpleSizing sized = SizeSimpleCase(in, entries, tables_);
+                simple = SimpleRow{in, std::move(sized.result)};
                 messages = simple->result.messages;
-                if (const auto& failure = simple->result.failure) {
-                    error = ErrorBoxText(failure->text());
-                    errorColumn = failure->entry();
-                }
+                energy = std::move(sized.energy);
+                failure = std::move(sized.failure);
             }
-            if (error.empty()) {
-                // The energy block, from the row's energy columns.
-                EnergyEntries entries;
-                for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
-                    if (const auto* cell = row.Find(column)) entries.*field = *cell;
-                }
-                try {
-                    if (elevator) energy = ElevatorEnergy(*elevator->result.inputs, entries);
-                    if (simple && simple->inputs.voltage) energy = SimpleEnergy(simple->inputs, simple->result, entries);
-                } catch (const Error& e) {
-                    error = ErrorBoxText(e.text());
-                    errorColumn = e.entry();
-                }
+            if (failure) {
+                error = ErrorBoxText(failure->text());
+                errorColumn = failure->entry();
             }
             if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator, energy);
         } catch (const RowError& e) {
@@ -372,11 +367,8 @@ private:
         } else {
             nlohmann::json j;
             if (error.empty()) {
-                j = simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result);
-                if (energy) {
-                    j["energy"] = EnergyJson(*energy, elevator_);
-                    j["resistor"] = ResistorJson(*energy);
-                }
+                j = CaseJson(simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result), energy,
+                             elevator_, std::nullopt);
             }
             j["messages"] = messages;
             j["row"] = rows_;
