@@ -3,8 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 
+#include "cases/choices.hpp"
+#include "cases/json_reader.hpp"
 #include "common/error.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
@@ -17,43 +22,9 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kVoltageTexts[] = {"220", "380", "440"};
-constexpr const char* kConditionWords[] = {"dc", "ac"};
 
-// "line 3, column 7" of a byte offset in a text.
-std::string Place(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t k = 0; k < byte && k < text.size(); ++k) {
-        if (text[k] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[k]) & 0xC0u) != 0x80u) {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-Json Parse(const std::string& text, const std::string& where, std::size_t lineOffset = 0) {
-    try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The byte where it went wrong, counted from 1 by the parser.
-        const std::size_t byte = e.byte > 0 ? e.byte - 1 : 0;
-        std::string place = Place(text, byte);
-        if (lineOffset > 0) place = "line " + std::to_string(lineOffset) + place.substr(place.find(','));
-        // The parser's own words after its place ("syntax error while
-        // parsing value - unexpected end of input; expected ...").
-        std::string reason = e.what();
-        const auto column = reason.find("column ");
-        const auto colon = reason.find(": ", column == std::string::npos ? 0 : column);
-        if (colon != std::string::npos) reason = reason.substr(colon + 2);
-        throw Error(PrintableText(where) + " is damaged at " + place + ": " + PrintableExcerpt(reason, 120));
-    } catch (const nlohmann::json::exception& e) {
-        // A number beyond double precision, and the like.
-        std::string reason = e.what();
-        if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
-        throw Error(PrintableText(where) + " is damaged: " + PrintableExcerpt(reason, 120));
-    }
+Json Parse(const std::string& text, const std::string& where, std::size_t line = 0) {
+    return ReadJson(text, where, line);
 }
 
 // Runs `read`; a JSON value of a type this reader did not expect is named
@@ -105,6 +76,22 @@ void Expect(bool ok, const std::string& where, const std::string& what) {
     if (!ok) throw Error(PrintableText(where) + " is not a valid case: " + what);
 }
 
+// Only the whole number 1 is version 1: a newer one asks for an update;
+// anything else (a text, 1.0, none) is not a version.
+void CheckVersion(const Json& doc, const std::string& where, const char* what) {
+    const auto at = doc.find("version");
+    const std::string valid = std::string(" is not a valid ") + what + ": ";
+    if (at == doc.end()) throw Error(PrintableText(where) + valid + "it has no \"version\"");
+    if (!at->is_number_integer()) throw Error(PrintableText(where) + valid + "\"version\" is not a whole number");
+    const bool newer = at->is_number_unsigned() ? at->get<std::uint64_t>() > kCaseVersion
+                                                : at->get<std::int64_t>() > kCaseVersion;
+    if (newer) {
+        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (" + what + " version " + at->dump() +
+                    "); this one reads version " + std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
+    }
+    if (at->get<std::int64_t>() < 1) throw Error(PrintableText(where) + valid + "\"version\" is below 1");
+}
+
 // Every value of an object is a text.
 void ExpectTexts(const Json& j, const char* key, const std::string& where) {
     if (!j.contains(key)) return;
@@ -112,15 +99,6 @@ void ExpectTexts(const Json& j, const char* key, const std::string& where) {
     for (auto it = j[key].begin(); it != j[key].end(); ++it) {
         Expect(it.value().is_string(), where, std::string("\"") + key + "\" \"" + it.key() + "\" is not a text");
     }
-}
-
-// The choice whose word the text is, by its position in `words`.
-template <typename Choice, std::size_t N>
-std::optional<Choice> ChoiceOf(const std::string& text, const char* const (&words)[N]) {
-    for (std::size_t k = 0; k < N; ++k) {
-        if (text == words[k]) return static_cast<Choice>(k);
-    }
-    return std::nullopt;
 }
 
 std::string TextAt(const Json& j, const char* object, const char* key) {
@@ -185,8 +163,8 @@ SimpleSelectionInputs SizingCase::SimpleInputs() const {
     in.temperatureText = TextAt(doc_, "entries", "temperature");
     in.workingTimeText = TextAt(doc_, "entries", "time");
     in.periodText = TextAt(doc_, "entries", "period");
-    in.voltage = ChoiceOf<VoltageClass>(TextAt(doc_, "choices", "voltage"), kVoltageTexts);
-    in.condition = ChoiceOf<CurrentCondition>(TextAt(doc_, "choices", "condition"), kConditionWords);
+    in.voltage = VoltageChoice(TextAt(doc_, "choices", "voltage"));
+    in.condition = ConditionChoice(TextAt(doc_, "choices", "condition"));
     in.continuous = doc_.contains("choices") && doc_["choices"].value("continuous", false);
     return in;
 }
@@ -196,8 +174,8 @@ ElevatorTexts SizingCase::ElevatorInputs() const {
     for (const auto& [option, field] : kElevatorEntryFields) {
         if (doc_.contains("entries") && doc_["entries"].contains(option)) t.*field = TextAt(doc_, "entries", option);
     }
-    t.suspension = ChoiceOf<Suspension>(TextAt(doc_, "choices", "suspension"), kSuspensionTexts);
-    t.voltage = ChoiceOf<VoltageClass>(TextAt(doc_, "choices", "voltage"), kVoltageTexts);
+    t.suspension = SuspensionChoice(TextAt(doc_, "choices", "suspension"));
+    t.voltage = VoltageChoice(TextAt(doc_, "choices", "voltage"));
     return t;
 }
 
@@ -264,13 +242,7 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
     if (!doc.contains("format") || doc["format"] != kCaseFormat) {
         throw Error(PrintableText(where) + " is not a ZUN case: its \"format\" is not \"" + kCaseFormat + "\"");
     }
-    Expect(doc.contains("version") && doc["version"].is_number_integer(), where, "\"version\" is not a whole number");
-    const auto version = doc["version"].get<long long>();
-    if (version > kCaseVersion) {
-        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (case version " + std::to_string(version) +
-                    "); this one reads version " + std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
-    }
-    Expect(version >= 1, where, "\"version\" is below 1");
+    CheckVersion(doc, where, "case");
     Expect(doc.contains("kind") && doc["kind"].is_string() && (doc["kind"] == "simple" || doc["kind"] == "elevator"),
            where, "\"kind\" is not \"simple\" or \"elevator\"");
     for (const char* key : {"name", "notes"}) {
@@ -306,14 +278,30 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
 std::string SizingCase::Text() const { return Dump(doc_); }
 
 std::string SizingProject::Text() const {
-    Json j = Json::object();
-    j["format"] = kProjectFormat;
-    j["version"] = kCaseVersion;
-    j["name"] = name;
-    for (auto it = extra.begin(); it != extra.end(); ++it) j[it.key()] = it.value();
     Json list = Json::array();
     for (const SizingCase& c : cases) list.push_back(c.json());
-    j["cases"] = list;
+    Json j = Json::object();
+    std::vector<std::string> order = keyOrder;
+    for (const char* key : {"format", "version", "name", "cases"}) {
+        if (std::find(order.begin(), order.end(), key) == order.end()) order.emplace_back(key);
+    }
+    auto nextExtra = extra.begin();
+    for (const std::string& key : order) {
+        if (key == "format") {
+            AppendKey(j, key, kProjectFormat);
+        } else if (key == "version") {
+            AppendKey(j, key, kCaseVersion);
+        } else if (key == "name") {
+            AppendKey(j, key, name);
+        } else if (key == "cases") {
+            AppendKey(j, key, std::move(list));
+        } else if (nextExtra != extra.end()) {
+            // An unknown key in its place (extra holds them in this order).
+            AppendKey(j, nextExtra.key(), nextExtra.value());
+            ++nextExtra;
+        }
+    }
+    for (; nextExtra != extra.end(); ++nextExtra) AppendKey(j, nextExtra.key(), nextExtra.value());
     return Dump(j);
 }
 
@@ -378,11 +366,7 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
         throw Error(PrintableText(where) + " is not a ZUN project or case: its \"format\" is neither \"" +
                     kProjectFormat + "\" nor \"" + kCaseFormat + "\"");
     }
-    if (doc.contains("version") && doc["version"].is_number_integer() && doc["version"].get<long long>() > kCaseVersion) {
-        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (project version " +
-                    std::to_string(doc["version"].get<long long>()) + "); this one reads version " +
-                    std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
-    }
+    CheckVersion(doc, where, "project");
     if (!doc.contains("cases") || !doc["cases"].is_array()) {
         throw Error(PrintableText(where) + " is not a valid project: \"cases\" is not a list");
     }
@@ -396,8 +380,10 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
         project.cases.push_back(SizingCase::FromJson(std::move(c), where + ", case " + std::to_string(k)));
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.key() != "format" && it.key() != "version" && it.key() != "name" && it.key() != "cases") {
-            project.extra[it.key()] = it.value();
+        const bool known = it.key() == "format" || it.key() == "version" || it.key() == "name" || it.key() == "cases";
+        project.keyOrder.push_back(known ? it.key() : std::string());
+        if (!known) {
+            AppendKey(project.extra, it.key(), std::move(it.value()));
         }
     }
     return project;

@@ -86,6 +86,7 @@ struct SizingProject {
     std::string name;
     std::vector<SizingCase> cases;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();  // keys this version does not know
+    std::vector<std::string> keyOrder;  // the top-level keys as read, so that saving keeps their places
     std::string Text() const;
 };
 

@@ -10,63 +10,74 @@ std::optional<double> Share(const std::optional<UnitModel>& model, std::optional
 
 }  // namespace
 
-CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables) {
+SimpleSizing CaseOutcome::SimpleSized() const {
+    return {.result = simple.value_or(SimpleSelectionResult{}), .energy = energy, .failure = failure, .notes = notes};
+}
+
+ElevatorSizing CaseOutcome::ElevatorSized() const {
+    return {.result = elevator.value_or(ElevatorResult{}), .energy = energy, .failure = failure, .notes = notes};
+}
+
+CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256) {
     CaseOutcome o;
     o.name = sized.name();
     o.kind = sized.kind();
-    const EnergyEntries entries = sized.Energy();
-    std::optional<Error> failure;
-    if (o.kind == SizingCase::Kind::Elevator) {
-        o.elevatorTexts = sized.ElevatorInputs();
-        o.elevator = CalculateElevator(o.elevatorTexts, tables);
-        const ElevatorResult& r = *o.elevator;
-        failure = r.failure;
-        if (r.model) o.model = r.model->name;
-        o.sharePercent =
-            Share(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt);
-        if (!failure) {
+    try {
+        const EnergyEntries entries = sized.Energy();
+        if (o.kind == SizingCase::Kind::Elevator) {
+            o.elevatorTexts = sized.ElevatorInputs();
+            ElevatorSizing s = SizeElevatorCase(o.elevatorTexts, entries, tables);
+            const ElevatorResult& r = s.result;
+            if (r.model) o.model = r.model->name;
+            o.sharePercent =
+                Share(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt);
             o.status = r.model ? "sized" : !r.requirement ? "no feedback" : r.overCurrent ? "over current" : "no voltage class";
-            try {
-                o.energy = ElevatorEnergy(*r.inputs, entries);
-            } catch (const Error& e) {
-                failure = e;
-            }
-        }
-    } else {
-        o.simpleInputs = sized.SimpleInputs();
-        o.simple = CalculateSimpleSelection(o.simpleInputs, tables);
-        const SimpleSelectionResult& r = *o.simple;
-        failure = r.failure;
-        if (r.model) o.model = r.model->name;
-        o.sharePercent = Share(r.model, r.selectionCurrent);
-        if (!failure) {
+            o.saved = SavedResultOf(r, tableSha256);
+            o.energy = std::move(s.energy);
+            o.failure = std::move(s.failure);
+            o.notes = std::move(s.notes);
+            o.elevator = std::move(s.result);
+        } else {
+            o.simpleInputs = sized.SimpleInputs();
+            SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables);
+            const SimpleSelectionResult& r = s.result;
+            if (r.model) o.model = r.model->name;
+            o.sharePercent = Share(r.model, r.selectionCurrent);
             o.status = r.model ? "sized" : r.overCurrent ? "over current" : "no voltage class";
-            try {
-                if (o.simpleInputs.voltage) o.energy = SimpleEnergy(o.simpleInputs, r, entries);
-            } catch (const Error& e) {
-                failure = e;
-            }
+            o.saved = SavedResultOf(r, tableSha256);
+            o.energy = std::move(s.energy);
+            o.failure = std::move(s.failure);
+            o.notes = std::move(s.notes);
+            o.simple = std::move(s.result);
         }
+    } catch (const Error& e) {
+        // A choice that is none of its words.
+        o.failure = e;
+        o.saved = SavedResultOf(std::nullopt, std::nullopt, {}, e, tableSha256);
     }
-    if (failure) {
+    if (o.failure) {
         o.failed = true;
-        o.status = (failure->entry().empty() ? "" : "--" + failure->entry() + ": ") + ErrorBoxText(failure->text());
+        o.status = (o.failure->entry().empty() ? "" : "--" + o.failure->entry() + ": ") + ErrorBoxText(o.failure->text());
+        // What the run reported, the energy block's failure included.
+        o.saved.error = ErrorBoxText(o.failure->text());
     }
     if (o.energy) o.kwhPerYear = o.energy->kwhPerYear;
+    if (const auto before = sized.Saved()) o.changed = ChangedResultText(*before, o.saved);
     return o;
 }
 
-std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables) {
+std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash) {
     std::vector<CaseOutcome> outcomes;
+    outcomes.reserve(project.cases.size());
     std::shared_ptr<const LoadedTable> table;
-    std::optional<Error> tableFailure;
     try {
         table = tables();
-    } catch (const Error& e) {
-        tableFailure = e;
+    } catch (const Error&) {
+        // Each case then reports the table's error as its own.
     }
     const TableSource once = table ? SharedTableSource(table) : tables;
-    for (const SizingCase& sized : project.cases) outcomes.push_back(SizeCase(sized, once));
+    const std::string sha = table && hash ? hash(*table) : std::string();
+    for (const SizingCase& sized : project.cases) outcomes.push_back(SizeCase(sized, once, sha));
     return outcomes;
 }
 

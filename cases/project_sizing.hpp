@@ -1,12 +1,16 @@
 #pragma once
-// Sizing every case of a project with one table: each case's model, its
-// share of the model's limit, its status and its yearly energy where its
-// entries give one, with the results a report needs.
+// Sizing the cases of a case file or project, the one way the window, zun-size
+// case, batch and the page size them: each case's whole sequence (its
+// choices, the calculation, the energy block, the notes), what a case file
+// keeps of it, and what changed since it was saved; the table is read and
+// hashed once for a whole project.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cases/case_file.hpp"
+#include "cases/case_sizing.hpp"
 
 namespace zun {
 
@@ -18,17 +22,28 @@ struct CaseOutcome {
     std::string status;                  // "sized", "over current", "no voltage class", "no feedback", or the error
     bool failed = false;
     std::optional<double> kwhPerYear;    // at the mains
-    // The calculation itself, for the report.
+    // The calculation itself, for the report and the readable output.
     SimpleSelectionInputs simpleInputs{};
     std::optional<SimpleSelectionResult> simple;
     ElevatorTexts elevatorTexts{};
     std::optional<ElevatorResult> elevator;
     std::optional<EnergyResult> energy;
+    std::vector<std::string> notes;
+    std::optional<Error> failure;        // a choice, the calculation or the energy block
+    SavedResult saved;                   // what a case file keeps of this sizing
+    std::optional<std::string> changed;  // against the result the case was saved with
+
+    SimpleSizing SimpleSized() const;
+    ElevatorSizing ElevatorSized() const;
 };
 
-CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables);
+// The SHA-256 of a table as it was read ("" where it cannot be told).
+using TableHash = std::function<std::string(const LoadedTable&)>;
 
-// Every case with the table read once.
-std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables);
+// One case with a table already read and hashed.
+CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256 = {});
+
+// Every case, with the table read once and hashed once.
+std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash = {});
 
 }  // namespace zun

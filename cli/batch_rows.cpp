@@ -2,39 +2,39 @@
 
 #include "cli/cli_support.hpp"
 #include "cli/csv_reader.hpp"
+#include "cases/choices.hpp"
+#include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 
 namespace zun::cli {
 
+namespace {
+
+// Runs a choice reader on a cell; its error is the row's, about its column.
+template <typename Read>
+auto Cell(Read&& read) {
+    try {
+        return read();
+    } catch (const Error& e) {
+        throw RowError{e.text(), e.entry()};
+    }
+}
+
+}  // namespace
+
 bool FlagCell(const std::string& cell, const char* column) {
-    const std::string v = Lower(Trimmed(cell));
-    if (v == "1" || v == "yes" || v == "true") return true;
-    if (v.empty() || v == "0" || v == "no" || v == "false") return false;
-    throw RowError{std::string(column) + " '" + PrintableText(cell) + "' is not 1, yes, true, 0, no, false or empty",
-                   column};
+    return Cell([&] { return FlagChoice(cell, column); });
 }
 
 std::optional<VoltageClass> VoltageCell(const std::string& cell) {
-    const std::string v = Trimmed(cell);
-    if (v.empty()) return std::nullopt;
-    if (const auto voltage = VoltageOfText(v)) return voltage;
-    throw RowError{"voltage '" + PrintableText(cell) + "' is not 220, 380, 440 or empty", "voltage"};
+    return Cell([&] { return VoltageChoice(cell); });
 }
 
 SimpleSelectionInputs SimpleInputs(const RowCells& row) {
     SimpleSelectionInputs in;
     if (const auto* v = row.Find("voltage")) in.voltage = VoltageCell(*v);
-    if (const auto* c = row.Find("condition"); c && !Trimmed(*c).empty()) {
-        const std::string v = Lower(Trimmed(*c));
-        if (v == kConditionOptions[0]) {
-            in.condition = CurrentCondition::DcBus;
-        } else if (v == kConditionOptions[1]) {
-            in.condition = CurrentCondition::UnitOutput;
-        } else {
-            throw RowError{"condition '" + PrintableText(*c) + "' is not dc, ac or empty", "condition"};
-        }
-    }
+    if (const auto* c = row.Find("condition")) in.condition = Cell([&] { return ConditionChoice(*c); });
     in.currentText = *row.Find("current");
     in.temperatureText = *row.Find("temperature");
     if (const auto* c = row.Find("continuous")) in.continuous = FlagCell(*c, "continuous");
@@ -56,14 +56,9 @@ ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells
         if (!cell || !field) continue;
         if (column.required || !Trimmed(*cell).empty()) t.*field = *cell;
     }
-    const std::string suspension = Trimmed(*row.Find("suspension"));
-    if (suspension == kSuspensionTexts[0]) {
-        t.suspension = Suspension::OneToOne;
-    } else if (suspension == kSuspensionTexts[1]) {
-        t.suspension = Suspension::TwoToOne;
-    } else {
-        throw RowError{"suspension '" + PrintableText(*row.Find("suspension")) + "' is not 1:1 or 2:1", "suspension"};
-    }
+    const std::string& suspension = *row.Find("suspension");
+    t.suspension = Cell([&] { return SuspensionChoice(suspension); });
+    if (!t.suspension) throw RowError{"suspension '" + PrintableText(suspension) + "' is not 1:1 or 2:1", "suspension"};
     if (const auto* v = row.Find("voltage")) t.voltage = VoltageCell(*v);
     return t;
 }

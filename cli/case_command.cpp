@@ -2,6 +2,7 @@
 // single-case commands do.
 #include <ostream>
 
+#include "cases/project_sizing.hpp"
 #include "cli/cli_support.hpp"
 #include "common/text.hpp"
 #include "report/report_facts.hpp"
@@ -16,6 +17,17 @@ struct CaseOptions {
     bool json = false;
 };
 
+// The JSON line of a case that ended in an error, as batch JSON Lines has it.
+std::string ErrorLine(const CaseOutcome& o, const std::optional<std::string>& name) {
+    nlohmann::json j = nlohmann::json::object();
+    if (name) j["name"] = *name;
+    j["kind"] = o.kind == SizingCase::Kind::Elevator ? "elevator" : "simple";
+    j["messages"] = o.simple ? o.simple->messages : o.elevator ? o.elevator->messages : std::vector<std::string>{};
+    j["error"] = ErrorBoxText(o.failure->text());
+    j["error_column"] = o.failure->entry().empty() ? nlohmann::json(nullptr) : nlohmann::json(o.failure->entry());
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 int RunCase(const CaseOptions& o, Streams s) {
     SizingProject project;
     try {
@@ -29,26 +41,25 @@ int RunCase(const CaseOptions& o, Streams s) {
         return kExitUsage;
     }
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
+    // The table read and hashed once for every case.
+    const std::vector<CaseOutcome> outcomes = SizeProject(project, tables, TableSha256Of);
     int status = kExitOk;
     const bool many = project.cases.size() > 1;
     for (std::size_t k = 0; k < project.cases.size(); ++k) {
         const SizingCase& sized = project.cases[k];
+        const CaseOutcome& outcome = outcomes[k];
         const std::string name = sized.name().empty() ? "case " + std::to_string(k + 1) : sized.name();
         if (many && !o.json) s.out << (k ? "\n" : "") << "Case: " << PrintableText(name) << "\n";
         SizingOutput output{.json = o.json, .report = o.report};
         if (many || !sized.name().empty()) output.name = sized.name();
-        const int caseStatus =
-            sized.kind() == SizingCase::Kind::Elevator
-                ? SizeElevator(sized.ElevatorInputs(), sized.Energy(), tables, output, s)
-                : SizeSimple(sized.SimpleInputs(), sized.Energy(), tables, output, s);
+        if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";
+        if (many && outcome.failure && !output.name) output.name = name;
+        const int caseStatus = sized.kind() == SizingCase::Kind::Elevator
+                                   ? ShowElevator(outcome.elevatorTexts, outcome.ElevatorSized(), output, s)
+                                   : ShowSimple(outcome.simpleInputs, outcome.SimpleSized(), output, s);
         status = std::max(status, caseStatus);
         // Tell when the table or the program now gives another result.
-        if (const auto saved = sized.Saved()) {
-            const SavedResult now = ResultNow(sized, tables);
-            if (const auto changed = ChangedResultText(*saved, now)) {
-                s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*changed) << "\n";
-            }
-        }
+        if (outcome.changed) s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*outcome.changed) << "\n";
     }
     return status;
 }

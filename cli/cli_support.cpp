@@ -36,8 +36,9 @@ int ReportError(std::ostream& err, const std::string& text) {
     return kExitError;
 }
 
-int ReportFailure(std::ostream& err, const Error& failure) {
-    return ReportError(err, "zun-size: " + (failure.entry().empty() ? std::string() : "--" + failure.entry() + ": ") +
+int ReportFailure(std::ostream& err, const Error& failure, const std::optional<std::string>& caseName) {
+    return ReportError(err, "zun-size: " + (caseName && !caseName->empty() ? *caseName + ": " : std::string()) +
+                                (failure.entry().empty() ? std::string() : "--" + failure.entry() + ": ") +
                                 failure.text());
 }
 
@@ -73,14 +74,6 @@ std::optional<std::string> NearestName(const std::string& word, const std::vecto
         }
     }
     return best;
-}
-
-std::optional<VoltageClass> VoltageOfText(const std::string& text) {
-    std::string t = text;
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
-    if (!t.empty() && (t.back() == 'V' || t.back() == 'v')) t.pop_back();
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return ParseVoltage(t);
 }
 
 namespace {

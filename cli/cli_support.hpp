@@ -10,6 +10,8 @@
 
 #include "common/error.hpp"
 #include "cases/case_file.hpp"
+#include "cases/case_sizing.hpp"
+#include "cases/choices.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
 
@@ -30,7 +32,7 @@ CLI::Validator VoltageOption();
 std::optional<VoltageClass> ParseVoltage(const std::string& text);
 
 // The --condition values, in the condition list's order.
-inline constexpr const char* kConditionOptions[] = {"dc", "ac"};
+inline constexpr const auto& kConditionOptions = kConditionWords;
 
 // "; the selection current uses 65.6 % of it" for a model's line, or
 // nothing where a share makes no sense: a selection current that is not
@@ -45,16 +47,14 @@ int ReportError(std::ostream& err, const std::string& text);
 
 // Reports a calculation's failure: "zun-size: --current: 'abc' is not a
 // valid floating point value." (the option where the failure is about one
-// entry); returns kExitError.
-int ReportFailure(std::ostream& err, const Error& failure);
+// entry; "zun-size: Lift 2: --current: …" for a named case of a project);
+// returns kExitError.
+int ReportFailure(std::ostream& err, const Error& failure, const std::optional<std::string>& caseName = std::nullopt);
 
 // The candidate nearest to `word` within two edits (a letter added, left
 // out, changed, or two swapped), ignoring case; nothing when none is.
 std::optional<std::string> NearestName(const std::string& word, const std::vector<std::string>& candidates);
 
-// The voltage class of a --voltage value or a batch cell: "380", "380V" or
-// "380 v"; nothing for any other text.
-std::optional<VoltageClass> VoltageOfText(const std::string& text);
 
 // Registers each subcommand on the application.
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
@@ -74,13 +74,16 @@ struct SizingOutput {
 };
 
 // Sizes one case as zun-size simple and zun-size elevator do, printing it;
-// returns the exit status. With `opened`, a case saved again keeps its
-// name, notes and the keys this version does not know.
+// returns the exit status.
 int SizeSimple(const SimpleSelectionInputs& inputs, const EnergyEntries& entries, const TableSource& tables,
-               const SizingOutput& output, Streams streams, const SizingCase* opened = nullptr);
+               const SizingOutput& output, Streams streams);
 int SizeElevator(const ElevatorTexts& texts, const EnergyEntries& entries, const TableSource& tables,
-                 const SizingOutput& output, Streams streams, const SizingCase* opened = nullptr);
-
+                 const SizingOutput& output, Streams streams);
+// Prints a case already sized: the notes, the failure, or the result (and
+// its report).
+int ShowSimple(const SimpleSelectionInputs& inputs, const SimpleSizing& sized, const SizingOutput& output,
+               Streams streams);
+int ShowElevator(const ElevatorTexts& texts, const ElevatorSizing& sized, const SizingOutput& output, Streams streams);
 
 // Runs zun-size with its arguments (argv[0] included); returns the exit
 // status: 0 done, 1 an error ended it (or the output could not be written),

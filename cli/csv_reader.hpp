@@ -23,8 +23,6 @@ struct BatchUsageError {
 };
 
 // The text in lower case; without surrounding spaces and tabs.
-std::string Lower(std::string text);
-std::string Trimmed(const std::string& text);
 
 class CsvReader {
 public:

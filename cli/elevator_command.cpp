@@ -85,19 +85,25 @@ int RunElevator(ElevatorOptions o, Streams s) {
 }  // namespace
 
 int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
-                 const SizingOutput& o, Streams s, const SizingCase* opened) {
+                 const SizingOutput& o, Streams s) {
     const ElevatorSizing sized = SizeElevatorCase(t, entries, tables);
     const ElevatorResult& r = sized.result;
     if (!o.saveCase.empty()) {
-        SizingCase kept = opened ? *opened : SizingCase::FromElevator(t);
-        if (!opened) kept.SetEnergy(entries);
+        SizingCase kept = SizingCase::FromElevator(t);
+        kept.SetEnergy(entries);
         const std::optional<float> x =
             r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt;
-        kept.SetSaved(SavedResultOf(r.model, x, r.messages, r.failure, r.table));
+        // What this run reports: the energy block's failure too.
+        kept.SetSaved(SavedResultOf(r.model, x, r.messages, sized.failure, r.table));
         WriteCaseFile(o.saveCase, kept);
     }
+    return ShowElevator(t, sized, o, s);
+}
+
+int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const SizingOutput& o, Streams s) {
+    const ElevatorResult& r = sized.result;
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
-    if (sized.failure) return ReportFailure(s.err, *sized.failure);
+    if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
     if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy);
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";

@@ -87,17 +87,23 @@ int RunSimple(const SimpleOptions& o, Streams s) {
 }  // namespace
 
 int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
-               const SizingOutput& o, Streams s, const SizingCase* opened) {
+               const SizingOutput& o, Streams s) {
     const SimpleSizing sized = SizeSimpleCase(in, entries, tables);
     const SimpleSelectionResult& r = sized.result;
     if (!o.saveCase.empty()) {
-        SizingCase kept = opened ? *opened : SizingCase::FromSimple(in);
-        if (!opened) kept.SetEnergy(entries);
-        kept.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table));
+        SizingCase kept = SizingCase::FromSimple(in);
+        kept.SetEnergy(entries);
+        // What this run reports: the energy block's failure too.
+        kept.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, sized.failure, r.table));
         WriteCaseFile(o.saveCase, kept);
     }
+    return ShowSimple(in, sized, o, s);
+}
+
+int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const SizingOutput& o, Streams s) {
+    const SimpleSelectionResult& r = sized.result;
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
-    if (sized.failure) return ReportFailure(s.err, *sized.failure);
+    if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
     if (!o.report.empty()) WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr);
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";

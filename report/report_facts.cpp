@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "cases/project_sizing.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -86,30 +87,25 @@ std::string TableOriginText(const LoadedTable& table) {
     return text;
 }
 
+std::string TableSha256Of(const LoadedTable& table) {
+    try {
+        std::uintmax_t bytes = 0;
+        return FileSha256(table.path, bytes);
+    } catch (const Error&) {
+        return {};  // a table that can no longer be read has no hash to keep
+    }
+}
+
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
                           const std::vector<std::string>& messages, const std::optional<Error>& failure,
                           const std::shared_ptr<const LoadedTable>& table) {
-    std::string sha;
-    if (table) {
-        try {
-            std::uintmax_t bytes = 0;
-            sha = FileSha256(table->path, bytes);
-        } catch (const Error&) {
-            // A table that can no longer be read has no hash to keep.
-        }
-    }
-    return SavedResultOf(model, x, messages, failure, sha);
+    return SavedResultOf(model, x, messages, failure, table ? TableSha256Of(*table) : std::string());
 }
 
 SavedResult ResultNow(const SizingCase& sized, const TableSource& tables) {
-    if (sized.kind() == SizingCase::Kind::Elevator) {
-        const ElevatorResult r = CalculateElevator(sized.ElevatorInputs(), tables);
-        return SavedResultOf(r.model,
-                             r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                             r.messages, r.failure, r.table);
-    }
-    const SimpleSelectionResult r = CalculateSimpleSelection(sized.SimpleInputs(), tables);
-    return SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+    SizingProject one;
+    one.cases.push_back(sized);
+    return SizeProject(one, tables, TableSha256Of).front().saved;
 }
 
 }  // namespace zun

@@ -47,6 +47,10 @@ SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::opti
 // file keeps it.
 SavedResult ResultNow(const SizingCase& sized, const TableSource& tables);
 
+// The SHA-256 of the file a table was read from ("" when it can no longer
+// be read); a project's sizing hashes its table with it once.
+std::string TableSha256Of(const LoadedTable& table);
+
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
 

@@ -10,6 +10,8 @@
 
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/json_reader.hpp"
+#include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
@@ -90,10 +92,11 @@ TableSource PageTableSource() {
 // the messages in order, the notes, and what a case file keeps.
 std::string SizeCase(const std::string& caseText, const std::string& tableSha256) {
     try {
-        const SizingCase sized = SizingCase::FromJson(nlohmann::ordered_json::parse(caseText), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        // The one sizing of a case file's case, as the window and zun-size case have it.
+        const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256);
         Json out = Json::object();
-        SavedResult saved;
-        const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+        const bool elevator = o.kind == SizingCase::Kind::Elevator;
         out["kind"] = elevator ? "elevator" : "simple";
         auto finish = [&](const auto& s) {
             out["messages"] = s.result.messages;
@@ -104,10 +107,9 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
                 out["result"] = SizingJson(s);
                 out["readable"] = ReadableFigures(out["result"]);
             }
-            saved = SavedResultOf(s.result, tableSha256);
         };
         if (elevator) {
-            const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), sized.Energy(), PageTableSource());
+            const ElevatorSizing s = o.ElevatorSized();
             finish(s);
             out["check_messages"] = s.result.checkMessages;
             if (s.result.charts) {
@@ -120,17 +122,14 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
                                  {"thinned", c.thinned}};
             }
         } else {
-            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), PageTableSource());
-            finish(s);
+            finish(o.SimpleSized());
         }
         // A case opened with a saved result: tell when the table or the
         // program now gives another.
-        if (const auto before = sized.Saved()) {
-            if (const auto changed = ChangedResultText(*before, saved)) out["changed"] = *changed;
-        }
-        out["model_now"] = saved.model ? Json(*saved.model) : Json(nullptr);
+        if (o.changed) out["changed"] = *o.changed;
+        out["model_now"] = o.saved.model ? Json(*o.saved.model) : Json(nullptr);
         SizingCase kept = sized;
-        kept.SetSaved(saved);
+        kept.SetSaved(o.saved);
         out["case_text"] = kept.Text();
         return Text(out);
     } catch (const Error& e) {
@@ -178,7 +177,7 @@ private:
 std::string Report(const std::string& caseText, const std::string& tableSha256, double tableBytes, bool shipped,
                    double madeAt) {
     try {
-        const SizingCase sized = SizingCase::FromJson(nlohmann::ordered_json::parse(caseText), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
         const TableSource tables = PageTableSource();
         ReportFacts facts{.version = ProgramVersion(),
                           .madeAt = static_cast<std::time_t>(madeAt),
@@ -302,9 +301,13 @@ std::string Catalogues() {
 std::string OpenProject(const std::string& text, const std::string& name) {
     try {
         const SizingProject project = ReadProjectText(text, name);
-        Json cases = Json::array();
-        for (const SizingCase& c : project.cases) cases.push_back(Json::parse(c.json().dump()));
-        return Text({{"name", project.name}, {"cases", cases}});
+        nlohmann::ordered_json cases = nlohmann::ordered_json::array();
+        for (const SizingCase& c : project.cases) cases.push_back(c.json());
+        // Keys in the order they were read; the page saves them so.
+        nlohmann::ordered_json opened = nlohmann::ordered_json::object();
+        opened["name"] = project.name;
+        opened["cases"] = std::move(cases);
+        return opened.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     }
@@ -316,7 +319,7 @@ std::string ProjectText(const std::string& name, const std::string& casesText) {
         SizingProject project;
         project.name = name;
         std::size_t k = 0;
-        for (auto& c : nlohmann::ordered_json::parse(casesText)) {
+        for (auto& c : ReadJson(casesText, "the page's project")) {
             project.cases.push_back(SizingCase::FromJson(std::move(c), "case " + std::to_string(++k)));
         }
         return Text({{"text", project.Text()}});

@@ -104,7 +104,9 @@ void ProjectWindow::AddCase(const SizingCase& sized) {
     SizingCase added = sized;
     if (added.name().empty()) added.SetName("Case " + std::to_string(project_.cases.size() + 1));
     project_.cases.push_back(added);
-    outcomes_.push_back(SizeCase(added, tables_));
+    SizingProject one;
+    one.cases.push_back(added);
+    outcomes_.push_back(SizeProject(one, tables_, TableSha256Of).front());
     ShowRows();
     Table->selectRow(Table->rowCount() - 1);
 }
@@ -127,7 +129,7 @@ void ProjectWindow::OpenSelected() {
 }
 
 void ProjectWindow::SizeAll() {
-    outcomes_ = SizeProject(project_, tables_);
+    outcomes_ = SizeProject(project_, tables_, TableSha256Of);
     ShowRows();
 }
 
@@ -156,18 +158,7 @@ void ProjectWindow::SaveProject() {
     }
     // Each case keeps what it gave when the project was saved.
     SizingProject saved = project_;
-    for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k) {
-        const CaseOutcome& o = outcomes_[k];
-        if (o.simple) {
-            saved.cases[k].SetSaved(SavedResultOf(o.simple->model, o.simple->selectionCurrent, o.simple->messages,
-                                                  o.simple->failure, o.simple->table));
-        } else if (o.elevator) {
-            const ElevatorResult& r = *o.elevator;
-            saved.cases[k].SetSaved(SavedResultOf(
-                r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt, r.messages,
-                r.failure, r.table));
-        }
-    }
+    for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k) saved.cases[k].SetSaved(outcomes_[k].saved);
     WriteProjectFile(name.toStdString(), saved);
     project_ = saved;
     file_ = name;
