@@ -65,6 +65,11 @@ std::string ReadBounded(const fs::path& file) {
 }
 
 void WriteText(const fs::path& file, const std::string& text, const char* what) {
+    // Nothing is written that could not be read back.
+    if (text.size() > kMaxCaseFileBytes) {
+        throw Error(std::string(what) + " \"" + PrintableText(file.string()) + "\" would be larger than " +
+                    std::to_string(kMaxCaseFileBytes >> 20) + " MiB, more than ZUN_ST reads: split it");
+    }
     FileWrite out(file, what);
     out.Write(text.data(), text.size());
     out.Commit();

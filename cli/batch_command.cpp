@@ -2,6 +2,7 @@
 // every case of a project), one row at a time, with the same calculation as
 // the single-case commands. Reading CSV (csv_reader), the rows' columns
 // (batch_rows) and writing results (batch_output) are units of their own.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "cli/energy_output.hpp"
 #include "cli/report_names.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
@@ -63,10 +65,16 @@ bool IsCaseFile(const std::string& file) {
     return c == '{';
 }
 
+// A stream on a regular file, which can be read twice.
+bool IsRegularStream(std::FILE* in) {
+    struct stat st{};
+    return ::fstat(::fileno(in), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 class Batch {
 public:
     Batch(const BatchOptions& o, Streams s, std::shared_ptr<const LoadedTable> table)
-        : o_(o), s_(s), elevator_(o.kind == "elevator"), tables_(SharedTableSource(std::move(table))),
+        : o_(o), s_(s), elevator_(o.kind == "elevator"), table_(table), tables_(SharedTableSource(std::move(table))),
           output_(o.output, s.out), started_(std::chrono::steady_clock::now()), progress_(::isatty(STDERR_FILENO)) {
         if (!o.saveProject.empty()) {
             project_.emplace();
@@ -85,6 +93,11 @@ public:
                 return kExitUsage;
             }
             in = file.get();
+        }
+        if (project_ && IsRegularStream(in) && !CountRowsWithin(in, kMaxProjectCases)) {
+            s_.err << "zun-size: " << PrintableText(o_.file) << " has more than " << kMaxProjectCases
+                   << " rows, more than a project holds: --save-project needs a smaller batch\n";
+            return kExitUsage;
         }
         CsvReader reader([this](std::vector<std::string>& cells, std::size_t given) { Row(cells, given); });
         try {
@@ -110,6 +123,20 @@ public:
     }
 
 private:
+    // Whether a CSV file holds at most `most` rows below its header; the
+    // file is read from its start again afterwards.
+    bool CountRowsWithin(std::FILE* in, std::size_t most) {
+        std::size_t records = 0;
+        CsvReader counter([&](std::vector<std::string>&, std::size_t) { ++records; });
+        try {
+            counter.Read(in, o_.file);
+        } catch (const BatchUsageError&) {
+            // The real reading reports it.
+        }
+        std::rewind(in);
+        return records <= most + 1;
+    }
+
     // The cases of a project or JSON Lines file, each a row as its CSV would
     // hold it: the kind's inputs, the energy entries and the name.
     int RunCases() {
@@ -127,16 +154,39 @@ private:
             for (const auto& column : kSimpleColumns) header.emplace_back(column.name);
         }
         for (const auto& [column, field] : EnergyEntryColumns(elevator_)) header.emplace_back(column);
+        // Sized as zun-size case and the project window size them, the
+        // table read and hashed once.
+        const std::vector<CaseOutcome> outcomes =
+            SizeProject(project, tables_, [this](const LoadedTable&) { return TableSha(); });
+        std::size_t otherKind = 0;
+        if (project_) {
+            // Saved again: every case and key as read, each case of this
+            // kind with what it gave now.
+            project_ = project;
+            keepRows_ = false;
+        }
+        const auto kind = elevator_ ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
         try {
             std::vector<std::string> head = header;
             Row(head, head.size());
-            for (const SizingCase& sized : project.cases) {
+            for (std::size_t k = 0; k < project.cases.size(); ++k) {
+                const SizingCase& sized = project.cases[k];
                 std::vector<std::string> cells = CaseCells(sized, header);
+                const bool sameKind = sized.kind() == kind;
+                if (!sameKind) ++otherKind;
+                given_ = sameKind ? &outcomes[k] : nullptr;
                 Row(cells, cells.size());
+                given_ = nullptr;
+                if (project_ && sameKind) project_->cases[k].SetSaved(outcomes[k].saved);
             }
         } catch (const BatchUsageError& e) {
             s_.err << e.text << "\n";
             return kExitUsage;
+        }
+        if (otherKind > 0) {
+            s_.err << "zun-size: " << otherKind << " case" << (otherKind == 1 ? " is" : "s are") << " not "
+                   << (elevator_ ? "elevator" : "simple") << " cases: their rows end in an error"
+                   << (project_ ? ", and the project saved keeps them as they were" : "") << "\n";
         }
         return Finish();
     }
@@ -313,14 +363,14 @@ private:
                     if (elevatorIndex_[k]) elevatorCells[k] = &cells[*elevatorIndex_[k]];
                 }
                 ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
-                ElevatorSizing sized = SizeElevatorCase(texts, entries, tables_);
+                ElevatorSizing sized = given_ ? given_->ElevatorSized() : SizeElevatorCase(texts, entries, tables_);
                 elevator = ElevatorRow{texts, std::move(sized.result)};
                 messages = elevator->result.messages;
                 energy = std::move(sized.energy);
                 failure = std::move(sized.failure);
             } else {
                 SimpleSelectionInputs in = SimpleInputs(row);
-                SimpleSizing sized = SizeSimpleCase(in, entries, tables_);
+                SimpleSizing sized = given_ ? given_->SimpleSized() : SizeSimpleCase(in, entries, tables_);
                 simple = SimpleRow{in, std::move(sized.result)};
                 messages = simple->result.messages;
                 energy = std::move(sized.energy);
@@ -338,7 +388,7 @@ private:
             error = ErrorBoxText(e.text());
         }
         if (!error.empty()) ++failed_;
-        if (project_) KeepCase(cells, simple, elevator, energy, error);
+        if (project_ && keepRows_) KeepCase(cells, simple, elevator, energy, error);
 
         // Cells go out as valid UTF-8, whatever they held; the row says so.
         for (std::size_t k = 0; k < cells.size(); ++k) {
@@ -390,7 +440,8 @@ private:
 
     // The row as a case of the project to save, with what it gave.
     void KeepCase(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
-                  const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>&, const std::string& error) {
+                  const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>&,
+                  const std::string& error) {
         if (project_->cases.size() >= kMaxProjectCases) {
             throw Error("The project holds at most " + std::to_string(kMaxProjectCases) + " cases");
         }
@@ -400,13 +451,15 @@ private:
             sized = SizingCase::FromElevator(elevator->texts);
             const auto& r = elevator->result;
             saved = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                                  r.messages, r.failure, r.table);
+                                  r.messages, r.failure, TableSha());
         } else if (simple) {
             sized = SizingCase::FromSimple(simple->inputs);
             const auto& r = simple->result;
-            saved = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, r.table);
+            saved = SavedResultOf(r.model, r.selectionCurrent, r.messages, r.failure, TableSha());
         } else {
-            return;  // a row that could not be read has no case
+            // A row whose cells could not be read is kept as typed, with its error.
+            sized = CaseOfCells(cells);
+            saved = SavedResultOf(std::nullopt, std::nullopt, {}, std::nullopt, TableSha());
         }
         if (!error.empty() && !saved.error) saved.error = error;
         EnergyEntries entries;
@@ -422,6 +475,56 @@ private:
         }
         sized.SetSaved(saved);
         project_->cases.push_back(std::move(sized));
+    }
+
+    // The row's texts as a case, choices as typed.
+    SizingCase CaseOfCells(const std::vector<std::string>& cells) const {
+        auto cell = [&](const std::string& column) -> std::optional<std::string> {
+            const auto at = columns_.find(column);
+            if (at == columns_.end() || at->second >= cells.size()) return std::nullopt;
+            return ValidUtf8(cells[at->second]);
+        };
+        auto choice = [&](const char* column) {
+            const auto text = cell(column);
+            return text && !Trimmed(*text).empty() ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+        };
+        nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+        doc["format"] = kCaseFormat;
+        doc["version"] = kCaseVersion;
+        doc["kind"] = elevator_ ? "elevator" : "simple";
+        doc["name"] = "";
+        doc["notes"] = "";
+        nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+        nlohmann::ordered_json choices = nlohmann::ordered_json::object();
+        if (elevator_) {
+            for (const auto& [option, field] : kElevatorEntryFields) {
+                if (const auto text = cell(option)) entries[option] = *text;
+            }
+            choices["suspension"] = choice("suspension");
+            choices["voltage"] = choice("voltage");
+        } else {
+            for (const char* option : {"current", "temperature", "time", "period"}) {
+                if (const auto text = cell(option)) entries[option] = *text;
+            }
+            choices["voltage"] = choice("voltage");
+            choices["condition"] = choice("condition");
+            bool continuous = false;
+            try {
+                continuous = FlagChoice(cell("continuous").value_or(""), "continuous");
+            } catch (const Error&) {
+                // The row's error says what the cell holds.
+            }
+            choices["continuous"] = continuous;
+        }
+        doc["entries"] = std::move(entries);
+        doc["choices"] = std::move(choices);
+        return SizingCase::FromJson(std::move(doc), "row " + std::to_string(rows_));
+    }
+
+    // The table's SHA-256, hashed once for the whole batch.
+    const std::string& TableSha() {
+        if (!tableSha_) tableSha_ = table_ ? TableSha256Of(*table_) : std::string();
+        return *tableSha_;
     }
 
     void WriteRowReport(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
@@ -452,6 +555,8 @@ private:
     const BatchOptions& o_;
     Streams s_;
     bool elevator_;
+    std::shared_ptr<const LoadedTable> table_;
+    std::optional<std::string> tableSha_;
     TableSource tables_;
     Output output_;
     std::chrono::steady_clock::time_point started_;
@@ -465,6 +570,8 @@ private:
     std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column
     std::optional<ReportNames> reportNames_;
     std::optional<SizingProject> project_;  // the rows kept for --save-project
+    bool keepRows_ = true;                  // rows become cases (CSV); a project read is kept as it was
+    const CaseOutcome* given_ = nullptr;    // the row's case, already sized
     long long rows_ = 0;
     long long failed_ = 0;
 };
