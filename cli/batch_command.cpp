@@ -115,6 +115,10 @@ public:
         output_.Finish();
         if (project_) WriteProjectFile(o_.saveProject, *project_);
         EndProgress();
+        if (reportNames_ && reportNames_->avoided() > 0) {
+            s_.err << "zun-size: " << reportNames_->avoided() << " report" << (reportNames_->avoided() == 1 ? " was" : "s were")
+                   << " given a numbered name: the report folder already held a file of its name, which is kept\n";
+        }
         if (failed_ > 0) {
             s_.err << "zun-size: " << failed_ << " of " << rows_ << " rows ended in an error\n";
             return kExitError;
@@ -327,7 +331,11 @@ private:
                 throw BatchUsageError{"zun-size: the report folder " + PrintableText(o_.reportDir) +
                                       " cannot be made: " + ec.message()};
             }
-            reportNames_.emplace(MaxFileNameBytes(o_.reportDir));
+            std::set<std::string> existing;
+            for (fs::directory_iterator it(o_.reportDir, ec), end; !ec && it != end; it.increment(ec)) {
+                existing.insert(it->path().filename().string());
+            }
+            reportNames_.emplace(MaxFileNameBytes(o_.reportDir), std::move(existing));
         }
     }
 
@@ -577,6 +585,10 @@ private:
 };
 
 int RunBatch(const BatchOptions& o, Streams s) {
+    if (const auto same = SameOutputText({{"--output", o.output}, {"--save-project", o.saveProject}, {"--report-dir", o.reportDir}})) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     const TableSource load = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     std::shared_ptr<const LoadedTable> table;
     try {

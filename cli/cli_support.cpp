@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 #include "common/error.hpp"
@@ -190,6 +191,26 @@ std::string HeadroomText(float selectionCurrent, const std::vector<float>& permi
         if (!(p > 0.0f)) return {};
     }
     return "; the selection current uses " + FixedText(selectionCurrent / limit * 100.0, 1) + " % of it";
+}
+
+std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {
+    namespace fs = std::filesystem;
+    auto same = [](const std::string& a, const std::string& b) {
+        std::error_code ea, eb;
+        if (fs::equivalent(a, b, ea)) return true;
+        const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
+        return !ea && !eb ? pa == pb : fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+    };
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (outputs[i].second.empty() || outputs[j].second.empty()) continue;
+            if (same(outputs[i].second, outputs[j].second)) {
+                return outputs[i].first + " and " + outputs[j].first + " name the same file " +
+                       PrintableText(outputs[j].second) + ": give each its own";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 CLI::Validator NonEmptyPath() {

@@ -56,6 +56,12 @@ int ReportFailure(std::ostream& err, const Error& failure, const std::optional<s
 std::optional<std::string> NearestName(const std::string& word, const std::vector<std::string>& candidates);
 
 
+// Two outputs given the same file ("--output and --save-project name the
+// same file …"), as a usage error to report before anything is written;
+// nothing when each names a file of its own. Each pair is an option's
+// name and its value; empty values are not given.
+std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs);
+
 // Registers each subcommand on the application.
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);

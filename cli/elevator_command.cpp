@@ -75,6 +75,10 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
 }
 
 int RunElevator(ElevatorOptions o, Streams s) {
+    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}})) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     ElevatorTexts& t = o.texts;
     t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
     t.voltage = ParseVoltage(o.voltage);

@@ -27,5 +27,8 @@ int main(int argc, char** argv) {
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
     }
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, reported
+    // as any failed write, instead of ending the program.
+    ::signal(SIGXFSZ, SIG_IGN);
     return zun::cli::Run(argc, argv, std::cout, std::cerr);
 }

@@ -1,5 +1,7 @@
 #include "cli/report_names.hpp"
 
+#include <utility>
+
 #include <cctype>
 #include <cstdint>
 
@@ -45,7 +47,8 @@ std::string SafeFileName(const std::string& name) {
     return safe;
 }
 
-ReportNames::ReportNames(std::size_t maxNameBytes) : maxBytes_(maxNameBytes) {}
+ReportNames::ReportNames(std::size_t maxNameBytes, std::set<std::string> existing)
+    : maxBytes_(maxNameBytes), existing_(std::move(existing)) {}
 
 std::string ReportNames::Next(const std::string& wanted) {
     constexpr std::size_t kExtension = 4;  // ".pdf"
@@ -57,13 +60,22 @@ std::string ReportNames::Next(const std::string& wanted) {
         base = base.substr(0, cut) + "~" + ShortHash(wanted);
     }
     std::string name = base;
-    if (!given_.insert(name).second) {
+    long avoidedNow = 0;
+    auto take = [&](const std::string& n) {
+        if (existing_.count(n + ".pdf")) {
+            ++avoidedNow;
+            return false;
+        }
+        return given_.insert(n).second;
+    };
+    if (!take(name)) {
         long& next = nextCount_[base];
         if (next < 2) next = 2;
         do {
             name = base + "-" + std::to_string(next++);
-        } while (!given_.insert(name).second);
+        } while (!take(name));
     }
+    if (avoidedNow > 0) ++avoided_;
     return name + ".pdf";
 }
 

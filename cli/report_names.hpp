@@ -18,14 +18,20 @@ std::string SafeFileName(const std::string& name);
 // whole name, so that it fits with its count and ".pdf".
 class ReportNames {
 public:
-    explicit ReportNames(std::size_t maxNameBytes);
+    // `existing`: the names of the folder's files before this run, which no
+    // report replaces (a report takes the next count instead).
+    explicit ReportNames(std::size_t maxNameBytes, std::set<std::string> existing = {});
     // The next file name ("name.pdf") for a safe name.
     std::string Next(const std::string& wanted);
+    // How many reports took another name than they would have in an empty folder.
+    long avoided() const { return avoided_; }
 
 private:
     std::size_t maxBytes_;
     std::set<std::string> given_;
     std::map<std::string, long> nextCount_;
+    std::set<std::string> existing_;
+    long avoided_ = 0;
 };
 
 }  // namespace zun::cli

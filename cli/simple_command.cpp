@@ -71,6 +71,10 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
 }
 
 int RunSimple(const SimpleOptions& o, Streams s) {
+    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}})) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     SimpleSelectionInputs in;
     in.voltage = ParseVoltage(o.voltage);
     if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;

@@ -49,9 +49,27 @@ void Unregister(int slot) {
     g_claimed[slot].store(false);
 }
 
-FileWrite::WriteFault& Fault() {
-    static FileWrite::WriteFault fault;
+FileWrite::Fault& Fault() {
+    static FileWrite::Fault fault;
     return fault;
+}
+
+// The step's injected failure, or 0.
+int Injected(FileWrite::Step step, std::size_t bytes) { return Fault() ? Fault()(step, bytes) : 0; }
+
+// The file a chain of symbolic links leads to (the name itself when it is
+// none); a chain too long is refused as the system refuses it.
+fs::path Followed(const fs::path& target, const std::string& what) {
+    fs::path file = target;
+    for (int k = 0; k < 40; ++k) {
+        struct stat st{};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(file, ec);
+        if (ec) throw Error(CannotWriteText(what, target, ec.value()));
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    throw Error(CannotWriteText(what, target, ELOOP));
 }
 
 // The start of a file name, at most `bytes` long, cut on a whole UTF-8
@@ -64,17 +82,47 @@ std::string CannotWriteText(const std::string& what, const fs::path& file, int e
     return what + " \"" + PrintableText(file.string()) + "\" cannot be written: " + std::strerror(error);
 }
 
-void FileWrite::SetWriteFault(WriteFault fault) { Fault() = std::move(fault); }
+void FileWrite::SetFault(Fault fault) { zun::Fault() = std::move(fault); }
+
+void FileWrite::SetWriteFault(WriteFault fault) {
+    if (!fault) {
+        zun::Fault() = {};
+        return;
+    }
+    zun::Fault() = [fault = std::move(fault)](Step step, std::size_t bytes) {
+        return step == Step::Write ? fault(bytes) : 0;
+    };
+}
 
 FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target), what_(std::move(what)) {
     if (target.empty() || target.filename().empty()) throw Error(what_ + " has no file name");
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    file_ = Followed(target, what_);
+    struct stat st{};
+    const bool exists = ::stat(file_.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) throw Error(CannotWriteText(what_, target, EISDIR));
+    if (exists && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+        // Written in place: a rename would put a plain file where the pipe
+        // or device was. A pipe that nobody reads is refused, not waited on.
+        inPlace_ = true;
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd_ < 0) {
+            const int error = errno;
+            if (error == ENXIO) throw Error(what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
+            throw Error(CannotWriteText(what_, target, error));
+        }
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+        return;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        throw Error(what_ + " \"" + PrintableText(target.string()) +
+                    "\" cannot be written: it is a special file (a socket or block device), not a file");
+    }
+    const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
     RemoveStaleTemporaryFiles(folder);
-    std::error_code ec;
-    if (fs::is_directory(target, ec)) throw Error(CannotWriteText(what_, target, EISDIR));
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = kPrefix + std::to_string(::getpid()) + "-" + std::to_string(g_counter++) + "-" +
-                                 NameStart(target.filename().string(), kNameBytesKept);
+                                 NameStart(file_.filename().string(), kNameBytesKept);
         temporary_ = folder / name;
         // 0666 less the umask, as an editor or a shell creates a file.
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -90,6 +138,8 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         throw Error(CannotWriteText(what_, target_, EEXIST));
     }
     slot_ = Register(temporary_.string());
+    // A file replaced keeps who may read it.
+    if (exists) ::fchmod(fd_, st.st_mode & 07777);
 }
 
 FileWrite::~FileWrite() { Abandon(); }
@@ -101,11 +151,9 @@ bool FileWrite::Write(const void* data, std::size_t size) noexcept {
     }
     const auto* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        if (Fault()) {
-            if (const int injected = Fault()(size); injected != 0) {
-                error_ = injected;
-                return false;
-            }
+        if (const int injected = Injected(Step::Write, size); injected != 0) {
+            error_ = injected;
+            return false;
         }
         const ssize_t n = ::write(fd_, bytes, size);
         if (n < 0) {
@@ -135,16 +183,32 @@ void FileWrite::ThrowIfFailed() {
 void FileWrite::Commit() {
     if (fd_ < 0 && temporary_.empty()) throw Error(CannotWriteText(what_, target_, EBADF));
     if (error_ != 0) Fail(error_);
+    if (inPlace_) {
+        const int fd = fd_;
+        fd_ = -1;
+        if (const int injected = Injected(Step::Close, 0); injected != 0) {
+            ::close(fd);
+            Fail(injected);
+        }
+        if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+        return;
+    }
+    if (const int injected = Injected(Step::Flush, 0); injected != 0) Fail(injected);
     if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
+    if (const int injected = Injected(Step::Close, 0); injected != 0) {
+        ::close(fd);
+        Fail(injected);
+    }
     if (::close(fd) != 0 && errno != EINTR) Fail(errno);
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+    if (const int injected = Injected(Step::Rename, 0); injected != 0) Fail(injected);
+    if (::rename(temporary_.c_str(), file_.c_str()) != 0) Fail(errno);
     Unregister(slot_);
     slot_ = -1;
     temporary_.clear();
     // The rename itself reaches the disk with the folder.
-    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+    const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

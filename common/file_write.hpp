@@ -1,7 +1,10 @@
 #pragma once
 // Files written whole or not at all. The text goes to a temporary file
 // beside the target; every write is checked, the file is flushed to disk
-// and closed, and only then renamed over the target. Any failure removes
+// and closed, and only then renamed over the target. A symbolic link is
+// followed: the file it leads to is replaced whole, the link stays. A pipe
+// or character device (/dev/null) is written in place; other special files
+// are refused. A file replaced keeps its permission bits. Any failure removes
 // the temporary file, leaves an existing target untouched and raises an
 // Error with the system's reason. Files are created with the mode the
 // user's umask gives, as the user's other files are.
@@ -44,8 +47,13 @@ public:
     const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporary() const { return temporary_; }
 
-    // For tests: called before every write with the byte count; returning an
-    // errno value other than 0 makes that write fail with it.
+    // For tests: called before each step (every write with its byte count;
+    // the flush, the close and the rename with 0); returning an errno value
+    // other than 0 makes that step fail with it.
+    enum class Step { Write, Flush, Close, Rename };
+    using Fault = std::function<int(Step, std::size_t)>;
+    static void SetFault(Fault fault);
+    // The same for the writes alone.
     using WriteFault = std::function<int(std::size_t)>;
     static void SetWriteFault(WriteFault fault);
 
@@ -53,6 +61,8 @@ private:
     [[noreturn]] void Fail(int error);
 
     std::filesystem::path target_;
+    std::filesystem::path file_;  // the file written: the target, or the file its symbolic links lead to
+    bool inPlace_ = false;        // a pipe or character device, written as it is
     std::string what_;
     std::filesystem::path temporary_;
     int fd_ = -1;
