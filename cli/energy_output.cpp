@@ -12,7 +12,7 @@ namespace {
 std::string Kilo(double joules) { return ReadableNumber(joules / 1000.0) + " kJ"; }
 
 std::string Money(const EnergyResult& r, double value) {
-    return ReadableNumber(value) + (r.currency.empty() ? "" : " " + r.currency);
+    return ReadableNumber(value) + (r.currency.empty() ? "" : " " + PrintableText(r.currency));
 }
 
 }  // namespace

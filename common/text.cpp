@@ -40,6 +40,18 @@ bool IsC1Control(std::string_view sequence) {
            static_cast<unsigned char>(sequence[1]) <= 0x9F;
 }
 
+// The code point of a bidirectional control (marks, embeddings, overrides,
+// isolates), which would reorder a terminal's line; 0 for any other.
+unsigned BidiControl(std::string_view sequence) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(sequence[k]); };
+    if (sequence.size() == 2 && b(0) == 0xD8 && b(1) == 0x9C) return 0x061C;
+    if (sequence.size() != 3 || b(0) != 0xE2) return 0;
+    const unsigned code = 0x2000u | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+    const bool bidi = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+                      (code >= 0x2066 && code <= 0x2069);
+    return bidi ? code : 0;
+}
+
 void AppendEscape(std::string& out, unsigned char byte) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += "\\x";
@@ -58,6 +70,11 @@ void ForEachPiece(std::string_view text, Sink&& sink) {
             const std::size_t bytes = n == 0 ? 1 : n;
             for (std::size_t k = 0; k < bytes; ++k) AppendEscape(piece, static_cast<unsigned char>(text[k]));
             text.remove_prefix(bytes);
+        } else if (const unsigned code = BidiControl(text.substr(0, n)); code != 0) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            piece = "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4) piece += kHex[(code >> shift) & 0x0Fu];
+            text.remove_prefix(n);
         } else {
             piece.assign(text.substr(0, n));
             text.remove_prefix(n);

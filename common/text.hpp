@@ -9,7 +9,8 @@ namespace zun {
 
 // The text with every byte that does not print escaped as \xHH: control
 // characters (NUL, ESC, tab, DEL and the C1 range) and bytes that are not
-// part of valid UTF-8. Printable UTF-8 characters stay as they are.
+// part of valid UTF-8; bidirectional controls (U+202E and the like) as
+// \uHHHH. Printable UTF-8 characters stay as they are.
 std::string PrintableText(std::string_view text);
 
 // PrintableText cut after `maxCharacters` characters (an escape counts as
