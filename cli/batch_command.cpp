@@ -201,20 +201,31 @@ private:
         std::map<std::string, std::string> texts{{"name", sized.name()}};
         const EnergyEntries energy = sized.Energy();
         for (const auto& [column, field] : EnergyEntryColumns(elevator_)) texts[column] = energy.*field;
+        // The texts as the case holds them: a choice that is none of its
+        // words reaches the row as typed, and the row names it.
+        const auto& doc = sized.json();
+        auto text = [&](const char* object, const char* key) -> std::string {
+            const auto at = doc.find(object);
+            if (at == doc.end() || !at->is_object()) return {};
+            const auto value = at->find(key);
+            return value != at->end() && value->is_string() ? value->get<std::string>() : std::string();
+        };
         if (elevator_ && sized.kind() == SizingCase::Kind::Elevator) {
-            const ElevatorTexts t = sized.ElevatorInputs();
-            for (const auto& [option, field] : kElevatorEntryFields) texts[option] = t.*field;
-            texts["suspension"] = t.suspension ? kSuspensionTexts[static_cast<int>(*t.suspension)] : "";
-            texts["voltage"] = t.voltage ? std::to_string(VoltageNumber(*t.voltage)) : "";
+            const ElevatorTexts initial;
+            for (const auto& [option, field] : kElevatorEntryFields) {
+                const auto entries = doc.find("entries");
+                const bool given = entries != doc.end() && entries->is_object() && entries->contains(option);
+                texts[option] = given ? text("entries", option) : initial.*field;
+            }
+            texts["suspension"] = text("choices", "suspension");
+            texts["voltage"] = text("choices", "voltage");
         } else if (!elevator_ && sized.kind() == SizingCase::Kind::Simple) {
-            const SimpleSelectionInputs in = sized.SimpleInputs();
-            texts["current"] = in.currentText;
-            texts["temperature"] = in.temperatureText;
-            texts["time"] = in.workingTimeText;
-            texts["period"] = in.periodText;
-            texts["continuous"] = in.continuous ? "yes" : "";
-            texts["voltage"] = in.voltage ? std::to_string(VoltageNumber(*in.voltage)) : "";
-            texts["condition"] = in.condition ? kConditionOptions[static_cast<int>(*in.condition)] : "";
+            for (const char* option : {"current", "temperature", "time", "period"}) texts[option] = text("entries", option);
+            const auto choices = doc.find("choices");
+            const bool continuous = choices != doc.end() && choices->is_object() && choices->value("continuous", false);
+            texts["continuous"] = continuous ? "yes" : "";
+            texts["voltage"] = text("choices", "voltage");
+            texts["condition"] = text("choices", "condition");
         } else {
             texts[elevator_ ? "suspension" : "condition"] =
                 sized.kind() == SizingCase::Kind::Elevator ? "(an elevator case)" : "(a simple case)";

@@ -18,6 +18,8 @@
 namespace zun {
 namespace {
 
+namespace fs = std::filesystem;
+
 test::CliRun ZunSize(std::vector<std::string> args) { return test::RunZunSize(std::move(args)); }
 
 const std::string kExamples = std::string(ZUN_SOURCE_DIR) + "/examples/";
@@ -464,6 +466,105 @@ TEST_F(Batch, ProjectsInAndOut) {
     ASSERT_EQ(table.size(), 3u);
     EXPECT_EQ(table[1][table[1].size() - 2], "");
     EXPECT_EQ(table[2][table[2].size() - 2], "condition '(an elevator case)' is not dc, ac or empty");
+}
+
+// A project saved again by a batch keeps everything it was given: its name,
+// its and its cases' unknown keys, notes, profiles, failing cases with
+// their error, and the other kind's cases untouched; the file may be the
+// one read.
+TEST_F(Batch, AProjectSavedAgainKeepsEveryCaseAndKey) {
+    const std::string file = Write("mixed.zunproj", R"({"format":"zun-project","version":1,"name":"Tower","site":"Taichung",
+  "cases":[
+    {"format":"zun-case","version":1,"kind":"simple","name":"hoist","notes":"n","mine":1,
+     "entries":{"current":"20","temperature":"45","time":"10","period":"40","x":"y"},
+     "choices":{"voltage":"380","condition":"dc","continuous":false},
+     "profile":[{"current":"30","time":"10"},{"current":"10","time":"30"}]},
+    {"format":"zun-case","version":1,"kind":"simple","name":"bad voltage",
+     "entries":{"current":"20","temperature":"45","time":"10","period":"40"},"choices":{"voltage":"400"}},
+    {"format":"zun-case","version":1,"kind":"elevator","name":"lift","entries":{"max-load":"1000"},"choices":{"suspension":"1:1"}}
+  ]})");
+    const std::string before = test::FileBytes(file);
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--save-project", file});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("1 case is not simple cases: their rows end in an error, and the project saved keeps them as they were"),
+              std::string::npos)
+        << r.err;
+    const auto saved = nlohmann::ordered_json::parse(test::FileBytes(file));
+    const auto was = nlohmann::ordered_json::parse(before);
+    EXPECT_EQ(saved["name"], "Tower");
+    EXPECT_EQ(saved["site"], "Taichung");
+    ASSERT_EQ(saved["cases"].size(), 3u);
+    auto withoutSaved = [](nlohmann::ordered_json c) {
+        c.erase("saved");
+        return c;
+    };
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(withoutSaved(saved["cases"][k]), was["cases"][k]) << k;
+    EXPECT_EQ(saved["cases"][0]["saved"]["model"], "ZUN-H02");
+    EXPECT_EQ(saved["cases"][1]["saved"]["error"], "voltage '400' is not 220, 380, 440 or empty.");
+    EXPECT_FALSE(saved["cases"][2].contains("saved"));  // the elevator case as it was
+
+    // Two outputs into one file are refused before anything is written.
+    const auto same = ZunSize({"batch", "simple", file, "--table", kTable, "--output", Write("o.csv", "x"),
+                               "--save-project", (dir.path() / "o.csv").string()});
+    EXPECT_EQ(same.status, 2);
+    EXPECT_NE(same.err.find("--output and --save-project name the same file"), std::string::npos) << same.err;
+    EXPECT_EQ(test::FileBytes(dir.path() / "o.csv"), "x");
+}
+
+// zun-size case --json writes one line for every case, its name and error
+// included; a failing energy entry is saved as the run reported it; texts
+// from files reach the terminal escaped.
+TEST_F(Batch, ZunSizeCaseGivesALineForEveryCaseAndEscapesWhatItPrints) {
+    const std::string file = Write("p.zunproj", R"({"format":"zun-project","version":1,"name":"p","cases":[
+    {"format":"zun-case","version":1,"kind":"simple","name":"good","entries":{"current":"20","temperature":"45","time":"10","period":"40"},"choices":{"voltage":"380","condition":"dc"}},
+    {"format":"zun-case","version":1,"kind":"simple","name":"bad \u202e name","entries":{"current":"abc","temperature":"45","time":"10","period":"40"},"choices":{"voltage":"380","condition":"dc"}},
+    {"format":"zun-case","version":1,"kind":"simple","name":"priced","entries":{"current":"20","temperature":"45","time":"10","period":"40"},"choices":{"voltage":"380","condition":"dc"},
+     "energy":{"hours-per-year":"1000","energy-price":"0.3","unit-price":"100","currency":"\u001b]0;x\u0007\u001b[2J\nModel ZUN-H99"}}]})");
+    const auto r = ZunSize({"case", file, "--table", kTable, "--json"});
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::json> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 3u) << r.out;
+    EXPECT_EQ(rows[0]["model"], "ZUN-H02");
+    EXPECT_EQ(rows[1]["name"], "bad \u202e name");
+    EXPECT_EQ(rows[1]["error"], "'abc' is not a valid floating point value.");
+    EXPECT_EQ(rows[1]["error_column"], "current");
+    EXPECT_EQ(r.err, "zun-size: bad \\u202e name: --current: 'abc' is not a valid floating point value.\n");
+
+    const auto readable = ZunSize({"case", file, "--table", kTable});
+    EXPECT_EQ(readable.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(readable.out.find("\nModel ZUN-H99"), std::string::npos);
+    EXPECT_NE(readable.out.find("Case: bad \\u202e name"), std::string::npos);
+    EXPECT_NE(readable.out.find("\\x1b]0;x\\x07\\x1b[2J\\x0aModel ZUN-H99"), std::string::npos) << readable.out;
+
+    const std::string kept = (dir.path() / "g.zun").string();
+    const auto broken = ZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
+                                 "45", "--time", "10", "--period", "40", "--table", kTable, "--energy-price", "-1",
+                                 "--save-case", kept});
+    EXPECT_EQ(broken.status, 1);
+    ASSERT_TRUE(ReadCaseFile(kept).Saved()->error) << broken.err;
+    EXPECT_EQ(broken.err, "zun-size: --energy-price: " + *ReadCaseFile(kept).Saved()->error + "\n");
+}
+
+// Cells are read with blanks around them, tabs as spaces; a report folder
+// keeps the files it held before the run.
+TEST_F(Batch, BlanksAroundCellsAndAReportFolderThatHoldsFiles) {
+    const std::string file = Write("t.csv",
+                                   "name,current,temperature,continuous,voltage,condition\n"
+                                   "a,20,45,yes\t,380\t,dc\t\n"
+                                   "b,20,45,\t1 ,\t380 V, AC\n");
+    fs::create_directory(dir.path() / "reports");
+    Write("reports/a.pdf", "the customer's own file");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--report-dir", (dir.path() / "reports").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto rows = SimpleCsv(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t k = 1; k < 3; ++k) EXPECT_EQ(rows[k][rows[k].size() - 2], "") << k;
+    EXPECT_EQ(test::FileBytes(dir.path() / "reports" / "a.pdf"), "the customer's own file");
+    EXPECT_TRUE(fs::exists(dir.path() / "reports" / "a-2.pdf"));
+    EXPECT_TRUE(fs::exists(dir.path() / "reports" / "b.pdf"));
+    EXPECT_NE(r.err.find("1 report was given a numbered name"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -65,6 +65,25 @@ TEST(Energy, UsageCategoriesTheirTripsAndCarLoads) {
     }
 }
 
+// Without a voltage class the resistor's voltage follows the drive's class
+// (up to 250 V the 220 V class), not the mains the unit feeds.
+TEST(Energy, TheResistorFollowsTheDriveNotTheMains) {
+    struct Case {
+        const char* vfd;
+        const char* source;
+        double chopper;
+    };
+    for (const Case& c : {Case{"220", "380", 380}, Case{"380", "220", 760}, Case{"250", "440", 380}, Case{"251", "220", 760}}) {
+        ElevatorTexts t = examples::Elevator();
+        t.voltage.reset();
+        t.vfdVoltage = c.vfd;
+        t.sourceVoltage = c.source;
+        const ElevatorResult r = CalculateElevator(t, FileTableSource(kTable));
+        ASSERT_TRUE(r.inputs) << c.vfd;
+        EXPECT_EQ(ElevatorEnergy(*r.inputs, EnergyEntries{}).chopperVoltage, c.chopper) << c.vfd << " V drive on " << c.source;
+    }
+}
+
 TEST(Energy, AYearItsMoneyCo2AndTheResistor) {
     const ElevatorInputs in = WorkedElevator();
     EnergyEntries e;

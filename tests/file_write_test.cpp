@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cases/case_file.hpp"
 #include "common/file_write.hpp"
 #include "error_of.hpp"
 #include "report/sizing_report.hpp"
@@ -183,6 +185,84 @@ TEST(WholeOrAbsent, FilesTakeTheModeTheUmaskGives) {
             EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << name << " under umask " << std::oct << mask;
         }
     }
+}
+
+// Every step after the writes can fail too (on NFS the error may come only
+// at close): each leaves the earlier file as it was and no temporary file.
+TEST(WholeOrAbsent, AFailedFlushCloseOrRenameLeavesTheEarlierFile) {
+    for (const FileWrite::Step failing : {FileWrite::Step::Flush, FileWrite::Step::Close, FileWrite::Step::Rename}) {
+        test::TempDir dir;
+        const fs::path target = dir.Write("case.zun", "the earlier file");
+        FileWrite::SetFault([&](FileWrite::Step step, std::size_t) { return step == failing ? EIO : 0; });
+        const std::string error = test::ErrorOf([&] {
+            FileWrite out(target, "The case file");
+            out.Write("new", 3);
+            out.Commit();
+        });
+        FileWrite::SetFault({});
+        EXPECT_EQ(error, "The case file \"" + target.string() + "\" cannot be written: Input/output error")
+            << static_cast<int>(failing);
+        EXPECT_EQ(test::FileBytes(target), "the earlier file");
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"case.zun"});
+    }
+}
+
+// A file replaced keeps its permission bits (a 0600 case stays private).
+TEST(WholeOrAbsent, AReplacedFileKeepsItsMode) {
+    test::TempDir dir;
+    const fs::path target = dir.Write("private.zun", "old");
+    ::chmod(target.c_str(), 0600);
+    WriteCaseFile(target, SizingCase::FromSimple(examples::SimpleDuty()));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// Targets that are not plain files: a symbolic link is followed and its
+// file replaced whole (the link stays); a pipe or /dev/null is written in
+// place and stays what it is; a socket is refused.
+TEST(SpecialFiles, LinksPipesAndDevicesAsTargets) {
+    test::TempDir dir;
+    const fs::path real = dir.Write("real.zun", "old");
+    const fs::path link = dir.path() / "link.zun";
+    fs::create_symlink("real.zun", link);
+    WriteCaseFile(link, SizingCase::FromSimple(examples::SimpleDuty()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadCaseFile(real).SimpleInputs().currentText, "20");
+
+    // A null device of the test's own, so that a fault never replaces the
+    // machine's /dev/null (making one needs root).
+    const fs::path null = dir.path() / "null";
+    if (::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        WriteCaseFile(null, SizingCase::FromSimple(examples::SimpleDuty()));
+        EXPECT_TRUE(fs::is_character_file(null));
+        const auto n = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                         "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
+                                         null.string()});
+        EXPECT_EQ(n.status, 0) << n.err;
+        EXPECT_TRUE(fs::is_character_file(null));
+    }
+    const auto twice = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                         "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
+                                         (dir.path() / "same").string(), "--save-case", (dir.path() / "./same").string()});
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_EQ(twice.err, "zun-size: --report and --save-case name the same file " + (dir.path() / "./same").string() +
+                             ": give each its own\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "same"));
+
+    const fs::path fifo = dir.path() / "out.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_NE(test::ErrorOf([&] { WriteCaseFile(fifo, SizingCase::FromSimple(examples::SimpleDuty())); })
+                  .find("cannot be written: nothing reads the pipe"),
+              std::string::npos);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    WriteCaseFile(fifo, SizingCase::FromSimple(examples::SimpleDuty()));
+    char bytes[64] = {};
+    EXPECT_GT(::read(reader, bytes, sizeof bytes - 1), 0);
+    EXPECT_EQ(std::string(bytes).substr(0, 2), "{\n");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
 TEST(WholeOrAbsent, TemporariesOfRunsThatAreGoneAreSweptOthersKept) {
