@@ -2,8 +2,11 @@
 //   build/bin/zun_core_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
+#include "cases/case_file.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "energy/energy.hpp"
@@ -89,5 +92,64 @@ void ElevatorEnergyBlock(benchmark::State& state) {
     }
 }
 BENCHMARK(ElevatorEnergyBlock)->Unit(benchmark::kMicrosecond);
+
+// A project read from text: unknown keys in the tens and hundreds of
+// thousands (the time per key stays flat: 320k keys take about 8 times as
+// long as 40k), and a project of 64 MiB (goal: about a second).
+std::string ProjectWithUnknownKeys(std::size_t keys) {
+    std::string text = R"({"format":"zun-project","version":1,"name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple"}])";
+    for (std::size_t k = 0; k < keys; ++k) text += ",\"key" + std::to_string(k) + "\":" + std::to_string(k);
+    return text + "}";
+}
+
+void ReadProjectUnknownKeys(benchmark::State& state) {
+    const std::string text = ProjectWithUnknownKeys(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        zun::SizingProject project = zun::ReadProjectText(text, "p.zunproj");
+        benchmark::DoNotOptimize(project);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ReadProjectUnknownKeys)->Arg(40000)->Arg(80000)->Arg(160000)->Arg(320000)->Unit(benchmark::kMillisecond);
+
+// The time of 320k keys over that of 40k: 8 for a linear read (about 16
+// with the caches missed more often), 64 for a quadratic one. Fails above 24.
+void ReadProjectKeysRatio(benchmark::State& state) {
+    const std::string small = ProjectWithUnknownKeys(40000), large = ProjectWithUnknownKeys(320000);
+    auto seconds = [](const std::string& text) {
+        double best = 1e9;
+        for (int k = 0; k < 3; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            zun::SizingProject project = zun::ReadProjectText(text, "p.zunproj");
+            benchmark::DoNotOptimize(project);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    double ratio = 0;
+    for (auto _ : state) ratio = seconds(large) / seconds(small);
+    state.counters["ratio"] = ratio;
+    if (ratio > 24) state.SkipWithError("reading a project grows faster than linearly with its keys");
+}
+BENCHMARK(ReadProjectKeysRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void Read64MiBProject(benchmark::State& state) {
+    const std::string one = zun::SizingCase::FromSimple(zun::examples::SimpleDuty()).json().dump();
+    std::string text = R"({"format":"zun-project","version":1,"name":"p","cases":[)";
+    std::size_t cases = 0;
+    while (text.size() + one.size() + 4 < zun::kMaxCaseFileBytes && cases < zun::kMaxProjectCases) {
+        text += (cases++ ? "," : "") + one;
+    }
+    text += "]}";
+    std::string pad(zun::kMaxCaseFileBytes - text.size(), ' ');
+    text += pad;
+    for (auto _ : state) {
+        zun::SizingProject project = zun::ReadProjectText(text, "p.zunproj");
+        benchmark::DoNotOptimize(project);
+    }
+    state.counters["MiB"] = static_cast<double>(text.size()) / (1 << 20);
+    state.counters["cases"] = static_cast<double>(cases);
+}
+BENCHMARK(Read64MiBProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cases/json_reader.hpp"
 
-#include <unordered_set>
+#include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,22 +30,28 @@ public:
 
     bool start_object(std::size_t) {
         stack_.push_back(Put(Json::object()));
-        keys_.emplace_back();
         return true;
     }
     bool key(Json::string_t& key) {
-        if (!keys_.back().insert(key).second) {
-            duplicate_ = key;
-            return false;
-        }
         Json::object_t& object = stack_.back()->get_ref<Json::object_t&>();
         object.emplace_back(std::move(key), nullptr);
         pending_ = &object.back().second;
         return true;
     }
     bool end_object() {
+        // A key given twice, once the object is whole (its keys no longer move).
+        const Json::object_t& object = stack_.back()->get_ref<const Json::object_t&>();
+        if (object.size() > 1) {
+            views_.clear();
+            for (const auto& [key, value] : object) views_.emplace_back(key);
+            std::sort(views_.begin(), views_.end());
+            const auto twice = std::adjacent_find(views_.begin(), views_.end());
+            if (twice != views_.end()) {
+                duplicate_ = std::string(*twice);
+                return false;
+            }
+        }
         stack_.pop_back();
-        keys_.pop_back();
         return true;
     }
     bool start_array(std::size_t) {
@@ -85,7 +92,7 @@ private:
 
     Json& root_;
     std::vector<Json*> stack_;
-    std::vector<std::unordered_set<std::string>> keys_;
+    std::vector<std::string_view> views_;
     Json* pending_ = nullptr;
     std::string duplicate_;
     std::string error_;

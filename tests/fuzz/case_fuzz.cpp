@@ -1,6 +1,7 @@
 // Case and project files from arbitrary bytes: reading never crashes or
-// grows without bound, and every case read saves to a text that reads back
-// to the same text.
+// grows without bound (deep nesting included: scripts/fuzz.sh gives this
+// harness inputs far longer than the others), and every case read saves
+// to a text that reads back to the same text.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "cases/case_file.hpp"
+#include "cases/json_reader.hpp"
 #include "common/error.hpp"
 #include "fuzz_support.hpp"
 
@@ -19,14 +21,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const zun::SizingProject project = zun::ReadProjectFile(file);
         for (const zun::SizingCase& c : project.cases) {
-            (void)c.SimpleInputs();
-            (void)c.ElevatorInputs();
+            // A choice that is none of its words is the case's error.
+            try {
+                (void)c.SimpleInputs();
+            } catch (const zun::Error&) {
+            }
+            try {
+                (void)c.ElevatorInputs();
+            } catch (const zun::Error&) {
+            }
             (void)c.Energy();
             (void)c.Saved();
             (void)c.Profile();
             const std::string text = c.Text();
             const zun::SizingCase again =
-                zun::SizingCase::FromJson(nlohmann::ordered_json::parse(text), "the saved text");
+                zun::SizingCase::FromJson(zun::ReadJson(text, "the saved text"), "the saved text");
             zun::fuzz::Check(again.Text() == text, "a saved case does not read back to itself");
         }
         (void)project.Text();
