@@ -11,6 +11,7 @@
 #include "cases/choices.hpp"
 #include "cases/json_reader.hpp"
 #include "common/error.hpp"
+#include "common/file_open.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -41,14 +42,7 @@ auto Guard(const std::string& where, Read&& read) {
 }
 
 std::string ReadBounded(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(EISDIR));
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) {
-        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(errno));
-    }
+    InputFile in = OpenInputFile(file, "The file");
     std::string text;
     char chunk[65536];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) {
@@ -357,7 +351,17 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
                 throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
             }
             const std::string place = where + ", line " + std::to_string(line);
-            project.cases.push_back(SizingCase::FromJson(Parse(row, where, line), place));
+            // A line with bytes that are not UTF-8 is read with U+FFFD in
+            // their place, as a CSV cell is, and says so; the others are
+            // not touched by it.
+            bool replaced = false;
+            const std::string valid = ValidUtf8(row, &replaced);
+            project.cases.push_back(SizingCase::FromJson(Parse(valid, where, line), place));
+            if (replaced) {
+                project.readNotes.emplace_back(project.cases.size() - 1,
+                                               "line " + std::to_string(line) +
+                                                   " holds bytes that are not UTF-8: they are read as U+FFFD");
+            }
         }
         return project;
     }

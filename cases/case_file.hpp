@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct SizingProject {
     std::vector<SizingCase> cases;
     nlohmann::ordered_json extra = nlohmann::ordered_json::object();  // keys this version does not know
     std::vector<std::string> keyOrder;  // the top-level keys as read, so that saving keeps their places
+    // What reading did to a case (its index) that its reader should hear of.
+    std::vector<std::pair<std::size_t, std::string>> readNotes;
     std::string Text() const;
 };
 

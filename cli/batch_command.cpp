@@ -26,6 +26,7 @@
 #include "cases/case_sizing.hpp"
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
+#include "common/file_open.hpp"
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -87,9 +88,10 @@ public:
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(nullptr, &std::fclose);
         std::FILE* in = stdin;
         if (o_.file != "-") {
-            file.reset(std::fopen(o_.file.c_str(), "rb"));
-            if (!file) {
-                s_.err << "zun-size: " << PrintableText(o_.file) << " cannot be read: " << std::strerror(errno) << "\n";
+            try {
+                file = OpenInputFile(o_.file, "The batch file");
+            } catch (const Error& e) {
+                s_.err << "zun-size: " << e.text() << "\n";
                 return kExitUsage;
             }
             in = file.get();
@@ -179,6 +181,10 @@ private:
                 const bool sameKind = sized.kind() == kind;
                 if (!sameKind) ++otherKind;
                 given_ = sameKind ? &outcomes[k] : nullptr;
+                readNote_.clear();
+                for (const auto& [index, note] : project.readNotes) {
+                    if (index == k) readNote_ = note;
+                }
                 Row(cells, cells.size());
                 given_ = nullptr;
                 if (project_ && sameKind) project_->cases[k].SetSaved(outcomes[k].saved);
@@ -409,6 +415,7 @@ private:
         if (!error.empty()) ++failed_;
         if (project_ && keepRows_) KeepCase(cells, simple, elevator, energy, error);
 
+        if (!readNote_.empty()) messages.push_back(readNote_);
         // Cells go out as valid UTF-8, whatever they held; the row says so.
         for (std::size_t k = 0; k < cells.size(); ++k) {
             bool replaced = false;
@@ -591,6 +598,7 @@ private:
     std::optional<SizingProject> project_;  // the rows kept for --save-project
     bool keepRows_ = true;                  // rows become cases (CSV); a project read is kept as it was
     const CaseOutcome* given_ = nullptr;    // the row's case, already sized
+    std::string readNote_;                  // what reading the row's case did to it
     long long rows_ = 0;
     long long failed_ = 0;
 };

@@ -40,6 +40,7 @@ int RunCase(const CaseOptions& o, Streams s) {
               << project.cases.size() << " (zun-size batch FILE --report-dir DIR writes one for each)\n";
         return kExitUsage;
     }
+    for (const auto& [index, note] : project.readNotes) s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     // The table read and hashed once for every case.
     const std::vector<CaseOutcome> outcomes = SizeProject(project, tables, TableSha256Of);

@@ -72,6 +72,16 @@ fs::path Followed(const fs::path& target, const std::string& what) {
     throw Error(CannotWriteText(what, target, ELOOP));
 }
 
+// The PID namespace of this process (the inode of /proc/self/ns/pid), 0
+// where it cannot be told.
+unsigned long long PidNamespace() noexcept {
+    static const unsigned long long ns = [] {
+        struct stat st{};
+        return ::stat("/proc/self/ns/pid", &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0ULL;
+    }();
+    return ns;
+}
+
 // The start of a file name, at most `bytes` long, cut on a whole UTF-8
 // character.
 std::string NameStart(const std::string& name, std::size_t bytes) { return name.substr(0, Utf8CutLength(name, bytes)); }
@@ -107,7 +117,9 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         fd_ = ::open(file_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd_ < 0) {
             const int error = errno;
-            if (error == ENXIO) throw Error(what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
+            if (error == ENXIO) {
+                throw Error(what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
+            }
             throw Error(CannotWriteText(what_, target, error));
         }
         const int flags = ::fcntl(fd_, F_GETFL);
@@ -121,7 +133,8 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
     const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
     RemoveStaleTemporaryFiles(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = kPrefix + std::to_string(::getpid()) + "-" + std::to_string(g_counter++) + "-" +
+        const std::string name = kPrefix + std::to_string(::getpid()) + "." + std::to_string(PidNamespace()) + "-" +
+                                 std::to_string(g_counter++) + "-" +
                                  NameStart(file_.filename().string(), kNameBytesKept);
         temporary_ = folder / name;
         // 0666 less the umask, as an editor or a shell creates a file.
@@ -251,13 +264,27 @@ void RemoveStaleTemporaryFiles(const fs::path& folder) noexcept {
             const std::size_t start = std::strlen(kPrefix);
             const std::size_t dash = name.find('-', start);
             if (dash == std::string::npos || dash == start) continue;
+            // "PID.NS": the process number and its PID namespace; a file of
+            // another namespace is another machine's as far as PIDs go.
             long pid = 0;
-            bool digits = true;
+            unsigned long long ns = 0;
+            bool digits = true, inNamespace = false, hasNamespace = false;
             for (std::size_t k = start; k < dash; ++k) {
+                if (name[k] == '.' && !inNamespace) {
+                    inNamespace = hasNamespace = true;
+                    continue;
+                }
                 digits = digits && name[k] >= '0' && name[k] <= '9';
-                if (digits && pid < 100000000) pid = pid * 10 + (name[k] - '0');
+                if (!digits) break;
+                if (inNamespace) {
+                    if (ns < 1000000000000ULL) ns = ns * 10 + static_cast<unsigned>(name[k] - '0');
+                } else if (pid < 100000000) {
+                    pid = pid * 10 + (name[k] - '0');
+                }
             }
-            if (!digits || pid <= 0 || pid == ::getpid()) continue;
+            if (!digits || pid <= 0) continue;
+            if (hasNamespace && ns != PidNamespace()) continue;
+            if (pid == ::getpid()) continue;
             // Only the files of a process that is gone.
             if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
             std::error_code ignored;

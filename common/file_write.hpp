@@ -9,7 +9,8 @@
 // Error with the system's reason. Files are created with the mode the
 // user's umask gives, as the user's other files are.
 //
-// Temporary files are named ".zun-tmp-PID-N-NAME" (NAME cut to fit). A
+// Temporary files are named ".zun-tmp-PID.NS-N-NAME" (NS the PID
+// namespace, NAME cut to fit); only those of this PID namespace are swept. A
 // process removes its own on SIGINT and SIGTERM (RemoveTemporaryFiles, safe
 // in a signal handler), and the first write into a folder removes those
 // left there by processes of this program that no longer run (killed with

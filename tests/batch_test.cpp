@@ -567,5 +567,24 @@ TEST_F(Batch, BlanksAroundCellsAndAReportFolderThatHoldsFiles) {
     EXPECT_NE(r.err.find("1 report was given a numbered name"), std::string::npos) << r.err;
 }
 
+// One JSON Lines case with a byte that is not UTF-8 fails or is noted
+// alone; the other lines are sized.
+TEST_F(Batch, ALineThatIsNotUtf8AffectsOnlyItsRow) {
+    const std::string good = SizingCase::FromSimple(examples::SimpleDuty()).json().dump();
+    std::string badLine = good;
+    badLine.replace(badLine.find("\"current\":\"20\""), 14, "\"current\":\"2\xff\"");
+    const std::string file = Write("l.jsonl", good + "\n" + badLine + "\n" + good + "\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--format", "jsonl"});
+    EXPECT_EQ(r.status, 1);
+    std::istringstream lines(r.out);
+    std::vector<nlohmann::json> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(rows.size(), 3u) << r.out << r.err;
+    EXPECT_EQ(rows[0]["model"], "ZUN-H02");
+    EXPECT_EQ(rows[1]["error"], "'2\xef\xbf\xbd' is not a valid floating point value.");
+    EXPECT_EQ(rows[1]["messages"].back(), "line 2 holds bytes that are not UTF-8: they are read as U+FFFD");
+    EXPECT_EQ(rows[2]["model"], "ZUN-H02");
+}
+
 }  // namespace
 }  // namespace zun

@@ -272,10 +272,19 @@ TEST(WholeOrAbsent, TemporariesOfRunsThatAreGoneAreSweptOthersKept) {
     // The test's own parent runs: its file is kept.
     const auto live = dir.Write(".zun-tmp-" + std::to_string(::getppid()) + "-0-busy.pdf", "being written");
     const auto other = dir.Write(".zun-tmp-notanumber-x.pdf", "not ours");
+    // A writer in another PID namespace (a container sharing the folder):
+    // its process number says nothing here.
+    const auto elsewhere = dir.Write(".zun-tmp-99999999.1-0-theirs.pdf", "another namespace's");
+    struct stat ns {};
+    ASSERT_EQ(::stat("/proc/self/ns/pid", &ns), 0);
+    const auto staleHere = dir.Write(".zun-tmp-99999999." + std::to_string(ns.st_ino) + "-0-old.pdf", "ours, dead");
     FileWrite write(dir.path() / "new.pdf", "The report");
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(live));
     EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_FALSE(fs::exists(staleHere));
+    EXPECT_EQ(write.temporary().filename().string().rfind(".zun-tmp-" + std::to_string(::getpid()) + ".", 0), 0u);
     write.Commit();
     EXPECT_TRUE(fs::exists(dir.path() / "new.pdf"));
 }
@@ -308,6 +317,24 @@ TEST(SpecialFiles, APipeWithoutWriterIsRefusedNotWaitedFor) {
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1);  // 124 would be the timeout
+}
+
+// A pipe with nothing writing to it, given as a case file or a batch file:
+// refused at once with a message, never waited for.
+TEST(SpecialFiles, APipeAsACaseOrBatchFileIsRefusedNotWaitedFor) {
+    test::TempDir dir;
+    const fs::path fifo = dir.path() / "in.zunproj";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(test::ErrorOf([&] { ReadProjectFile(fifo); }),
+              "The file \"" + fifo.string() + "\" is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+    for (const std::string& args : {"case '" + fifo.string() + "'", "batch simple '" + fifo.string() + "'"}) {
+        const std::string command = "timeout 20 '" ZUN_SIZE_PROGRAM "' " + args + " --table '" + kTable.string() +
+                                    "' >/dev/null 2>&1";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << args;
+        EXPECT_NE(WEXITSTATUS(raw), 124) << args << " waited for the pipe";
+        EXPECT_NE(WEXITSTATUS(raw), 0) << args;
+    }
 }
 
 TEST(SpecialFiles, APipeReadOnPurposeStillWorks) {

@@ -1,0 +1,48 @@
+#include "common/file_open.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/error.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+
+InputFile OpenInputFile(const std::filesystem::path& path, const std::string& what) {
+    const std::string named = what + " \"" + PrintableText(path.string()) + "\"";
+    auto cannotRead = [&](int error) { return Error(named + " cannot be read: " + std::strerror(error)); };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw cannotRead(errno != 0 ? errno : ENOENT);
+    InputFile file(::fdopen(fd, "rb"), &std::fclose);
+    if (!file) {
+        const int error = errno;
+        ::close(fd);
+        throw cannotRead(error);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw cannotRead(errno);
+    if (S_ISDIR(info.st_mode)) throw cannotRead(EISDIR);
+    int first = EOF;
+    if (!S_ISREG(info.st_mode)) {
+        // A pipe or device must give data or have a writer: its first byte
+        // is read without waiting, then put back.
+        unsigned char byte = 0;
+        ssize_t n;
+        do {
+            n = ::read(fd, &byte, 1);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0) throw Error(named + " is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw cannotRead(errno);
+        if (n == 1) first = byte;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (first != EOF) std::ungetc(first, file.get());
+    return file;
+}
+
+}  // namespace zun
