@@ -106,17 +106,23 @@ std::array<SegmentCurrents, kSegmentCount> CurrentsAt(const ElevatorInputs& in, 
     return c;
 }
 
-// Every figure finite: an overflow is raised, never shown as inf.
-void CheckFinite(EnergyResult& r) {
-    for (auto& [percent, joules] : r.roundTripByLoad) joules = Checked(joules);
-    for (double& kwh : r.kwhPerCategory) kwh = Checked(kwh);
-    for (std::optional<double>* v : {&r.roundTripEnergy, &r.returnPower, &r.kwhPerYear, &r.savingsPerYear,
-                                     &r.paybackYears, &r.co2KgPerYear, &r.maxResistance, &r.brakingTravelEnergy,
-                                     &r.heatKwhPerYear, &r.heatAverageWatts}) {
-        if (*v) **v = Checked(**v);
+// Every figure finite: an overflow is raised, never shown as inf, naming
+// the entry the figure grows with (`sizing`: the sizing's own entry, the
+// current or the max. load; `usage`: the entry that gives the year).
+void CheckFinite(EnergyResult& r, const char* sizing, const char* usage) {
+    auto check = [](double& v, const char* entry) { v = ReadEntry(entry, [&] { return Checked(v); }); };
+    for (auto& [percent, joules] : r.roundTripByLoad) check(joules, sizing);
+    for (double& kwh : r.kwhPerCategory) check(kwh, sizing);
+    const std::pair<std::optional<double>*, const char*> figures[] = {
+        {&r.roundTripEnergy, sizing}, {&r.returnPower, sizing},     {&r.brakingTravelEnergy, sizing},
+        {&r.kwhPerYear, usage},       {&r.heatKwhPerYear, usage},   {&r.heatAverageWatts, usage},
+        {&r.savingsPerYear, "energy-price"}, {&r.paybackYears, "unit-price"}, {&r.co2KgPerYear, "co2-per-kwh"},
+        {&r.maxResistance, "chopper-voltage"}};
+    for (const auto& [v, entry] : figures) {
+        if (*v) check(**v, entry);
     }
-    r.peakPower = Checked(r.peakPower);
-    r.averagePower = Checked(r.averagePower);
+    check(r.peakPower, sizing);
+    check(r.averagePower, sizing);
 }
 
 }  // namespace
@@ -153,7 +159,18 @@ bool AnyEnergyEntry(const EnergyEntries& e) {
     return false;
 }
 
+namespace {
+EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e);
+}  // namespace
+
 EnergyResult ElevatorEnergy(const ElevatorInputs& in, const EnergyEntries& e) {
+    // A fault in the figures by car load or at the design load grows with
+    // the lift's own loads.
+    return ReadEntry("max-load", [&] { return ElevatorEnergyOf(in, e); });
+}
+
+namespace {
+EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) {
     EnergyResult r;
     const std::optional<int> category = Category(e.usageCategory);
     const auto trips = Number(e.tripsPerDay, "trips-per-day", "The trips per day", 0, 1e6);
@@ -206,9 +223,10 @@ EnergyResult ElevatorEnergy(const ElevatorInputs& in, const EnergyEntries& e) {
     const VoltageClass voltage =
         in.voltage ? *in.voltage : in.vfdVoltage <= kLowVoltageDrive ? VoltageClass::V220 : VoltageClass::V380;
     Worth(c, r, dcKwh, voltage);
-    CheckFinite(r);
+    CheckFinite(r, "max-load", e.usageCategory.empty() ? "trips-per-day" : "usage-category");
     return r;
 }
+}  // namespace
 
 EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e) {
     EnergyResult r;
@@ -232,7 +250,7 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
         r.notes.emplace_back("A yearly energy needs the operating hours per year");
     }
     Worth(c, r, dcKwh, *in.voltage);
-    CheckFinite(r);
+    CheckFinite(r, "current", "hours-per-year");
     return r;
 }
 

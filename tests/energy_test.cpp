@@ -156,6 +156,22 @@ TEST(Energy, SimpleDutyAYearAndNeverPaysBackWithoutReturn) {
     EXPECT_FALSE(zero.maxResistance);  // nothing to brake
 }
 
+// An overflow in the energy block names the entry its figures grow with.
+TEST(Energy, AnOverflowNamesItsEntry) {
+    ElevatorInputs huge = WorkedElevator();
+    huge.maxLoad = 3e38f;
+    huge.carWeight = 3e38f;
+    EnergyEntries e;
+    e.usageCategory = "3";
+    const std::string error = test::ErrorOf([&] { ElevatorEnergy(huge, e); });
+    EXPECT_EQ(error.rfind("Floating point overflow", 0), 0u) << error;
+    try {
+        ElevatorEnergy(huge, e);
+    } catch (const Error& failure) {
+        EXPECT_EQ(failure.entry(), "max-load");
+    }
+}
+
 TEST(Energy, BadEntriesAreNamedAndRefused) {
     const ElevatorInputs in = WorkedElevator();
     struct Case {
