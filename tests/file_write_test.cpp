@@ -265,6 +265,35 @@ TEST(SpecialFiles, LinksPipesAndDevicesAsTargets) {
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
+// A file size limit (ulimit -f) is a failed write with its reason, not the
+// end of the program by SIGXFSZ.
+TEST(WholeOrAbsent, AFileSizeLimitIsReported) {
+    test::TempDir dir;
+    const std::string report = (dir.path() / "r.pdf").string();
+    const std::string command = "ulimit -f 1; '" ZUN_SIZE_PROGRAM "' simple --voltage 380 --condition dc --current 20 "
+                                "--temperature 45 --continuous --table '" + kTable.string() + "' --report '" + report +
+                                "' 2>&1; echo \"exit $?\"";
+    const std::string out = test::CommandOutput(command);
+    EXPECT_NE(out.find("cannot be written: File too large"), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 1"), std::string::npos) << out;
+    EXPECT_TRUE(Names(dir.path()).empty());
+}
+
+// A batch whose project could not be opened again is refused before its
+// first row: more rows than a project holds.
+TEST(WholeOrAbsent, AProjectTooLargeToReadIsRefusedBeforeTheFirstRow) {
+    test::TempDir dir;
+    std::string text = "current,temperature,continuous,voltage,condition\n";
+    for (std::size_t k = 0; k <= kMaxProjectCases; ++k) text += "20,45,yes,380,dc\n";
+    const fs::path in = dir.Write("in.csv", text);
+    const auto r = test::RunZunSize({"batch", "simple", in.string(), "--table", kTable.string(), "--output",
+                                     (dir.path() / "out.csv").string(), "--save-project",
+                                     (dir.path() / "p.zunproj").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("has more than 100000 rows, more than a project holds"), std::string::npos) << r.err;
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"in.csv"});
+}
+
 TEST(WholeOrAbsent, TemporariesOfRunsThatAreGoneAreSweptOthersKept) {
     test::TempDir dir;
     // pid_max is at most 4194304: no process has this number.

@@ -303,26 +303,51 @@ std::string OpenProject(const std::string& text, const std::string& name) {
         const SizingProject project = ReadProjectText(text, name);
         nlohmann::ordered_json cases = nlohmann::ordered_json::array();
         for (const SizingCase& c : project.cases) cases.push_back(c.json());
-        // Keys in the order they were read; the page saves them so.
+        // Keys in the order they were read; the page saves them so, and
+        // hands back what it does not show (the project's unknown keys and
+        // their places) when it saves the project.
         nlohmann::ordered_json opened = nlohmann::ordered_json::object();
         opened["name"] = project.name;
         opened["cases"] = std::move(cases);
+        opened["keep"] = {{"extra", project.extra}, {"key_order", project.keyOrder}};
         return opened.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     }
 }
 
-// A project's file text from its name and its cases' documents.
-std::string ProjectText(const std::string& name, const std::string& casesText) {
+// A project's file text from its name, its cases' documents and what its
+// opening kept ("" for a new project); nothing is written that could not be
+// opened again.
+std::string ProjectText(const std::string& name, const std::string& casesText, const std::string& keepText) {
     try {
         SizingProject project;
         project.name = name;
         std::size_t k = 0;
-        for (auto& c : ReadJson(casesText, "the page's project")) {
+        nlohmann::ordered_json cases = ReadJson(casesText, "the page's project");
+        if (!cases.is_array()) throw Error("The page's project is not a list of cases");
+        if (cases.size() > kMaxProjectCases) {
+            throw Error("A project holds at most " + std::to_string(kMaxProjectCases) + " cases; this one has " +
+                        std::to_string(cases.size()) + ": split it");
+        }
+        for (auto& c : cases) {
             project.cases.push_back(SizingCase::FromJson(std::move(c), "case " + std::to_string(++k)));
         }
-        return Text({{"text", project.Text()}});
+        if (!keepText.empty()) {
+            const nlohmann::ordered_json keep = ReadJson(keepText, "the page's project");
+            if (keep.contains("extra") && keep["extra"].is_object()) project.extra = keep["extra"];
+            if (keep.contains("key_order") && keep["key_order"].is_array()) {
+                for (const auto& key : keep["key_order"]) {
+                    if (key.is_string()) project.keyOrder.push_back(key.get<std::string>());
+                }
+            }
+        }
+        std::string text = project.Text();
+        if (text.size() > kMaxCaseFileBytes) {
+            throw Error("The project would be larger than " + std::to_string(kMaxCaseFileBytes >> 20) +
+                        " MiB, more than ZUN_ST reads: split it");
+        }
+        return Text({{"text", std::move(text)}});
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {

@@ -537,10 +537,17 @@ function saveCase() {
   download(`${$('#case-name').value || kind}.zun`, answer.case_text);
 }
 
+// As many cases as a project file may hold, so that every project saved opens again.
+const MAX_PROJECT_CASES = 100000;
+
 function addToProject() {
   const kind = activeKind();
   const doc = sizedCase(kind);
   if (!doc) return;
+  if (state.project.length >= MAX_PROJECT_CASES) {
+    showMessages([['error', `A project holds at most ${MAX_PROJECT_CASES} cases: save this one and start another`]]);
+    return;
+  }
   const name = $('#case-name').value || `case ${state.project.length + 1}`;
   doc.name = name;
   state.project.push(doc);
@@ -549,7 +556,8 @@ function addToProject() {
 }
 
 function saveProject() {
-  const answer = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project)));
+  const answer = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project),
+    state.projectKeep ? JSON.stringify(state.projectKeep) : ''));
   if (answer.error) {
     showMessages([['error', answer.error_box || answer.error]]);
     return;
@@ -613,6 +621,7 @@ async function openFile(file) {
     return;
   }
   state.project = answer.cases;
+  state.projectKeep = answer.keep;
   sizeProject();
   $('#project-name').value = answer.name;
   renderProject();

@@ -31,7 +31,8 @@ test('no table, then the shipped one', () => {
 
 test('hostile and damaged hand-overs are answered with their reason', () => {
   const cases = [
-    ['sizeCase', ['{', ''], /cannot be read/],
+    ['sizeCase', ['{', ''], /is damaged at line 1/],
+    ['sizeCase', ['[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[['.repeat(200), ''], /nesting deeper than 64 levels/],
     ['sizeCase', ['[]', ''], /not a JSON object/],
     ['sizeCase', ['{"format":"zun-case","version":1,"kind":"boat"}', ''], /"kind" is not "simple" or "elevator"/],
     ['sizeCase', ['{"format":"zun-case","version":99,"kind":"simple"}', ''], /newer ZUN_ST/],
@@ -42,7 +43,7 @@ test('hostile and damaged hand-overs are answered with their reason', () => {
     ['evaluateSteps', ['[{"current":"x","time":"1"},{"current":"1","time":"1"}]'], /not a valid floating point value/],
     ['openProject', ['{"format":"zun-project","version":1,"cases":{}}', 'p.zunproj'], /"cases" is not a list/],
     ['openProject', ['', 'empty.zun'], /empty\.zun/],
-    ['projectText', ['p', '[{"format":"nope"}]'], /is not a ZUN case/],
+    ['projectText', ['p', '[{"format":"nope"}]', ''], /is not a ZUN case/],
     ['report', [caseOf('simple', { ...SIMPLE_EXAMPLE, current: 'abc' }), '', 0, false, 0], /No report is written for a calculation that ended in an error/],
   ];
   for (const [name, args, reason] of cases) {
@@ -64,4 +65,14 @@ test('the inertia lists and the report blocks', () => {
   assert.deepEqual(headings.slice(0, 2), ['Inputs', 'Working: load and motor']);
   assert.ok(headings.includes('Exact values'));
   assert.ok(report.blocks.some((b) => b.type === 'charts'));
+});
+
+test('a project opened and saved again keeps every key in its place', () => {
+  const text = '{"site":"T","format":"zun-project","version":1,"name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple","zeta":1,"alpha":2}],"later":[1]}';
+  const opened = ask('openProject', text, 'p.zunproj');
+  const saved = ask('projectText', opened.name, JSON.stringify(opened.cases), JSON.stringify(opened.keep));
+  const again = JSON.parse(saved.text);
+  assert.deepEqual(Object.keys(again), ['site', 'format', 'version', 'name', 'cases', 'later']);
+  assert.deepEqual(Object.keys(again.cases[0]), ['format', 'version', 'kind', 'zeta', 'alpha']);
+  assert.equal(again.site, 'T');
 });
