@@ -57,6 +57,35 @@ FileWrite::Fault& Fault() {
 // The step's injected failure, or 0.
 int Injected(FileWrite::Step step, std::size_t bytes) { return Fault() ? Fault()(step, bytes) : 0; }
 
+// The system's calls of a commit, each answering as the system would when
+// a test makes it fail (-1 and errno), so that the checks of their results
+// are the ones tested.
+int FlushToDisk(int fd) {
+    if (const int injected = Injected(FileWrite::Step::Flush, 0); injected != 0) {
+        errno = injected;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+int CloseFile(int fd) {
+    const int injected = Injected(FileWrite::Step::Close, 0);
+    const int result = ::close(fd);
+    if (injected != 0) {
+        errno = injected;
+        return -1;
+    }
+    return result;
+}
+
+int RenameFile(const char* from, const char* to) {
+    if (const int injected = Injected(FileWrite::Step::Rename, 0); injected != 0) {
+        errno = injected;
+        return -1;
+    }
+    return ::rename(from, to);
+}
+
 // The file a chain of symbolic links leads to (the name itself when it is
 // none); a chain too long is refused as the system refuses it.
 fs::path Followed(const fs::path& target, const std::string& what) {
@@ -199,24 +228,14 @@ void FileWrite::Commit() {
     if (inPlace_) {
         const int fd = fd_;
         fd_ = -1;
-        if (const int injected = Injected(Step::Close, 0); injected != 0) {
-            ::close(fd);
-            Fail(injected);
-        }
-        if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+        if (CloseFile(fd) != 0 && errno != EINTR) Fail(errno);
         return;
     }
-    if (const int injected = Injected(Step::Flush, 0); injected != 0) Fail(injected);
-    if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);
+    if (FlushToDisk(fd_) != 0 && errno != EINVAL) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (const int injected = Injected(Step::Close, 0); injected != 0) {
-        ::close(fd);
-        Fail(injected);
-    }
-    if (::close(fd) != 0 && errno != EINTR) Fail(errno);
-    if (const int injected = Injected(Step::Rename, 0); injected != 0) Fail(injected);
-    if (::rename(temporary_.c_str(), file_.c_str()) != 0) Fail(errno);
+    if (CloseFile(fd) != 0 && errno != EINTR) Fail(errno);
+    if (RenameFile(temporary_.c_str(), file_.c_str()) != 0) Fail(errno);
     Unregister(slot_);
     slot_ = -1;
     temporary_.clear();
