@@ -45,6 +45,8 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
                      [this] { forms_.Project->ShowBeside(forms_.Form1); });
     QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(),
                      [this] { forms_.Project->AddCase(forms_.Form1->CurrentCase()); });
+    // Closing the program asks for the project's unsaved changes too.
+    form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(), [this](const SizingCase& sized) {
         Guarded(messages_, [&] { forms_.Form1->OpenSizingCase(sized); });
     });

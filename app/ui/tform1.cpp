@@ -171,6 +171,7 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     BuildCaseActions();
     ConnectHandlers();
     setAcceptDrops(true);
+    RememberPristinePages();
 }
 
 void TForm1::BuildReportAction() {
@@ -247,9 +248,9 @@ std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> TForm1::Elevato
             {Edit11, &ElevatorTexts::inertia},        {Edit12, &ElevatorTexts::reductionRatio}};
 }
 
-SizingCase TForm1::CurrentCase() const {
+SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
     SizingCase sized;
-    if (PageControl1->currentWidget() == TabSheet2) {
+    if (kind == SizingCase::Kind::Elevator) {
         ElevatorTexts t;
         if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
         if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
@@ -272,6 +273,28 @@ SizingCase TForm1::CurrentCase() const {
         }
         sized = SizingCase::FromSimple(in, steps);
     }
+    return sized;
+}
+
+bool TForm1::PageHasEntries(SizingCase::Kind kind) const {
+    return CaseOfPage(kind).Text() != pristine_[kind == SizingCase::Kind::Elevator ? 1 : 0];
+}
+
+void TForm1::RememberPristinePages() {
+    pristine_[0] = CaseOfPage(SizingCase::Kind::Simple).Text();
+    pristine_[1] = CaseOfPage(SizingCase::Kind::Elevator).Text();
+}
+
+SizingCase::Kind TForm1::CaseKind() const {
+    if (openedCase_) return openedCase_->kind();
+    const bool simple = PageHasEntries(SizingCase::Kind::Simple);
+    const bool elevator = PageHasEntries(SizingCase::Kind::Elevator);
+    if (simple != elevator) return elevator ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
+    return PageControl1->currentWidget() == TabSheet2 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
+}
+
+SizingCase TForm1::CurrentCase() const {
+    SizingCase sized = CaseOfPage(CaseKind());
     if (openedCase_ && openedCase_->kind() == sized.kind()) {
         // Keep the opened case's name, notes and the keys this version does not know.
         SizingCase kept = *openedCase_;
@@ -290,7 +313,20 @@ SizingCase TForm1::CurrentCase() const {
     return sized;
 }
 
-bool TForm1::HasUnsavedChanges() const { return savedText_ && CurrentCase().Text() != *savedText_; }
+bool TForm1::HasUnsavedChanges() const {
+    if (savedText_) return CurrentCase().Text() != *savedText_;
+    return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator);
+}
+
+std::optional<SizingCase::Kind> TForm1::KindToSave() {
+    if (openedCase_) return openedCase_->kind();
+    if (!(PageHasEntries(SizingCase::Kind::Simple) && PageHasEntries(SizingCase::Kind::Elevator))) return CaseKind();
+    const auto choice = messages_.AskChoice(
+        QStringLiteral("Both tabs hold entries. Which one is the case to save?"),
+        {QStringLiteral("Current Selection"), QStringLiteral("Elevator Application")});
+    if (!choice) return std::nullopt;
+    return *choice == 1 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
+}
 
 bool TForm1::MaySetChangesAside() {
     if (!HasUnsavedChanges()) return true;
@@ -337,6 +373,7 @@ void TForm1::NewCase() {
     caseFile_.clear();
     savedText_.reset();
     PageControl1->setCurrentWidget(TabSheet1);
+    RememberPristinePages();
     AnnounceEnergyCase();
 }
 
@@ -345,12 +382,15 @@ void TForm1::OpenCase() {
     const QString folder = Settings().value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
     const QString name = files_.OpenFileName(this, QStringLiteral("Open case"), folder, kCaseFilter);
     if (name.isEmpty()) return;
-    savedText_.reset();  // already asked
-    OpenCaseFile(name);
+    LoadCaseFile(name);  // already asked
 }
 
 void TForm1::OpenCaseFile(const QString& file) {
     if (!MaySetChangesAside()) return;
+    LoadCaseFile(file);
+}
+
+void TForm1::LoadCaseFile(const QString& file) {
     OpenCaseAndCalculate(ReadCaseFile(file.toStdString()), file);
     RememberRecent(file);
 }
@@ -418,24 +458,28 @@ void TForm1::SaveCase() {
         SaveCaseAs();
         return;
     }
-    WriteCaseTo(caseFile_);
+    WriteCaseTo(caseFile_, CaseKind());
 }
 
 void TForm1::SaveCaseAs() {
+    const auto kind = KindToSave();
+    if (!kind) return;
     QSettings settings = Settings();
     const QString folder = settings.value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
     const QString proposed = caseFile_.isEmpty()
-                                 ? QDir(folder).filePath(PageControl1->currentWidget() == TabSheet2 ? QStringLiteral("elevator.zun")
-                                                                                                   : QStringLiteral("current-selection.zun"))
+                                 ? QDir(folder).filePath(*kind == SizingCase::Kind::Elevator ? QStringLiteral("elevator.zun")
+                                                                                            : QStringLiteral("current-selection.zun"))
                                  : caseFile_;
     QString name = files_.SaveFileName(this, QStringLiteral("Save case"), proposed, kCaseFilter);
     if (name.isEmpty()) return;
     if (!name.endsWith(QStringLiteral(".zun"), Qt::CaseInsensitive)) name += QStringLiteral(".zun");
-    WriteCaseTo(name);
+    WriteCaseTo(name, *kind);
 }
 
-bool TForm1::WriteCaseTo(const QString& file) {
-    SizingCase sized = CurrentCase();
+bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
+    SizingCase sized = CaseOfPage(kind);
+    if (openedCase_ && openedCase_->kind() == kind) sized = CurrentCase();
+    sized.SetEnergy(energyEntries_);
     // What the calculation gives for these entries now.
     sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);
@@ -758,7 +802,7 @@ void TForm1::SaveSizingReport() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool close = true;
-    Guarded(messages_, [&] { close = MaySetChangesAside(); });
+    Guarded(messages_, [&] { close = MaySetChangesAside() && (!closeGuard_ || closeGuard_()); });
     if (!close) {
         event->ignore();
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The main window: the "Current Selection" tab, the two elevator pages and
 // the result area on the right, with the handlers that switch between them.
 #include <QCheckBox>
@@ -79,12 +80,18 @@ public:
     // Files dropped onto the window: the first local file is opened.
     void OpenDroppedFiles(const QList<QUrl>& urls);
     // The entries as a case (the name, notes and unknown keys of an opened
-    // case kept), without a saved result.
+    // case kept), without a saved result. Its kind is the opened or saved
+    // case's own, whatever tab is shown; a new case is the page that holds
+    // typed entries (the tab shown when both or neither do).
     SizingCase CurrentCase() const;
     // The case file opened or saved last, or "".
     QString CaseFileName() const { return caseFile_; }
-    // True when an opened or saved case has changes not saved.
+    // True when entries were typed since the case was opened or saved, or,
+    // for a case never saved, since start-up or New.
     bool HasUnsavedChanges() const;
+    // Asks before a close would lose what the project window holds; the
+    // program sets it. Returns false when the user cancels.
+    void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
     QAction* EnergyAction;
@@ -255,7 +262,18 @@ private:
     void BuildCaseActions();
     // Asks before unsaved changes are lost; false when the user cancels.
     bool MaySetChangesAside();
-    bool WriteCaseTo(const QString& file);
+    bool WriteCaseTo(const QString& file, SizingCase::Kind kind);
+    // The kind of the case the entries make (see CurrentCase).
+    SizingCase::Kind CaseKind() const;
+    // A page's entries as a case, without the energy entries.
+    SizingCase CaseOfPage(SizingCase::Kind kind) const;
+    // Whether a page holds entries other than those it had at start-up or New.
+    bool PageHasEntries(SizingCase::Kind kind) const;
+    // The kind to save a case never saved: asks when both pages hold entries.
+    std::optional<SizingCase::Kind> KindToSave();
+    void RememberPristinePages();
+    // Opens a case file without asking (the caller asked).
+    void LoadCaseFile(const QString& file);
     void RememberRecent(const QString& file);
     void FillRecentMenu();
     void FillFromCase(const SizingCase& sized);
@@ -287,6 +305,8 @@ private:
     QString caseFile_;
     std::optional<SizingCase> openedCase_;
     std::optional<std::string> savedText_;  // the case as last opened or saved
+    std::string pristine_[2];               // each page's case at start-up or New
+    std::function<bool()> closeGuard_;
 };
 
 }  // namespace zun::ui

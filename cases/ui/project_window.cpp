@@ -88,7 +88,23 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     connect(Table, &QTableWidget::itemChanged, this, &ProjectWindow::NameEdited);
     connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& name) { project_.name = name.toStdString(); });
     project_.name = NameEdit->text().toStdString();
+    savedText_ = project_.Text();
     ShowRows();
+}
+
+bool ProjectWindow::HasUnsavedChanges() const { return project_.Text() != savedText_; }
+
+bool ProjectWindow::MaySetChangesAside() {
+    if (!HasUnsavedChanges()) return true;
+    const QString name = file_.isEmpty() ? QStringLiteral("The project") : QFileInfo(file_).fileName();
+    switch (messages_.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
+        case MessageSink::Answer::Save:
+            SaveProject();
+            return !HasUnsavedChanges();
+        case MessageSink::Answer::Discard: return true;
+        case MessageSink::Answer::Cancel: return false;
+    }
+    return false;
 }
 
 void ProjectWindow::ShowBeside(const QWidget* mainWindow) {
@@ -134,15 +150,18 @@ void ProjectWindow::SizeAll() {
 }
 
 void ProjectWindow::OpenProject() {
+    if (!MaySetChangesAside()) return;
     const QString folder = Settings().value(QStringLiteral("projects/folder"), QDir::homePath()).toString();
     const QString name = files_.OpenFileName(this, QStringLiteral("Open project"), folder, kProjectFilter);
     if (!name.isEmpty()) OpenProjectFile(name);
 }
 
 void ProjectWindow::OpenProjectFile(const QString& file) {
-    project_ = ReadProjectFile(file.toStdString());
+    SizingProject opened = ReadProjectFile(file.toStdString());
+    project_ = std::move(opened);
     file_ = file;
     NameEdit->setText(QString::fromStdString(project_.name));
+    savedText_ = project_.Text();
     Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(file).absolutePath());
     SizeAll();
 }
@@ -162,6 +181,7 @@ void ProjectWindow::SaveProject() {
     WriteProjectFile(name.toStdString(), saved);
     project_ = saved;
     file_ = name;
+    savedText_ = project_.Text();
     Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(name).absolutePath());
 }
 

@@ -36,6 +36,12 @@ public:
     void WriteReport();
 
     const SizingProject& project() const { return project_; }
+    // True when the project changed since it was opened or saved (since
+    // start-up for a new one): a case added, removed or renamed, the name.
+    bool HasUnsavedChanges() const;
+    // Asks before unsaved changes are lost (Save / Discard / Cancel); false
+    // when the user cancels.
+    bool MaySetChangesAside();
     const std::vector<CaseOutcome>& outcomes() const { return outcomes_; }
 
     QLineEdit* NameEdit;
@@ -64,6 +70,7 @@ private:
     SizingProject project_;
     std::vector<CaseOutcome> outcomes_;
     QString file_;
+    std::string savedText_;  // the project as opened or saved
     bool filling_ = false;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QMessageBox>
 #include <exception>
+#include <vector>
 
 #include "common/error.hpp"
 
@@ -31,6 +34,18 @@ MessageSink::Answer MessageBoxSink::AskToSave(const QString& text) {
         case QMessageBox::Discard: return Answer::Discard;
         default: return Answer::Cancel;
     }
+}
+
+std::optional<int> MessageBoxSink::AskChoice(const QString& text, const QStringList& choices) {
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::Cancel);
+    std::vector<QAbstractButton*> buttons;
+    for (const QString& choice : choices) buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
+    }
+    return std::nullopt;
 }
 
 void Guarded(MessageSink& messages, const std::function<void()>& handler) {

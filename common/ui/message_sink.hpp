@@ -2,6 +2,8 @@
 // The one seam through which windows show modal messages, and the guard that
 // every event handler runs inside.
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     // or cancel what was about to happen.
     enum class Answer { Save, Discard, Cancel };
     virtual Answer AskToSave(const QString& text) = 0;
+    // A question with a button for each choice and "Cancel": the index of
+    // the choice, or nothing when cancelled.
+    virtual std::optional<int> AskChoice(const QString& text, const QStringList& choices) = 0;
 };
 
 // The real boxes, titled with the executable's name without its extension.
@@ -28,6 +33,7 @@ public:
     void Information(const QString& text) override;
     void Error(const QString& text) override;
     Answer AskToSave(const QString& text) override;
+    std::optional<int> AskChoice(const QString& text, const QStringList& choices) override;
 };
 
 // Records the boxes instead of showing them; for tests and the screenshot tool.
@@ -45,9 +51,15 @@ public:
         questions.push_back(text);
         return answer;
     }
+    // Records the question and gives `choice` (cancelled unless a test says).
+    std::optional<int> AskChoice(const QString& text, const QStringList&) override {
+        questions.push_back(text);
+        return choice;
+    }
     std::vector<Box> boxes;
     std::vector<QString> questions;
     Answer answer = Answer::Cancel;
+    std::optional<int> choice;
 };
 
 // The application's title: the executable's name without its extension.

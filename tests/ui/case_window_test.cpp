@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 
 #include <fstream>
@@ -109,10 +110,25 @@ TEST_F(CaseWindow, TheStepsOfAProfileCaseFillTheGrid) {
 }
 
 TEST_F(CaseWindow, UnsavedChangesAreAskedAbout) {
-    examples::Enter(f(), examples::SimpleDuty());
-    f().NewCase();  // nothing opened or saved yet: no question
+    f().NewCase();  // nothing typed: no question
     EXPECT_TRUE(messages_.questions.empty());
+    // Entries typed and never saved are asked about as well.
     examples::Enter(f(), examples::SimpleDuty());
+    EXPECT_TRUE(f().HasUnsavedChanges());
+    messages_.answer = MessageSink::Answer::Cancel;
+    f().NewCase();
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0], "The case has changes that are not saved. Save them?");
+    EXPECT_EQ(f().Edit3->text(), "20");
+    files_.names.push_back(Name("never.zun"));
+    f().OpenCase();  // asked, cancelled: no file dialog, nothing lost
+    EXPECT_EQ(messages_.questions.size(), 2u);
+    EXPECT_EQ(files_.names.size(), 1u);
+    files_.names.clear();
+    EXPECT_FALSE(f().close());
+    EXPECT_EQ(messages_.questions.size(), 3u);
+    EXPECT_EQ(f().Edit3->text(), "20");
+    messages_.questions.clear();
     SaveAs("q.zun");
     f().Edit3->setText("25");
     EXPECT_TRUE(f().HasUnsavedChanges());
@@ -132,6 +148,55 @@ TEST_F(CaseWindow, UnsavedChangesAreAskedAbout) {
     EXPECT_FALSE(f().close());
     EXPECT_TRUE(f().isVisible());
     messages_.answer = MessageSink::Answer::Discard;
+}
+
+// Looking at the other tab is not a change: the opened case keeps its kind,
+// Save writes it as it was opened, and nothing asks.
+TEST_F(CaseWindow, LookingAtTheOtherTabKeepsTheCase) {
+    WriteCaseFile(Folder() / "lift.zun", SizingCase::FromElevator(examples::Elevator()));
+    Open("lift.zun");
+    TakeBoxes();
+    f().PageControl1->setCurrentWidget(f().TabSheet1);
+    QApplication::processEvents();
+    EXPECT_FALSE(f().HasUnsavedChanges());
+    EXPECT_EQ(f().CurrentCase().kind(), SizingCase::Kind::Elevator);
+    QTest::keyClick(f().Panel2, Qt::Key_S, Qt::ControlModifier);
+    f().SaveCase();
+    const SizingCase saved = ReadCaseFile((Folder() / "lift.zun").string());
+    EXPECT_EQ(saved.kind(), SizingCase::Kind::Elevator);
+    EXPECT_EQ(saved.ElevatorInputs().maxLoad, "1000");
+    EXPECT_EQ(saved.Saved()->error, std::nullopt);
+    f().NewCase();
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// A new case is the page that holds typed entries, whatever tab is shown;
+// when both pages hold entries, saving asks which one.
+TEST_F(CaseWindow, ANewCaseIsThePageThatHoldsEntries) {
+    f().PageControl1->setCurrentWidget(f().TabSheet2);
+    examples::Enter(f(), examples::Elevator());
+    f().PageControl1->setCurrentWidget(f().TabSheet1);
+    EXPECT_EQ(f().CurrentCase().kind(), SizingCase::Kind::Elevator);
+    SaveAs("only-lift.zun");
+    EXPECT_TRUE(messages_.questions.empty());
+    EXPECT_EQ(ReadCaseFile((Folder() / "only-lift.zun").string()).kind(), SizingCase::Kind::Elevator);
+
+    messages_.answer = MessageSink::Answer::Discard;
+    f().NewCase();
+    examples::Enter(f(), examples::SimpleDuty());
+    f().PageControl1->setCurrentWidget(f().TabSheet2);
+    examples::Enter(f(), examples::Elevator());
+    messages_.questions.clear();
+    messages_.choice.reset();  // cancelled: nothing written
+    SaveAs("both.zun");
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0], "Both tabs hold entries. Which one is the case to save?");
+    EXPECT_FALSE(std::filesystem::exists(Folder() / "both.zun"));
+    messages_.choice = 0;  // "Current Selection"
+    SaveAs("both.zun");
+    EXPECT_EQ(ReadCaseFile((Folder() / "both.zun").string()).kind(), SizingCase::Kind::Simple);
+    EXPECT_EQ(ReadCaseFile((Folder() / "both.zun").string()).SimpleInputs().currentText, "20");
 }
 
 TEST_F(CaseWindow, DroppedFilesAndTheCommandLineOpen) {

@@ -43,6 +43,7 @@ TEST_F(ProjectWindowTest, CasesAddedSizedRenamedRemovedAndOpened) {
     EXPECT_EQ(p().project().cases[1].name(), "Lift A");
 
     // Opened in the main window: the elevator page with its entries.
+    messages_.answer = MessageSink::Answer::Discard;  // the main window's typed entries
     f().NewCase();
     EXPECT_EQ(f().Edit4->text(), "");
     p().Table->selectRow(1);
@@ -70,7 +71,10 @@ TEST_F(ProjectWindowTest, SavedOpenedAndReported) {
     p().Table->selectRow(0);
     p().RemoveButton->click();
     files_.names.push_back(Name("tower.zunproj"));
+    messages_.answer = MessageSink::Answer::Discard;  // the removal is asked about, then dropped
     p().OpenButton->click();
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions.back(), "tower.zunproj has changes that are not saved. Save them?");
     EXPECT_EQ(p().Table->rowCount(), 2);
     EXPECT_EQ(p().NameEdit->text(), "Tower");
 
@@ -88,6 +92,40 @@ TEST_F(ProjectWindowTest, SavedOpenedAndReported) {
     EXPECT_EQ(reports, 3u);  // the summary and one report for each case
     EXPECT_NE(text.find("Elevator application"), std::string::npos);
     EXPECT_NE(text.find("Current selection"), std::string::npos);
+}
+
+// The project window asks before its unsaved changes are lost: before
+// another project is opened, and when the program is closed.
+TEST_F(ProjectWindowTest, UnsavedChangesOfTheProjectAreAskedAbout) {
+    EXPECT_FALSE(p().HasUnsavedChanges());
+    AddSimpleAndElevator();
+    files_.names.push_back(Name("t.zunproj"));
+    p().SaveButton->click();
+    EXPECT_FALSE(p().HasUnsavedChanges());
+    p().Table->item(1, 0)->setText("Lift A");
+    EXPECT_TRUE(p().HasUnsavedChanges());
+
+    messages_.answer = MessageSink::Answer::Cancel;
+    files_.names.push_back(Name("t.zunproj"));
+    p().OpenButton->click();
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0], "t.zunproj has changes that are not saved. Save them?");
+    EXPECT_EQ(p().project().cases[1].name(), "Lift A");  // cancelled: the rename stays
+    files_.names.clear();
+
+    // Closing the program asks for the main window's entries and the project.
+    messages_.questions.clear();
+    messages_.answer = MessageSink::Answer::Discard;
+    f().NewCase();
+    messages_.questions.clear();
+    messages_.answer = MessageSink::Answer::Cancel;
+    EXPECT_FALSE(f().close());
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions[0], "t.zunproj has changes that are not saved. Save them?");
+    messages_.answer = MessageSink::Answer::Save;
+    files_.names.push_back(Name("t.zunproj"));
+    EXPECT_TRUE(f().close());
+    EXPECT_EQ(ReadProjectFile((Folder() / "t.zunproj").string()).cases[1].name(), "Lift A");
 }
 
 }  // namespace
