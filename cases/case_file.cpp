@@ -53,7 +53,7 @@ std::string ReadBounded(const fs::path& file) {
         }
     }
     if (std::ferror(in.get())) {
-        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + std::strerror(errno));
+        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
     }
     return text;
 }

@@ -346,7 +346,7 @@ private:
             fs::create_directories(o_.reportDir, ec);
             if (ec) {
                 throw BatchUsageError{"zun-size: the report folder " + PrintableText(o_.reportDir) +
-                                      " cannot be made: " + ec.message()};
+                                      " cannot be made: " + SystemErrorText(ec.value())};
             }
             std::set<std::string> existing;
             for (fs::directory_iterator it(o_.reportDir, ec), end; !ec && it != end; it.increment(ec)) {

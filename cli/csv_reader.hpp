@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/error.hpp"
 #include "common/text.hpp"
 
 namespace zun::cli {
@@ -65,7 +66,7 @@ public:
             }
             if (got < chunk.size()) {
                 if (std::ferror(in)) {
-                    throw BatchUsageError{"zun-size: " + PrintableText(name) + " cannot be read: " + std::strerror(errno)};
+                    throw BatchUsageError{"zun-size: " + PrintableText(name) + " cannot be read: " + SystemErrorText(errno)};
                 }
                 break;
             }

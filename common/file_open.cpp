@@ -14,7 +14,7 @@ namespace zun {
 
 InputFile OpenInputFile(const std::filesystem::path& path, const std::string& what) {
     const std::string named = what + " \"" + PrintableText(path.string()) + "\"";
-    auto cannotRead = [&](int error) { return Error(named + " cannot be read: " + std::strerror(error)); };
+    auto cannotRead = [&](int error) { return Error(named + " cannot be read: " + SystemErrorText(error)); };
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw cannotRead(errno != 0 ? errno : ENOENT);
     InputFile file(::fdopen(fd, "rb"), &std::fclose);

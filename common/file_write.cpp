@@ -118,7 +118,7 @@ std::string NameStart(const std::string& name, std::size_t bytes) { return name.
 }  // namespace
 
 std::string CannotWriteText(const std::string& what, const fs::path& file, int error) {
-    return what + " \"" + PrintableText(file.string()) + "\" cannot be written: " + std::strerror(error);
+    return what + " \"" + PrintableText(file.string()) + "\" cannot be written: " + SystemErrorText(error);
 }
 
 void FileWrite::SetFault(Fault fault) { zun::Fault() = std::move(fault); }

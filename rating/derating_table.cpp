@@ -157,7 +157,7 @@ DeratingTable LoadDeratingTable() { return LoadDeratingTable(FindDeratingFile())
 DeratingTable LoadDeratingTable(const fs::path& path) {
     const std::string name = path.string();
     auto cannotRead = [&](int error) {
-        return Error("The derating table " + Quoted(name) + " cannot be read: " + std::strerror(error));
+        return Error("The derating table " + Quoted(name) + " cannot be read: " + SystemErrorText(error));
     };
     // Opened without blocking, so that a pipe with nothing writing to it
     // (a FIFO named bked.txt) is refused at once instead of waiting forever.

@@ -34,7 +34,7 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     auto cannotRead = [&](int error) {
         return Error("The derating table \"" + PrintableText(path.string()) +
-                     "\" cannot be read for the report: " + std::strerror(error));
+                     "\" cannot be read for the report: " + SystemErrorText(error));
     };
     if (!file) throw cannotRead(errno);
     sha256_ctx context;

@@ -16,6 +16,11 @@ trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz build-web web/n
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The whole suite again under a German locale (built into build/locale):
+# numbers keep the point and messages stay in one language.
+if [ -f build/locale/de_DE.UTF-8/LC_NUMERIC ]; then
+  LOCPATH="$PWD/build/locale" LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure -j "$jobs"
+fi
 
 # The browser edition, tested against this build's zun-size.
 scripts/build-web.sh build

@@ -5,6 +5,15 @@
 
 #include <QChartView>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "cases/case_file.hpp"
+#include "common/error.hpp"
+#include "common/file_write.hpp"
+#include "error_of.hpp"
+
 #include "program_fixture.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/window_examples.hpp"
@@ -34,6 +43,22 @@ protected:
         Click(f().SpeedButton1);
     }
 };
+
+// The system's reasons inside messages come in the language of the
+// program's texts, whatever the locale: "No space left on device" in an
+// English sentence, never "Auf dem Gerät ist kein Speicherplatz mehr
+// verfügbar".
+TEST_F(CommaLocale, SystemErrorsComeInTheProgramsLanguage) {
+    if (std::string(std::strerror(ENOSPC)) == "No space left on device") {
+        GTEST_SKIP() << "the C library speaks no German here (libc-l10n is missing)";
+    }
+    EXPECT_EQ(SystemErrorText(ENOSPC), "No space left on device");
+    const std::filesystem::path target = Folder() / "r.zun";
+    FileWrite::SetWriteFault([](std::size_t) { return ENOSPC; });
+    const std::string error = zun::test::ErrorOf([&] { WriteCaseFile(target, SizingCase::FromSimple(examples::SimpleDuty())); });
+    FileWrite::SetWriteFault({});
+    EXPECT_EQ(error, "The case file \"" + target.string() + "\" cannot be written: No space left on device");
+}
 
 TEST_F(CommaLocale, TheCLibraryReallyWritesCommas) {
     char text[16];
