@@ -40,6 +40,7 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
       files_(files),
       tables_(std::move(tables)) {
     setObjectName(QStringLiteral("ProjectWindow"));
+    SetClosesOnEscape(true);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Project name"), this));

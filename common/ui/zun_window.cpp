@@ -1,6 +1,7 @@
 #include "common/ui/zun_window.hpp"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -53,6 +54,15 @@ void ZunWindow::KeepOnScreen() {
     x = std::max(x, area.x());
     y = std::max(y, area.y());
     if (x != frame.x() || y != frame.y()) move(x, y);
+}
+
+void ZunWindow::keyPressEvent(QKeyEvent* event) {
+    if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace zun::ui

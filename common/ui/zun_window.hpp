@@ -25,8 +25,17 @@ public:
     // left corner on it.
     void KeepOnScreen();
 
+    // Escape closes the window, as it closes a dialog: for the secondary
+    // windows (closing one only hides it). A control that uses Escape
+    // itself (an open grid editor) keeps it.
+    void SetClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool placed_ = false;
+    bool closesOnEscape_ = false;
 };
 
 // Builds a child control at a place and size given in client pixels.

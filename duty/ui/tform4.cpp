@@ -37,6 +37,7 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture pictu
 TForm4::TForm4(MessageSink& messages)
     : ZunWindow(QStringLiteral("工況設定"), QSize(992, 407), kWindow, PixelFont(kArial, 16)), messages_(messages) {
     setObjectName(QStringLiteral("Form4"));
+    SetClosesOnEscape(true);
 
     StringGrid1 = Place<QTableWidget>(this, "StringGrid1", 8, 8, 297, 393);
     StringGrid1->setFont(PixelFont(kMsSansSerif, 13));

@@ -78,6 +78,7 @@ QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral
 EnergyWindow::EnergyWindow()
     : ZunWindow(QStringLiteral("Energy and payback"), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
     setObjectName(QStringLiteral("EnergyWindow"));
+    SetClosesOnEscape(true);
     auto* outer = new QHBoxLayout(this);
 
     auto* entries = new QGroupBox(QStringLiteral("Usage and money"), this);

@@ -37,6 +37,7 @@ TForm2::TForm2(MessageSink& messages)
     : ZunWindow(QStringLiteral("馬達慣量"), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
       messages_(messages) {
     setObjectName(QStringLiteral("Form2"));
+    SetClosesOnEscape(true);
     ComboBox1 = Place<QComboBox>(this, "ComboBox1", 8, 24, 129, 24);
     ComboBox1->addItems({VoltageText(VoltageClass::V220), VoltageText(VoltageClass::V380)});
     ComboBox1->setPlaceholderText(QStringLiteral("Moter voltage"));

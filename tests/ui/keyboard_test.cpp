@@ -10,7 +10,11 @@
 #include <QTableWidget>
 #include <set>
 
+#include "cases/ui/project_window.hpp"
 #include "common/ui/picture_button.hpp"
+#include "energy/ui/energy_window.hpp"
+#include "help/ui/tform3.hpp"
+#include "inertia/ui/tform2.hpp"
 #include "common/ui/result_panel.hpp"
 #include "program_fixture.hpp"
 #include "support/window_examples.hpp"
@@ -113,6 +117,38 @@ TEST_F(Keyboard, TheGridsButtonsReadTheCellStillBeingEdited) {
     QApplication::processEvents();  // the grid commits a Return once the editor has seen it
     EXPECT_EQ(w.DisplayedCell(2, 2)->text(), "25");
     EXPECT_EQ(f().Edit1->text(), "kept");
+}
+
+// Escape closes the secondary windows as it closes a dialog; an open grid
+// editor takes its Escape for itself; the main window stays.
+TEST_F(Keyboard, EscapeClosesTheSecondaryWindows) {
+    for (ZunWindow* w : std::initializer_list<ZunWindow*>{forms().Form2, forms().Form3, forms().Form4,
+                                                          forms().Energy, forms().Project}) {
+        w->ShowToFront(&f());
+        QApplication::processEvents();
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        // An open grid editor takes the first Escape; the next closes.
+        for (int press = 0; press < 2 && w->isVisible(); ++press) {
+            QWidget* focus = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())
+                                 ? QApplication::focusWidget()
+                                 : w;
+            const bool editor = focus->parentWidget() && focus->parentWidget()->objectName() == "qt_scrollarea_viewport";
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QApplication::processEvents();
+            if (!editor) break;
+        }
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    TForm4& grid = *forms().Form4;
+    grid.ShowToFront(&f());
+    QLineEdit* editor = TypeIntoCell(grid.StringGrid1, 0, 0, "7");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.isVisible());
+    QTest::keyClick(&f(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(f().isVisible());
 }
 
 TEST_F(Keyboard, TabCyclesThroughEveryPageAndBack) {
