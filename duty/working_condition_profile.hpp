@@ -21,6 +21,7 @@ inline constexpr const char* kNoProfileStepsText = "The working-condition profil
 struct ProfileStepTexts {
     std::string current;
     std::string time;
+    bool operator==(const ProfileStepTexts&) const = default;
 };
 
 using WorkingConditionProfile = std::vector<ProfileStepTexts>;

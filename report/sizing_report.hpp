@@ -17,6 +17,9 @@ namespace zun {
 
 inline constexpr const char* kSaveReportText = "Save sizing report…";
 inline constexpr const char* kSaveReportCaption = "Save sizing report";
+inline constexpr const char* kReportEntriesChangedText =
+    "The entries changed since the last calculation: calculate first, so that the sizing report shows the entries "
+    "on the screen";
 inline constexpr const char* kReportNeedsCalculationText =
     "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end";
 

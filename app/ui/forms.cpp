@@ -27,6 +27,7 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     form4_ = std::make_unique<TForm4>(messages);
     forms_.Form4 = form4_.get();
     QObject::connect(form4_.get(), &TForm4::profileEvaluated, form1_.get(), &TForm1::SetProfileTexts);
+    QObject::connect(form4_.get(), &TForm4::stepsEdited, form1_.get(), &TForm1::SetShownSteps);
     QObject::connect(form2_.get(), &TForm2::inertiaExported, form1_.get(), &TForm1::SetInertiaText);
     // The energy window reads the main window's last calculation; the
     // report takes the energy window's entries.

@@ -25,6 +25,7 @@
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
+#include "common/ui/result_panel.hpp"
 #include "common/ui/picture_button.hpp"
 #include "common/ui/pictures.hpp"
 #include "duty/simple_selection.hpp"
@@ -41,6 +42,10 @@
 
 namespace zun::ui {
 namespace {
+
+constexpr const char* kStepsChangedText =
+    "The working-condition steps changed since they were handed over: press ✓ in the working-condition window to "
+    "hand them over";
 
 constexpr int kEditWidth = 90;
 constexpr int kEditHeight = 24;
@@ -170,6 +175,7 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     BuildReportAction();
     BuildCaseActions();
     ConnectHandlers();
+    ConnectEntryChanges();
     setAcceptDrops(true);
     RememberPristinePages();
 }
@@ -248,32 +254,82 @@ std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> TForm1::Elevato
             {Edit11, &ElevatorTexts::inertia},        {Edit12, &ElevatorTexts::reductionRatio}};
 }
 
+SimpleSelectionInputs TForm1::SimpleInputsShown() const {
+    SimpleSelectionInputs in;
+    if (int v = ComboBox1->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
+    if (int k = ComboBox4->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
+    in.currentText = Edit3->text().toStdString();
+    in.temperatureText = Edit22->text().toStdString();
+    in.workingTimeText = Edit1->text().toStdString();
+    in.periodText = Edit2->text().toStdString();
+    in.continuous = CheckBox1->isChecked();
+    return in;
+}
+
+ElevatorTexts TForm1::ElevatorTextsShown() const {
+    ElevatorTexts t;
+    if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
+    if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
+    for (const auto& [box, field] : ElevatorBoxes()) t.*field = box->text().toStdString();
+    return t;
+}
+
 SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
-    SizingCase sized;
-    if (kind == SizingCase::Kind::Elevator) {
-        ElevatorTexts t;
-        if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
-        if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
-        for (const auto& [box, field] : ElevatorBoxes()) t.*field = box->text().toStdString();
-        sized = SizingCase::FromElevator(t);
-    } else {
-        SimpleSelectionInputs in;
-        if (int v = ComboBox1->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
-        if (int k = ComboBox4->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
-        in.currentText = Edit3->text().toStdString();
-        in.temperatureText = Edit22->text().toStdString();
-        in.workingTimeText = Edit1->text().toStdString();
-        in.periodText = Edit2->text().toStdString();
-        in.continuous = CheckBox1->isChecked();
-        // The steps go with the case while the boxes hold their hand-over.
-        const WorkingConditionProfile* steps = nullptr;
-        if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
-            Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
-            steps = &handedProfile_->steps;
-        }
-        sized = SizingCase::FromSimple(in, steps);
+    if (kind == SizingCase::Kind::Elevator) return SizingCase::FromElevator(ElevatorTextsShown());
+    // The steps go with the case while the boxes hold their hand-over.
+    const WorkingConditionProfile* steps = nullptr;
+    if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
+        Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
+        steps = &handedProfile_->steps;
     }
-    return sized;
+    return SizingCase::FromSimple(SimpleInputsShown(), steps);
+}
+
+bool TForm1::StepsChangedSinceHandOver() const {
+    return RadioButton2->isChecked() && handedProfile_ && shownSteps_ && *shownSteps_ != handedProfile_->steps &&
+           Edit1->text() == handedProfile_->workingTime && Edit2->text() == handedProfile_->period &&
+           Edit3->text() == handedProfile_->current;
+}
+
+bool TForm1::LastCalculationIsShown(SizingCase::Kind kind) const {
+    if (kind == SizingCase::Kind::Elevator) {
+        return lastElevator_ && SizingCase::FromElevator(lastElevator_->texts).Text() ==
+                                    SizingCase::FromElevator(ElevatorTextsShown()).Text();
+    }
+    return lastSimple_ && !StepsChangedSinceHandOver() &&
+           SizingCase::FromSimple(lastSimple_->inputs).Text() == SizingCase::FromSimple(SimpleInputsShown()).Text();
+}
+
+void TForm1::SimpleEntriesChanged() {
+    if (LastCalculationIsShown(SizingCase::Kind::Simple)) return;
+    for (QLabel* panel : {Panel1, Panel2}) MarkStale(panel);
+}
+
+void TForm1::ElevatorEntriesChanged() {
+    if (LastCalculationIsShown(SizingCase::Kind::Elevator)) return;
+    for (QLabel* panel : {Panel3, Panel4, Panel5, Panel6}) MarkStale(panel);
+}
+
+void TForm1::SetShownSteps(const WorkingConditionProfile& steps) {
+    shownSteps_ = steps;
+    SimpleEntriesChanged();
+}
+
+void TForm1::ConnectEntryChanges() {
+    for (QLineEdit* box : {Edit3, Edit22, Edit1, Edit2}) {
+        connect(box, &QLineEdit::textChanged, this, &TForm1::SimpleEntriesChanged);
+    }
+    for (QComboBox* box : {ComboBox1, ComboBox4}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &TForm1::SimpleEntriesChanged);
+    }
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::SimpleEntriesChanged);
+    connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::SimpleEntriesChanged);
+    for (const auto& [box, field] : ElevatorBoxes()) {
+        connect(box, &QLineEdit::textChanged, this, &TForm1::ElevatorEntriesChanged);
+    }
+    for (QComboBox* box : {ComboBox2, ComboBox3}) {
+        connect(box, &QComboBox::currentIndexChanged, this, &TForm1::ElevatorEntriesChanged);
+    }
 }
 
 bool TForm1::PageHasEntries(SizingCase::Kind kind) const {
@@ -770,6 +826,11 @@ void TForm1::SaveSizingReport() {
         messages_.Information(QString::fromUtf8(kReportNeedsCalculationText));
         return;
     }
+    // A report shows the entries on the screen, never an earlier calculation's.
+    if (!LastCalculationIsShown(elevator ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple)) {
+        messages_.Information(QString::fromUtf8(kReportEntriesChangedText));
+        return;
+    }
     // Proposed: the folder last used (remembered between runs) and a name
     // of the kind, the model and the date.
     QSettings settings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST"));
@@ -885,6 +946,9 @@ struct AnnounceAtEnd {
 }  // namespace
 
 void TForm1::SpeedButton1Click() {
+    // The boxes are calculated as shown; the user hears that the grid's
+    // steps are no longer the ones behind them.
+    if (StepsChangedSinceHandOver()) messages_.Information(QString::fromUtf8(kStepsChangedText));
     lastSimple_.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
     lastSimple_ = RunSimpleSelection({.voltage = ComboBox1,
@@ -941,6 +1005,7 @@ void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, 
     Edit2->setText(period);
     Edit3->setText(current);
     handedProfile_ = HandedProfile{workingTime, period, current, steps};
+    shownSteps_ = steps;
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

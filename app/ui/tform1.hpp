@@ -50,6 +50,8 @@ public:
     void SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,
                          const WorkingConditionProfile& steps);
     void SetInertiaText(const QString& inertia);
+    // The working-condition window's steps as its grid shows them now.
+    void SetShownSteps(const zun::WorkingConditionProfile& steps);
 
     // "Save sizing report…" (Ctrl+S, and the result panels' context menu):
     // asks for a file name and writes the report of the last calculation on
@@ -272,6 +274,17 @@ private:
     // The kind to save a case never saved: asks when both pages hold entries.
     std::optional<SizingCase::Kind> KindToSave();
     void RememberPristinePages();
+    // The entries as the boxes show them.
+    SimpleSelectionInputs SimpleInputsShown() const;
+    ElevatorTexts ElevatorTextsShown() const;
+    // Whether the last calculation of a tab that ran to its end was made of
+    // the entries shown (the steps handed over included).
+    bool LastCalculationIsShown(SizingCase::Kind kind) const;
+    bool StepsChangedSinceHandOver() const;
+    // An entry changed: the tab's results no longer belong to the entries.
+    void SimpleEntriesChanged();
+    void ElevatorEntriesChanged();
+    void ConnectEntryChanges();
     // Opens a case file without asking (the caller asked).
     void LoadCaseFile(const QString& file);
     void RememberRecent(const QString& file);
@@ -307,6 +320,7 @@ private:
     std::optional<std::string> savedText_;  // the case as last opened or saved
     std::string pristine_[2];               // each page's case at start-up or New
     std::function<bool()> closeGuard_;
+    std::optional<WorkingConditionProfile> shownSteps_;  // the grid's steps, as last announced
 };
 
 }  // namespace zun::ui

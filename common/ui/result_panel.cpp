@@ -44,4 +44,8 @@ void ResultPanels::Show(QLabel* panel, const QString& text) {
 
 bool IsStale(const QLabel* panel) { return panel->property(kStaleProperty).toBool(); }
 
+void MarkStale(QLabel* panel) {
+    if (!panel->text().isEmpty() && !IsStale(panel)) SetStale(panel, true);
+}
+
 }  // namespace zun::ui

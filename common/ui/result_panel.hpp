@@ -36,4 +36,7 @@ private:
 
 bool IsStale(const QLabel* panel);
 
+// Marks a panel that holds a result stale: its entries have changed since.
+void MarkStale(QLabel* panel);
+
 }  // namespace zun::ui

@@ -93,6 +93,8 @@ TForm4::TForm4(MessageSink& messages)
     Chart1->setFrameShape(QFrame::NoFrame);
 
     ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton1Click);
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { emit stepsEdited(DisplayedSteps()); });
+    connect(StringGrid1->model(), &QAbstractItemModel::rowsRemoved, this, [this] { emit stepsEdited(DisplayedSteps()); });
     ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton2Click);
     ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton3Click);
     FormCreate();

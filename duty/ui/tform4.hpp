@@ -48,6 +48,8 @@ signals:
     // period T and the current, and the steps they were condensed from.
     void profileEvaluated(const QString& workingTime, const QString& period, const QString& current,
                           const zun::WorkingConditionProfile& steps);
+    // The grid's steps changed (a cell, a row added or removed).
+    void stepsEdited(const zun::WorkingConditionProfile& steps);
 
 private:
     void AppendStepRow();

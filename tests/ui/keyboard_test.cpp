@@ -151,6 +151,32 @@ TEST_F(Keyboard, EscapeClosesTheSecondaryWindows) {
     EXPECT_TRUE(f().isVisible());
 }
 
+// A step changed in the grid after its hand-over: the main ✓ says so, and
+// the result is stale until the steps are handed over again.
+TEST_F(Keyboard, StepsChangedSinceTheirHandOverAreSaid) {
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().RadioButton2);
+    TForm4& w = *forms().Form4;
+    TypeSteps(w.StringGrid1, {"30", "10", "10", "20"});
+    w.SpeedButton3->click();
+    Click(f().SpeedButton1);
+    ASSERT_TRUE(TakeBoxes().empty());
+    ASSERT_FALSE(IsStale(f().Panel2));
+    QLineEdit* editor = TypeIntoCell(w.StringGrid1, 1, 0, "12");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(IsStale(f().Panel2));
+    Click(f().SpeedButton1);
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith("The working-condition steps changed since they were handed over"));
+    w.SpeedButton3->click();
+    Click(f().SpeedButton1);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_FALSE(IsStale(f().Panel2));
+}
+
 TEST_F(Keyboard, TabCyclesThroughEveryPageAndBack) {
     struct Page {
         const char* name;

@@ -8,6 +8,7 @@
 
 #include "cli/cli_support.hpp"
 #include "common/file_write.hpp"
+#include "common/ui/result_panel.hpp"
 #include "program_fixture.hpp"
 #include "report/sizing_report.hpp"
 #include "support/pdf_tools.hpp"
@@ -63,6 +64,49 @@ TEST_F(ReportWindow, NeedsACalculationThatRanToItsEnd) {
     TakeBoxes();
     PressCtrlP();
     EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportNeedsCalculationText)});
+}
+
+// Every entry that feeds a result marks it stale when it changes, and a
+// report is refused until the entries shown are calculated.
+TEST_F(ReportWindow, ChangedEntriesMakeTheResultStaleAndTheReportWaitForACalculation) {
+    struct Case {
+        const char* what;
+        bool elevator;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"temperature", false, [&] { f().Edit22->setText("55"); }},
+        {"voltage", false, [&] { f().ComboBox1->setCurrentIndex(2); }},
+        {"condition", false, [&] { f().ComboBox4->setCurrentIndex(1); }},
+        {"continuous", false, [&] { Click(f().CheckBox1); }},
+        {"period", false, [&] { f().Edit2->setText("41"); }},
+        {"max. load", true, [&] { f().Edit4->setText("1100"); }},
+        {"suspension", true, [&] { f().ComboBox3->setCurrentIndex(1); }},
+        {"inertia", true, [&] { f().Edit11->setText("0.06"); }},
+        {"stop time", true, [&] { f().Edit19->setText("11"); }},
+    };
+    for (const Case& c : cases) {
+        QLabel* model = c.elevator ? f().Panel6 : f().Panel2;
+        if (c.elevator) {
+            f().PageControl1->setCurrentWidget(f().TabSheet2);
+            examples::Enter(f(), examples::Elevator());
+            Click(f().SpeedButton4);
+        } else {
+            f().PageControl1->setCurrentWidget(f().TabSheet1);
+            if (f().CheckBox1->isChecked()) Click(f().CheckBox1);
+            examples::Enter(f(), examples::SimpleDuty());
+            Click(f().SpeedButton1);
+        }
+        TakeBoxes();
+        ASSERT_FALSE(IsStale(model)) << c.what;
+        c.change();
+        EXPECT_TRUE(IsStale(model)) << c.what;
+        files_.names.push_back(QString::fromStdString((Folder() / "stale.pdf").string()));
+        PressCtrlP();
+        EXPECT_EQ(TakeBoxes(), std::vector{Info(kReportEntriesChangedText)}) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Folder() / "stale.pdf")) << c.what;
+        files_.names.clear();
+    }
 }
 
 TEST_F(ReportWindow, SimpleReportIsTheCommandsReport) {
