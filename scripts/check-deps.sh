@@ -24,7 +24,7 @@ failed=0
 fonts=("AR PL UMing TW" "Liberation Sans" "Liberation Serif")
 # Tools the tests run.
 tools=(localedef fc-list pdftotext pdffonts pdfinfo pdftoppm help2man lintian desktop-file-validate appstreamcli
-       dpkg-shlibdeps clang-14 clang++-14 em++ emcmake node npm chromium)
+       dpkg-shlibdeps clang-14 clang++-14 em++ emcmake node npm chromium Xvfb xvfb-run xauth openbox xdotool)
 
 # 1. What the builds read.
 {

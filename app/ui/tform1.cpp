@@ -176,6 +176,7 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     BuildCaseActions();
     ConnectHandlers();
     ConnectEntryChanges();
+    for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
     setAcceptDrops(true);
     RememberPristinePages();
 }
@@ -183,7 +184,7 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
 void TForm1::BuildReportAction() {
     SaveReportAction = new QAction(QString::fromUtf8(kSaveReportText), this);
     SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
-    SaveReportAction->setShortcut(QKeySequence::Print);
+    SaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     SaveReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(SaveReportAction);
     EnergyAction = new QAction(QString::fromUtf8(kEnergyWindowText), this);
@@ -228,10 +229,14 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const
 }  // namespace
 
 void TForm1::BuildCaseActions() {
-    NewCaseAction = MakeAction(this, "NewCaseAction", QStringLiteral("New case"), QKeySequence::New);
-    OpenCaseAction = MakeAction(this, "OpenCaseAction", QStringLiteral("Open case…"), QKeySequence::Open);
-    SaveCaseAction = MakeAction(this, "SaveCaseAction", QStringLiteral("Save case"), QKeySequence::Save);
-    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QStringLiteral("Save case as…"), QKeySequence::SaveAs);
+    // Key sequences written out: a platform's standard keys differ (Save as
+    // has none on X11).
+    NewCaseAction = MakeAction(this, "NewCaseAction", QStringLiteral("New case"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    OpenCaseAction =
+        MakeAction(this, "OpenCaseAction", QStringLiteral("Open case…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveCaseAction = MakeAction(this, "SaveCaseAction", QStringLiteral("Save case"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QStringLiteral("Save case as…"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     RecentCasesAction = new QAction(QStringLiteral("Recent cases"), this);
     RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
     RecentCasesAction->setMenu(new QMenu(this));
@@ -873,6 +878,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A box would take some of the window's keys for itself (Ctrl+E is the
+    // end of the line in an X11 line edit): the window's own win.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : actions()) {
+            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
     if ((watched == PageControl2 || watched == PageControl2->tabBar()) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool turnsPage = key->modifiers().testFlag(Qt::ControlModifier) &&

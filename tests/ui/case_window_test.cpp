@@ -34,11 +34,12 @@ protected:
 };
 
 TEST_F(CaseWindow, ActionsAndTheirKeysBesideTheReport) {
-    EXPECT_EQ(f().NewCaseAction->shortcut(), QKeySequence(QKeySequence::New));
-    EXPECT_EQ(f().OpenCaseAction->shortcut(), QKeySequence(QKeySequence::Open));
-    EXPECT_EQ(f().SaveCaseAction->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_EQ(f().SaveCaseAsAction->shortcut(), QKeySequence(QKeySequence::SaveAs));
-    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Print));
+    // Written out, the same on every platform (X11 has no standard Save as).
+    EXPECT_EQ(f().NewCaseAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(f().OpenCaseAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(f().SaveCaseAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(f().SaveCaseAsAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     for (QAction* a : {f().NewCaseAction, f().OpenCaseAction, f().SaveCaseAction, f().SaveCaseAsAction,
                        f().RecentCasesAction, f().SaveReportAction}) {
         EXPECT_TRUE(f().Panel6->actions().contains(a)) << a->text().toStdString();

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ReportWindow, OfferedByTheResultPanelsAndCtrlP) {
     EXPECT_EQ(f().SaveReportAction->text(), "Save sizing report…");
-    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(f().SaveReportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     for (QLabel* panel : {f().Panel1, f().Panel2, f().Panel3, f().Panel4, f().Panel5, f().Panel6}) {
         EXPECT_EQ(panel->contextMenuPolicy(), Qt::ActionsContextMenu);
         EXPECT_TRUE(panel->actions().contains(f().SaveReportAction)) << panel->objectName().toStdString();

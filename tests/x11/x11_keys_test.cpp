@@ -1,0 +1,94 @@
+// The shortcuts the README lists, pressed as a user presses them: real key
+// events from xdotool on a real X server, with the focus in a box, where a
+// line edit would otherwise take some of them (Ctrl+E is the end of the
+// line on X11) and the platform's standard keys differ (no Save as).
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+
+#include "../ui/program_fixture.hpp"
+#include "cases/case_file.hpp"
+#include "cases/ui/project_window.hpp"
+#include "energy/ui/energy_window.hpp"
+#include "report/sizing_report.hpp"
+#include "support/window_examples.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class X11Keys : public ProgramTest {
+protected:
+    // Presses keys as the X server delivers them to the focused window.
+    static void Press(const char* keys) {
+        const std::string command = std::string("xdotool key --clearmodifiers ") + keys;
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    // Gives a window and its box the X focus, as a click would.
+    static void FocusBox(QWidget* window, QLineEdit* box) {
+        window->activateWindow();
+        window->raise();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, 5000)) << window->objectName().toStdString();
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(50);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    // Waits until `done` holds, at most two seconds.
+    static bool Within(const std::function<bool()>& done) {
+        for (int k = 0; k < 40 && !done(); ++k) QTest::qWait(50);
+        return done();
+    }
+};
+
+TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
+    struct Case {
+        const char* keys;
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const std::filesystem::path saved = Folder() / "keys.zun";
+    const std::vector<Case> cases = {
+        {"ctrl+e", [] {}, [&] { return forms().Energy->isVisible(); }},
+        {"ctrl+j", [] {}, [&] { return forms().Project->isVisible(); }},
+        {"ctrl+shift+s",
+         [&] { files_.names.push_back(QString::fromStdString(saved.string())); },
+         [&] { return std::filesystem::exists(saved); }},
+        {"ctrl+s",
+         [&] { f().Edit3->setText("21"); },
+         [&] { return ReadCaseFile(saved).SimpleInputs().currentText == "21"; }},
+        {"ctrl+p",
+         [&] { f().Edit3->setText("22"); },
+         [&] { return !messages_.boxes.empty(); }},  // the entries changed since the calculation
+        {"ctrl+n", [&] { messages_.answer = MessageSink::Answer::Discard; }, [&] { return f().Edit3->text().isEmpty(); }},
+        {"ctrl+o",
+         [&] { files_.names.push_back(QString::fromStdString(saved.string())); },
+         [&] { return f().Edit3->text() == "21"; }},
+    };
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    TakeBoxes();
+    for (const Case& c : cases) {
+        forms().Energy->hide();
+        forms().Project->hide();
+        FocusBox(&f(), f().Edit3);
+        c.before();
+        Press(c.keys);
+        EXPECT_TRUE(Within(c.done)) << c.keys;
+    }
+}
+
+// Escape closes a secondary window whose box has the focus.
+TEST_F(X11Keys, EscapeClosesTheEnergyWindow) {
+    forms().Energy->ShowBeside(&f());
+    QLineEdit* box = nullptr;
+    for (QLineEdit* candidate : forms().Energy->findChildren<QLineEdit*>()) {
+        if (!box && candidate->isVisible() && candidate->isEnabled()) box = candidate;
+    }
+    ASSERT_NE(box, nullptr);
+    FocusBox(forms().Energy, box);
+    Press("Escape");
+    EXPECT_TRUE(Within([&] { return !forms().Energy->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace zun::ui::test
