@@ -1,5 +1,6 @@
 #include "energy/energy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/error.hpp"
@@ -257,6 +258,32 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
 EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries) {
     return sized.elevator ? ElevatorEnergy(sized.elevatorInputs, entries)
                           : SimpleEnergy(sized.simpleInputs, sized.simple, entries);
+}
+
+EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries entries) {
+    EnergyBlock block;
+    for (std::size_t attempt = 0; attempt <= kEnergyEntryFields.size(); ++attempt) {
+        try {
+            block.result = CaseEnergy(sized, entries);
+            const std::size_t already = block.result->notes.size();
+            for (const std::string& error : block.entryErrors) {
+                block.result->notes.push_back(error + "; the figures that need it are left out");
+            }
+            std::rotate(block.result->notes.begin(), block.result->notes.begin() + static_cast<std::ptrdiff_t>(already),
+                        block.result->notes.end());
+            return block;
+        } catch (const Error& e) {
+            const auto field = std::find_if(kEnergyEntryFields.begin(), kEnergyEntryFields.end(),
+                                             [&](const EnergyEntryField& f) { return e.entry() == f.option; });
+            if (field == kEnergyEntryFields.end() || (entries.*(field->field)).empty()) {
+                block.failure = e;
+                return block;
+            }
+            block.entryErrors.push_back(std::string(field->label) + ": " + e.text());
+            entries.*(field->field) = std::string();
+        }
+    }
+    return block;
 }
 
 }  // namespace zun

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "common/error.hpp"
+
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
 
@@ -56,19 +58,20 @@ struct EnergyEntryField {
     std::string EnergyEntries::*field;
     bool elevator;
     bool simple;
+    const char* label;  // as the energy window and the report name it
 };
 inline const std::vector<EnergyEntryField> kEnergyEntryFields = {
-    {"usage-category", &EnergyEntries::usageCategory, true, false},
-    {"trips-per-day", &EnergyEntries::tripsPerDay, true, false},
-    {"car-load", &EnergyEntries::carLoad, true, false},
-    {"hours-per-year", &EnergyEntries::hoursPerYear, false, true},
-    {"days-per-year", &EnergyEntries::daysPerYear, true, true},
-    {"unit-efficiency", &EnergyEntries::unitEfficiency, true, true},
-    {"energy-price", &EnergyEntries::energyPrice, true, true},
-    {"currency", &EnergyEntries::currency, true, true},
-    {"unit-price", &EnergyEntries::unitPrice, true, true},
-    {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true},
-    {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true},
+    {"usage-category", &EnergyEntries::usageCategory, true, false, "Usage category"},
+    {"trips-per-day", &EnergyEntries::tripsPerDay, true, false, "Trips per day (a trip is one travel)"},
+    {"car-load", &EnergyEntries::carLoad, true, false, "Average car load (% of max. load)"},
+    {"hours-per-year", &EnergyEntries::hoursPerYear, false, true, "Operating hours per year"},
+    {"days-per-year", &EnergyEntries::daysPerYear, true, true, "Days per year (365)"},
+    {"unit-efficiency", &EnergyEntries::unitEfficiency, true, true, "Unit efficiency (1: at the DC bus)"},
+    {"energy-price", &EnergyEntries::energyPrice, true, true, "Energy price per kWh"},
+    {"currency", &EnergyEntries::currency, true, true, "Currency"},
+    {"unit-price", &EnergyEntries::unitPrice, true, true, "Unit price with installation"},
+    {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true, "CO₂ of the mains (g/kWh)"},
+    {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true, "Chopper switch-on voltage (V)"},
 };
 
 // Where an entry's value came from.
@@ -141,5 +144,17 @@ struct EnergyCase {
 };
 
 EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries);
+
+// The energy block with every figure that the readable entries give: an
+// entry whose text is refused is left out, as if not typed, and said
+// ("Energy price per kWh: 'abc' is not a valid floating point value"),
+// so that the figures that do not need it stay (the resistor's, the
+// yearly energy). `failure` is an error not about one entry.
+struct EnergyBlock {
+    std::optional<EnergyResult> result;
+    std::vector<std::string> entryErrors;  // each named by its label, in the order met
+    std::optional<Error> failure;
+};
+EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries entries);
 
 }  // namespace zun

@@ -617,12 +617,21 @@ void TForm1::AnnounceEnergyCase() {
 }
 
 std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
+    EnergyCase sized;
     if (PageControl1->currentWidget() == TabSheet2) {
         if (!lastElevator_ || !lastElevator_->result.inputs) return std::nullopt;
-        return ElevatorEnergy(*lastElevator_->result.inputs, energyEntries_);
+        sized.elevator = true;
+        sized.elevatorInputs = *lastElevator_->result.inputs;
+    } else {
+        if (!lastSimple_ || !lastSimple_->inputs.voltage) return std::nullopt;
+        sized.simpleInputs = lastSimple_->inputs;
+        sized.simple = lastSimple_->result;
     }
-    if (!lastSimple_ || !lastSimple_->inputs.voltage) return std::nullopt;
-    return SimpleEnergy(lastSimple_->inputs, lastSimple_->result, energyEntries_);
+    // A refused energy entry does not stop the sizing report: its energy
+    // section says which entry and keeps what the others give.
+    EnergyBlock block = CaseEnergyKeepingWhatHolds(sized, energyEntries_);
+    if (block.failure) throw *block.failure;
+    return std::move(block.result);
 }
 
 void TForm1::BuildCurrentSelection() {

@@ -24,6 +24,8 @@
 namespace zun::ui {
 namespace {
 
+// The typed entries in the order of the form: every energy entry but the
+// usage category, which is a list of its own.
 struct EntryRow {
     const char* option;
     const char* label;
@@ -31,18 +33,16 @@ struct EntryRow {
     int kinds;  // 1: elevator only, 2: simple only, 3: both
 };
 
-const EntryRow kEntryRows[] = {
-    {"trips-per-day", "Trips per day (a trip is one travel)", &EnergyEntries::tripsPerDay, 1},
-    {"car-load", "Average car load (% of max. load)", &EnergyEntries::carLoad, 1},
-    {"hours-per-year", "Operating hours per year", &EnergyEntries::hoursPerYear, 2},
-    {"days-per-year", "Days per year (365)", &EnergyEntries::daysPerYear, 3},
-    {"unit-efficiency", "Unit efficiency (1: at the DC bus)", &EnergyEntries::unitEfficiency, 3},
-    {"energy-price", "Energy price per kWh", &EnergyEntries::energyPrice, 3},
-    {"currency", "Currency", &EnergyEntries::currency, 3},
-    {"unit-price", "Unit price with installation", &EnergyEntries::unitPrice, 3},
-    {"co2-per-kwh", "CO₂ of the mains (g/kWh)", &EnergyEntries::co2PerKwh, 3},
-    {"chopper-voltage", "Chopper switch-on voltage (V)", &EnergyEntries::chopperVoltage, 3},
-};
+std::vector<EntryRow> EntryRows() {
+    std::vector<EntryRow> rows;
+    for (const EnergyEntryField& f : kEnergyEntryFields) {
+        if (std::string(f.option) == "usage-category") continue;
+        rows.push_back({f.option, f.label, f.field, (f.elevator ? 1 : 0) | (f.simple ? 2 : 0)});
+    }
+    return rows;
+}
+
+const std::vector<EntryRow> kEntryRows = EntryRows();
 
 struct FigureRow {
     const char* key;
@@ -249,13 +249,14 @@ void EnergyWindow::Recompute() {
     const QString model = case_->model.empty() ? QStringLiteral("no model") : QString::fromStdString(case_->model);
     source_->setText(elevator ? QStringLiteral("From the last elevator calculation (%1).").arg(model)
                               : QStringLiteral("From the last current selection (%1).").arg(model));
-    try {
-        Show(CaseEnergy(*case_, entries));
-    } catch (const Error& e) {
-        // Shown here, not in a box: the figures follow every keystroke.
-        error_->setText((e.entry().empty() ? QString() : QStringLiteral("--%1: ").arg(QString::fromStdString(e.entry()))) +
-                        QString::fromStdString(ErrorBoxText(e.text())));
-    }
+    // Every figure an entry does not spoil stays; a refused entry is named
+    // by its label here, not in a box: the figures follow every keystroke.
+    const EnergyBlock block = CaseEnergyKeepingWhatHolds(*case_, entries);
+    if (block.result) Show(*block.result);
+    QStringList errors;
+    for (const std::string& error : block.entryErrors) errors << QString::fromStdString(ErrorBoxText(error));
+    if (block.failure) errors << QString::fromStdString(ErrorBoxText(block.failure->text()));
+    error_->setText(errors.join(QLatin1Char('\n')));
 }
 
 void EnergyWindow::Show(const EnergyResult& r) {

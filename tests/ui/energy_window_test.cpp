@@ -79,9 +79,20 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
     // Every change computes again; a bad entry is named, not boxed.
     w().Entry("energy-price")->setText("0.6");
     EXPECT_EQ(Shown("savings_per_year"), readable(2 * j["energy"]["savings_per_year"].get<double>()) + " EUR");
-    w().Entry("energy-price")->setText("-1");
-    EXPECT_EQ(w().ErrorLabel()->text(), "--energy-price: The energy price '-1' lies outside 0 to 1000000000.");
-    EXPECT_EQ(Shown("savings_per_year"), "—");
+    // The entry is named by its label, and every figure that does not need
+    // it stays: the resistor's, the yearly energy, the CO₂.
+    const std::string peak = Shown("peak_power"), kwh = Shown("kwh_per_year"), co2 = Shown("co2_kg_per_year");
+    for (const char* bad : {"-1", "abc"}) {
+        w().Entry("energy-price")->setText(bad);
+        EXPECT_EQ(w().ErrorLabel()->text(), bad == std::string("-1")
+                                                ? "Energy price per kWh: The energy price '-1' lies outside 0 to 1000000000."
+                                                : "Energy price per kWh: 'abc' is not a valid floating point value.");
+        EXPECT_EQ(Shown("savings_per_year"), "—");
+        EXPECT_EQ(Shown("payback_years"), "—");
+        EXPECT_EQ(Shown("peak_power"), peak);
+        EXPECT_EQ(Shown("kwh_per_year"), kwh);
+        EXPECT_EQ(Shown("co2_kg_per_year"), co2);
+    }
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

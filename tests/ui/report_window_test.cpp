@@ -9,6 +9,7 @@
 #include "cli/cli_support.hpp"
 #include "common/file_write.hpp"
 #include "common/ui/result_panel.hpp"
+#include "energy/ui/energy_window.hpp"
 #include "program_fixture.hpp"
 #include "report/sizing_report.hpp"
 #include "support/pdf_tools.hpp"
@@ -107,6 +108,21 @@ TEST_F(ReportWindow, ChangedEntriesMakeTheResultStaleAndTheReportWaitForACalcula
         EXPECT_FALSE(std::filesystem::exists(Folder() / "stale.pdf")) << c.what;
         files_.names.clear();
     }
+}
+
+// A refused energy entry does not block the sizing report: its energy
+// section names the entry and keeps the figures the others give.
+TEST_F(ReportWindow, ABadEnergyEntryIsNamedInTheReportNotABlock) {
+    forms().Energy->Entry("hours-per-year")->setText("2000");
+    forms().Energy->Entry("energy-price")->setText("abc");
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    ASSERT_TRUE(TakeBoxes().empty());
+    const auto file = Save("energy.pdf");
+    EXPECT_TRUE(TakeBoxes().empty());
+    const std::string text = zun::test::PdfText(file);
+    EXPECT_NE(text.find("Energy price per kWh: 'abc' is not a valid floating point"), std::string::npos) << text;
+    EXPECT_NE(text.find("kWh"), std::string::npos);
 }
 
 TEST_F(ReportWindow, SimpleReportIsTheCommandsReport) {
