@@ -3,6 +3,8 @@
 // menu and minimise button only, placement the first time they are shown.
 #include <QWidget>
 
+class QScrollArea;
+
 namespace zun::ui {
 
 class ZunWindow : public QWidget {
@@ -22,8 +24,13 @@ public:
 
     // Moves the window left or up as far as needed to lie inside the
     // screen's available area; a window larger than the area keeps its top
-    // left corner on it.
+    // left corner (the title bar) on it, and its form is then shown in a
+    // scroll area as large as the area allows, so that every control stays
+    // reachable. A window that fits has no scroll area.
     void KeepOnScreen();
+
+    // The scroll area around the form, while the window does not fit.
+    QScrollArea* scrollArea() const { return scroll_; }
 
     // Escape closes the window, as it closes a dialog: for the secondary
     // windows (closing one only hides it). A control that uses Escape
@@ -32,9 +39,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A window manager frames the window only after it is shown: once the
+    // frame is known, the window is kept on screen again, title bar and all.
+    bool event(QEvent* event) override;
 
 private:
+    void FitIntoArea(const QRect& area);
+
     bool placed_ = false;
+    bool adjusting_ = false;
+    int adjustments_ = 0;  // kept on screen after the window manager framed it
+    QSize formSize_;               // the form's own size, as designed
+    QScrollArea* scroll_ = nullptr;
+    QWidget* form_ = nullptr;      // the form inside the scroll area
     bool closesOnEscape_ = false;
 };
 

@@ -1,8 +1,10 @@
 // Every window lies inside the screen's available area, at any scale: the
 // main window's title bar never above the screen, the wide elevator view
-// moved left as far as needed, the other windows likewise. Run on the
+// moved left as far as needed, the other windows likewise; a form larger
+// than the screen is shown in a scroll area, and only then. Run on the
 // usual screen and again at scale 2 on a 1600 × 1200 screen.
 #include <QScreen>
+#include <QScrollArea>
 
 #include "program_fixture.hpp"
 
@@ -34,16 +36,29 @@ void ExpectOnScreen(const QWidget* w) {
     }
 }
 
+// The form's own size: the window's, or the scroll area's form where the
+// window does not fit.
+QSize FormSize(const ZunWindow& w) { return w.scrollArea() ? w.scrollArea()->widget()->size() : w.size(); }
+
 TEST_F(OnScreen, EveryWindowInEveryViewStaysOnTheScreen) {
+    const QRect area = f().screen()->availableGeometry();
+    const int frameWidth = f().frameGeometry().width() - f().width();
     ExpectOnScreen(&f());
-    EXPECT_EQ(f().size(), QSize(579, 625));
+    EXPECT_EQ(FormSize(f()), QSize(579, 625));
+    // A scroll area only where the form does not fit.
+    EXPECT_EQ(f().scrollArea() != nullptr, f().frameGeometry().height() - f().height() + 625 > area.height());
+    if (f().scrollArea()) {
+        EXPECT_LE(f().frameGeometry().height(), area.height());
+        EXPECT_TRUE(f().scrollArea()->isAncestorOf(f().Panel2));
+    }
 
     f().PageControl1->setCurrentIndex(1);
     Click(f().SpeedButton2);  // the wide view
-    EXPECT_EQ(f().frameGeometry().width(), 1010);
+    EXPECT_EQ(FormSize(f()).width() + frameWidth, 1010);
+    EXPECT_EQ(f().frameGeometry().width(), std::min(1010, area.width()));
     ExpectOnScreen(&f());
     Click(f().SpeedButton3);  // and narrow again
-    EXPECT_EQ(f().frameGeometry().width(), 590);
+    EXPECT_EQ(FormSize(f()).width() + frameWidth, 590);
     ExpectOnScreen(&f());
 
     // Placed centred over the main window, then kept on the screen.

@@ -3,6 +3,8 @@
 // line edit would otherwise take some of them (Ctrl+E is the end of the
 // line on X11) and the platform's standard keys differ (no Save as).
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -88,6 +90,31 @@ TEST_F(X11Keys, EscapeClosesTheEnergyWindow) {
     FocusBox(forms().Energy, box);
     Press("Escape");
     EXPECT_TRUE(Within([&] { return !forms().Energy->isVisible(); }));
+}
+
+// With the window manager's frame: the main window's title bar is on the
+// screen, whatever the scale; where the form is taller than the screen it
+// is shown in a scroll area and every control can be reached.
+TEST_F(X11Keys, TheTitleBarStaysOnTheScreenAndTheFormReachable) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 5000));
+    // The frame comes from the window manager after the window is shown.
+    EXPECT_TRUE(Within([&] { return f().frameGeometry() != f().geometry(); }));
+    QTest::qWait(200);
+    const QRect area = f().screen()->availableGeometry();
+    const QRect frame = f().frameGeometry();
+    EXPECT_GE(frame.top(), area.top()) << frame.top();
+    EXPECT_GE(frame.left(), area.left());
+    EXPECT_LE(frame.bottom(), area.bottom());
+    // ZUN_X11_SHOT=FILE.png keeps a picture of the screen, frames and all.
+    if (const QString shot = qEnvironmentVariable("ZUN_X11_SHOT"); !shot.isEmpty()) {
+        f().screen()->grabWindow(0).save(shot);
+    }
+    if (f().scrollArea()) {
+        f().scrollArea()->ensureWidgetVisible(f().Panel2);
+        EXPECT_TRUE(f().Panel2->visibleRegion().boundingRect().height() > 0);
+    } else {
+        EXPECT_LE(625 + frame.height() - f().height(), area.height());
+    }
 }
 
 }  // namespace
