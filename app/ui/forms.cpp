@@ -1,5 +1,8 @@
 #include "app/ui/forms.hpp"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
@@ -46,6 +49,13 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
                      [this] { forms_.Project->ShowBeside(forms_.Form1); });
     QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(),
                      [this] { forms_.Project->AddCase(forms_.Form1->CurrentCase()); });
+    QObject::connect(form1_.get(), &TForm1::projectFileOpened, project_.get(), [this](const QString& file) {
+        Guarded(messages_, [&] {
+            if (!forms_.Project->MaySetChangesAside()) return;
+            forms_.Project->OpenProjectFile(file);
+            forms_.Project->ShowBeside(forms_.Form1);
+        });
+    });
     // Closing the program asks for the project's unsaved changes too.
     form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(), [this](const SizingCase& sized) {
@@ -58,7 +68,8 @@ ZunProgram::~ZunProgram() = default;
 void ZunProgram::ShowMainWindow() { forms_.Form1->ShowToFront(nullptr); }
 
 void ZunProgram::OpenFromCommandLine(const QString& file) {
-    Guarded(messages_, [&] { forms_.Form1->OpenCaseFile(file); });
+    // A project goes to the project window, a case to the main window.
+    forms_.Form1->OpenDroppedFiles({QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())});
 }
 
 }  // namespace zun::ui

@@ -43,6 +43,12 @@
 namespace zun::ui {
 namespace {
 
+// A project by its name: .zunproj, or JSON Lines of cases.
+bool IsProjectFileName(const QString& file) {
+    return file.endsWith(QStringLiteral(".zunproj"), Qt::CaseInsensitive) ||
+           file.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive);
+}
+
 constexpr const char* kStepsChangedText =
     "The working-condition steps changed since they were handed over: press ✓ in the working-condition window to "
     "hand them over";
@@ -208,7 +214,10 @@ void TForm1::BuildReportAction() {
     }
 }
 
-void TForm1::SetEnergyEntries(const EnergyEntries& entries) { energyEntries_ = entries; }
+void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
+    energyEntries_ = entries;
+    UpdateTitle();
+}
 
 namespace {
 
@@ -305,12 +314,24 @@ bool TForm1::LastCalculationIsShown(SizingCase::Kind kind) const {
            SizingCase::FromSimple(lastSimple_->inputs).Text() == SizingCase::FromSimple(SimpleInputsShown()).Text();
 }
 
+void TForm1::UpdateTitle() {
+    const bool modified = HasUnsavedChanges();
+    if (caseFile_.isEmpty()) {
+        setWindowTitle(modified ? QStringLiteral("ZUN_ST[*]") : QStringLiteral("ZUN_ST"));
+    } else {
+        setWindowTitle(QFileInfo(caseFile_).fileName() + QStringLiteral("[*] — ZUN_ST"));
+    }
+    setWindowModified(modified);
+}
+
 void TForm1::SimpleEntriesChanged() {
+    UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Simple)) return;
     for (QLabel* panel : {Panel1, Panel2}) MarkStale(panel);
 }
 
 void TForm1::ElevatorEntriesChanged() {
+    UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Elevator)) return;
     for (QLabel* panel : {Panel3, Panel4, Panel5, Panel6}) MarkStale(panel);
 }
@@ -435,6 +456,7 @@ void TForm1::NewCase() {
     savedText_.reset();
     PageControl1->setCurrentWidget(TabSheet1);
     RememberPristinePages();
+    UpdateTitle();
     AnnounceEnergyCase();
 }
 
@@ -466,6 +488,7 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
     caseFile_ = file;
     FillFromCase(sized);
     savedText_ = CurrentCase().Text();
+    UpdateTitle();
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -549,6 +572,7 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     savedText_ = CurrentCase().Text();
     Settings().setValue(QStringLiteral("cases/folder"), QFileInfo(file).absolutePath());
     RememberRecent(file);
+    UpdateTitle();
     return true;
 }
 
@@ -566,14 +590,29 @@ void TForm1::RememberRecent(const QString& file) {
 void TForm1::FillRecentMenu() {
     QMenu* menu = RecentCasesAction->menu();
     menu->clear();
+    menu->setToolTipsVisible(true);  // the whole path
     const QStringList recent = Settings().value(QStringLiteral("cases/recent")).toStringList();
     for (const QString& file : recent) {
         QAction* action = menu->addAction(QFileInfo(file).fileName());
         action->setToolTip(file);
         action->setData(file);
-        connect(action, &QAction::triggered, this, [this, file] { Guarded(messages_, [&] { OpenCaseFile(file); }); });
+        connect(action, &QAction::triggered, this, [this, file] { Guarded(messages_, [&] { OpenRecent(file); }); });
     }
     RecentCasesAction->setEnabled(!recent.isEmpty());
+}
+
+void TForm1::OpenRecent(const QString& file) {
+    if (!QFileInfo::exists(file)) {
+        // Said, then taken off the list.
+        QSettings settings = Settings();
+        QStringList recent = settings.value(QStringLiteral("cases/recent")).toStringList();
+        recent.removeAll(file);
+        settings.setValue(QStringLiteral("cases/recent"), recent);
+        FillRecentMenu();
+        messages_.Information(QStringLiteral("%1 no longer exists; it is taken off the recent cases").arg(file));
+        return;
+    }
+    OpenCaseFile(file);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -593,7 +632,12 @@ void TForm1::dropEvent(QDropEvent* event) {
 void TForm1::OpenDroppedFiles(const QList<QUrl>& urls) {
     for (const QUrl& url : urls) {
         if (!url.isLocalFile()) continue;
-        Guarded(messages_, [&] { OpenCaseFile(url.toLocalFile()); });
+        const QString file = url.toLocalFile();
+        if (IsProjectFileName(file)) {
+            emit projectFileOpened(file);
+        } else {
+            Guarded(messages_, [&] { OpenCaseFile(file); });
+        }
         return;
     }
 }

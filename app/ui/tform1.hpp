@@ -79,7 +79,8 @@ public:
     void OpenCaseFile(const QString& file);
     void SaveCase();
     void SaveCaseAs();
-    // Files dropped onto the window: the first local file is opened.
+    // Files dropped onto the window: the first local file is opened, a
+    // project in the project window.
     void OpenDroppedFiles(const QList<QUrl>& urls);
     // The entries as a case (the name, notes and unknown keys of an opened
     // case kept), without a saved result. Its kind is the opened or saved
@@ -239,6 +240,9 @@ signals:
     void energyRequested();
     // The user asked for the project window.
     void projectRequested();
+    // A project (.zunproj, JSON Lines of cases) was dropped or named: the
+    // project window opens it.
+    void projectFileOpened(const QString& file);
     // An opened case brings working-condition steps.
     void profileOpened(const zun::WorkingConditionProfile& steps);
     // An opened case brings energy entries.
@@ -285,10 +289,15 @@ private:
     void SimpleEntriesChanged();
     void ElevatorEntriesChanged();
     void ConnectEntryChanges();
+    // The title: the case file's name and a mark while it has unsaved
+    // changes ("lift-a.zun* — ZUN_ST"); "ZUN_ST" for a new case.
+    void UpdateTitle();
     // Opens a case file without asking (the caller asked).
     void LoadCaseFile(const QString& file);
     void RememberRecent(const QString& file);
     void FillRecentMenu();
+    // Opens a recent case; one that no longer exists is said and dropped.
+    void OpenRecent(const QString& file);
     void FillFromCase(const SizingCase& sized);
     // The elevator pages' entry boxes and the texts they hold.
     std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> ElevatorBoxes() const;

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cases/case_file.hpp"
+#include "cases/ui/project_window.hpp"
 #include "program_fixture.hpp"
 #include "support/window_examples.hpp"
 #include "support/zun_size_run.hpp"
@@ -198,6 +199,55 @@ TEST_F(CaseWindow, ANewCaseIsThePageThatHoldsEntries) {
     SaveAs("both.zun");
     EXPECT_EQ(ReadCaseFile((Folder() / "both.zun").string()).kind(), SizingCase::Kind::Simple);
     EXPECT_EQ(ReadCaseFile((Folder() / "both.zun").string()).SimpleInputs().currentText, "20");
+}
+
+// The title names the case's file and marks unsaved changes, as desktop
+// programs do; a new case keeps the program's own title.
+TEST_F(CaseWindow, TheTitleNamesTheFileAndMarksChanges) {
+    EXPECT_EQ(f().windowTitle(), "ZUN_ST");
+    EXPECT_FALSE(f().isWindowModified());
+    examples::Enter(f(), examples::SimpleDuty());
+    EXPECT_TRUE(f().isWindowModified());
+    SaveAs("lift-a.zun");
+    EXPECT_EQ(f().windowTitle(), "lift-a.zun[*] — ZUN_ST");
+    EXPECT_FALSE(f().isWindowModified());
+    f().Edit3->setText("21");
+    EXPECT_TRUE(f().isWindowModified());
+    f().Edit3->setText("20");
+    EXPECT_FALSE(f().isWindowModified());
+}
+
+// A recent case that no longer exists is said and taken off the list; each
+// shows its whole path as a tooltip.
+TEST_F(CaseWindow, ARecentCaseThatIsGoneIsSaidAndDropped) {
+    examples::Enter(f(), examples::SimpleDuty());
+    SaveAs("gone.zun");
+    QMenu* menu = f().RecentCasesAction->menu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    EXPECT_EQ(menu->actions().first()->toolTip(), Name("gone.zun"));
+    std::filesystem::remove(Folder() / "gone.zun");
+    menu->actions().first()->trigger();
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, Name("gone.zun") + " no longer exists; it is taken off the recent cases");
+    EXPECT_TRUE(menu->actions().isEmpty());
+    EXPECT_FALSE(f().RecentCasesAction->isEnabled());
+}
+
+// A project dropped on the window or named on the command line opens in
+// the project window instead of being refused as "not a ZUN case".
+TEST_F(CaseWindow, AProjectOpensInTheProjectWindow) {
+    SizingProject project;
+    project.name = "Tower";
+    project.cases = {SizingCase::FromSimple(examples::SimpleDuty()), SizingCase::FromElevator(examples::Elevator())};
+    WriteProjectFile(Folder() / "tower.zunproj", project);
+    f().OpenDroppedFiles({QUrl::fromLocalFile(Name("tower.zunproj"))});
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(forms().Project->isVisible());
+    EXPECT_EQ(forms().Project->project().cases.size(), 2u);
+    EXPECT_EQ(forms().Project->NameEdit->text(), "Tower");
+    EXPECT_EQ(f().CaseFileName(), "");
 }
 
 TEST_F(CaseWindow, DroppedFilesAndTheCommandLineOpen) {
