@@ -12,7 +12,7 @@ namespace {
 std::string Kilo(double joules) { return ReadableNumber(joules / 1000.0) + " kJ"; }
 
 std::string Money(const EnergyResult& r, double value) {
-    return ReadableNumber(value) + (r.currency.empty() ? "" : " " + PrintableText(r.currency));
+    return MoneyText(value, PrintableText(r.currency));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
     }
     if (r.savingsPerYear) {
         std::string money = Money(r, *r.savingsPerYear) + " a year";
-        if (r.paybackYears) money += "; pays back in " + ReadableNumber(*r.paybackYears) + " years";
+        if (r.paybackYears) money += "; pays back in " + YearsText(*r.paybackYears);
         if (r.paybackNever) money += "; never pays back (nothing is returned)";
         line("Savings", money);
     }

@@ -61,6 +61,9 @@ Common ReadCommon(const EnergyEntries& e, EnergyResult& r) {
     r.daysPerYear = c.days;
     r.unitEfficiency = c.efficiency;
     r.currency = e.currency;
+    r.energyPrice = c.price;
+    r.unitPrice = c.unitPrice;
+    r.co2PerKwh = c.co2;
     return c;
 }
 
@@ -259,6 +262,12 @@ EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries) {
     return sized.elevator ? ElevatorEnergy(sized.elevatorInputs, entries)
                           : SimpleEnergy(sized.simpleInputs, sized.simple, entries);
 }
+
+std::string MoneyText(double value, const std::string& currency) {
+    return FixedText(value, 2) + (currency.empty() ? std::string() : " " + currency);
+}
+
+std::string YearsText(double years) { return FixedText(years, 1) + (FixedText(years, 1) == "1.0" ? " year" : " years"); }
 
 EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries entries) {
     EnergyBlock block;

@@ -101,6 +101,10 @@ struct EnergyResult {
     std::optional<double> paybackYears;         // nothing with `paybackNever`
     bool paybackNever = false;
     std::optional<double> co2KgPerYear;
+    // The entries the money and CO₂ figures use, as read.
+    std::optional<double> energyPrice;          // per kWh, in the currency
+    std::optional<double> unitPrice;            // in the currency
+    std::optional<double> co2PerKwh;            // g/kWh
     // The braking resistor instead, at the design load.
     double peakPower = 0;                       // W
     double averagePower = 0;                    // W over the cycle
@@ -129,6 +133,11 @@ double RoundTripEnergyAt(const ElevatorInputs& inputs, float carLoadKg);
 // The energy returned by the up and the down travel of one round trip at
 // full load, J.
 std::pair<double, double> TravelEnergies(const ElevatorInputs& inputs);
+
+// Money as money: two decimals and the currency ("95.98 EUR"); years to a
+// tenth ("15.6 years").
+std::string MoneyText(double value, const std::string& currency);
+std::string YearsText(double years);
 
 // True when any entry is given (an energy block is worth showing).
 bool AnyEnergyEntry(const EnergyEntries& entries);

@@ -178,7 +178,7 @@ void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
     auto source = [](EntrySource s) {
         return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
     };
-    auto money = [&](double v) { return ReadableNumber(v) + (e.currency.empty() ? "" : " " + e.currency); };
+    auto money = [&](double v) { return MoneyText(v, e.currency); };
     doc.Heading("Energy and the alternative");
     doc.Paragraph(elevator ? "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
                              "weight and the counterweight as built, and sums the DC-bus power of every segment that "
@@ -203,6 +203,11 @@ void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
     entries.push_back({"Days per year", ReadableNumber(e.daysPerYear), ""});
     entries.push_back({"Unit efficiency", ReadableNumber(e.unitEfficiency), "1: figures at the DC bus"});
     entries.push_back({"Chopper switch-on voltage", ReadableNumber(e.chopperVoltage) + " V", source(e.chopperSource)});
+    // What the money and CO₂ figures use, so that a reader can check them.
+    if (e.energyPrice) entries.push_back({"Energy price", money(*e.energyPrice) + "/kWh", "typed"});
+    if (!e.currency.empty()) entries.push_back({"Currency", e.currency, "typed"});
+    if (e.unitPrice) entries.push_back({"Unit price with installation", money(*e.unitPrice), "typed"});
+    if (e.co2PerKwh) entries.push_back({"CO₂ of the mains", ReadableNumber(*e.co2PerKwh) + " g/kWh", "typed"});
     doc.Table(kWorkingColumns, entries, true);
 
     if (elevator) {
@@ -234,7 +239,7 @@ void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
         worth.push_back({"Energy per year", ReadableNumber(*e.kwhPerYear) + " kWh", "Returned to the mains"});
     }
     if (e.savingsPerYear) worth.push_back({"Savings per year", money(*e.savingsPerYear), "At the energy price"});
-    if (e.paybackYears) worth.push_back({"Simple payback", ReadableNumber(*e.paybackYears) + " years", "Unit price ÷ savings"});
+    if (e.paybackYears) worth.push_back({"Simple payback", YearsText(*e.paybackYears), "Unit price ÷ savings"});
     if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
     if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
     for (const std::string& note : e.notes) worth.push_back({"Note", "", note});

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "common/numerics.hpp"
+#include "energy/energy.hpp"
 #include "error_of.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
@@ -60,6 +61,29 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
     EXPECT_NE(packed.find("1/2"), std::string::npos);
     EXPECT_NE(packed.find("2/2"), std::string::npos);
     EXPECT_EQ(ReadableNumber(*r.unitCurrent), "18.759");  // 18.758965 for reading
+}
+
+// The energy section lists every entry its money and CO₂ figures use, and
+// shows money as money and years to a tenth, so that a customer can check
+// "Simple payback".
+TEST_F(SizingReport, TheEnergySectionListsWhatItsMoneyUses) {
+    const ElevatorTexts t = examples::Elevator();
+    const ElevatorResult r = CalculateElevator(t, FileTableSource(kShippedTable));
+    ASSERT_FALSE(r.failure);
+    EnergyEntries e;
+    e.usageCategory = "3";
+    e.energyPrice = "0.3";
+    e.currency = "EUR";
+    e.unitPrice = "1500";
+    e.co2PerKwh = "400";
+    const EnergyResult energy = ElevatorEnergy(*r.inputs, e);
+    const auto pdf = dir.path() / "energy.pdf";
+    WriteElevatorReport(pdf, t, r, &energy);
+    const std::string text = test::PdfText(pdf);
+    ExpectInOrder(text, {"Energy and the alternative", "Energy price", "0.30 EUR/kWh", "Currency", "EUR",
+                         "Unit price with installation", "1500.00 EUR", "CO₂ of the mains", "400 g/kWh",
+                         "Savings per year", MoneyText(*energy.savingsPerYear, "EUR"), "Simple payback",
+                         YearsText(*energy.paybackYears)});
 }
 
 // Values for reading: five significant digits, no trailing zeros, never an

@@ -260,14 +260,15 @@ void EnergyWindow::Recompute() {
 }
 
 void EnergyWindow::Show(const EnergyResult& r) {
-    const std::string currency = r.currency.empty() ? "" : " " + r.currency;
     figures_["round_trip_energy"]->setText(
         r.roundTripEnergy ? QString::fromStdString(ReadableNumber(*r.roundTripEnergy / 1000.0)) + " kJ" : "—");
     figures_["return_power"]->setText(FigureText(r.returnPower, "W"));
     figures_["kwh_per_year"]->setText(FigureText(r.kwhPerYear, "kWh"));
     figures_["savings_per_year"]->setText(
-        r.savingsPerYear ? QString::fromStdString(ReadableNumber(*r.savingsPerYear) + currency) : "—");
-    figures_["payback_years"]->setText(r.paybackNever ? QStringLiteral("never") : FigureText(r.paybackYears, "years"));
+        r.savingsPerYear ? QString::fromStdString(MoneyText(*r.savingsPerYear, r.currency)) : "—");
+    figures_["payback_years"]->setText(r.paybackNever  ? QStringLiteral("never")
+                                       : r.paybackYears ? QString::fromStdString(YearsText(*r.paybackYears))
+                                                        : QStringLiteral("—"));
     figures_["co2_kg_per_year"]->setText(FigureText(r.co2KgPerYear, "kg"));
     figures_["peak_power"]->setText(FigureText(r.peakPower, "W"));
     figures_["average_power"]->setText(FigureText(r.averagePower, "W"));

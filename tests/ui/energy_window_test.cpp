@@ -68,8 +68,11 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
     const auto j = nlohmann::json::parse(run.out);
     auto readable = [](double v) { return ReadableNumber(v); };
     EXPECT_EQ(Shown("kwh_per_year"), readable(j["energy"]["kwh_per_year"]) + " kWh");
-    EXPECT_EQ(Shown("savings_per_year"), readable(j["energy"]["savings_per_year"]) + " EUR");
-    EXPECT_EQ(Shown("payback_years"), readable(j["energy"]["payback_years"]) + " years");
+    // Money as money, years to a tenth.
+    EXPECT_EQ(Shown("savings_per_year"), MoneyText(j["energy"]["savings_per_year"].get<double>(), "EUR"));
+    EXPECT_EQ(Shown("savings_per_year"), "78.89 EUR");
+    EXPECT_EQ(Shown("payback_years"), YearsText(j["energy"]["payback_years"].get<double>()));
+    EXPECT_EQ(Shown("payback_years"), "19.0 years");
     EXPECT_EQ(Shown("co2_kg_per_year"), readable(j["energy"]["co2_kg_per_year"]) + " kg");
     EXPECT_EQ(Shown("round_trip_energy"), readable(j["energy"]["round_trip_energy"].get<double>() / 1000) + " kJ");
     EXPECT_EQ(Shown("peak_power"), readable(j["resistor"]["peak_power"]) + " W");
@@ -78,7 +81,7 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
 
     // Every change computes again; a bad entry is named, not boxed.
     w().Entry("energy-price")->setText("0.6");
-    EXPECT_EQ(Shown("savings_per_year"), readable(2 * j["energy"]["savings_per_year"].get<double>()) + " EUR");
+    EXPECT_EQ(Shown("savings_per_year"), MoneyText(2 * j["energy"]["savings_per_year"].get<double>(), "EUR"));
     // The entry is named by its label, and every figure that does not need
     // it stays: the resistor's, the yearly energy, the CO₂.
     const std::string peak = Shown("peak_power"), kwh = Shown("kwh_per_year"), co2 = Shown("co2_kg_per_year");
