@@ -205,6 +205,13 @@ void TForm1::BuildReportAction() {
     ProjectAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ProjectAction);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
+    // The panels' menu from the keyboard too: Shift+F10 and the Menu key.
+    ContextMenuAction = new QAction(QStringLiteral("Menu"), this);
+    ContextMenuAction->setObjectName(QStringLiteral("ContextMenuAction"));
+    ContextMenuAction->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    ContextMenuAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(ContextMenuAction);
+    connect(ContextMenuAction, &QAction::triggered, this, &TForm1::ShowResultMenu);
     // The result panels offer them in their context menu.
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -212,6 +219,17 @@ void TForm1::BuildReportAction() {
         panel->addAction(EnergyAction);
         panel->addAction(ProjectAction);
     }
+}
+
+void TForm1::ShowResultMenu() {
+    QLabel* panel = PageControl1->currentWidget() == TabSheet2 ? Panel6 : Panel2;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ResultMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(panel->actions());
+    const QPoint at = panel->isVisible() ? panel->mapToGlobal(panel->rect().center()) : mapToGlobal(rect().center());
+    menu->popup(at);
+    if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().first());
 }
 
 void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
@@ -937,7 +955,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : actions()) {
-            if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
+            if (action->shortcuts().contains(pressed)) {
                 event->ignore();
                 return true;
             }

@@ -98,6 +98,9 @@ public:
 
     // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
     QAction* EnergyAction;
+    // The result panels' context menu from the keyboard (Shift+F10, Menu).
+    QAction* ContextMenuAction;
+    void ShowResultMenu();
     // The energy window's entries, for the report's energy section.
     void SetEnergyEntries(const zun::EnergyEntries& entries);
 

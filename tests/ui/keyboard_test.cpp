@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTableWidget>
 #include <set>
@@ -17,6 +18,7 @@
 #include "inertia/ui/tform2.hpp"
 #include "common/ui/result_panel.hpp"
 #include "program_fixture.hpp"
+#include "report/sizing_report.hpp"
 #include "support/window_examples.hpp"
 
 namespace zun::ui::test {
@@ -175,6 +177,24 @@ TEST_F(Keyboard, StepsChangedSinceTheirHandOverAreSaid) {
     Click(f().SpeedButton1);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_FALSE(IsStale(f().Panel2));
+}
+
+// The result panels' menu opens from the keyboard, from a box as well:
+// Shift+F10 and the Menu key.
+TEST_F(Keyboard, TheResultMenuOpensFromTheKeyboard) {
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        f().Edit3->setFocus();
+        QTest::keyClick(f().Edit3, key, modifiers);
+        QApplication::processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << key;
+        QStringList texts;
+        for (const QAction* a : menu->actions()) texts << a->text();
+        EXPECT_TRUE(texts.contains("Save case")) << texts.join(", ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(kSaveReportText)));
+        menu->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Keyboard, TabCyclesThroughEveryPageAndBack) {

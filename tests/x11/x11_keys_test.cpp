@@ -3,6 +3,7 @@
 // line edit would otherwise take some of them (Ctrl+E is the end of the
 // line on X11) and the platform's standard keys differ (no Save as).
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -61,6 +62,8 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
         {"ctrl+p",
          [&] { f().Edit3->setText("22"); },
          [&] { return !messages_.boxes.empty(); }},  // the entries changed since the calculation
+        {"shift+F10", [] {}, [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
+        {"Menu", [] {}, [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }},
         {"ctrl+n", [&] { messages_.answer = MessageSink::Answer::Discard; }, [&] { return f().Edit3->text().isEmpty(); }},
         {"ctrl+o",
          [&] { files_.names.push_back(QString::fromStdString(saved.string())); },
@@ -76,6 +79,10 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
         c.before();
         Press(c.keys);
         EXPECT_TRUE(Within(c.done)) << c.keys;
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            QTest::qWait(50);
+        }
     }
 }
 
