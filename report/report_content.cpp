@@ -278,7 +278,9 @@ std::string UtcText(std::time_t time, const char* format) {
 std::string ReportTimeText(std::time_t time) { return UtcText(time, "%Y-%m-%d %H:%M UTC"); }
 
 void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
-    doc.Title(kReportTitle, kind + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
+    // The case's name heads its report ("Current selection · Crane hoist · …").
+    const std::string named = facts.caseName.empty() ? kind : kind + " · " + PrintableExcerpt(facts.caseName, 80);
+    doc.Title(kReportTitle, named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
     doc.Table({0.22, 0.78},
               {{"Derating table", PrintableText(facts.tablePath)},
                {"Size", std::to_string(facts.tableBytes) + " bytes"},

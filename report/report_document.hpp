@@ -60,6 +60,7 @@ struct ReportFacts {
     std::uintmax_t tableBytes = 0;
     std::string tableSha256;         // lower-case hexadecimal
     bool shippedTable = false;       // the table that comes with the program
+    std::string caseName;            // the case the report is of, "" for none
 };
 
 // A time as UTC in strftime's `format`.

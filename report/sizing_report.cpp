@@ -45,18 +45,20 @@ std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%
 }  // namespace
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
-                       const WorkingConditionProfile* profile, const EnergyResult* energy) {
+                       const WorkingConditionProfile* profile, const EnergyResult* energy, const std::string& caseName) {
     const LoadedTable& table = TableOf(r.table, r.failure);
-    const ReportFacts facts = GatherReportFacts(table);
+    ReportFacts facts = GatherReportFacts(table);
+    facts.caseName = caseName;
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawSimpleReport(doc, facts, table, in, r, profile, energy); });
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
-                         const EnergyResult* energy) {
+                         const EnergyResult* energy, const std::string& caseName) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
-    const ReportFacts facts = GatherReportFacts(table);
+    ReportFacts facts = GatherReportFacts(table);
+    facts.caseName = caseName;
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawElevatorReport(doc, facts, table, t, r, energy); });
 }
@@ -86,15 +88,20 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName, co
         }
         doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
         doc.Paragraph("Each case that ran to its end follows with its own report, computed with the table above.");
+        k = 0;
         for (const CaseOutcome& o : outcomes) {
+            ++k;
             if (o.failed) continue;
             const EnergyResult* energy = o.energy ? &*o.energy : nullptr;
+            // Each case's pages name their case.
+            ReportFacts named = facts;
+            named.caseName = o.name.empty() ? "case " + std::to_string(k) : o.name;
             if (o.simple && o.simple->table) {
                 doc.NewPage();
-                DrawSimpleReport(doc, facts, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);
+                DrawSimpleReport(doc, named, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);
             } else if (o.elevator && o.elevator->table && o.elevator->inputs && o.elevator->charts) {
                 doc.NewPage();
-                DrawElevatorReport(doc, facts, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
+                DrawElevatorReport(doc, named, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
             }
         }
     });

@@ -30,12 +30,12 @@ inline constexpr const char* kReportNeedsCalculationText =
 // ended in an error, or did not get as far as a table, raises an Error and
 // writes nothing.
 // With an energy block, the report has a section "Energy and the
-// alternative".
+// alternative". A case's name, when it has one, heads the report.
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
                        const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
-                       const EnergyResult* energy = nullptr);
+                       const EnergyResult* energy = nullptr, const std::string& caseName = {});
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
-                         const EnergyResult* energy = nullptr);
+                         const EnergyResult* energy = nullptr, const std::string& caseName = {});
 
 // The project report: a summary page (every case with its model, its share
 // of the limit and its status, the table's path and SHA-256), then the

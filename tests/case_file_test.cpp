@@ -253,6 +253,15 @@ TEST_F(CaseFiles, ZunSizeSavesAndSizesCases) {
     const auto rerun = test::RunZunSize({"case", Path("b.zun").string(), "--table", kTable});
     EXPECT_EQ(rerun.status, 1);
     EXPECT_EQ(test::RunZunSize({"case", Path("none.zun").string()}).status, 1);
+
+    // A named case's report names it at its head.
+    SizingCase named = SizingCase::FromSimple(examples::SimpleDuty());
+    named.SetName("Crane hoist");
+    WriteCaseFile(Path("named.zun"), named);
+    const auto report = test::RunZunSize({"case", Path("named.zun").string(), "--table", kTable, "--report",
+                                          Path("named.pdf").string()});
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(test::PdfText(Path("named.pdf")).find("Current selection · Crane hoist · ZUN_ST"), std::string::npos);
 }
 
 }  // namespace

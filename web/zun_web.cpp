@@ -184,7 +184,8 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
                           .tablePath = tables()->path.string(),
                           .tableBytes = static_cast<std::uintmax_t>(tableBytes),
                           .tableSha256 = tableSha256,
-                          .shippedTable = shipped};
+                          .shippedTable = shipped,
+                          .caseName = sized.name()};
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
             if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());

@@ -221,6 +221,11 @@ void TForm1::BuildReportAction() {
     }
 }
 
+std::string TForm1::ReportCaseName() const {
+    if (openedCase_ && !openedCase_->name().empty()) return openedCase_->name();
+    return caseFile_.isEmpty() ? std::string() : QFileInfo(caseFile_).completeBaseName().toStdString();
+}
+
 void TForm1::ShowResultMenu() {
     QLabel* panel = PageControl1->currentWidget() == TabSheet2 ? Panel6 : Panel2;
     auto* menu = new QMenu(this);
@@ -925,7 +930,7 @@ void TForm1::SaveSizingReport() {
     const std::optional<EnergyResult> energy = EnergyOfShownTab();
     const EnergyResult* block = energy ? &*energy : nullptr;
     if (elevator) {
-        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block);
+        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, ReportCaseName());
         return;
     }
     // The profile goes with the report while the boxes still hold what it handed over.
@@ -934,7 +939,7 @@ void TForm1::SaveSizingReport() {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         profile = &handedProfile_->steps;
     }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block);
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, ReportCaseName());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

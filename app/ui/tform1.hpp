@@ -295,6 +295,8 @@ private:
     // The title: the case file's name and a mark while it has unsaved
     // changes ("lift-a.zun* — ZUN_ST"); "ZUN_ST" for a new case.
     void UpdateTitle();
+    // The name a report gives its case: the opened case's name, or its file's.
+    std::string ReportCaseName() const;
     // Opens a case file without asking (the caller asked).
     void LoadCaseFile(const QString& file);
     void RememberRecent(const QString& file);
