@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "common/file_open.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
@@ -156,46 +157,20 @@ DeratingTable LoadDeratingTable() { return LoadDeratingTable(FindDeratingFile())
 
 DeratingTable LoadDeratingTable(const fs::path& path) {
     const std::string name = path.string();
-    auto cannotRead = [&](int error) {
-        return Error("The derating table " + Quoted(name) + " cannot be read: " + SystemErrorText(error));
-    };
-    // Opened without blocking, so that a pipe with nothing writing to it
-    // (a FIFO named bked.txt) is refused at once instead of waiting forever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw cannotRead(errno != 0 ? errno : ENOENT);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
-    if (!file) {
-        const int error = errno;
-        ::close(fd);
-        throw cannotRead(error);
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw cannotRead(errno);
+    // Opened without waiting, so that a pipe with nothing writing to it (a
+    // FIFO named bked.txt) is refused at once; read on purpose (--table
+    // /dev/stdin), a pipe may take its time.
+    const InputFile file = OpenInputFile(path, "The derating table");
     TableReader reader(name);
     std::vector<char> chunk(kChunkBytes);
-    std::size_t start = 0;
-    if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
-        // A pipe, socket or device: it must give data or have a writer.
-        // Read on purpose (--table /dev/stdin), it may then take its time.
-        ssize_t n;
-        do {
-            n = ::read(fd, chunk.data(), chunk.size());
-        } while (n < 0 && errno == EINTR);
-        if (n == 0) {
-            throw Error("The derating table " + Quoted(name) +
-                        " is not a file: it is a pipe or device that gives no data (nothing writes to it)");
-        }
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw cannotRead(errno);
-        start = n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (start > 0 && reader.Feed(std::string_view(chunk.data(), start))) return reader.Finish();
     for (;;) {
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (n > 0 && reader.Feed(std::string_view(chunk.data(), n))) break;
         if (n < chunk.size()) {
-            if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
+            if (std::ferror(file.get())) {
+                throw Error("The derating table " + Quoted(name) + " cannot be read: " +
+                            SystemErrorText(errno != 0 ? errno : EIO));
+            }
             break;
         }
     }
