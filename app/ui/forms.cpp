@@ -48,7 +48,12 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     QObject::connect(form1_.get(), &TForm1::projectRequested, project_.get(),
                      [this] { forms_.Project->ShowBeside(forms_.Form1); });
     QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(),
-                     [this] { forms_.Project->AddCase(forms_.Form1->CurrentCase()); });
+                     [this] {
+                         // Named as the main window names it: the case's name or its file's.
+                         SizingCase sized = forms_.Form1->CurrentCase();
+                         if (sized.name().empty()) sized.SetName(forms_.Form1->CaseName());
+                         forms_.Project->AddCase(sized);
+                     });
     QObject::connect(form1_.get(), &TForm1::projectFileOpened, project_.get(), [this](const QString& file) {
         Guarded(messages_, [&] {
             if (!forms_.Project->MaySetChangesAside()) return;

@@ -221,7 +221,7 @@ void TForm1::BuildReportAction() {
     }
 }
 
-std::string TForm1::ReportCaseName() const {
+std::string TForm1::CaseName() const {
     if (openedCase_ && !openedCase_->name().empty()) return openedCase_->name();
     return caseFile_.isEmpty() ? std::string() : QFileInfo(caseFile_).completeBaseName().toStdString();
 }
@@ -930,7 +930,7 @@ void TForm1::SaveSizingReport() {
     const std::optional<EnergyResult> energy = EnergyOfShownTab();
     const EnergyResult* block = energy ? &*energy : nullptr;
     if (elevator) {
-        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, ReportCaseName());
+        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, CaseName());
         return;
     }
     // The profile goes with the report while the boxes still hold what it handed over.
@@ -939,7 +939,7 @@ void TForm1::SaveSizingReport() {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         profile = &handedProfile_->steps;
     }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, ReportCaseName());
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, CaseName());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -89,6 +89,9 @@ public:
     SizingCase CurrentCase() const;
     // The case file opened or saved last, or "".
     QString CaseFileName() const { return caseFile_; }
+    // The case's name: the opened case's own, else its file's ("lift-a"),
+    // else "". Reports and the project window name the case so.
+    std::string CaseName() const;
     // True when entries were typed since the case was opened or saved, or,
     // for a case never saved, since start-up or New.
     bool HasUnsavedChanges() const;
@@ -295,8 +298,7 @@ private:
     // The title: the case file's name and a mark while it has unsaved
     // changes ("lift-a.zun* — ZUN_ST"); "ZUN_ST" for a new case.
     void UpdateTitle();
-    // The name a report gives its case: the opened case's name, or its file's.
-    std::string ReportCaseName() const;
+
     // Opens a case file without asking (the caller asked).
     void LoadCaseFile(const QString& file);
     void RememberRecent(const QString& file);

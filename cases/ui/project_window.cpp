@@ -108,15 +108,6 @@ bool ProjectWindow::MaySetChangesAside() {
     return false;
 }
 
-void ProjectWindow::ShowBeside(const QWidget* mainWindow) {
-    const bool first = !placed();
-    ShowToFront(mainWindow);
-    if (first && mainWindow) {
-        move(mainWindow->frameGeometry().left() + 40, mainWindow->frameGeometry().top() + 40);
-        KeepOnScreen();
-    }
-}
-
 void ProjectWindow::AddCase(const SizingCase& sized) {
     SizingCase added = sized;
     if (added.name().empty()) added.SetName("Case " + std::to_string(project_.cases.size() + 1));

@@ -23,8 +23,6 @@ class ProjectWindow : public ZunWindow {
 public:
     ProjectWindow(MessageSink& messages, FileNameSource& files, TableSource tables);
 
-    void ShowBeside(const QWidget* mainWindow);
-
     // Adds a case (the main window's entries) and sizes it.
     void AddCase(const zun::SizingCase& sized);
     void RemoveSelected();

@@ -37,6 +37,19 @@ void ZunWindow::ShowToFront(const QWidget* anchor) {
     activateWindow();
 }
 
+void ZunWindow::ShowBeside(const QWidget* mainWindow) {
+    const bool first = !placed_;
+    ShowToFront(mainWindow);
+    if (!first || !mainWindow) return;
+    const QRect main = mainWindow->frameGeometry();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int width = frameGeometry().width();
+    int x = main.right() + 8;
+    if (x + width > area.right() + 1 && main.left() - 8 - width >= area.left()) x = main.left() - 8 - width;
+    move(x, main.top());
+    KeepOnScreen();
+}
+
 void ZunWindow::SetOverallWidth(int width) {
     const int frame = frameGeometry().width() - geometry().width();
     formSize_.setWidth(width - frame);

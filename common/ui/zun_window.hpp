@@ -15,6 +15,10 @@ public:
     // it is placed centred over `anchor`, or on the screen without one; later
     // it reappears where it was left.
     void ShowToFront(const QWidget* anchor);
+    // Shows the window beside `mainWindow` the first time, not over its
+    // entries: right of it where the screen has room, else left of it,
+    // else as far right as the screen goes; later where it was left.
+    void ShowBeside(const QWidget* mainWindow);
 
     // Sets the overall width, frame included; the left edge stays unless
     // the window would then reach beyond the screen.

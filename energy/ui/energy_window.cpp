@@ -172,21 +172,6 @@ EnergyWindow::EnergyWindow()
     Recompute();
 }
 
-void EnergyWindow::ShowBeside(const QWidget* mainWindow) {
-    const bool first = !placed();
-    ShowToFront(mainWindow);
-    if (!first || !mainWindow) return;
-    // Right of the main window where the screen has room, else left of it,
-    // else as far right as the screen goes.
-    const QRect main = mainWindow->frameGeometry();
-    const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int width = frameGeometry().width();
-    int x = main.right() + 8;
-    if (x + width > area.right() + 1 && main.left() - 8 - width >= area.left()) x = main.left() - 8 - width;
-    move(x, main.top());
-    KeepOnScreen();
-}
-
 QLineEdit* EnergyWindow::Entry(const std::string& option) const {
     const auto at = entries_.find(option);
     return at == entries_.end() ? nullptr : at->second;

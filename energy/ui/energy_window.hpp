@@ -27,10 +27,6 @@ class EnergyWindow : public ZunWindow {
 public:
     EnergyWindow();
 
-    // Shows the window to the right of `mainWindow` the first time, as the
-    // other windows are shown later.
-    void ShowBeside(const QWidget* mainWindow);
-
     // The calculation the figures come from; nothing when the tab shown
     // has none that ran to its end.
     void SetCase(std::shared_ptr<const EnergyCase> sized);

@@ -3,6 +3,7 @@
 // project saved and opened through the file-name seam; the project report
 // lists every case on its summary page and follows with each case's report.
 #include <QAction>
+#include <QScreen>
 
 #include "cases/ui/project_window.hpp"
 #include "program_fixture.hpp"
@@ -127,6 +128,24 @@ TEST_F(ProjectWindowTest, UnsavedChangesOfTheProjectAreAskedAbout) {
     files_.names.push_back(Name("t.zunproj"));
     EXPECT_TRUE(f().close());
     EXPECT_EQ(ReadProjectFile((Folder() / "t.zunproj").string()).cases[1].name(), "Lift A");
+}
+
+// A case added from the main window takes the case's name or its file's
+// name; the project window opens beside the main window, not over it.
+TEST_F(ProjectWindowTest, AnAddedCaseIsNamedAndTheWindowOpensBeside) {
+    examples::Enter(f(), examples::SimpleDuty());
+    files_.names.push_back(Name("lift-a.zun"));
+    f().SaveCaseAs();
+    // The main window at the left edge: room on its right.
+    const QRect area = f().screen()->availableGeometry();
+    f().move(area.topLeft());
+    f().ProjectAction->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(p().frameGeometry().intersects(f().frameGeometry()));
+    EXPECT_TRUE(area.contains(p().frameGeometry()));
+    p().AddButton->click();
+    ASSERT_EQ(p().project().cases.size(), 1u);
+    EXPECT_EQ(p().project().cases[0].name(), "lift-a");
 }
 
 }  // namespace
