@@ -62,6 +62,9 @@ void ZunWindow::SetOverallWidth(int width) {
 }
 
 void ZunWindow::FitIntoArea(const QRect& area) {
+    // Only a form of controls placed by hand moves into a scroll area; a
+    // window laid out by a layout keeps it.
+    if (layout()) return;
     const QMargins margins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                            frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
     const QSize room(area.width() - margins.left() - margins.right(), area.height() - margins.top() - margins.bottom());

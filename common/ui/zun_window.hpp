@@ -28,9 +28,9 @@ public:
 
     // Moves the window left or up as far as needed to lie inside the
     // screen's available area; a window larger than the area keeps its top
-    // left corner (the title bar) on it, and its form is then shown in a
-    // scroll area as large as the area allows, so that every control stays
-    // reachable. A window that fits has no scroll area.
+    // left corner (the title bar) on it, and its form of placed controls is
+    // then shown in a scroll area as large as the area allows, so that every
+    // control stays reachable. A window that fits has no scroll area.
     void KeepOnScreen();
 
     // The scroll area around the form, while the window does not fit.

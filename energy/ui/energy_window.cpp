@@ -120,6 +120,7 @@ EnergyWindow::EnergyWindow()
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             grid->addRow(QString::fromUtf8(row.label), value);
             figures_[row.key] = value;
+            figureRows_[value] = grid;
         }
         right->addWidget(group);
     };
@@ -229,6 +230,8 @@ void EnergyWindow::Recompute() {
     if (!case_) {
         source_->setText(QStringLiteral("No calculation on the tab shown has run to its end: calculate first, "
                                         "and the figures appear here."));
+        // Every figure's name, to say what will appear.
+        for (const auto& [value, grid] : figureRows_) grid->setRowVisible(value, true);
         return;
     }
     const QString model = case_->model.empty() ? QStringLiteral("no model") : QString::fromStdString(case_->model);
@@ -241,7 +244,8 @@ void EnergyWindow::Recompute() {
     QStringList errors;
     for (const std::string& error : block.entryErrors) errors << QString::fromStdString(ErrorBoxText(error));
     if (block.failure) errors << QString::fromStdString(ErrorBoxText(block.failure->text()));
-    error_->setText(errors.join(QLatin1Char('\n')));
+    // A refused entry first; otherwise what Show said (a missing entry).
+    if (!errors.isEmpty()) error_->setText(errors.join(QLatin1Char('\n')));
 }
 
 void EnergyWindow::Show(const EnergyResult& r) {
@@ -264,6 +268,8 @@ void EnergyWindow::Show(const EnergyResult& r) {
     figures_["heat_kwh_per_year"]->setText(FigureText(r.heatKwhPerYear, "kWh"));
     figures_["heat_average_power"]->setText(FigureText(r.heatAverageWatts, "W"));
     if (!r.notes.empty()) error_->setText(QString::fromStdString(r.notes.front()) + QStringLiteral("."));
+    // A figure that does not apply (no price, another kind) is left out.
+    for (const auto& [value, grid] : figureRows_) grid->setRowVisible(value, value->text() != QStringLiteral("—"));
 
     if (r.hasCategories) {
         bars_->remove(0, bars_->count());

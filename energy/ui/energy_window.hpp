@@ -17,6 +17,8 @@ class QChartView;
 class QComboBox;
 class QGroupBox;
 
+class QFormLayout;
+
 namespace zun::ui {
 
 inline constexpr const char* kEnergyWindowText = "Energy and payback…";
@@ -57,6 +59,7 @@ private:
     std::map<std::string, QWidget*> rows_;  // the row of an entry that only one kind has
     QComboBox* category_ = nullptr;
     std::map<std::string, QLabel*> figures_;
+    std::map<QLabel*, QFormLayout*> figureRows_;  // the form each figure's row is in
     QLabel* source_ = nullptr;
     QLabel* error_ = nullptr;
     QChartView* chart_ = nullptr;

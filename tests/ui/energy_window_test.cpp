@@ -99,6 +99,20 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
+// Figures that do not apply are left out, not shown as "—": the round
+// trip of a simple duty, the savings without a price.
+TEST_F(EnergyWindowTest, FiguresThatDoNotApplyAreLeftOut) {
+    examples::Enter(f(), examples::SimpleDuty());
+    Click(f().SpeedButton1);
+    w().Entry("hours-per-year")->setText("2000");
+    EXPECT_FALSE(w().Figure("round_trip_energy")->isVisibleTo(&w()));
+    EXPECT_FALSE(w().Figure("savings_per_year")->isVisibleTo(&w()));
+    EXPECT_TRUE(w().Figure("kwh_per_year")->isVisibleTo(&w()));
+    EXPECT_TRUE(w().Figure("peak_power")->isVisibleTo(&w()));
+    w().Entry("energy-price")->setText("0.3");
+    EXPECT_TRUE(w().Figure("savings_per_year")->isVisibleTo(&w()));
+}
+
 TEST_F(EnergyWindowTest, FollowsTheTabShownAndRemembersTheEntries) {
     examples::Enter(f(), examples::SimpleDuty());
     Click(f().SpeedButton1);
