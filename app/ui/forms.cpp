@@ -63,9 +63,18 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     });
     // Closing the program asks for the project's unsaved changes too.
     form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
-    QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(), [this](const SizingCase& sized) {
-        Guarded(messages_, [&] { forms_.Form1->OpenSizingCase(sized); });
-    });
+    QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(),
+                     [this](const SizingCase& sized, int row) {
+                         Guarded(messages_, [&] { forms_.Form1->OpenProjectCase(sized, row); });
+                     });
+    // A case opened from the project goes back to its row.
+    QObject::connect(form1_.get(), &TForm1::updateInProjectRequested, project_.get(),
+                     [this](int row, const SizingCase& sized) {
+                         Guarded(messages_, [&] {
+                             forms_.Project->UpdateCase(row, sized);
+                             forms_.Project->ShowBeside(forms_.Form1);
+                         });
+                     });
 }
 
 ZunProgram::~ZunProgram() = default;

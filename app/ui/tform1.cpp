@@ -205,6 +205,13 @@ void TForm1::BuildReportAction() {
     ProjectAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ProjectAction);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
+    UpdateInProjectAction = new QAction(QStringLiteral("Update in project"), this);
+    UpdateInProjectAction->setObjectName(QStringLiteral("UpdateInProjectAction"));
+    UpdateInProjectAction->setEnabled(false);
+    addAction(UpdateInProjectAction);
+    connect(UpdateInProjectAction, &QAction::triggered, this, [this] {
+        if (projectRow_) emit updateInProjectRequested(*projectRow_, CurrentCase());
+    });
     // The panels' menu from the keyboard too: Shift+F10 and the Menu key.
     ContextMenuAction = new QAction(QStringLiteral("Menu"), this);
     ContextMenuAction->setObjectName(QStringLiteral("ContextMenuAction"));
@@ -218,6 +225,7 @@ void TForm1::BuildReportAction() {
         panel->addAction(SaveReportAction);
         panel->addAction(EnergyAction);
         panel->addAction(ProjectAction);
+        panel->addAction(UpdateInProjectAction);
     }
 }
 
@@ -475,6 +483,8 @@ void TForm1::NewCase() {
     lastElevator_.reset();
     handedProfile_.reset();
     openedCase_.reset();
+    projectRow_.reset();
+    UpdateInProjectAction->setEnabled(false);
     caseFile_.clear();
     savedText_.reset();
     PageControl1->setCurrentWidget(TabSheet1);
@@ -506,7 +516,16 @@ void TForm1::OpenSizingCase(const SizingCase& sized) {
     OpenCaseAndCalculate(sized, QString());
 }
 
+void TForm1::OpenProjectCase(const SizingCase& sized, int row) {
+    if (!MaySetChangesAside()) return;
+    OpenCaseAndCalculate(sized, QString());
+    projectRow_ = row;
+    UpdateInProjectAction->setEnabled(true);
+}
+
 void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) {
+    projectRow_.reset();
+    UpdateInProjectAction->setEnabled(false);
     openedCase_ = sized;
     caseFile_ = file;
     FillFromCase(sized);

@@ -101,6 +101,11 @@ public:
 
     // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
     QAction* EnergyAction;
+    // "Update in project": a case opened from the project window goes back
+    // to its row (enabled only for such a case).
+    QAction* UpdateInProjectAction;
+    // Opens a case of the project window's row `row`.
+    void OpenProjectCase(const SizingCase& sized, int row);
     // The result panels' context menu from the keyboard (Shift+F10, Menu).
     QAction* ContextMenuAction;
     void ShowResultMenu();
@@ -249,6 +254,8 @@ signals:
     // A project (.zunproj, JSON Lines of cases) was dropped or named: the
     // project window opens it.
     void projectFileOpened(const QString& file);
+    // The case opened from the project's row `row`, as the entries now hold it.
+    void updateInProjectRequested(int row, const zun::SizingCase& sized);
     // An opened case brings working-condition steps.
     void profileOpened(const zun::WorkingConditionProfile& steps);
     // An opened case brings energy entries.
@@ -336,6 +343,7 @@ private:
     std::optional<std::string> savedText_;  // the case as last opened or saved
     std::string pristine_[2];               // each page's case at start-up or New
     std::function<bool()> closeGuard_;
+    std::optional<int> projectRow_;  // the project row the open case came from
     std::optional<WorkingConditionProfile> shownSteps_;  // the grid's steps, as last announced
 };
 

@@ -119,6 +119,22 @@ void ProjectWindow::AddCase(const SizingCase& sized) {
     Table->selectRow(Table->rowCount() - 1);
 }
 
+void ProjectWindow::UpdateCase(int row, const SizingCase& sized) {
+    if (row < 0 || row >= static_cast<int>(project_.cases.size())) {
+        AddCase(sized);
+        return;
+    }
+    const auto k = static_cast<std::size_t>(row);
+    SizingCase updated = sized;
+    if (updated.name().empty()) updated.SetName(project_.cases[k].name());
+    project_.cases[k] = updated;
+    SizingProject one;
+    one.cases.push_back(updated);
+    if (k < outcomes_.size()) outcomes_[k] = SizeProject(one, tables_, TableSha256Of).front();
+    ShowRows();
+    Table->selectRow(row);
+}
+
 void ProjectWindow::RemoveSelected() {
     const int row = Table->currentRow();
     if (row < 0 || row >= static_cast<int>(project_.cases.size())) return;
@@ -133,7 +149,7 @@ void ProjectWindow::OpenSelected() {
         messages_.Information(QStringLiteral("Choose a case in the table first"));
         return;
     }
-    emit openCaseRequested(project_.cases[static_cast<std::size_t>(row)]);
+    emit openCaseRequested(project_.cases[static_cast<std::size_t>(row)], row);
 }
 
 void ProjectWindow::SizeAll() {

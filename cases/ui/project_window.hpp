@@ -25,6 +25,9 @@ public:
 
     // Adds a case (the main window's entries) and sizes it.
     void AddCase(const zun::SizingCase& sized);
+    // Puts a case edited in the main window back at its row and sizes it;
+    // a row that is no longer there takes it as a new case.
+    void UpdateCase(int row, const zun::SizingCase& sized);
     void RemoveSelected();
     void OpenSelected();
     void SizeAll();
@@ -55,8 +58,8 @@ public:
 signals:
     // The user asks to add the main window's entries as a case.
     void addCurrentRequested();
-    // The user asks to open a case in the main window.
-    void openCaseRequested(const zun::SizingCase& sized);
+    // The user asks to open a case (the project's row `row`) in the main window.
+    void openCaseRequested(const zun::SizingCase& sized, int row);
 
 private:
     void ShowRows();

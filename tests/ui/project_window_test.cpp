@@ -148,5 +148,26 @@ TEST_F(ProjectWindowTest, AnAddedCaseIsNamedAndTheWindowOpensBeside) {
     EXPECT_EQ(p().project().cases[0].name(), "lift-a");
 }
 
+// A case opened from the project, edited in the main window, goes back to
+// its row ("Update in project"), not as a new one.
+TEST_F(ProjectWindowTest, ACaseOpenedFromTheProjectIsUpdatedInPlace) {
+    AddSimpleAndElevator();
+    p().Table->item(1, 0)->setText("Lift A");
+    EXPECT_FALSE(f().UpdateInProjectAction->isEnabled());
+    messages_.answer = MessageSink::Answer::Discard;
+    p().Table->selectRow(1);
+    p().OpenCaseButton->click();
+    EXPECT_TRUE(f().UpdateInProjectAction->isEnabled());
+    EXPECT_TRUE(f().Panel6->actions().contains(f().UpdateInProjectAction));
+    f().Edit4->setText("1100");
+    f().UpdateInProjectAction->trigger();
+    ASSERT_EQ(p().project().cases.size(), 2u);
+    EXPECT_EQ(p().project().cases[1].ElevatorInputs().maxLoad, "1100");
+    EXPECT_EQ(p().project().cases[1].name(), "Lift A");
+    EXPECT_EQ(p().Table->item(1, 0)->text(), "Lift A");
+    f().NewCase();
+    EXPECT_FALSE(f().UpdateInProjectAction->isEnabled());
+}
+
 }  // namespace
 }  // namespace zun::ui::test
