@@ -442,16 +442,8 @@ std::optional<SizingCase::Kind> TForm1::KindToSave() {
 }
 
 bool TForm1::MaySetChangesAside() {
-    if (!HasUnsavedChanges()) return true;
     const QString name = caseFile_.isEmpty() ? QStringLiteral("The case") : QFileInfo(caseFile_).fileName();
-    switch (messages_.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
-        case MessageSink::Answer::Save:
-            SaveCase();
-            return !HasUnsavedChanges();
-        case MessageSink::Answer::Discard: return true;
-        case MessageSink::Answer::Cancel: return false;
-    }
-    return false;
+    return MaySetAside(messages_, name, [this] { return HasUnsavedChanges(); }, [this] { SaveCase(); });
 }
 
 void TForm1::NewCase() {

@@ -96,16 +96,8 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
 bool ProjectWindow::HasUnsavedChanges() const { return project_.Text() != savedText_; }
 
 bool ProjectWindow::MaySetChangesAside() {
-    if (!HasUnsavedChanges()) return true;
     const QString name = file_.isEmpty() ? QStringLiteral("The project") : QFileInfo(file_).fileName();
-    switch (messages_.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
-        case MessageSink::Answer::Save:
-            SaveProject();
-            return !HasUnsavedChanges();
-        case MessageSink::Answer::Discard: return true;
-        case MessageSink::Answer::Cancel: return false;
-    }
-    return false;
+    return MaySetAside(messages_, name, [this] { return HasUnsavedChanges(); }, [this] { SaveProject(); });
 }
 
 void ProjectWindow::AddCase(const SizingCase& sized) {

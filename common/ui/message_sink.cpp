@@ -48,6 +48,19 @@ std::optional<int> MessageBoxSink::AskChoice(const QString& text, const QStringL
     return std::nullopt;
 }
 
+bool MaySetAside(MessageSink& messages, const QString& name, const std::function<bool()>& unsaved,
+                 const std::function<void()>& save) {
+    if (!unsaved()) return true;
+    switch (messages.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
+        case MessageSink::Answer::Save:
+            save();
+            return !unsaved();
+        case MessageSink::Answer::Discard: return true;
+        case MessageSink::Answer::Cancel: return false;
+    }
+    return false;
+}
+
 void Guarded(MessageSink& messages, const std::function<void()>& handler) {
     try {
         handler();

@@ -62,6 +62,12 @@ public:
     std::optional<int> choice;
 };
 
+// Before unsaved changes to `name` ("lift-a.zun", "The project") are lost:
+// asks Save / Discard / Cancel when `unsaved()` holds; Save runs `save`.
+// True when the changes may be set aside (none, saved, or discarded).
+bool MaySetAside(MessageSink& messages, const QString& name, const std::function<bool()>& unsaved,
+                 const std::function<void()>& save);
+
 // The application's title: the executable's name without its extension.
 QString ApplicationTitle();
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/ui/look.hpp"
+#include "test_settings.hpp"
 
 int main(int argc, char** argv) {
     // Offscreen, on a screen of 1920 × 1080 unless the test names another.
@@ -17,15 +18,9 @@ int main(int argc, char** argv) {
     setenv("LOCPATH", ZUN_LOCALE_DIR, 1);
     setenv("LC_ALL", ZUN_TEST_LOCALE, 1);
 #endif
-    // Settings (the folder last used) go to a folder of this run's own, not
-    // the user's, and start empty.
-    char settings[] = "/tmp/zun-settings-XXXXXX";
-    if (::mkdtemp(settings)) setenv("XDG_CONFIG_HOME", settings, 1);
+    const zun::ui::test::RunSettingsFolder settings;
     QApplication app(argc, argv);
     zun::ui::InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    std::error_code ignored;
-    std::filesystem::remove_all(settings, ignored);
-    return status;
+    return RUN_ALL_TESTS();
 }
