@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The layers point only down:
-#   core (common, rating, duty, elevator, inertia, help, energy, cases: no Qt)
-#     <- window kit (common/ui) <- each subsystem's windows (X/ui) <- app
-#   cli and web (the browser edition's binding) sit on the core alone.
+#   core (common, rating, duty, elevator, inertia, help, energy, cases,
+#   report: no Qt) <- window kit (common/ui) <- each subsystem's windows
+#   (X/ui) <- app; cli and web (the browser edition's binding) sit on the
+#   core alone.
+# Inside the core each module ranks above those it uses, and a subsystem's
+# windows use only core modules of their own rank or below: the project
+# window, which writes reports, lives above report/ in project/ui.
 # Fails, naming the file and line, when an include breaks these rules.
 #
 #   tests/check_layers.sh SOURCE_DIR
@@ -11,7 +15,15 @@ root="${1:?usage: check_layers.sh SOURCE_DIR}"
 cd "$root"
 
 core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|cases)/'
-windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases)/ui/'
+windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases|project)/ui/'
+declare -A rank=([common]=0 [help]=0 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [cases]=4
+                 [report]=5 [batch]=6 [project]=7)
+# The core module a path belongs to, or "".
+module_of() {
+  local top="${1%%/*}"
+  [[ "$1" == */* && -n "${rank[$top]+set}" && ! "$1" =~ /ui/ ]] && echo "$top"
+  return 0
+}
 qt='^#include[[:space:]]*<Q|^#include[[:space:]]*<Qt'
 status=0
 
@@ -36,8 +48,16 @@ while IFS= read -r file; do
     if [[ "$file" =~ $core && -z "$ui" ]]; then
       [[ "$text" =~ $qt ]] && complain "$where" "the core includes Qt ($text)"
       [[ "$target" =~ ^(app|cli)/ || "$target" =~ /ui/ ]] && complain "$where" "the core includes $target"
+      used="$(module_of "$target")"
+      if [[ -n "$used" && "$used" != "$top" ]] && (( rank[$used] >= rank[$top] )); then
+        complain "$where" "$top uses $used, which sits above it ($target)"
+      fi
     elif [[ -n "$ui" ]]; then
       [[ "$target" =~ ^(app|cli)/ ]] && complain "$where" "$ui/ui includes $target"
+      used="$(module_of "$target")"
+      if [[ -n "$used" ]] && (( rank[$used] > rank[$ui] )); then
+        complain "$where" "$ui/ui uses $used, which sits above $ui ($target)"
+      fi
       if [[ "$target" =~ $windows ]]; then
         other="${BASH_REMATCH[1]}"
         if [[ "$ui" == common && "$other" != common ]] || [[ "$ui" != common && "$other" != common && "$other" != "$ui" ]]; then

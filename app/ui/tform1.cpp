@@ -34,7 +34,7 @@
 #include "elevator/ui/cycle_charts.hpp"
 #include "elevator/elevator_model.hpp"
 #include "elevator/ui/elevator_view.hpp"
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/help_texts.hpp"
 #include "help/ui/tform3.hpp"

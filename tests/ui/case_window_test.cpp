@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cases/case_file.hpp"
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
 #include "support/window_examples.hpp"
 #include "support/zun_size_run.hpp"

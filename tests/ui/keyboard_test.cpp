@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <set>
 
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "common/ui/picture_button.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"

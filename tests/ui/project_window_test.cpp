@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QScreen>
 
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/window_examples.hpp"

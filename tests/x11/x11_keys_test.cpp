@@ -12,7 +12,7 @@
 
 #include "../ui/program_fixture.hpp"
 #include "cases/case_file.hpp"
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "report/sizing_report.hpp"
 #include "support/window_examples.hpp"

@@ -1,4 +1,4 @@
-#include "cases/ui/project_window.hpp"
+#include "project/ui/project_window.hpp"
 
 #include <QDir>
 #include <QFileInfo>

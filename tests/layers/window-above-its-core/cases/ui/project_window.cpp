@@ -1,0 +1,2 @@
+// A window of cases/ that writes reports: report/ sits above cases/.
+#include "report/sizing_report.hpp"
