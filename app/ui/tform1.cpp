@@ -140,7 +140,11 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
       forms_(forms),
       messages_(messages),
       tables_(std::move(tables)),
-      files_(files) {
+      files_(files),
+      document_(this,
+                {QStringLiteral("case"), QStringLiteral("cases"), QStringLiteral("ZUN cases (*.zun);;All files (*)"),
+                 {QStringLiteral(".zun")}},
+                messages, files, [this] { return CurrentCase().Text(); }) {
     setObjectName(QStringLiteral("Form1"));
     Image3 = Place<QLabel>(this, "Image3", 0, 0, 289, 121);
     Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
@@ -185,6 +189,13 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
     setAcceptDrops(true);
     RememberPristinePages();
+    // A case never saved is changed once a page holds entries typed since
+    // start-up or New; looking at the other tab changes nothing.
+    document_.SetChangedWhileNew([this] {
+        return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator);
+    });
+    document_.SetSave([this] { SaveCase(); });
+    document_.Started();
 }
 
 void TForm1::BuildReportAction() {
@@ -231,7 +242,7 @@ void TForm1::BuildReportAction() {
 
 std::string TForm1::CaseName() const {
     if (openedCase_ && !openedCase_->name().empty()) return openedCase_->name();
-    return caseFile_.isEmpty() ? std::string() : QFileInfo(caseFile_).completeBaseName().toStdString();
+    return document_.file().isEmpty() ? std::string() : QFileInfo(document_.file()).completeBaseName().toStdString();
 }
 
 void TForm1::ShowResultMenu() {
@@ -247,15 +258,10 @@ void TForm1::ShowResultMenu() {
 
 void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
     energyEntries_ = entries;
-    UpdateTitle();
+    document_.UpdateTitle();
 }
 
 namespace {
-
-const QString kCaseFilter = QStringLiteral("ZUN cases (*.zun);;All files (*)");
-constexpr int kRecentFiles = 8;
-
-QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
 
 QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
     auto* action = new QAction(text, owner);
@@ -277,10 +283,9 @@ void TForm1::BuildCaseActions() {
     SaveCaseAction = MakeAction(this, "SaveCaseAction", QStringLiteral("Save case"), QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QStringLiteral("Save case as…"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    RecentCasesAction = new QAction(QStringLiteral("Recent cases"), this);
+    RecentCasesAction = document_.RecentAction(QStringLiteral("Recent cases"),
+                                               [this](const QString& file) { OpenCaseFile(file); });
     RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
-    RecentCasesAction->setMenu(new QMenu(this));
-    FillRecentMenu();
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->insertActions(SaveReportAction,
                              {NewCaseAction, OpenCaseAction, SaveCaseAction, SaveCaseAsAction, RecentCasesAction});
@@ -345,24 +350,14 @@ bool TForm1::LastCalculationIsShown(SizingCase::Kind kind) const {
            SizingCase::FromSimple(lastSimple_->inputs).Text() == SizingCase::FromSimple(SimpleInputsShown()).Text();
 }
 
-void TForm1::UpdateTitle() {
-    const bool modified = HasUnsavedChanges();
-    if (caseFile_.isEmpty()) {
-        setWindowTitle(modified ? QStringLiteral("ZUN_ST[*]") : QStringLiteral("ZUN_ST"));
-    } else {
-        setWindowTitle(QFileInfo(caseFile_).fileName() + QStringLiteral("[*] — ZUN_ST"));
-    }
-    setWindowModified(modified);
-}
-
 void TForm1::SimpleEntriesChanged() {
-    UpdateTitle();
+    document_.UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Simple)) return;
     for (QLabel* panel : {Panel1, Panel2}) MarkStale(panel);
 }
 
 void TForm1::ElevatorEntriesChanged() {
-    UpdateTitle();
+    document_.UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Elevator)) return;
     for (QLabel* panel : {Panel3, Panel4, Panel5, Panel6}) MarkStale(panel);
 }
@@ -426,10 +421,7 @@ SizingCase TForm1::CurrentCase() const {
     return sized;
 }
 
-bool TForm1::HasUnsavedChanges() const {
-    if (savedText_) return CurrentCase().Text() != *savedText_;
-    return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator);
-}
+bool TForm1::HasUnsavedChanges() const { return document_.HasUnsavedChanges(); }
 
 std::optional<SizingCase::Kind> TForm1::KindToSave() {
     if (openedCase_) return openedCase_->kind();
@@ -441,13 +433,8 @@ std::optional<SizingCase::Kind> TForm1::KindToSave() {
     return *choice == 1 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
 }
 
-bool TForm1::MaySetChangesAside() {
-    const QString name = caseFile_.isEmpty() ? QStringLiteral("The case") : QFileInfo(caseFile_).fileName();
-    return MaySetAside(messages_, name, [this] { return HasUnsavedChanges(); }, [this] { SaveCase(); });
-}
-
 void TForm1::NewCase() {
-    if (!MaySetChangesAside()) return;
+    if (!document_.MaySetAside()) return;
     const ElevatorTexts defaults{};
     for (QLineEdit* e : {Edit3, Edit22, Edit1, Edit2, Edit4, Edit8, Edit5, Edit7, Edit11, Edit12, Edit14, Edit15, Edit16,
                          Edit17, Edit18, Edit19}) {
@@ -477,39 +464,35 @@ void TForm1::NewCase() {
     openedCase_.reset();
     projectRow_.reset();
     UpdateInProjectAction->setEnabled(false);
-    caseFile_.clear();
-    savedText_.reset();
     PageControl1->setCurrentWidget(TabSheet1);
     RememberPristinePages();
-    UpdateTitle();
+    document_.Started();
     AnnounceEnergyCase();
 }
 
 void TForm1::OpenCase() {
-    if (!MaySetChangesAside()) return;
-    const QString folder = Settings().value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
-    const QString name = files_.OpenFileName(this, QStringLiteral("Open case"), folder, kCaseFilter);
+    if (!document_.MaySetAside()) return;
+    const QString name = document_.AskOpenName(QStringLiteral("Open case"));
     if (name.isEmpty()) return;
     LoadCaseFile(name);  // already asked
 }
 
 void TForm1::OpenCaseFile(const QString& file) {
-    if (!MaySetChangesAside()) return;
+    if (!document_.MaySetAside()) return;
     LoadCaseFile(file);
 }
 
 void TForm1::LoadCaseFile(const QString& file) {
     OpenCaseAndCalculate(ReadCaseFile(file.toStdString()), file);
-    RememberRecent(file);
 }
 
 void TForm1::OpenSizingCase(const SizingCase& sized) {
-    if (!MaySetChangesAside()) return;
+    if (!document_.MaySetAside()) return;
     OpenCaseAndCalculate(sized, QString());
 }
 
 void TForm1::OpenProjectCase(const SizingCase& sized, int row) {
-    if (!MaySetChangesAside()) return;
+    if (!document_.MaySetAside()) return;
     OpenCaseAndCalculate(sized, QString());
     projectRow_ = row;
     UpdateInProjectAction->setEnabled(true);
@@ -519,10 +502,8 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
     projectRow_.reset();
     UpdateInProjectAction->setEnabled(false);
     openedCase_ = sized;
-    caseFile_ = file;
     FillFromCase(sized);
-    savedText_ = CurrentCase().Text();
-    UpdateTitle();
+    document_.Opened(file);
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -572,25 +553,20 @@ void TForm1::FillFromCase(const SizingCase& sized) {
 }
 
 void TForm1::SaveCase() {
-    if (caseFile_.isEmpty()) {
+    if (document_.file().isEmpty()) {
         SaveCaseAs();
         return;
     }
-    WriteCaseTo(caseFile_, CaseKind());
+    WriteCaseTo(document_.file(), CaseKind());
 }
 
 void TForm1::SaveCaseAs() {
     const auto kind = KindToSave();
     if (!kind) return;
-    QSettings settings = Settings();
-    const QString folder = settings.value(QStringLiteral("cases/folder"), QDir::homePath()).toString();
-    const QString proposed = caseFile_.isEmpty()
-                                 ? QDir(folder).filePath(*kind == SizingCase::Kind::Elevator ? QStringLiteral("elevator.zun")
-                                                                                            : QStringLiteral("current-selection.zun"))
-                                 : caseFile_;
-    QString name = files_.SaveFileName(this, QStringLiteral("Save case"), proposed, kCaseFilter);
+    const QString name = document_.AskSaveName(QStringLiteral("Save case"), *kind == SizingCase::Kind::Elevator
+                                                                              ? QStringLiteral("elevator.zun")
+                                                                              : QStringLiteral("current-selection.zun"));
     if (name.isEmpty()) return;
-    if (!name.endsWith(QStringLiteral(".zun"), Qt::CaseInsensitive)) name += QStringLiteral(".zun");
     WriteCaseTo(name, *kind);
 }
 
@@ -602,51 +578,8 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);
     openedCase_ = sized;
-    caseFile_ = file;
-    savedText_ = CurrentCase().Text();
-    Settings().setValue(QStringLiteral("cases/folder"), QFileInfo(file).absolutePath());
-    RememberRecent(file);
-    UpdateTitle();
+    document_.Saved(file);
     return true;
-}
-
-void TForm1::RememberRecent(const QString& file) {
-    QSettings settings = Settings();
-    QStringList recent = settings.value(QStringLiteral("cases/recent")).toStringList();
-    const QString path = QFileInfo(file).absoluteFilePath();
-    recent.removeAll(path);
-    recent.prepend(path);
-    while (recent.size() > kRecentFiles) recent.removeLast();
-    settings.setValue(QStringLiteral("cases/recent"), recent);
-    FillRecentMenu();
-}
-
-void TForm1::FillRecentMenu() {
-    QMenu* menu = RecentCasesAction->menu();
-    menu->clear();
-    menu->setToolTipsVisible(true);  // the whole path
-    const QStringList recent = Settings().value(QStringLiteral("cases/recent")).toStringList();
-    for (const QString& file : recent) {
-        QAction* action = menu->addAction(QFileInfo(file).fileName());
-        action->setToolTip(file);
-        action->setData(file);
-        connect(action, &QAction::triggered, this, [this, file] { Guarded(messages_, [&] { OpenRecent(file); }); });
-    }
-    RecentCasesAction->setEnabled(!recent.isEmpty());
-}
-
-void TForm1::OpenRecent(const QString& file) {
-    if (!QFileInfo::exists(file)) {
-        // Said, then taken off the list.
-        QSettings settings = Settings();
-        QStringList recent = settings.value(QStringLiteral("cases/recent")).toStringList();
-        recent.removeAll(file);
-        settings.setValue(QStringLiteral("cases/recent"), recent);
-        FillRecentMenu();
-        messages_.Information(QStringLiteral("%1 no longer exists; it is taken off the recent cases").arg(file));
-        return;
-    }
-    OpenCaseFile(file);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -955,7 +888,7 @@ void TForm1::SaveSizingReport() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool close = true;
-    Guarded(messages_, [&] { close = MaySetChangesAside() && (!closeGuard_ || closeGuard_()); });
+    Guarded(messages_, [&] { close = document_.MaySetAside() && (!closeGuard_ || closeGuard_()); });
     if (!close) {
         event->ignore();
         return;

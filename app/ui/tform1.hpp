@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
 #include <memory>
 #include <optional>
@@ -88,7 +89,7 @@ public:
     // typed entries (the tab shown when both or neither do).
     SizingCase CurrentCase() const;
     // The case file opened or saved last, or "".
-    QString CaseFileName() const { return caseFile_; }
+    QString CaseFileName() const { return document_.file(); }
     // The case's name: the opened case's own, else its file's ("lift-a"),
     // else "". Reports and the project window name the case so.
     std::string CaseName() const;
@@ -279,8 +280,6 @@ private:
     void BuildReportAction();
     void AnnounceEnergyCase();
     void BuildCaseActions();
-    // Asks before unsaved changes are lost; false when the user cancels.
-    bool MaySetChangesAside();
     bool WriteCaseTo(const QString& file, SizingCase::Kind kind);
     // The kind of the case the entries make (see CurrentCase).
     SizingCase::Kind CaseKind() const;
@@ -302,16 +301,9 @@ private:
     void SimpleEntriesChanged();
     void ElevatorEntriesChanged();
     void ConnectEntryChanges();
-    // The title: the case file's name and a mark while it has unsaved
-    // changes ("lift-a.zun* — ZUN_ST"); "ZUN_ST" for a new case.
-    void UpdateTitle();
 
     // Opens a case file without asking (the caller asked).
     void LoadCaseFile(const QString& file);
-    void RememberRecent(const QString& file);
-    void FillRecentMenu();
-    // Opens a recent case; one that no longer exists is said and dropped.
-    void OpenRecent(const QString& file);
     void FillFromCase(const SizingCase& sized);
     // The elevator pages' entry boxes and the texts they hold.
     std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> ElevatorBoxes() const;
@@ -338,13 +330,14 @@ private:
     };
     std::optional<HandedProfile> handedProfile_;
     EnergyEntries energyEntries_;
-    QString caseFile_;
     std::optional<SizingCase> openedCase_;
-    std::optional<std::string> savedText_;  // the case as last opened or saved
     std::string pristine_[2];               // each page's case at start-up or New
     std::function<bool()> closeGuard_;
     std::optional<int> projectRow_;  // the project row the open case came from
     std::optional<WorkingConditionProfile> shownSteps_;  // the grid's steps, as last announced
+    // The case's file: its name, the text it was opened or saved with, the
+    // title, the question, the recent files.
+    DocumentFile document_;
 };
 
 }  // namespace zun::ui

@@ -21,7 +21,6 @@
 namespace zun::ui {
 namespace {
 
-const QString kProjectFilter = QStringLiteral("ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)");
 enum Column { kName, kKind, kModel, kShare, kStatus, kEnergy, kColumns };
 
 QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
@@ -38,7 +37,12 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     : ZunWindow(QStringLiteral("Project"), QSize(820, 460), kWindow, PixelFont(kArial, 13)),
       messages_(messages),
       files_(files),
-      tables_(std::move(tables)) {
+      tables_(std::move(tables)),
+      document_(this,
+                {QStringLiteral("project"), QStringLiteral("projects"),
+                 QStringLiteral("ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)"),
+                 {QStringLiteral(".zunproj"), QStringLiteral(".jsonl")}},
+                messages, files, [this] { return project_.Text(); }) {
     setObjectName(QStringLiteral("ProjectWindow"));
     SetClosesOnEscape(true);
     auto* layout = new QVBoxLayout(this);
@@ -87,18 +91,19 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     ConnectGuarded(SaveButton, &QPushButton::clicked, this, messages_, &ProjectWindow::SaveProject);
     ConnectGuarded(ReportButton, &QPushButton::clicked, this, messages_, &ProjectWindow::WriteReport);
     connect(Table, &QTableWidget::itemChanged, this, &ProjectWindow::NameEdited);
-    connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& name) { project_.name = name.toStdString(); });
+    connect(NameEdit, &QLineEdit::textChanged, this, [this](const QString& name) {
+        project_.name = name.toStdString();
+        document_.UpdateTitle();
+    });
     project_.name = NameEdit->text().toStdString();
-    savedText_ = project_.Text();
+    document_.SetSave([this] { SaveProject(); });
+    document_.Started();
     ShowRows();
 }
 
-bool ProjectWindow::HasUnsavedChanges() const { return project_.Text() != savedText_; }
+bool ProjectWindow::HasUnsavedChanges() const { return document_.HasUnsavedChanges(); }
 
-bool ProjectWindow::MaySetChangesAside() {
-    const QString name = file_.isEmpty() ? QStringLiteral("The project") : QFileInfo(file_).fileName();
-    return MaySetAside(messages_, name, [this] { return HasUnsavedChanges(); }, [this] { SaveProject(); });
-}
+bool ProjectWindow::MaySetChangesAside() { return document_.MaySetAside(); }
 
 void ProjectWindow::AddCase(const SizingCase& sized) {
     SizingCase added = sized;
@@ -151,38 +156,27 @@ void ProjectWindow::SizeAll() {
 
 void ProjectWindow::OpenProject() {
     if (!MaySetChangesAside()) return;
-    const QString folder = Settings().value(QStringLiteral("projects/folder"), QDir::homePath()).toString();
-    const QString name = files_.OpenFileName(this, QStringLiteral("Open project"), folder, kProjectFilter);
+    const QString name = document_.AskOpenName(QStringLiteral("Open project"));
     if (!name.isEmpty()) OpenProjectFile(name);
 }
 
 void ProjectWindow::OpenProjectFile(const QString& file) {
     SizingProject opened = ReadProjectFile(file.toStdString());
     project_ = std::move(opened);
-    file_ = file;
     NameEdit->setText(QString::fromStdString(project_.name));
-    savedText_ = project_.Text();
-    Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(file).absolutePath());
+    document_.Opened(file);
     SizeAll();
 }
 
 void ProjectWindow::SaveProject() {
-    const QString folder = Settings().value(QStringLiteral("projects/folder"), QDir::homePath()).toString();
-    const QString proposed = file_.isEmpty() ? QDir(folder).filePath(NameEdit->text() + QStringLiteral(".zunproj")) : file_;
-    QString name = files_.SaveFileName(this, QStringLiteral("Save project"), proposed, kProjectFilter);
+    const QString name = document_.AskSaveName(QStringLiteral("Save project"), NameEdit->text() + QStringLiteral(".zunproj"));
     if (name.isEmpty()) return;
-    if (!name.endsWith(QStringLiteral(".zunproj"), Qt::CaseInsensitive) &&
-        !name.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive)) {
-        name += QStringLiteral(".zunproj");
-    }
     // Each case keeps what it gave when the project was saved.
     SizingProject saved = project_;
     for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k) saved.cases[k].SetSaved(outcomes_[k].saved);
     WriteProjectFile(name.toStdString(), saved);
     project_ = saved;
-    file_ = name;
-    savedText_ = project_.Text();
-    Settings().setValue(QStringLiteral("projects/folder"), QFileInfo(name).absolutePath());
+    document_.Saved(name);
 }
 
 void ProjectWindow::WriteReport() {
@@ -222,6 +216,7 @@ void ProjectWindow::ShowRows() {
         }
     }
     filling_ = false;
+    document_.UpdateTitle();
 }
 
 void ProjectWindow::NameEdited(QTableWidgetItem* item) {
@@ -231,6 +226,7 @@ void ProjectWindow::NameEdited(QTableWidgetItem* item) {
         project_.cases[row].SetName(item->text().toStdString());
         if (row < outcomes_.size()) outcomes_[row].name = item->text().toStdString();
     }
+    document_.UpdateTitle();
 }
 
 }  // namespace zun::ui

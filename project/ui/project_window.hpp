@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "cases/project_sizing.hpp"
+#include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
 
 namespace zun::ui {
@@ -70,8 +71,7 @@ private:
     TableSource tables_;
     SizingProject project_;
     std::vector<CaseOutcome> outcomes_;
-    QString file_;
-    std::string savedText_;  // the project as opened or saved
+    DocumentFile document_;  // the project's file, title and question
     bool filling_ = false;
 };
 

@@ -100,12 +100,18 @@ TEST_F(ProjectWindowTest, SavedOpenedAndReported) {
 // another project is opened, and when the program is closed.
 TEST_F(ProjectWindowTest, UnsavedChangesOfTheProjectAreAskedAbout) {
     EXPECT_FALSE(p().HasUnsavedChanges());
+    EXPECT_EQ(p().windowTitle(), "Project");
     AddSimpleAndElevator();
-    files_.names.push_back(Name("t.zunproj"));
+    EXPECT_TRUE(p().isWindowModified());
+    files_.names.push_back(Name("t"));  // the suffix is added
     p().SaveButton->click();
     EXPECT_FALSE(p().HasUnsavedChanges());
+    // The title names the file and marks unsaved changes, as the main window's does.
+    EXPECT_EQ(p().windowTitle(), "t.zunproj[*] — Project");
+    EXPECT_FALSE(p().isWindowModified());
     p().Table->item(1, 0)->setText("Lift A");
     EXPECT_TRUE(p().HasUnsavedChanges());
+    EXPECT_TRUE(p().isWindowModified());
 
     messages_.answer = MessageSink::Answer::Cancel;
     files_.names.push_back(Name("t.zunproj"));
