@@ -21,6 +21,7 @@ ElevatorSizing CaseOutcome::ElevatorSized() const {
 CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256) {
     CaseOutcome o;
     o.name = sized.name();
+    o.caseNotes = sized.notes();
     o.kind = sized.kind();
     try {
         const EnergyEntries entries = sized.Energy();

@@ -16,6 +16,7 @@ namespace zun {
 
 struct CaseOutcome {
     std::string name;
+    std::string caseNotes;  // the case's own notes, for its report
     SizingCase::Kind kind = SizingCase::Kind::Simple;
     std::optional<std::string> model;
     std::optional<double> sharePercent;  // selection current ÷ the model's limit × 100

@@ -51,7 +51,7 @@ int RunCase(const CaseOptions& o, Streams s) {
         const CaseOutcome& outcome = outcomes[k];
         const std::string name = sized.name().empty() ? "case " + std::to_string(k + 1) : sized.name();
         if (many && !o.json) s.out << (k ? "\n" : "") << "Case: " << PrintableText(name) << "\n";
-        SizingOutput output{.json = o.json, .report = o.report};
+        SizingOutput output{.json = o.json, .report = o.report, .notes = sized.notes()};
         if (many || !sized.name().empty()) output.name = sized.name();
         if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";
         if (many && outcome.failure && !output.name) output.name = name;

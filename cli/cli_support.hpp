@@ -77,6 +77,7 @@ struct SizingOutput {
     std::string report{};
     std::string saveCase{};
     std::optional<std::string> name{};
+    std::string notes{};  // a case file's notes, for the report's heading
 };
 
 // Sizes one case as zun-size simple and zun-size elevator do, printing it;

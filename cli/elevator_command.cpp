@@ -108,7 +108,7 @@ int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const Sizi
     const ElevatorResult& r = sized.result;
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
     if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
-    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy, o.name.value_or(""));
+    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy, {o.name.value_or(""), o.notes});
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {

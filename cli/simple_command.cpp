@@ -109,7 +109,8 @@ int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
     if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
     if (!o.report.empty()) {
-        WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr, o.name.value_or(""));
+        WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr,
+                          {o.name.value_or(""), o.notes});
     }
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";

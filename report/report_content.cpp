@@ -288,6 +288,27 @@ void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::
                {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
                                              : "not the shipped table: a table of its own (check it is the one intended)"}},
               false);
+    if (!facts.caseNotes.empty()) {
+        // The notes line by line, each shown as text, bounded.
+        constexpr std::size_t kNoteLines = 30;
+        constexpr std::size_t kNoteLineCharacters = 300;
+        std::string notes;
+        std::size_t lines = 0;
+        std::size_t start = 0;
+        while (start <= facts.caseNotes.size() && lines < kNoteLines) {
+            std::size_t end = facts.caseNotes.find('\n', start);
+            if (end == std::string::npos) end = facts.caseNotes.size();
+            std::string_view line(facts.caseNotes.data() + start, end - start);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (lines) notes += '\n';
+            notes += PrintableExcerpt(line, kNoteLineCharacters);
+            ++lines;
+            start = end + 1;
+        }
+        if (start < facts.caseNotes.size()) notes += "\n…";
+        doc.Heading("Notes");
+        doc.Paragraph(notes);
+    }
 }
 
 void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,

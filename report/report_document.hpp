@@ -61,6 +61,7 @@ struct ReportFacts {
     std::string tableSha256;         // lower-case hexadecimal
     bool shippedTable = false;       // the table that comes with the program
     std::string caseName;            // the case the report is of, "" for none
+    std::string caseNotes;           // the case's notes, "" for none
 };
 
 // A time as UTC in strftime's `format`.

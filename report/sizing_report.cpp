@@ -45,20 +45,22 @@ std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%
 }  // namespace
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
-                       const WorkingConditionProfile* profile, const EnergyResult* energy, const std::string& caseName) {
+                       const WorkingConditionProfile* profile, const EnergyResult* energy, const CaseHeading& heading) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     ReportFacts facts = GatherReportFacts(table);
-    facts.caseName = caseName;
+    facts.caseName = heading.name;
+    facts.caseNotes = heading.notes;
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawSimpleReport(doc, facts, table, in, r, profile, energy); });
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
-                         const EnergyResult* energy, const std::string& caseName) {
+                         const EnergyResult* energy, const CaseHeading& heading) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
     ReportFacts facts = GatherReportFacts(table);
-    facts.caseName = caseName;
+    facts.caseName = heading.name;
+    facts.caseNotes = heading.notes;
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawElevatorReport(doc, facts, table, t, r, energy); });
 }
@@ -96,6 +98,7 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName, co
             // Each case's pages name their case.
             ReportFacts named = facts;
             named.caseName = o.name.empty() ? "case " + std::to_string(k) : o.name;
+            named.caseNotes = o.caseNotes;
             if (o.simple && o.simple->table) {
                 doc.NewPage();
                 DrawSimpleReport(doc, named, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);

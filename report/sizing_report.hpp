@@ -30,12 +30,16 @@ inline constexpr const char* kReportNeedsCalculationText =
 // ended in an error, or did not get as far as a table, raises an Error and
 // writes nothing.
 // With an energy block, the report has a section "Energy and the
-// alternative". A case's name, when it has one, heads the report.
+// alternative". A case's name and notes, when it has them, head the report.
+struct CaseHeading {
+    std::string name;
+    std::string notes;
+};
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
                        const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
-                       const EnergyResult* energy = nullptr, const std::string& caseName = {});
+                       const EnergyResult* energy = nullptr, const CaseHeading& heading = {});
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
-                         const EnergyResult* energy = nullptr, const std::string& caseName = {});
+                         const EnergyResult* energy = nullptr, const CaseHeading& heading = {});
 
 // The project report: a summary page (every case with its model, its share
 // of the limit and its status, the table's path and SHA-256), then the

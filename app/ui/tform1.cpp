@@ -187,12 +187,14 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     ConnectHandlers();
     ConnectEntryChanges();
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
+    BuildCaseHeading();
     setAcceptDrops(true);
     RememberPristinePages();
     // A case never saved is changed once a page holds entries typed since
     // start-up or New; looking at the other tab changes nothing.
     document_.SetChangedWhileNew([this] {
-        return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator);
+        return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator) ||
+               !CaseNameEdit->text().isEmpty() || !CaseNotesEdit->toPlainText().isEmpty();
     });
     document_.SetSave([this] { SaveCase(); });
     document_.Started();
@@ -241,8 +243,29 @@ void TForm1::BuildReportAction() {
 }
 
 std::string TForm1::CaseName() const {
-    if (openedCase_ && !openedCase_->name().empty()) return openedCase_->name();
+    if (const std::string name = CaseNameEdit->text().trimmed().toStdString(); !name.empty()) return name;
     return document_.file().isEmpty() ? std::string() : QFileInfo(document_.file()).completeBaseName().toStdString();
+}
+
+std::string TForm1::CaseNotes() const { return CaseNotesEdit->toPlainText().toStdString(); }
+
+void TForm1::BuildCaseHeading() {
+    // Beside the banner, last in the keyboard's order: the entries come first.
+    CaseNameLabel = MakeLabel(this, "CaseNameLabel", QStringLiteral("Case name"), 300, 6, 100, 14);
+    CaseNameEdit = Place<QLineEdit>(this, "CaseNameEdit", 300, 28, 270, 24);
+    CaseNameEdit->setFont(PixelFont(kArial, 14));
+    CaseNameEdit->setPlaceholderText(QStringLiteral("the file's name when left empty"));
+    CaseNameEdit->setMaxLength(kCaseNameCharacters);
+    CaseNotesLabel = MakeLabel(this, "CaseNotesLabel", QStringLiteral("Notes"), 300, 54, 100, 14);
+    CaseNotesEdit = Place<QPlainTextEdit>(this, "CaseNotesEdit", 300, 76, 270, 40);
+    CaseNotesEdit->setFont(PixelFont(kArial, 13));
+    CaseNotesEdit->setTabChangesFocus(true);
+    CaseNotesEdit->setPlaceholderText(QStringLiteral("for the report's heading"));
+    CaseNameLabel->setBuddy(CaseNameEdit);
+    CaseNotesLabel->setBuddy(CaseNotesEdit);
+    // A name or a note is a change to the case, not to its results.
+    connect(CaseNameEdit, &QLineEdit::textChanged, this, [this] { document_.UpdateTitle(); });
+    connect(CaseNotesEdit, &QPlainTextEdit::textChanged, this, [this] { document_.UpdateTitle(); });
 }
 
 void TForm1::ShowResultMenu() {
@@ -418,7 +441,16 @@ SizingCase TForm1::CurrentCase() const {
         sized = SizingCase::FromJson(doc, "the opened case");
     }
     sized.SetEnergy(energyEntries_);
+    ApplyCaseHeading(sized);
     return sized;
+}
+
+void TForm1::ApplyCaseHeading(SizingCase& sized) const {
+    // An empty box leaves a case without the key as it was.
+    const std::string name = CaseNameEdit->text().trimmed().toStdString();
+    if (!name.empty() || sized.json().contains("name")) sized.SetName(name);
+    const std::string notes = CaseNotes();
+    if (!notes.empty() || sized.json().contains("notes")) sized.SetNotes(notes);
 }
 
 bool TForm1::HasUnsavedChanges() const { return document_.HasUnsavedChanges(); }
@@ -447,6 +479,8 @@ void TForm1::NewCase() {
     Edit21->setText(Text(defaults.pfGenerator));
     Edit20->setText(Text(defaults.vfdEfficiency));
     for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox2, ComboBox3}) box->setCurrentIndex(-1);
+    CaseNameEdit->clear();
+    CaseNotesEdit->clear();
     Panel7->setText(QStringLiteral("Current(A)"));
     if (CheckBox1->isChecked()) {
         CheckBox1->setChecked(false);
@@ -517,6 +551,8 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
 }
 
 void TForm1::FillFromCase(const SizingCase& sized) {
+    CaseNameEdit->setText(QString::fromStdString(sized.name()));
+    CaseNotesEdit->setPlainText(QString::fromStdString(sized.notes()));
     if (sized.kind() == SizingCase::Kind::Elevator) {
         const ElevatorTexts t = sized.ElevatorInputs();
         ComboBox3->setCurrentIndex(t.suspension ? static_cast<int>(*t.suspension) : -1);
@@ -574,6 +610,7 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     SizingCase sized = CaseOfPage(kind);
     if (openedCase_ && openedCase_->kind() == kind) sized = CurrentCase();
     sized.SetEnergy(energyEntries_);
+    ApplyCaseHeading(sized);
     // What the calculation gives for these entries now.
     sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);
@@ -874,7 +911,7 @@ void TForm1::SaveSizingReport() {
     const std::optional<EnergyResult> energy = EnergyOfShownTab();
     const EnergyResult* block = energy ? &*energy : nullptr;
     if (elevator) {
-        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, CaseName());
+        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, {CaseName(), CaseNotes()});
         return;
     }
     // The profile goes with the report while the boxes still hold what it handed over.
@@ -883,7 +920,7 @@ void TForm1::SaveSizingReport() {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         profile = &handedProfile_->steps;
     }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, CaseName());
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, {CaseName(), CaseNotes()});
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -38,6 +39,7 @@ class FileNameSource;
 // The result area starts at this x; the narrow view hides everything from it.
 inline constexpr int kNarrowWidth = 590;
 inline constexpr int kWideWidth = 1010;
+inline constexpr int kCaseNameCharacters = 120;
 
 class TForm1 : public ZunWindow {
     Q_OBJECT
@@ -90,9 +92,11 @@ public:
     SizingCase CurrentCase() const;
     // The case file opened or saved last, or "".
     QString CaseFileName() const { return document_.file(); }
-    // The case's name: the opened case's own, else its file's ("lift-a"),
+    // The case's name: the name box's, else the case file's ("lift-a"),
     // else "". Reports and the project window name the case so.
     std::string CaseName() const;
+    // The notes box's text: saved in the case, printed under the report's heading.
+    std::string CaseNotes() const;
     // True when entries were typed since the case was opened or saved, or,
     // for a case never saved, since start-up or New.
     bool HasUnsavedChanges() const;
@@ -136,6 +140,11 @@ public:
     MessageSink& messages() { return messages_; }
 
     QLabel* Image3;
+    // The case's name and notes, beside the banner.
+    QLabel* CaseNameLabel;
+    QLineEdit* CaseNameEdit;
+    QLabel* CaseNotesLabel;
+    QPlainTextEdit* CaseNotesEdit;
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;
@@ -280,6 +289,9 @@ private:
     void BuildReportAction();
     void AnnounceEnergyCase();
     void BuildCaseActions();
+    void BuildCaseHeading();
+    // The name and notes boxes into a case.
+    void ApplyCaseHeading(SizingCase& sized) const;
     bool WriteCaseTo(const QString& file, SizingCase::Kind kind);
     // The kind of the case the entries make (see CurrentCase).
     SizingCase::Kind CaseKind() const;

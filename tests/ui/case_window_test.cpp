@@ -15,6 +15,7 @@
 #include "cases/case_file.hpp"
 #include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/window_examples.hpp"
 #include "support/zun_size_run.hpp"
 
@@ -215,6 +216,40 @@ TEST_F(CaseWindow, TheTitleNamesTheFileAndMarksChanges) {
     EXPECT_TRUE(f().isWindowModified());
     f().Edit3->setText("20");
     EXPECT_FALSE(f().isWindowModified());
+}
+
+// The case's name and notes are typed beside the banner, saved with the
+// case, opened again, and head its report; an empty name is the file's.
+TEST_F(CaseWindow, TheCaseNameAndNotesAreSavedOpenedAndReported) {
+    f().CaseNameEdit->setText("Lift A");
+    EXPECT_TRUE(f().HasUnsavedChanges());  // a name alone is worth asking about
+    examples::Enter(f(), examples::SimpleDuty());
+    f().CaseNotesEdit->setPlainText("Hotel tower, west core\nOffer 2026-118");
+    SaveAs("named.zun");
+    const SizingCase saved = ReadCaseFile((Folder() / "named.zun").string());
+    EXPECT_EQ(saved.name(), "Lift A");
+    EXPECT_EQ(saved.notes(), "Hotel tower, west core\nOffer 2026-118");
+
+    f().SpeedButton1->click();
+    const auto pdf = Folder() / "named.pdf";
+    files_.names.push_back(QString::fromStdString(pdf.string()));
+    f().SaveSizingReport();
+    const std::string text = zun::test::PdfText(pdf);
+    EXPECT_NE(text.find("Current selection · Lift A · ZUN_ST"), std::string::npos) << text;
+    EXPECT_NE(text.find("Notes"), std::string::npos);
+    EXPECT_NE(text.find("Hotel tower, west core"), std::string::npos);
+    EXPECT_NE(text.find("Offer 2026-118"), std::string::npos);
+
+    f().NewCase();
+    EXPECT_TRUE(f().CaseNameEdit->text().isEmpty());
+    EXPECT_TRUE(f().CaseNotesEdit->toPlainText().isEmpty());
+    Open("named.zun");
+    EXPECT_EQ(f().CaseNameEdit->text(), "Lift A");
+    EXPECT_EQ(f().CaseNotesEdit->toPlainText(), "Hotel tower, west core\nOffer 2026-118");
+    EXPECT_FALSE(f().HasUnsavedChanges());
+    f().CaseNameEdit->clear();
+    EXPECT_TRUE(f().HasUnsavedChanges());
+    EXPECT_EQ(f().CaseName(), "named");
 }
 
 // A recent case that no longer exists is said and taken off the list; each
