@@ -124,5 +124,45 @@ TEST_F(X11Keys, TheTitleBarStaysOnTheScreenAndTheFormReachable) {
     }
 }
 
+// The window manager's title bar shows the case's file and, while there
+// are unsaved changes, the mark; the name box holds the case's name.
+TEST_F(X11Keys, TheTitleBarNamesTheCaseFile) {
+    const std::filesystem::path file = Folder() / "lift-a.zun";
+    examples::Enter(f(), examples::Elevator());
+    f().CaseNameEdit->setText("Lift A, hotel west core");
+    f().CaseNotesEdit->setPlainText("Offer 2026-118: two 1000 kg lifts");
+    files_.names.push_back(QString::fromStdString(file.string()));
+    f().SaveCaseAs();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    f().NewCase();
+    // Opened as a user opens it: its tab shown, calculated once.
+    f().OpenCaseFile(QString::fromStdString(file.string()));
+    TakeBoxes();
+    EXPECT_EQ(f().CaseNameEdit->text(), "Lift A, hotel west core");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 5000));
+    f().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f(), 5000));
+    // What the X server holds as the window's name.
+    auto xTitle = [] {
+        std::string title;
+        if (FILE* pipe = popen("xdotool getactivewindow getwindowname", "r")) {
+            char line[256];
+            while (fgets(line, sizeof line, pipe)) title += line;
+            pclose(pipe);
+        }
+        while (!title.empty() && title.back() == '\n') title.pop_back();
+        return title;
+    };
+    EXPECT_TRUE(Within([&] { return xTitle() == "lift-a.zun — ZUN_ST"; })) << xTitle();
+    // ZUN_X11_TITLE_SHOT=FILE.png keeps a picture of the window, frame and all.
+    if (const QString shot = qEnvironmentVariable("ZUN_X11_TITLE_SHOT"); !shot.isEmpty()) {
+        QTest::qWait(300);
+        const QRect frame = f().frameGeometry();
+        f().screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(shot);
+    }
+    f().Edit4->setText("1100");
+    EXPECT_TRUE(Within([&] { return xTitle() == "lift-a.zun* — ZUN_ST"; })) << xTitle();
+}
+
 }  // namespace
 }  // namespace zun::ui::test
