@@ -47,6 +47,8 @@ nlohmann::json SimpleResultJson(const SimpleSelectionResult& r) {
     if (r.selectionCurrent) j["selection_current"] = SingleJson(*r.selectionCurrent);
     j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
     j["messages"] = r.messages;
+    if (!r.notes.empty()) j["notes"] = r.notes;
+    if (!r.warnings.empty()) j["warnings"] = r.warnings;
     return j;
 }
 
@@ -77,6 +79,8 @@ nlohmann::json ElevatorResultJson(const ElevatorResult& r) {
     j["energy_per_round_trip"] = ReturnedEnergy(r.currents, *r.inputs);
     j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
     j["messages"] = r.messages;
+    if (!r.notes.empty()) j["notes"] = r.notes;
+    if (!r.warnings.empty()) j["warnings"] = r.warnings;
     const CyclePoints& ch = *r.charts;
     j["chart"] = {
         {"current_axis", {ch.currentMin, ch.currentMax}},

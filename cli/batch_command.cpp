@@ -292,7 +292,8 @@ private:
             const auto energyResults = EnergyResultColumns();
             if (o_.format == "csv" && (std::find(results.begin(), results.end(), name) != results.end() ||
                                        std::find(energyResults.begin(), energyResults.end(), name) != energyResults.end() ||
-                                       name == "messages" || name == "error" || name == "error_column")) {
+                                       name == "messages" || name == "notes" || name == "warnings" || name == "error" ||
+                                       name == "error_column")) {
                 throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) +
                                       "' has the name of a result column; rename it"};
             }
@@ -337,6 +338,8 @@ private:
             const auto energy = EnergyResultColumns();
             head.insert(head.end(), energy.begin(), energy.end());
             head.push_back("messages");
+            head.push_back("notes");
+            head.push_back("warnings");
             head.push_back("error");
             head.push_back("error_column");
             AppendRow(output_.Buffer(), head);
@@ -366,6 +369,8 @@ private:
         std::string error;
         std::string errorColumn;  // the input column the error is about
         std::vector<std::string> messages;
+        std::vector<std::string> notes;
+        std::vector<std::string> warnings;
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
         std::optional<EnergyResult> energy;
@@ -391,6 +396,8 @@ private:
                 ElevatorSizing sized = given_ ? given_->ElevatorSized() : SizeElevatorCase(texts, entries, tables_);
                 elevator = ElevatorRow{texts, std::move(sized.result)};
                 messages = elevator->result.messages;
+                notes = elevator->result.notes;
+                warnings = elevator->result.warnings;
                 energy = std::move(sized.energy);
                 failure = std::move(sized.failure);
             } else {
@@ -398,6 +405,8 @@ private:
                 SimpleSizing sized = given_ ? given_->SimpleSized() : SizeSimpleCase(in, entries, tables_);
                 simple = SimpleRow{in, std::move(sized.result)};
                 messages = simple->result.messages;
+                notes = simple->result.notes;
+                warnings = simple->result.warnings;
                 energy = std::move(sized.energy);
                 failure = std::move(sized.failure);
             }
@@ -437,6 +446,8 @@ private:
             energyCells.resize(EnergyResultColumns().size());
             out.insert(out.end(), energyCells.begin(), energyCells.end());
             out.push_back(Joined(messages, " | "));
+            out.push_back(Joined(notes, " | "));
+            out.push_back(Joined(warnings, " | "));
             out.push_back(error);
             out.push_back(errorColumn);
             AppendRow(output_.Buffer(), out);
@@ -447,6 +458,8 @@ private:
                              elevator_, std::nullopt);
             }
             j["messages"] = messages;
+            // A failed row keeps its warnings: they may explain the error.
+            if (!error.empty() && !warnings.empty()) j["warnings"] = warnings;
             j["row"] = rows_;
             if (!passThrough_.empty()) {
                 nlohmann::json passed = nlohmann::json::object();

@@ -64,6 +64,8 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
         out << "  Selection current       " << FormatSingle(q->selectionCurrent) << " A\n";
     }
     for (const auto& m : r.messages) out << "  Message                 " << m << "\n";
+    for (const auto& n : r.notes) out << "  Note                    " << n << "\n";
+    for (const auto& w : r.warnings) out << "  Warning                 " << w << "\n";
     if (r.model) {
         out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit) << " A"
             << HeadroomText(r.requirement->selectionCurrent, RequirementPermissibleCurrents(*r.requirement),
@@ -107,7 +109,10 @@ int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const Tab
 int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const SizingOutput& o, Streams s) {
     const ElevatorResult& r = sized.result;
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
-    if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
+    if (sized.failure) {
+        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        return ReportFailure(s.err, *sized.failure, o.name);
+    }
     if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy, {o.name.value_or(""), o.notes});
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";

@@ -52,6 +52,8 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
     line("Temperature factor", FormatSingle(*r.temperatureFactor));
     if (r.temperatureText) line("Temperature used", *r.temperatureText + " ℃ (corrected)");
     for (const auto& m : r.messages) line("Message", m);
+    for (const auto& n : r.notes) line("Note", n);
+    for (const auto& w : r.warnings) line("Warning", w);
     if (!in.voltage) {
         line("Model", "none selected: no voltage class chosen");
         return;
@@ -107,7 +109,10 @@ int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, co
 int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const SizingOutput& o, Streams s) {
     const SimpleSelectionResult& r = sized.result;
     for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
-    if (sized.failure) return ReportFailure(s.err, *sized.failure, o.name);
+    if (sized.failure) {
+        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        return ReportFailure(s.err, *sized.failure, o.name);
+    }
     if (!o.report.empty()) {
         WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr,
                           {o.name.value_or(""), o.notes});

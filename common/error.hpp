@@ -14,6 +14,14 @@ public:
     // batch file's column name it comes from ("current", "t1").
     Error(const std::string& text, std::string entry)
         : std::runtime_error(text), text_(text), entry_(std::move(entry)) {}
+    // An entry refused for its value: the windows put the box's label
+    // before the text ("Current(A): The current -5 A cannot be negative").
+    static Error OfBox(const std::string& text, std::string entry) {
+        Error e(text, std::move(entry));
+        e.namesBox_ = true;
+        return e;
+    }
+    bool namesBox() const noexcept { return namesBox_; }
     // The whole text; what() stops at the first NUL character, text() does not.
     const std::string& text() const noexcept { return text_; }
     // The entry whose text it is about, or "" for any other error.
@@ -22,6 +30,7 @@ public:
 private:
     std::string text_;
     std::string entry_;
+    bool namesBox_ = false;
 };
 
 // Runs `read` on an entry's text; its error is named after the entry.

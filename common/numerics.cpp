@@ -69,4 +69,9 @@ std::string ReadableNumber(double value) {
 
 int TruncToInt(double value) { return static_cast<int>(std::trunc(value)); }
 
+std::string MessageNumber(double value) {
+    if (std::isfinite(value) && std::fabs(value) < 1e6) return ReadableNumber(value);
+    return FormatSingle(static_cast<float>(value));
+}
+
 }  // namespace zun

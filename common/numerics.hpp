@@ -42,6 +42,11 @@ std::string FormatSingle(float value);
 // digits stays whole.
 std::string ReadableNumber(double value);
 
+// A number in a message: readable (ReadableNumber) where it is of a
+// sensible size, else the single's shortest text ("250", "1e+30"); the exact
+// value stays in the results' fields.
+std::string MessageNumber(double value);
+
 // Converts a double to a whole number toward zero; the caller must have
 // checked that the value lies within the int range.
 int TruncToInt(double value);

@@ -1,5 +1,7 @@
 #include "duty/simple_selection.hpp"
 
+#include <algorithm>
+
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 
@@ -50,26 +52,40 @@ void SelectionStep(VoltageClass voltage, SimpleSelectionResult& r) {
     }
 }
 
+// No duty has a negative current, working time or period: refused by name.
+void RefuseNegative(float value, const char* entry, const char* what, const char* unit) {
+    if (value < 0.0f) {
+        throw Error::OfBox("The " + std::string(what) + " " + MessageNumber(value) + " " + unit + " cannot be negative",
+                           entry);
+    }
+}
+
 void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, SimpleSelectionResult& r) {
     const float t = ReadEntry("time", [&] { return ParseSingle(in.workingTimeText); });
+    RefuseNegative(t, "time", "working time", "s");
     r.workingTime = t;
     const float period = ReadEntry("period", [&] { return ParseSingle(in.periodText); });
+    RefuseNegative(period, "period", "period", "s");
     r.period = period;
     const float d = Store(Div(t, period) * 100.0);
     r.duty = d;
     r.dutyText = FormatNumber(RoundTo(d, 1));
 
-    if (!(d >= 1.0f && d <= 100.0f)) {
-        throw Error("The duty " + FormatSingle(d) +
+    if (!(d > 0.0f && d <= 100.0f)) {
+        throw Error("The duty " + MessageNumber(d) +
                     " %ED lies outside the derating table: the working time ÷ period × 100 must lie "
-                    "between 1 and 100 %ED");
+                    "above 0 and at most 100 %ED");
     }
+    // The lightest duties are sized at the table's edge, on the safe side.
+    if (d < kLowestTableDuty) r.notes.push_back(LightDutyNote("duty", d));
     const double tenths = 10.0 * static_cast<double>(t);
-    if (!(tenths >= 1.0 && tenths < kTimeSteps + 1.0)) {
-        throw Error("The working time " + FormatSingle(t) +
-                    " s lies outside the derating table: it must lie between 0.1 and 400 s");
+    if (!(tenths < kTimeSteps + 1.0)) {
+        throw Error("The working time " + MessageNumber(t) +
+                    " s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a "
+                    "continuous duty: use --continuous, or tick the window's \"Continuous\" box");
     }
-    const int n = TruncToInt(tenths);
+    if (tenths < 1.0) r.notes.push_back(ShortTimeNote("working time", t));
+    const int n = std::max(1, TruncToInt(tenths));
     r.timeIndex = n;
     const float p = PermissibleCurrent(table, d, n);
     r.permissibleCurrent = p;
@@ -112,6 +128,7 @@ SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, co
     try {
         if (in.voltage && !in.condition) throw Error(kConditionMissingText);
         r.current = ReadEntry("current", [&] { return ParseSingle(in.currentText); });
+        RefuseNegative(*r.current, "current", "current", "A");
         if (in.continuous) {
             ContinuousMode(in, r);
         } else {
@@ -133,6 +150,7 @@ SimpleSelectionResult CalculateSimpleSelection(const SimpleSelectionInputs& in, 
         return r;
     }
     SimpleSelectionResult r = ComputeSimpleSelection(in, table->table);
+    r.warnings = table->table.warnings;
     r.table = std::move(table);
     return r;
 }

@@ -57,6 +57,11 @@ struct SimpleSelectionResult {
     std::optional<UnitModel> model;
     bool overCurrent = false;
     std::vector<std::string> messages;       // informational boxes, in order
+    // Said beside the result, not in a box: what was done at the table's
+    // edge (a duty below 1 %ED, a working time below 0.1 s) …
+    std::vector<std::string> notes;
+    // … and what looks wrong though it changes no figure (the table's).
+    std::vector<std::string> warnings;
     std::optional<Error> failure;
     std::shared_ptr<const LoadedTable> table;  // the table the calculation read
 };

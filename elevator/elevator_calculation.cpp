@@ -10,6 +10,7 @@ namespace {
 void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, ElevatorResult& r) {
     const ElevatorInputs in = ReadElevatorInputs(texts);
     r.inputs = in;
+    for (std::string& w : ImpossibleEntryWarnings(in)) r.warnings.push_back(std::move(w));
     ElevatorLoad& l = r.load;
     ComputeMassesAndLoadPowers(in, l);
     ComputeMotorSpeed(in, l);
@@ -26,6 +27,7 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
     r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents);
     r.requirement = ComputeElevatorRequirement(r.currents, in, table);
     r.requirementDone = true;
+    if (r.requirement) r.notes = r.requirement->notes;
     if (!r.requirement) {
         r.messages.emplace_back(kNoFeedbackText);
         return;
@@ -63,6 +65,7 @@ ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& 
         r.checkMessages = r.messages.size();
         r.checksPassed = true;
         r.table = tables();
+        r.warnings = r.table->table.warnings;
         ElevatorSteps(checked, r.table->table, r);
     } catch (const Error& e) {
         r.failure = e;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kOneSixtieth = 1.0 / 60.0;
 constexpr double kTwoToThe31 = 2147483648.0;
+constexpr float kSmallestSheave = 0.05f;  // m: anything thinner is a rope
 
 // The integer part of a voltage box; a value beyond the integer range is an
 // invalid operation, as the conversion would be.
@@ -30,20 +31,27 @@ float InertiaPower(const ElevatorLoad& load, int segment) {
     }
 }
 
-int RoundedTimeIndex(double tenths, const std::string& what, float seconds) {
+// A positive time that rounds to index 0 is looked up at the first entry
+// (0.1 s), with a note.
+int RoundedTimeIndex(double tenths, const std::string& what, float seconds, std::vector<std::string>& notes) {
     const double index = std::nearbyint(tenths);
+    if (index == 0 && seconds > 0.0f) {
+        notes.push_back(ShortTimeNote(what, seconds));
+        return 1;
+    }
     if (!(index >= 1 && index <= kTimeSteps)) {
-        throw Error("The " + what + " of " + FormatSingle(seconds) +
-                    " s lies outside the derating table: it must lie between 0.05 and 400.05 s");
+        throw Error("The " + what + " of " + MessageNumber(seconds) +
+                    " s lies outside the derating table: it must lie between 0 and 400.05 s");
     }
     return static_cast<int>(index);
 }
 
-void CheckDuty(float duty, const std::string& what) {
-    if (!(duty >= 1.0f && duty <= 100.0f)) {
-        throw Error("The " + what + " of " + FormatSingle(duty) +
-                    " %ED lies outside the derating table: it must lie between 1 and 100 %ED");
+void CheckDuty(float duty, const std::string& what, std::vector<std::string>& notes) {
+    if (!(duty > 0.0f && duty <= 100.0f)) {
+        throw Error("The " + what + " of " + MessageNumber(duty) +
+                    " %ED lies outside the derating table: it must lie above 0 and at most 100 %ED");
     }
+    if (duty < kLowestTableDuty) notes.push_back(LightDutyNote(what, duty));
 }
 
 }  // namespace
@@ -187,8 +195,8 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
                                   static_cast<double>(iu(6)) * in.t3);
     r.workingTime = Store(Div(charge, iu(6)));
     r.duty = Store(Div(r.workingTime * 100.0, period));
-    CheckDuty(r.duty, "down-travel duty");
-    r.timeIndex = RoundedTimeIndex(10.0 * r.workingTime, "down-travel working time", r.workingTime);
+    CheckDuty(r.duty, "down-travel duty", r.notes);
+    r.timeIndex = RoundedTimeIndex(10.0 * r.workingTime, "down-travel working time", r.workingTime, r.notes);
     r.permissibleCurrent = PermissibleCurrent(table, r.duty, r.timeIndex);
     r.equivalentCurrent = Store(EquivalentCurrent(std::fabs(iu(6)), r.permissibleCurrent));
 
@@ -197,14 +205,42 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     if (upFeeds) {
         r.upComputed = true;
         r.upDuty = Store(Div(in.t3 * 100.0, period));
-        CheckDuty(r.upDuty, "up-deceleration duty");
-        r.upTimeIndex = RoundedTimeIndex(10.0 * in.t3, "up-deceleration time T3", in.t3);
+        CheckDuty(r.upDuty, "up-deceleration duty", r.notes);
+        r.upTimeIndex = RoundedTimeIndex(10.0 * in.t3, "up-deceleration time T3", in.t3, r.notes);
         r.upPermissibleCurrent = PermissibleCurrent(table, r.upDuty, r.upTimeIndex);
         r.upEquivalentCurrent = Store(EquivalentCurrent(std::fabs(iu(3)), r.upPermissibleCurrent));
         x2 = r.upEquivalentCurrent;
     }
     r.selectionCurrent = x2 >= r.equivalentCurrent ? x2 : r.equivalentCurrent;
     return r;
+}
+
+std::vector<std::string> ImpossibleEntryWarnings(const ElevatorInputs& in) {
+    std::vector<std::string> warnings;
+    auto warn = [&](bool impossible, const char* name, float value, const char* unit, const char* why) {
+        if (impossible) {
+            warnings.push_back(std::string(name) + " " + MessageNumber(value) + (*unit ? " " : "") + unit + ": " + why +
+                               "; check the entry");
+        }
+    };
+    constexpr const char* kMore = "no real machine gives out more than it takes in";
+    constexpr const char* kPowerFactor = "a power factor is at most 1";
+    warn(in.maxLoad < 0, "Max. load", in.maxLoad, "kg", "no real load weighs less than nothing");
+    warn(in.carWeight < 0, "Car weight", in.carWeight, "kg", "no real car weighs less than nothing");
+    warn(in.speed < 0, "Speed", in.speed, "m/min", "no real lift travels at a negative rated speed");
+    warn(in.cableDiameter < 0, "Cable diameter", in.cableDiameter, "m", "no real sheave has a negative diameter");
+    warn(in.cableDiameter >= 0 && in.cableDiameter < kSmallestSheave, "Cable diameter", in.cableDiameter, "m",
+         "below 0.05 m this is a rope's diameter, not a sheave's");
+    warn(in.meEfficiency > 1, "ME efficiency", in.meEfficiency, "", kMore);
+    warn(in.inertia < 0, "Inertia", in.inertia, "kg·m²", "no real motor has a negative inertia");
+    warn(in.reductionRatio < 0, "Reduction ratio", in.reductionRatio, "", "no real gear has a negative ratio");
+    warn(in.motorEfficiency > 1, "Motor efficiency", in.motorEfficiency, "", kMore);
+    warn(in.pfMotor > 1, "Power factor (motor)", in.pfMotor, "", kPowerFactor);
+    warn(in.pfGenerator > 1, "Power factor (generator)", in.pfGenerator, "", kPowerFactor);
+    warn(in.vfdEfficiency > 1, "VFD efficiency", in.vfdEfficiency, "", kMore);
+    const std::pair<const char*, float> times[] = {{"T1", in.t1}, {"T2", in.t2}, {"T3", in.t3}, {"T4", in.t4}};
+    for (const auto& [name, seconds] : times) warn(seconds < 0, name, seconds, "s", "no travel takes a negative time");
+    return warnings;
 }
 
 const char* ElevatorOverCurrentText(VoltageClass voltage) {

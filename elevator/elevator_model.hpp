@@ -151,7 +151,15 @@ struct ElevatorRequirement {
     float upDuty = 0, upPermissibleCurrent = 0, upEquivalentCurrent = 0;
     int upTimeIndex = 0;
     float selectionCurrent = 0;              // x, A
+    // A duty below 1 %ED or a time below 0.1 s sized at the table's edge.
+    std::vector<std::string> notes;
 };
+
+// An entry no real lift has (a negative mass, speed, diameter, ratio,
+// inertia or time; an efficiency or power factor above 1; a cable diameter
+// below 0.05 m): "Car weight -5 kg: no real car weighs less than nothing;
+// check the entry", in the order of the boxes. They change no figure.
+std::vector<std::string> ImpossibleEntryWarnings(const ElevatorInputs& in);
 
 inline constexpr const char* kNoFeedbackText =
     "The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle "

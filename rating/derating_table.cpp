@@ -38,21 +38,38 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr std::size_t kQuotedCharacters = 40;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Quoted(const std::string& name) { return "\"" + PrintableText(name) + "\""; }
+std::string Quoted(const std::string& name) {
+    std::string quoted(1, '"');
+    quoted += PrintableText(name);
+    quoted += '"';
+    return quoted;
+}
 
 // Reads the table's numbers from chunks of text, in order, keeping only the
-// token that spans two chunks; stops after the 24,000th number.
+// token that spans two chunks; after the 24,000th number the tokens that
+// follow are only counted.
 class TableReader {
 public:
     explicit TableReader(const std::string& name) : name_(name) {}
 
-    // Takes the next chunk; true once every number has been read.
-    bool Feed(std::string_view chunk) {
+    // Takes the next chunk.
+    void Feed(std::string_view chunk) {
         const char* p = chunk.data();
         const char* const end = p + chunk.size();
+        while (p != end && Done()) {
+            // Past the table: count the tokens that follow.
+            if (IsSpace(*p)) {
+                inExtra_ = false;
+            } else if (!inExtra_) {
+                inExtra_ = true;
+                ++extra_;
+            }
+            ++p;
+        }
         while (p != end && !Done()) {
             if (IsSpace(*p)) {
                 if (!token_.empty()) EndToken(token_);
+                if (*p == '\n') ++line_;
                 ++p;
                 continue;
             }
@@ -74,7 +91,7 @@ public:
             }
             token_.append(start, length);
         }
-        return Done();
+        if (p != end) Feed(std::string_view(p, static_cast<std::size_t>(end - p)));
     }
 
     // The end of the file: the last token ends, and every number must be there.
@@ -83,6 +100,12 @@ public:
         if (!Done()) {
             throw Error("The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
                         " numbers; it needs 24000 (six duty classes of 4000 working times)");
+        }
+        if (extra_ > 0) {
+            table_.warnings.push_back("The derating table " + Quoted(name_) + " holds " + std::to_string(extra_) +
+                                      (extra_ == 1 ? " more number" : " more numbers") +
+                                      " after its 24000: only the first 24000 are used; check that it is the "
+                                      "table intended");
         }
         return table_;
     }
@@ -117,6 +140,12 @@ private:
         if (std::isinf(value)) Damaged(token, "is out of range: it is too large for single precision");
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
+        if (value < 0.0f) {
+            throw Error("The derating table " + Quoted(name_) + " holds a negative number on line " +
+                        std::to_string(line_) + ": '" + PrintableExcerpt(token, kQuotedCharacters) + "' at " +
+                        std::to_string(kDutyClasses[r]) + " %ED and " + FormatNumber(static_cast<double>(j + 1) / 10.0) +
+                        " s; a permissible current cannot be negative");
+        }
         table_.rows[r][j] = value;
         ++count_;
         token_.clear();
@@ -126,7 +155,12 @@ private:
     DeratingTable table_;
     int count_ = 0;
     std::string token_;
+    std::uintmax_t line_ = 1;
+    std::uintmax_t extra_ = 0;  // tokens after the 24,000th number
+    bool inExtra_ = false;
 };
+
+std::string ByteCount(std::uintmax_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
 
 }  // namespace
 
@@ -161,11 +195,21 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
     // FIFO named bked.txt) is refused at once; read on purpose (--table
     // /dev/stdin), a pipe may take its time.
     const InputFile file = OpenInputFile(path, "The derating table");
+    // A file whose size is known is measured before a byte is read; any
+    // other (a pipe) is measured as it is read.
+    struct stat info {};
+    if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uintmax_t>(info.st_size) > kMaxTableFileBytes) {
+        throw Error(TableTooLargeText(name, static_cast<std::uintmax_t>(info.st_size)));
+    }
     TableReader reader(name);
     std::vector<char> chunk(kChunkBytes);
+    std::uintmax_t read = 0;
     for (;;) {
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
-        if (n > 0 && reader.Feed(std::string_view(chunk.data(), n))) break;
+        read += n;
+        if (read > kMaxTableFileBytes) throw Error(TableTooLargeText(name, std::nullopt));
+        if (n > 0) reader.Feed(std::string_view(chunk.data(), n));
         if (n < chunk.size()) {
             if (std::ferror(file.get())) {
                 throw Error("The derating table " + Quoted(name) + " cannot be read: " +
@@ -194,17 +238,41 @@ TableSource SharedTableSource(std::shared_ptr<const LoadedTable> table) {
     return [table = std::move(table)] { return table; };
 }
 
+std::string TableTooLargeText(const std::string& name, std::optional<std::uintmax_t> bytes) {
+    return "The derating table " + Quoted(name) +
+           (bytes ? " is " + ByteCount(*bytes) + ", more than" : std::string(" runs on past")) + " the " +
+           ByteCount(kMaxTableFileBytes) + " (16 MiB) a derating table may have: it is not a derating table";
+}
+
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {
+    if (text.size() > kMaxTableFileBytes) throw Error(TableTooLargeText(name, text.size()));
     TableReader reader(name);
     const std::size_t step = std::max<std::size_t>(chunkBytes, 1);
-    for (std::size_t at = 0; at < text.size(); at += step) {
-        if (reader.Feed(text.substr(at, step))) break;
-    }
+    for (std::size_t at = 0; at < text.size(); at += step) reader.Feed(text.substr(at, step));
     return reader.Finish();
 }
 
+namespace {
+
+// "0.83" for a note: two decimals, or more where two would show nothing.
+std::string NoteNumber(double value) {
+    return value >= 0.01 ? FormatNumber(RoundTo(value, 2)) : MessageNumber(value);
+}
+
+}  // namespace
+
+std::string LightDutyNote(const std::string& what, float duty) {
+    return "The " + what + " of " + NoteNumber(duty) +
+           " %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side";
+}
+
+std::string ShortTimeNote(const std::string& what, float seconds) {
+    return "The " + what + " of " + NoteNumber(seconds) +
+           " s lies below the table's 0.1 s; it is sized at 0.1 s, which is on the safe side";
+}
+
 float PermissibleCurrent(const DeratingTable& table, float d, int n) {
-    if (!(d >= 1.0f && d <= 100.0f)) throw Error("Duty " + FormatSingle(d) + " %ED lies outside 1 to 100 %ED");
+    if (!(d > 0.0f && d <= 100.0f)) throw Error("Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");
     if (n < 1 || n > kTimeSteps) throw Error("Time index " + std::to_string(n) + " lies outside 1 to 4000");
     const auto j = static_cast<std::size_t>(n - 1);
     auto row = [&](int r) { return table.rows[static_cast<std::size_t>(r)][j]; };
@@ -220,7 +288,7 @@ float PermissibleCurrent(const DeratingTable& table, float d, int n) {
             return Store(((dd - lo) * row(a + 1) + (hi - dd) * row(a)) / (hi - lo));
         }
     }
-    throw Error("Duty " + FormatSingle(d) + " %ED lies outside 1 to 100 %ED");  // not reached
+    throw Error("Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");  // not reached
 }
 
 double EquivalentCurrent(float current, float permissible) {

@@ -3,11 +3,14 @@
 // per cent of its rating, by duty class and working time, read from
 // "bked.txt" at every calculation.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zun {
 
@@ -22,7 +25,18 @@ std::filesystem::path InstalledDataDirectory();
 struct DeratingTable {
     // rows[r][j]: duty class r, working time (j + 1) × 0.1 s
     std::array<std::array<float, kTimeSteps>, kDutyClassCount> rows{};
+    // Said beside every result computed from the table (numbers after the
+    // 24,000th, a likely wrong file).
+    std::vector<std::string> warnings;
 };
+
+// A table file larger than this is refused before it is read or hashed;
+// the shipped table is about 150 KB.
+inline constexpr std::uintmax_t kMaxTableFileBytes = 16u * 1024 * 1024;
+
+// "The derating table "x" is 20000000 bytes, more than …": `bytes` is the
+// size when it is known, else nothing (a pipe that ran past the bound).
+std::string TableTooLargeText(const std::string& name, std::optional<std::uintmax_t> bytes);
 
 // Where "bked.txt" is read from: the working directory first, then beside
 // the program, then the installed data folder. Raises an Error naming every
@@ -36,11 +50,14 @@ std::filesystem::path FindDeratingFile(const std::filesystem::path& workingDir,
 DeratingTable LoadDeratingTable();
 
 // Reads a table file in chunks: 24,000 numbers separated by any white
-// space; nothing after the 24,000th number is read, so memory does not grow
-// with the file. An unreadable file (with the system's reason), a token
-// that is not a number, a number too large for single precision, a
-// byte-order mark or too few numbers raise an Error that says what to fix.
-// Quoted tokens show non-printing bytes as \xHH.
+// space; what follows the 24,000th number is only counted (a warning says
+// how many numbers followed), so memory does not grow with the file. A file
+// over kMaxTableFileBytes (refused before reading when its size is known),
+// an unreadable file (with the system's reason), a token that is not a
+// number, a negative number (named by its duty class, working time and
+// line), a number too large for single precision, a byte-order mark or too
+// few numbers raise an Error that says what to fix. Quoted tokens show
+// non-printing bytes as \xHH.
 DeratingTable LoadDeratingTable(const std::filesystem::path& path);
 
 // A table as a calculation read it, with the file it came from.
@@ -65,10 +82,21 @@ DeratingTable ParseDeratingTable(std::string_view text, const std::string& name,
 // A token longer than this is not taken for a number.
 inline constexpr std::size_t kMaxTableTokenBytes = 4096;
 
-// Permissible current in per cent for duty d (%ED, 1 ≤ d ≤ 100) and time
-// index n (1 ≤ n ≤ 4000). One duty class alone is rounded to two decimals;
-// between two classes the rows are interpolated linearly in the duty.
-// Arguments outside those ranges raise an Error.
+// Permissible current in per cent for duty d (%ED, 0 < d ≤ 100) and time
+// index n (1 ≤ n ≤ 4000). Up to 10 %ED the 10 %ED row alone is used, and
+// any one duty class alone, rounded to two decimals; between two classes the
+// rows are interpolated linearly in the duty. A duty below 1 %ED is thus
+// sized as 1 %ED is, on the safe side. Arguments outside those ranges raise
+// an Error.
+inline constexpr float kLowestTableDuty = 1.0f;
+inline constexpr double kShortestTableTime = 0.1;  // s, time index 1
+
+// Said beside a result whose duty lies below 1 %ED, or whose working time
+// lies below 0.1 s and is looked up at 0.1 s: "The duty of 0.83 %ED lies
+// below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side".
+// `what` is "duty", "up-deceleration duty", "working time", ….
+std::string LightDutyNote(const std::string& what, float duty);
+std::string ShortTimeNote(const std::string& what, float seconds);
 float PermissibleCurrent(const DeratingTable& table, float duty, int timeIndex);
 
 // The equivalent current scales the required current to the unit's rated

@@ -158,6 +158,19 @@ void Messages(ReportDocument& doc, const std::vector<std::string>& messages) {
     for (const std::string& m : messages) doc.Paragraph("• " + m);
 }
 
+// What was done at the table's edge, and entries that look wrong.
+void NotesAndWarnings(ReportDocument& doc, const std::vector<std::string>& notes,
+                      const std::vector<std::string>& warnings) {
+    if (!notes.empty()) {
+        doc.Heading("Notes on the sizing");
+        for (const std::string& n : notes) doc.Paragraph("• " + ErrorBoxText(n));
+    }
+    if (!warnings.empty()) {
+        doc.Heading("Warnings");
+        for (const std::string& w : warnings) doc.Paragraph("• " + ErrorBoxText(w));
+    }
+}
+
 // Rows of three cells set two to a row under `header`, first half on the
 // left, so that a long list takes half the height.
 Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
@@ -386,6 +399,7 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
     }
     doc.Table(kWorkingColumns, result, false);
     Messages(doc, r.messages);
+    NotesAndWarnings(doc, r.notes, r.warnings);
 
     ChartSpec curve{.title = "Permissible current over working time",
                     .xTitle = "Working time (s), logarithmic",
@@ -524,6 +538,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     }
     doc.Table(kWorkingColumns, result, false);
     Messages(doc, r.messages);
+    NotesAndWarnings(doc, r.notes, r.warnings);
 
     const CyclePoints& ch = *r.charts;
     doc.ChartPair({.title = "Motor speed over one cycle",

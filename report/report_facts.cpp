@@ -45,6 +45,8 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
         sha256_update(&context, n, chunk.data());
         bytes += n;
+        // Never more than a table may be: a huge file is not hashed to its end.
+        if (bytes > kMaxTableFileBytes) throw Error(TableTooLargeText(path.string(), std::nullopt));
         if (n < chunk.size()) {
             if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
             break;

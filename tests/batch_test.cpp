@@ -121,7 +121,7 @@ TEST_F(Batch, QuotingByteOrderMarkAndLineEndsPassThroughUnchanged) {
               "name,current,temperature,continuous,voltage,condition,duty_text,time_index,permissible_current,"
               "temperature_factor,unit_current,selection_current,model,kwh_per_year,savings_per_year,payback_years,"
               "co2_kg_per_year,peak_power,average_power,max_resistance,braking_travel_energy,heat_kwh_per_year,"
-              "heat_average_power,messages,error,error_column");
+              "heat_average_power,messages,notes,warnings,error,error_column");
     EXPECT_NE(r.out.find("\r\n\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc,"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\r\n spaced ,20,45,1,,,"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, "zun-size: passing through the columns name (not inputs of zun-size simple)\n");
@@ -153,7 +153,7 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     EXPECT_EQ(column(2), "");
     EXPECT_EQ(error(5), "Floating point division by zero.");
     EXPECT_EQ(error(6), "");
-    for (const auto& row : rows) EXPECT_EQ(row.size(), 26u);
+    for (const auto& row : rows) EXPECT_EQ(row.size(), 28u);
 }
 
 TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
@@ -240,7 +240,7 @@ TEST_F(Batch, BytesThatAreNotUtf8AreReplacedAndNoted) {
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(table[0][1], "n\uFFFDte");
     EXPECT_EQ(table[2][0], "bad\uFFFD(");
-    EXPECT_NE(table[2][table[2].size() - 3].find("is not UTF-8"), std::string::npos);
+    EXPECT_NE(table[2][table[2].size() - 5].find("is not UTF-8"), std::string::npos);
 }
 
 // Input never overwrites a result, and no column is named twice.

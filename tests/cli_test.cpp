@@ -200,20 +200,57 @@ TEST_F(ZunSize, OutputThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(r.err, "zun-size: writing the output failed\n");
 }
 
-TEST_F(ZunSize, HeadroomIsLeftOutWhereItMeansNothing) {
-    const auto normal = Run(Example({"--time", "10", "--period", "40"}));
-    EXPECT_NE(normal.out.find("ZUN-H02 (limit 25.5 A; the selection current uses "), std::string::npos) << normal.out;
-    DeratingTable t = test::MakeTable(-100.0f);  // negative permissible currents
+// The lightest duty is sized with its note (readable and JSON); a value no
+// duty can have is refused by its option; a run too long for the table
+// points to continuous mode; a table that cannot be one is refused.
+TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
+    const std::string note =
+        "The duty of 0.83 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side";
+    auto r = Run(Example({"--time", "1", "--period", "120"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  Note                  " + note + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Model                 ZUN-H"), std::string::npos);
+    r = Run(Example({"--time", "1", "--period", "120", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["notes"], nlohmann::json::array({note}));
+    EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_FALSE(j.contains("warnings"));
+    EXPECT_FALSE(nlohmann::json::parse(Run(Example({"--time", "10", "--period", "40", "--json"})).out).contains("notes"));
+
+    const struct {
+        const char* current;
+        std::vector<std::string> extra;
+        std::string err;
+    } refused[] = {
+        {"-5", {"--time", "10", "--period", "40"}, "zun-size: --current: The current -5 A cannot be negative.\n"},
+        {"20", {"--time", "-10", "--period", "40"}, "zun-size: --time: The working time -10 s cannot be negative.\n"},
+        {"20", {"--time", "10", "--period", "-40"}, "zun-size: --period: The period -40 s cannot be negative.\n"},
+        {"20", {"--time", "400.1", "--period", "1000"},
+         "zun-size: The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a "
+         "longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box.\n"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> args = Example(c.extra);
+        args[6] = c.current;  // after "--current"
+        r = Run(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // A table with one number too many is used, and said; a negative one is refused.
+    DeratingTable t = test::MakeTable();
+    const std::string extra = dir.Write("extra.txt", test::TableText(t) + "99\n").string();
+    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
+             "10", "--period", "40", "--table", extra, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"][0].get<std::string>().substr(0, 19), "The derating table ");
+    t.rows[0][0] = -1.0f;
     const std::string negative = dir.Write("negative.txt", test::TableText(t)).string();
-    auto r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "25",
-                  "--time", "10", "--period", "40", "--table", negative});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.find("uses"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Model                 ZUN-H01 (limit "), std::string::npos) << r.out;
-    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "-20", "--temperature", "25",
-             "--continuous", "--table", table});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.find("uses"), std::string::npos) << r.out;
+    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
+             "10", "--period", "40", "--table", negative});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("holds a negative number on line 1: '-1' at 10 %ED and 0.1 s"), std::string::npos) << r.err;
 }
 
 TEST_F(ZunSize, ReportIsWrittenBesideTheUsualOutputAndNotOnAnError) {
@@ -307,6 +344,22 @@ protected:
     }
     std::string flatTable;
 };
+
+// Entries no real lift has are sized as entered, with warnings in the
+// readable output and the JSON; on an error they are said before it.
+TEST_F(ZunSizeElevator, ImpossibleEntriesAreWarnedAbout) {
+    const std::string warning = "Car weight -5 kg: no real car weighs less than nothing; check the entry";
+    auto r = Run(Example({"--car-weight", "-5", "--voltage", "380"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  Warning                 " + warning + "\n"), std::string::npos) << r.out;
+    r = Run(Example({"--car-weight", "-5", "--voltage", "380", "--json"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"], nlohmann::json::array({warning}));
+    r = Run(Example({"--t4", "-100", "--voltage", "380"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+              "zun-size: warning: T4 -100 s: no travel takes a negative time; check the entry");
+}
 
 // Huge entries: every number is written whole and every row keeps its line.
 TEST_F(ZunSizeElevator, HugeEntriesAreWrittenWhole) {

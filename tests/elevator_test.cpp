@@ -171,15 +171,17 @@ TEST(ElevatorRequirementRounding, TimeIndexTiesGoToEven) {
     EXPECT_EQ(q->upTimeIndex, 2);
     c[3].unitCurrent = -1;
     EXPECT_EQ(ComputeElevatorRequirement(c, in, table)->pattern, FeedbackPattern::AB);
-    in.t3 = 0.04f;  // below the table's shortest working time
-    try {
-        ComputeElevatorRequirement(c, in, table);
-        ADD_FAILURE();
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(),
-                     "The up-deceleration time T3 of 0.04 s lies outside the derating table: it must lie between "
-                     "0.05 and 400.05 s");
+    // Below the table's shortest working time: looked up at 0.1 s, said.
+    for (const auto& [t3, text] : std::vector<std::pair<float, const char*>>{{0.04f, "0.04"}, {0.0499f, "0.05"}}) {
+        in.t3 = t3;
+        const auto edge = ComputeElevatorRequirement(c, in, table);
+        EXPECT_EQ(edge->upTimeIndex, 1) << t3;
+        EXPECT_EQ(edge->notes, std::vector<std::string>{std::string("The up-deceleration time T3 of ") + text +
+                                                        " s lies below the table's 0.1 s; it is sized at 0.1 s, "
+                                                        "which is on the safe side"});
     }
+    in.t3 = 0.05f;  // the single just above 0.05 rounds to index 1
+    EXPECT_TRUE(ComputeElevatorRequirement(c, in, table)->notes.empty());
 }
 
 TEST_F(Elevator, WeightingCheckAndSuspension) {
@@ -257,14 +259,64 @@ TEST_F(Elevator, FailuresEndWhereTheyHappenAndKeepWhatCameBefore) {
     }
 }
 
-TEST_F(Elevator, FiguresOutsideTheTableAreNamed) {
+// A rare trip (a long wait T4) is sized at the table's edge with a note;
+// a negative period stays an error, and its entry is warned about.
+TEST_F(Elevator, LightDutiesAreSizedAndImpossibleDutiesNamed) {
     auto t = Example();
     t.t4 = "10000";
     auto r = Run(t);
+    ASSERT_FALSE(r.failure) << r.failure->text();
+    ASSERT_FALSE(r.notes.empty());
+    EXPECT_EQ(r.notes[0].substr(0, 31), "The down-travel duty of 0.06 %E") << r.notes[0];
+    EXPECT_NE(r.notes[0].find("it is sized at 1 %ED, which is on the safe side"), std::string::npos);
+    EXPECT_EQ(r.requirement->permissibleCurrent, PermissibleCurrent(table, 1.0f, r.requirement->timeIndex));
+    EXPECT_TRUE(r.model);
+    EXPECT_TRUE(r.warnings.empty());
+
+    t.t4 = "-100";
+    r = Run(t);
     ASSERT_TRUE(r.failure);
-    EXPECT_EQ(std::string(r.failure->what()).substr(0, 28), "The down-travel duty of 0.06");
-    EXPECT_NE(std::string(r.failure->what()).find("between 1 and 100 %ED"), std::string::npos);
+    EXPECT_NE(r.failure->text().find("must lie above 0 and at most 100 %ED"), std::string::npos) << r.failure->text();
     EXPECT_TRUE(r.charts);
+    EXPECT_EQ(r.warnings, std::vector<std::string>{"T4 -100 s: no travel takes a negative time; check the entry"});
+}
+
+// Entries no real lift has are used as entered, as before, and warned
+// about beside the result (the worked examples' figures, checked above,
+// show that nothing else moved).
+TEST_F(Elevator, ImpossibleEntriesAreWarnedAboutAndKeepTheirFigures) {
+    const struct {
+        std::string ElevatorTexts::*field;
+        const char* text;
+        const char* warning;
+    } cases[] = {
+        {&ElevatorTexts::carWeight, "-5", "Car weight -5 kg: no real car weighs less than nothing; check the entry"},
+        {&ElevatorTexts::maxLoad, "-1000", "Max. load -1000 kg: no real load weighs less than nothing; check the entry"},
+        {&ElevatorTexts::speed, "-60", "Speed -60 m/min: no real lift travels at a negative rated speed; check the entry"},
+        {&ElevatorTexts::cableDiameter, "0.012", "Cable diameter 0.012 m: below 0.05 m this is a rope's diameter, not a sheave's; check the entry"},
+        {&ElevatorTexts::cableDiameter, "-0.4", "Cable diameter -0.4 m: no real sheave has a negative diameter; check the entry"},
+        {&ElevatorTexts::meEfficiency, "1.2", "ME efficiency 1.2: no real machine gives out more than it takes in; check the entry"},
+        {&ElevatorTexts::inertia, "-0.05", "Inertia -0.05 kg·m²: no real motor has a negative inertia; check the entry"},
+        {&ElevatorTexts::reductionRatio, "-30", "Reduction ratio -30: no real gear has a negative ratio; check the entry"},
+        {&ElevatorTexts::motorEfficiency, "1.01", "Motor efficiency 1.01: no real machine gives out more than it takes in; check the entry"},
+        {&ElevatorTexts::pfMotor, "1.5", "Power factor (motor) 1.5: a power factor is at most 1; check the entry"},
+        {&ElevatorTexts::pfGenerator, "2", "Power factor (generator) 2: a power factor is at most 1; check the entry"},
+        {&ElevatorTexts::vfdEfficiency, "1.1", "VFD efficiency 1.1: no real machine gives out more than it takes in; check the entry"},
+        {&ElevatorTexts::t1, "-2", "T1 -2 s: no travel takes a negative time; check the entry"},
+        {&ElevatorTexts::t3, "-0.5", "T3 -0.5 s: no travel takes a negative time; check the entry"},
+    };
+    for (const auto& c : cases) {
+        ElevatorTexts t = Example();
+        t.*c.field = c.text;
+        const ElevatorResult r = Run(t);
+        EXPECT_EQ(r.warnings, std::vector<std::string>{c.warning}) << c.text;
+    }
+    // At the edges: a power factor of exactly 1, a sheave of 0.05 m, a car of 0 kg.
+    ElevatorTexts t = Example();
+    t.pfMotor = "1";
+    t.cableDiameter = "0.05";
+    t.carWeight = "0";
+    EXPECT_TRUE(Run(t).warnings.empty());
 }
 
 TEST_F(Elevator, NoFeedbackOverCurrentAndNoVoltage) {

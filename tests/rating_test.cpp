@@ -102,20 +102,84 @@ TEST(LoadDeratingTable, ReadsAPipe) {
     EXPECT_EQ(t.rows[5][3999], MakeTable().rows[5][3999]);
 }
 
-// A sparse terabyte: nothing past what is needed is read, nothing grows.
-TEST(LoadDeratingTable, HugeFilesAreReadOnlyAsFarAsNeeded) {
+// A file over 16 MiB is refused before a byte is read or hashed: a sparse
+// terabyte whose first 24,000 numbers are a table is answered at once.
+TEST(LoadDeratingTable, FilesOverTheBoundAreRefusedBeforeReading) {
     TempDir dir;
-    const auto zeros = dir.Write("zeros.txt", "");
-    std::filesystem::resize_file(zeros, 1ull << 40);
-    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(zeros); }),
-              "The derating table \"" + zeros.string() + "\" is damaged: number 1 ('" + [] {
-                  std::string s;
-                  for (int k = 0; k < 40; ++k) s += "\\x00";
-                  return s;
-              }() + "…') is not a valid number (it runs on for more than 4096 characters)");
-    const auto valid = dir.Write("valid.txt", TableText(MakeTable()));
-    std::filesystem::resize_file(valid, 1ull << 40);
-    EXPECT_EQ(LoadDeratingTable(valid).rows[5][3999], MakeTable().rows[5][3999]);
+    const std::string text = TableText(MakeTable());
+    const struct {
+        const char* name;
+        std::uintmax_t size;
+        bool read;
+    } cases[] = {
+        {"terabyte.txt", 1ull << 40, false},
+        {"just-over.txt", kMaxTableFileBytes + 1, false},
+        {"at-the-bound.txt", kMaxTableFileBytes, true},  // the table, then spaces
+    };
+    for (const auto& c : cases) {
+        std::string padded = text;
+        if (c.size <= kMaxTableFileBytes) padded.resize(c.size, ' ');
+        const auto file = dir.Write(c.name, padded);
+        std::filesystem::resize_file(file, c.size);
+        if (c.read) {
+            EXPECT_EQ(LoadDeratingTable(file).rows[5][3999], MakeTable().rows[5][3999]);
+        } else {
+            EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(file); }),
+                      "The derating table \"" + file.string() + "\" is " + std::to_string(c.size) +
+                          " bytes, more than the 16777216 bytes (16 MiB) a derating table may have: it is not a "
+                          "derating table");
+        }
+    }
+    // Text handed over whole (the browser's file) has the same bound.
+    EXPECT_NE(ErrorOf([&] { ParseDeratingTable(std::string(kMaxTableFileBytes + 1, ' '), "big.txt"); })
+                  .find("is 16777217 bytes, more than the 16777216 bytes"),
+              std::string::npos);
+}
+
+// A pipe has no size to look at: it is refused once it runs past the bound.
+TEST(LoadDeratingTable, APipeThatRunsOnIsRefusedAtTheBound) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = TableText(MakeTable());
+    std::thread writer([&] {
+        std::string rest = text;
+        rest.resize(kMaxTableFileBytes + 4096, ' ');
+        for (std::size_t at = 0; at < rest.size();) {
+            const ssize_t n = ::write(fds[1], rest.data() + at, rest.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(fds[1]);
+    });
+    const std::string name = "/dev/fd/" + std::to_string(fds[0]);
+    EXPECT_EQ(ErrorOf([&] { LoadDeratingTable(name); }),
+              "The derating table \"" + name +
+                  "\" runs on past the 16777216 bytes (16 MiB) a derating table may have: it is not a derating table");
+    ::close(fds[0]);
+    writer.join();
+}
+
+// What follows the 24,000th number is counted and warned about; a negative
+// permissible current is refused by its duty class, working time and line.
+TEST(LoadDeratingTable, ExtraNumbersAreWarnedAboutAndNegativeOnesRefused) {
+    const std::string text = TableText(MakeTable());
+    EXPECT_TRUE(ParseDeratingTable(text + "\n\n", "t").warnings.empty());
+    for (std::size_t chunk : {1u, 7u, 65536u}) {
+        EXPECT_EQ(ParseDeratingTable(text + " 12.5\n", "t", chunk).warnings,
+                  std::vector<std::string>{"The derating table \"t\" holds 1 more number after its 24000: only the "
+                                           "first 24000 are used; check that it is the table intended"})
+            << chunk;
+        EXPECT_EQ(ParseDeratingTable(text + " 1 2\n3 junk", "t", chunk).warnings.at(0).substr(0, 45),
+                  "The derating table \"t\" holds 4 more numbers a")
+            << chunk;
+    }
+    DeratingTable t = MakeTable();
+    t.rows[1][2] = -5.0f;  // 25 %ED at 0.3 s: number 4003, on line 4003
+    EXPECT_EQ(ErrorOf([&] { ParseDeratingTable(TableText(t), "t", 3); }),
+              "The derating table \"t\" holds a negative number on line 4003: '-5' at 25 %ED and 0.3 s; a "
+              "permissible current cannot be negative");
+    t.rows[1][2] = -0.0f;  // no negative permissible current
+    EXPECT_NO_THROW(ParseDeratingTable(TableText(t), "t"));
 }
 
 TEST(ParseDeratingTable, ChunkBoundariesChangeNothing) {
@@ -225,7 +289,9 @@ TEST(PermissibleCurrent, ChoosesRowsAndInterpolatesInTheDuty) {
 
 TEST(PermissibleCurrent, RefusesArgumentsOutsideTheTable) {
     const DeratingTable t = MakeTable();
-    for (float d : {0.0f, 0.99f, 100.01f, -5.0f, NAN}) EXPECT_THROW(PermissibleCurrent(t, d, 10), Error) << d;
+    for (float d : {0.0f, 100.01f, -5.0f, NAN}) EXPECT_THROW(PermissibleCurrent(t, d, 10), Error) << d;
+    // Below 1 %ED the 10 %ED row is read, as from 1 to 10 %ED.
+    EXPECT_EQ(PermissibleCurrent(t, 0.5f, 10), PermissibleCurrent(t, 1.0f, 10));
     for (int n : {0, -1, 4001}) EXPECT_THROW(PermissibleCurrent(t, 50.0f, n), Error) << n;
 }
 

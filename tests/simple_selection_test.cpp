@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/error.hpp"
 #include "duty/simple_selection.hpp"
 #include "support/worked_examples.hpp"
@@ -241,12 +244,12 @@ TEST_F(SimpleSelection, ZeroInTheTableFailsAfterTheDutyIsShown) {
 
 TEST_F(SimpleSelection, DutyAndWorkingTimeOutsideTheTableAreClearErrors) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"0", "10", "The duty 0 %ED lies outside the derating table: the working time ÷ period × 100 must lie between 1 and 100 %ED"},
-        {"20", "10", "The duty 200 %ED lies outside the derating table: the working time ÷ period × 100 must lie between 1 and 100 %ED"},
-        {"-1", "10", "The duty -10 %ED lies outside the derating table: the working time ÷ period × 100 must lie between 1 and 100 %ED"},
-        {"0.05", "1", "The working time 0.05 s lies outside the derating table: it must lie between 0.1 and 400 s"},
-        {"400.1", "1000", "The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s"},
-        {"1e30", "1e30", "The working time 1e+30 s lies outside the derating table: it must lie between 0.1 and 400 s"},
+        {"0", "10", "The duty 0 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED"},
+        {"20", "10", "The duty 200 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED"},
+        // Numbers in messages are readable: 249.99975 is said as 250.
+        {"9.99999", "4", "The duty 250 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED"},
+        {"400.1", "1000", "The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box"},
+        {"1e30", "1e30", "The working time 1e+30 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box"},
     };
     for (const auto& [t, period, error] : cases) {
         auto in = Example();
@@ -258,6 +261,80 @@ TEST_F(SimpleSelection, DutyAndWorkingTimeOutsideTheTableAreClearErrors) {
         EXPECT_TRUE(r.dutyText);  // the duty panel was already written
         EXPECT_FALSE(r.model);
     }
+}
+
+// The lightest duties and the shortest pulses are sized at the table's
+// edge, on the safe side, and say so beside the result.
+TEST_F(SimpleSelection, LightDutiesAndShortPulsesAreSizedAtTheTablesEdge) {
+    Entry(table, 0, 1) = 150.0f;   // 10 %ED at 0.1 s
+    Entry(table, 0, 10) = 140.0f;  // 10 %ED at 1 s
+    const char* const lightNote =
+        "The duty of 0.83 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side";
+    const char* const shortNote =
+        "The working time of 0.09 s lies below the table's 0.1 s; it is sized at 0.1 s, which is on the safe side";
+    const struct {
+        const char* t;
+        const char* period;
+        std::vector<std::string> notes;
+        int index;
+        float permissible;  // 0: as the 1 %ED duty at the same index gives
+    } cases[] = {
+        {"1", "120", {lightNote}, 10, 140.0f},  // 0.8333 %ED: the 10 %ED row, as 1 %ED is
+        {"1", "100", {}, 10, 140.0f},           // exactly 1 %ED
+        {"0.99", "100", {"The duty of 0.99 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side"}, 9, 0.0f},
+        {"0.09", "1", {shortNote}, 1, 150.0f},  // index 0: looked up at 0.1 s
+        {"0.1", "1", {}, 1, 150.0f},            // exactly 0.1 s
+        {"0.001", "1", {"The duty of 0.1 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side",
+                        "The working time of 0.001 s lies below the table's 0.1 s; it is sized at 0.1 s, which is on the safe side"},
+         1, 150.0f},
+    };
+    for (const auto& c : cases) {
+        auto in = Example();
+        in.workingTimeText = c.t;
+        in.periodText = c.period;
+        const auto r = Run(in);
+        ASSERT_FALSE(r.failure) << c.t << " " << r.failure->text();
+        EXPECT_EQ(r.notes, c.notes) << c.t << "/" << c.period;
+        EXPECT_EQ(*r.timeIndex, c.index) << c.t;
+        EXPECT_EQ(*r.permissibleCurrent, c.permissible ? c.permissible : PermissibleCurrent(table, 1.0f, c.index)) << c.t;
+        EXPECT_TRUE(r.messages.empty());  // the messages' texts are the document's
+        EXPECT_TRUE(r.model);
+    }
+}
+
+// No duty has a negative current, working time or period: each is refused
+// with its entry, for the window's label, zun-size's option and the column.
+TEST_F(SimpleSelection, NegativeEntriesAreRefusedByName) {
+    const struct {
+        const char* current;
+        const char* t;
+        const char* period;
+        bool continuous;
+        const char* entry;
+        const char* error;
+    } cases[] = {
+        {"-5", "10", "40", false, "current", "The current -5 A cannot be negative"},
+        {"-20", "x", "x", true, "current", "The current -20 A cannot be negative"},
+        {"20", "-1", "40", false, "time", "The working time -1 s cannot be negative"},
+        {"20", "10", "-40", false, "period", "The period -40 s cannot be negative"},
+    };
+    for (const auto& c : cases) {
+        auto in = Example();
+        in.currentText = c.current;
+        in.workingTimeText = c.t;
+        in.periodText = c.period;
+        in.continuous = c.continuous;
+        const auto r = Run(in);
+        ASSERT_TRUE(r.failure) << c.error;
+        EXPECT_EQ(r.failure->text(), c.error);
+        EXPECT_EQ(r.failure->entry(), c.entry);
+        EXPECT_TRUE(r.failure->namesBox());
+        EXPECT_FALSE(r.model);
+    }
+    // Zero is no negative number: "-0" reads as a duty of 0, an error of its own.
+    auto in = Example();
+    in.workingTimeText = "-0";
+    EXPECT_FALSE(Run(in).failure->namesBox());
 }
 
 }  // namespace

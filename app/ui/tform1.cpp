@@ -122,6 +122,15 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
     return group;
 }
 
+// Where a calculation's notes and warnings are said, beside its result.
+QLabel* MakeNotes(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* label = Place<QLabel>(parent, name, x, y, w, h);
+    label->setFont(PixelFont(kArial, 12));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 // The group's caption font is bold; its controls are set one by one.
 void PlainChildren(QGroupBox* group) {
     for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -377,12 +386,14 @@ void TForm1::SimpleEntriesChanged() {
     document_.UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Simple)) return;
     for (QLabel* panel : {Panel1, Panel2}) MarkStale(panel);
+    Notes1->clear();  // they belong to a result that no longer is
 }
 
 void TForm1::ElevatorEntriesChanged() {
     document_.UpdateTitle();
     if (LastCalculationIsShown(SizingCase::Kind::Elevator)) return;
     for (QLabel* panel : {Panel3, Panel4, Panel5, Panel6}) MarkStale(panel);
+    Notes2->clear();
 }
 
 void TForm1::SetShownSteps(const WorkingConditionProfile& steps) {
@@ -488,7 +499,7 @@ void TForm1::NewCase() {
     }
     RadioButton1->setChecked(true);
     RadioButton1Click();
-    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
+    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Notes1, Notes2}) {
         panel->clear();
         panel->setToolTip(QString());
     }
@@ -728,6 +739,7 @@ void TForm1::BuildCurrentSelection() {
     PlainChildren(GroupBox6);
 
     SpeedButton1 = MakeButton(p, "SpeedButton1", 472, 392, kBigButton, Picture::CheckMark);
+    Notes1 = MakeNotes(p, "Notes1", 392, 298, 176, 88);
 }
 
 void TForm1::BuildElevatorPage1() {
@@ -795,6 +807,7 @@ void TForm1::BuildElevatorPage2() {
     Edit19 = MakeEdit(GroupBox5, "Edit19", rex, 166);
     Label30 = Place<QLabel>(GroupBox5, "Label30", lx, 318, 120, 30, QStringLiteral("ZUN."));
     Panel6 = MakePanel(GroupBox5, "Panel6", ex, 312, 160, 37, {});
+    Notes2 = MakeNotes(GroupBox5, "Notes2", rx, 198, 205, 106);
     PlainChildren(GroupBox5);
     Label30->setFont(PixelFont(kArial, 19, true));
     Panel6->setFont(PixelFont(kMsSansSerif, 20, true));
@@ -1033,7 +1046,11 @@ void TForm1::SpeedButton1Click() {
                         .period = Edit2,
                         .continuous = CheckBox1,
                         .duty = Panel1,
-                        .model = Panel2},
+                        .model = Panel2,
+                        .notes = Notes1,
+                        .currentLabel = Panel7,
+                        .workingTimeLabel = Label7,
+                        .periodLabel = Label3},
                        messages_, tables_);
 }
 
@@ -1069,7 +1086,8 @@ void TForm1::SpeedButton4Click() {
                             .speedChart = Chart2,
                             .vfdSeries = Series1,
                             .unitSeries = Series2,
-                            .speedSeries = Series3},
+                            .speedSeries = Series3,
+                            .notes = Notes2},
                            messages_, tables_);
 }
 

@@ -176,6 +176,7 @@ public:
     QLabel* Label6;
     QLabel* Panel2;
     QToolButton* SpeedButton1;
+    QLabel* Notes1;  // the calculation's notes and warnings, beside its result
 
     // "Elevator Application"
     QTabWidget* PageControl2;
@@ -235,6 +236,7 @@ public:
     QLineEdit* Edit19;
     QLabel* Label30;
     QLabel* Panel6;
+    QLabel* Notes2;
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton4;
 

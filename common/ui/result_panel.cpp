@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QStringList>
+
+#include "common/error.hpp"
 
 namespace zun::ui {
 namespace {
@@ -46,6 +49,26 @@ bool IsStale(const QLabel* panel) { return panel->property(kStaleProperty).toBoo
 
 void MarkStale(QLabel* panel) {
     if (!panel->text().isEmpty() && !IsStale(panel)) SetStale(panel, true);
+}
+
+void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings) {
+    constexpr int kShown = 2;
+    QStringList items;
+    for (const std::string& w : warnings) items << QStringLiteral("⚠ ") + QString::fromStdString(ErrorBoxText(w));
+    for (const std::string& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(n));
+    QStringList shown = items.mid(0, kShown);
+    if (items.size() > kShown) shown << QStringLiteral("+%1 more: point here to read them").arg(items.size() - kShown);
+    label->setText(shown.join(QLatin1Char('\n')));
+    label->setToolTip(items.join(QLatin1Char('\n')));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, warnings.empty() ? QColor(0x1F, 0x3A, 0x5F) : QColor(0x8A, 0x4B, 0x00));
+    label->setPalette(palette);
+}
+
+QString NamedByBox(const QString& label, const QString& text) {
+    QString name = label.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.isEmpty() ? text : name + QStringLiteral(": ") + text;
 }
 
 }  // namespace zun::ui

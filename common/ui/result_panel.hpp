@@ -6,6 +6,7 @@
 // that writes the panel again shows it as current.
 #include <QString>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -38,5 +39,14 @@ bool IsStale(const QLabel* panel);
 
 // Marks a panel that holds a result stale: its entries have changed since.
 void MarkStale(QLabel* panel);
+
+// Shows a calculation's notes and warnings beside its result, not in a
+// box: the first two in the label (warnings first, in their colour), all of
+// them in its tooltip; an empty label when there are none.
+void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings);
+
+// The label of a box for an error about its value ("Current(A): The
+// current -5 A cannot be negative"); other errors keep their text.
+QString NamedByBox(const QString& label, const QString& text);
 
 }  // namespace zun::ui

@@ -33,6 +33,7 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
 
     SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};
     const SimpleSelectionResult& r = run.result;
+    if (c.notes) ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings);
     // Show what the calculation reached, in its order; the temperature's
     // message comes with its correction, the others at the end.
     std::size_t shown = 0;
@@ -40,6 +41,17 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
     if (r.temperatureText) {
         messages.Information(QString::fromStdString(r.messages.at(shown++)));
         c.temperature->setText(QString::fromStdString(*r.temperatureText));
+    }
+    if (r.failure && r.failure->namesBox()) {
+        // A value no duty can have: the message names the box by its label.
+        const QLabel* label = r.failure->entry() == "current" ? c.currentLabel
+                              : r.failure->entry() == "time"  ? c.workingTimeLabel
+                              : r.failure->entry() == "period" ? c.periodLabel
+                                                               : nullptr;
+        if (label) {
+            throw Error(NamedByBox(label->text(), QString::fromStdString(r.failure->text())).toStdString(),
+                        r.failure->entry());
+        }
     }
     if (r.failure) throw *r.failure;
     if (r.model) panels.Show(c.model, QString::fromLatin1(r.model->name));

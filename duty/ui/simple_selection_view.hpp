@@ -21,6 +21,11 @@ struct SimpleSelectionControls {
     QCheckBox* continuous;  // CheckBox1
     QLabel* duty;           // Panel1
     QLabel* model;          // Panel2
+    QLabel* notes = nullptr;  // the notes and warnings beside the result
+    // The boxes' labels, which name a box whose value is refused.
+    QLabel* currentLabel = nullptr;
+    QLabel* workingTimeLabel = nullptr;
+    QLabel* periodLabel = nullptr;
 };
 
 // What a click read and what its calculation reached.

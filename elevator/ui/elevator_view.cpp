@@ -75,6 +75,7 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
 
     ElevatorRun run{texts, CalculateElevator(texts, tables)};
     const ElevatorResult& r = run.result;
+    if (c.notes) ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings);
     // Show what the calculation reached, in its order.
     std::size_t shown = 0;
     if (r.weightingText) {

@@ -43,6 +43,7 @@ struct ElevatorControls {
     QLineSeries* vfdSeries;     // Series1
     QLineSeries* unitSeries;    // Series2
     QLineSeries* speedSeries;   // Series3
+    QLabel* notes = nullptr;    // the notes and warnings beside the result
 };
 
 // What a click read and what its calculation reached.

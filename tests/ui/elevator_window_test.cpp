@@ -155,9 +155,10 @@ TEST_F(ElevatorButton, TimeAxesSpanTheEarliestToTheLatestPoint) {
 TEST_F(ElevatorButton, HugeCycleStaysSmall) {
     f().Edit19->setText("1000000");
     Click(f().SpeedButton4);
-    auto boxes = TakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);  // the duty is far below the table
-    EXPECT_TRUE(boxes[0].text.contains("down-travel duty"));
+    // The duty is far below the table: sized at its edge, said beside the result.
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(f().Notes2->text().contains("down-travel duty")) << f().Notes2->text().toStdString();
+    EXPECT_FALSE(f().Panel6->text().isEmpty());
     EXPECT_LE(f().Series1->count(), 16);
     EXPECT_GT(f().Series1->count(), 0);
 }

@@ -298,11 +298,26 @@ TEST_F(SimpleButton, SoundBehavioursAppearAsClearBoxesAndLeaveTheModel) {
     EXPECT_TRUE(boxes[0].error);
     EXPECT_TRUE(boxes[0].text.startsWith("Choose a condition"));
 
+    // A pulse shorter than the table's 0.1 s is sized there, and said
+    // beside the result, not in a box.
     Enter(1, 0, "20", "45", "0.05", "1");
+    Click(f().SpeedButton1);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_FALSE(f().Panel2->text().isEmpty());
+    EXPECT_TRUE(f().Notes1->text().contains("lies below the table's 0.1 s")) << f().Notes1->text().toStdString();
+    f().Edit1->setText("0.06");  // entries changed: the note goes with its result
+    EXPECT_TRUE(f().Notes1->text().isEmpty());
+
+    // A value no duty can have is refused, naming the box by its label.
+    Enter(1, 0, "-5", "45", "10", "40");
     Click(f().SpeedButton1);
     boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.contains("between 0.1 and 400 s"));
+    EXPECT_TRUE(boxes[0].error);
+    EXPECT_EQ(boxes[0].text, f().Panel7->text() + ": The current -5 A cannot be negative.");
+    Enter(1, 0, "20", "45", "10", "40");
+    Click(f().SpeedButton1);
+    EXPECT_TRUE(TakeBoxes().empty());
 
     WriteTable("1 2 3");
     Enter(1, 0, "20", "45", "10", "40");
