@@ -101,6 +101,8 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
         auto finish = [&](const auto& s) {
             out["messages"] = s.result.messages;
             out["notes"] = s.notes;
+            // Said beside the result, after an error too: they may explain it.
+            out["warnings"] = s.result.warnings;
             if (s.failure) {
                 out.update(ErrorJson(*s.failure));
             } else {
@@ -222,6 +224,12 @@ std::string LoadTable(const std::string& text, const std::string& name) {
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     }
+}
+
+// A chosen table file measured before it is read: the core's bound and text.
+std::string CheckTableSize(const std::string& name, double bytes) {
+    if (!(bytes > static_cast<double>(kMaxTableFileBytes))) return Text({{"ok", true}});
+    return Text(ErrorJson(Error(TableTooLargeText(name, static_cast<std::uintmax_t>(bytes)))));
 }
 
 std::string EvaluateSteps(const std::string& stepsText) {
@@ -362,6 +370,7 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
 EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("sizeCase", &zun::web::SizeCase);
     emscripten::function("loadTable", &zun::web::LoadTable);
+    emscripten::function("checkTableSize", &zun::web::CheckTableSize);
     emscripten::function("evaluateSteps", &zun::web::EvaluateSteps);
     emscripten::function("lookUpInertia", &zun::web::LookUp);
     emscripten::function("catalogues", &zun::web::Catalogues);

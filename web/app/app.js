@@ -89,7 +89,7 @@ const ENERGY_LABELS = {
 };
 
 const state = {
-  core: null, catalogues: null, table: { name: '', sha256: '', shipped: false },
+  core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
   last: { simple: null, elevator: null }, profile: null, project: [], charts: {},
 };
 
@@ -236,6 +236,7 @@ function entriesSummary(kind) {
 }
 
 function markStale(kind, why) {
+  $(`[data-notes="${kind}"]`)?.replaceChildren();  // they belong to a result that no longer is
   for (const el of $$('.results-block [data-result]', section(kind))) {
     if (el.textContent !== '' && !el.dataset.stale) {
       el.dataset.stale = 'true';
@@ -279,6 +280,14 @@ function renderResults(kind, answer) {
       el.title = `from the calculation before: ${el.dataset.entries || ''}`;
     }
   }
+  // What was done at the table's edge, and entries that look wrong, beside the result.
+  const notes = [...(answer.warnings || []).map((w) => ['warning', w]), ...(result.notes || []).map((n) => ['note', n])];
+  $(`[data-notes="${kind}"]`).replaceChildren(...notes.map(([which, text]) => {
+    const li = document.createElement('li');
+    li.dataset.note = which;
+    li.textContent = text;
+    return li;
+  }));
   renderEnergy(kind, result, answer.readable || {});
   if (kind === 'elevator') renderCycleCharts(answer.charts);
 }
@@ -502,7 +511,11 @@ async function useTable(bytes, name, shipped) {
     showMessages([['error', answer.error_box || answer.error]]);
     return false;
   }
-  state.table = { name, sha256: await sha256(bytes), shipped, bytes: bytes.length };
+  const digest = await sha256(bytes);
+  // The shipped table's bytes, whatever the file is called, are the shipped table.
+  if (shipped) state.shippedSha256 = digest;
+  shipped = shipped || (digest !== '' && digest === state.shippedSha256);
+  state.table = { name, sha256: digest, shipped, bytes: bytes.length };
   state.tableReady = true;
   $('#table-status').textContent = `Table: ${name}${shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`;
   for (const kind of ['simple', 'elevator']) markStale(kind, 'from the table before');
@@ -756,7 +769,13 @@ function wire() {
   $('[data-action="print"]').addEventListener('click', printReport);
   $('#table-file').addEventListener('change', async (event) => {
     const file = event.target.files[0];
-    if (file && !tooLarge(file)) await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
+    // A table is measured by the core's own bound before a byte is read.
+    const check = file ? JSON.parse(state.core.checkTableSize(file.name, file.size)) : {};
+    if (check.error) {
+      showMessages([['error', check.error_box || check.error]]);
+    } else if (file) {
+      await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
+    }
     event.target.value = '';
   });
   $('#open-file').addEventListener('change', async (event) => {

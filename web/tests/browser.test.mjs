@@ -239,6 +239,20 @@ test('a case saved from the page opens again with the same entries; a bad table 
     assert.ok((await page.locator('[role="alert"]').innerText()).includes(reason), reason);
     assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
   }
+  // A byte-identical copy of the shipped table is the shipped table; a file
+  // over the table's bound is refused before it is read.
+  writeFileSync(join(dir, 'copy.txt'), readFileSync(TABLE));
+  await page.locator('#table-file').setInputFiles(join(dir, 'copy.txt'));
+  await page.waitForFunction(() => /copy\.txt \(the shipped table\)/.test(document.querySelector('#table-status').textContent));
+  writeFileSync(join(dir, 'huge.txt'), Buffer.alloc(16 * 1024 * 1024 + 1, 32));
+  await page.locator('#table-file').setInputFiles(join(dir, 'huge.txt'));
+  await page.waitForFunction(() => document.querySelector('[role="alert"]').textContent.includes('huge.txt'));
+  assert.match(await page.locator('[role="alert"]').innerText(), /is 16777217 bytes, more than the 16777216 bytes/);
+  // The lightest duty is sized, its note beside the result.
+  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, time: '1', period: '120' });
+  await calculate(page, 'simple');
+  await page.waitForFunction(() => /lies below the table's 1 %ED/.test(document.querySelector('[data-notes="simple"]').textContent));
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
   // Another good table is taken, and named with its SHA-256.
   writeFileSync(join(dir, 'mine.txt'), readFileSync(TABLE, 'utf8').replace(/\s+/g, '\n'));
   await page.locator('#table-file').setInputFiles(join(dir, 'mine.txt'));
