@@ -48,6 +48,10 @@ void Simple(const std::vector<std::string>& f, std::uint8_t choice) {
                                       {r.equivalentCurrent, "equivalent"}, {r.selectionCurrent, "selection"}}) {
         CheckOptional(value, name);
     }
+    // A result that ran to its end read the table inside it, and a refused
+    // entry was never negative by accident.
+    if (r.timeIndex) fuzz::Check(*r.timeIndex >= 1 && *r.timeIndex <= kTimeSteps, "time index");
+    if (!r.failure && r.selectionCurrent) fuzz::Check(*r.selectionCurrent >= 0, "a negative selection current");
 }
 
 void Profile(const std::vector<std::string>& f) {
@@ -85,6 +89,9 @@ void Elevator(const std::vector<std::string>& f, std::uint8_t choice) {
         for (float v : {c.electricalPower, c.vfdCurrent, c.dcPower, c.unitCurrent}) fuzz::CheckFinite(v, "a segment");
     }
     if (r.requirement) {
+        for (int index : {r.requirement->timeIndex, r.requirement->upTimeIndex}) {
+            fuzz::Check(index >= 0 && index <= kTimeSteps, "time index");
+        }
         fuzz::CheckFinite(r.requirement->selectionCurrent, "the selection current");
         fuzz::CheckFinite(r.requirement->workingTime, "t1");
     }

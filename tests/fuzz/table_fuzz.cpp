@@ -22,10 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const auto& row : table.rows) {
-        for (float v : row) fuzz::CheckFinite(v, "a loaded table value");
+        for (float v : row) {
+            fuzz::CheckFinite(v, "a loaded table value");
+            fuzz::Check(!(v < 0.0f), "a negative permissible current loaded");
+        }
     }
     // Look-ups at the duty classes, between them, and at the ends of the times.
-    for (float duty : {1.0f, 10.0f, 17.5f, 25.0f, 33.3f, 40.0f, 59.9f, 60.0f, 80.0f, 99.9f, 100.0f}) {
+    for (float duty : {0.01f, 0.99f, 1.0f, 10.0f, 17.5f, 25.0f, 33.3f, 40.0f, 59.9f, 60.0f, 80.0f, 99.9f, 100.0f}) {
         for (int index : {1, 2, 100, 3999, 4000}) {
             try {
                 const float p = PermissibleCurrent(table, duty, index);

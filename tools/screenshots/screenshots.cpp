@@ -94,7 +94,15 @@ int main(int argc, char** argv) {
     f.activateWindow();
     f.SpeedButton1->setFocus(Qt::TabFocusReason);
     shoot.Take(&f, "main_simple_stale_focus");
+    // The lightest duty: sized at the table's edge, its note beside the result.
+    f.Edit1->setText(QStringLiteral("1"));
+    f.Edit2->setText(QStringLiteral("120"));
     f.Edit3->setText(QStringLiteral("20"));
+    Guarded(messages, [&] { f.SpeedButton1Click(); });
+    shoot.Take(&f, "main_simple_light_duty");
+    shoot.Report(f, files, "report_simple_light_duty");
+    f.Edit1->setText(QStringLiteral("10"));
+    f.Edit2->setText(QStringLiteral("40"));
     Guarded(messages, [&] { f.SpeedButton1Click(); });
 
     f.CheckBox1->setChecked(true);
@@ -114,6 +122,16 @@ int main(int argc, char** argv) {
     f.SpeedButton2Click();
     Guarded(messages, [&] { f.SpeedButton4Click(); });
     shoot.Take(&f, "main_elevator_result");
+
+    // Entries no real lift has: the same figures, with warnings beside them.
+    f.Edit5->setText(QStringLiteral("-5"));
+    f.Edit9->setText(QStringLiteral("1.2"));
+    f.Edit7->setText(QStringLiteral("0.012"));
+    Guarded(messages, [&] { f.SpeedButton4Click(); });
+    shoot.Take(&f, "main_elevator_warnings");
+    shoot.Report(f, files, "report_elevator_warnings");
+    zun::examples::Enter(f, zun::examples::Elevator());
+    Guarded(messages, [&] { f.SpeedButton4Click(); });
 
     // The energy window beside it, for a lift of usage category 3.
     EnergyWindow& energy = *program.forms().Energy;
