@@ -18,13 +18,17 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
         profile.push_back({step.substr(0, colon), step.substr(colon + 1)});
     }
     const ProfileSummary r = EvaluateProfile(profile);
-    if (r.failure) return ReportError(s.err, r.failure->text());
+    if (r.failure) {
+        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        return ReportError(s.err, r.failure->text());
+    }
     if (json) {
-        const nlohmann::json j = {
+        nlohmann::json j = {
             {"working_time_text", r.workingTimeText}, {"period_text", r.periodText},
             {"current_text", r.currentText},          {"axis_max", *r.axisMax},
             {"points", r.pointCount},
         };
+        if (!r.warnings.empty()) j["warnings"] = r.warnings;
         s.out << j.dump() << "\n";
     } else {
         s.out << "Working-condition profile (" << steps.size() << " steps)\n"
@@ -33,6 +37,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
               << "  Current(A)            " << r.currentText << "\n"
               << "  Chart                 " << r.pointCount << " points over two periods, current axis 0 to "
               << FormatNumber(*r.axisMax) << "\n";
+        for (const std::string& w : r.warnings) s.out << "  Warning               " << w << "\n";
     }
     return kExitOk;
 }

@@ -55,6 +55,12 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
     } catch (const Error& e) {
         failure = e;
     }
+    for (std::size_t k = 0; k < read; ++k) {
+        if (times[k] < 0) {
+            s.warnings.push_back("Step " + std::to_string(k + 1) + ": time " + std::to_string(times[k]) +
+                                 " s: no step lasts a negative time; check the entry");
+        }
+    }
     long long count = 0;
     for (std::size_t k = 0; k < read; ++k) count += times[k] >= 0 ? times[k] + 1LL : 0LL;
     s.pointCount = failure ? count : 2 * count;

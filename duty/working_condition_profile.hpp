@@ -39,6 +39,9 @@ struct ProfileSummary {
     std::optional<float> period;         // s
     std::optional<double> workingTime;   // s, one decimal
     std::string workingTimeText, periodText, currentText;  // for Edit1, Edit2, Edit3
+    // A step no real duty has (a negative time), used as entered and said:
+    // "Step 2: time -3 s: no step lasts a negative time; check the entry".
+    std::vector<std::string> warnings;
     std::optional<Error> failure;
 };
 

@@ -282,6 +282,10 @@ TEST_F(ZunSize, ProfileHandsOverTheWindowsTexts) {
     r = Run({"profile", "--json", "--", "10.9:10", "-3:-2", "10.9:12"});  // negative cells after "--"
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["current_text"], "10");
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"],
+              nlohmann::json::array({"Step 2: time -2 s: no step lasts a negative time; check the entry"}));
+    r = Run({"profile", "--", "10.9:10", "-3:-2", "10.9:12"});
+    EXPECT_NE(r.out.find("  Warning               Step 2: time -2 s"), std::string::npos) << r.out;
 
     r = Run({"profile", "30:10", "10:2.5"});
     EXPECT_EQ(r.status, 1);

@@ -239,6 +239,7 @@ std::string EvaluateSteps(const std::string& stepsText) {
         const ProfileSummary p = EvaluateProfile(steps);
         Json out = {{"points", Points(p.points)}, {"thinned", p.thinned}, {"point_count", p.pointCount}};
         if (p.axisMax) out["axis_max"] = *p.axisMax;
+        out["warnings"] = p.warnings;
         if (p.failure) out.update(ErrorJson(*p.failure));
         if (!p.failure) {
             out["time"] = p.workingTimeText;

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -15,6 +16,7 @@
 #include "common/ui/look.hpp"
 #include "common/ui/picture_button.hpp"
 #include "common/ui/pictures.hpp"
+#include "common/ui/result_panel.hpp"
 
 namespace zun::ui {
 namespace {
@@ -91,6 +93,15 @@ TForm4::TForm4(MessageSink& messages)
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Chart1->setFrameShape(QFrame::NoFrame);
+    // Steps no real duty has, said between the chart's title and its plot
+    // while there are any.
+    Notes = Place<QLabel>(this, "Notes", 430, 62, 540, 20);
+    Notes->setFont(PixelFont(kArial, 12));
+    Notes->setWordWrap(true);
+    Notes->setAutoFillBackground(true);
+    SetBackground(Notes, QColor(0xFF, 0xF3, 0xE0));
+    Notes->setMargin(3);
+    Notes->hide();
 
     ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton1Click);
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { emit stepsEdited(DisplayedSteps()); });
@@ -195,6 +206,9 @@ void TForm4::SpeedButton3Click() {
         y->applyNiceNumbers();
         RoundTicks(y);
     }
+    ShowNotes(Notes, {}, s.warnings);
+    Notes->setVisible(!s.warnings.empty());
+    Notes->setFixedHeight(Notes->heightForWidth(Notes->width()));
     if (s.failure) throw *s.failure;
 
     emit profileEvaluated(QString::fromStdString(s.workingTimeText), QString::fromStdString(s.periodText),

@@ -8,6 +8,7 @@
 #include "common/ui/zun_window.hpp"
 #include "duty/working_condition_profile.hpp"
 
+class QLabel;
 class QChartView;
 class QLineSeries;
 
@@ -41,6 +42,7 @@ public:
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
     QChartView* Chart1;
+    QLabel* Notes;  // warnings about the steps, over the chart
     QLineSeries* Series1;
 
 signals:

@@ -88,6 +88,14 @@ TEST_F(ProfileWindow, ExampleIsChartedAndHandedToTheHiddenBoxes) {
     f().Edit22->setText("25");
     Click(f().SpeedButton1);
     EXPECT_EQ(f().Panel1->text(), "55.7");
+    EXPECT_TRUE(w.Notes->isHidden());
+
+    // A step no real duty has is used as entered and said over the chart.
+    Fill({{"30", "10"}, {"10", "-2"}});
+    Click(w.SpeedButton3);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_FALSE(w.Notes->isHidden());
+    EXPECT_TRUE(w.Notes->text().contains("Step 2: time -2 s: no step lasts a negative time")) << w.Notes->text().toStdString();
 }
 
 TEST_F(ProfileWindow, NegativePeakGivesARangeFromPeakTimesOnePointThreeToZero) {

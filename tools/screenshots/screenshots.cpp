@@ -181,6 +181,12 @@ int main(int argc, char** argv) {
     Guarded(messages, [&] { profile.SpeedButton2Click(); });
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
     shoot.Take(&profile, "form4_profile");
+    // A step of negative time: used as entered, said over the chart.
+    profile.DisplayedCell(2, 2)->setText("-5");
+    Guarded(messages, [&] { profile.SpeedButton3Click(); });
+    shoot.Take(&profile, "form4_profile_warning");
+    profile.DisplayedCell(2, 2)->setText("20");
+    Guarded(messages, [&] { profile.SpeedButton3Click(); });
 
     for (const auto& box : messages.boxes) {
         QTextStream(stdout) << (box.error ? "error box: " : "message box: ") << box.text << "\n";

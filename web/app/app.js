@@ -442,7 +442,9 @@ function stepTexts() {
 function evaluateSteps() {
   const steps = stepTexts();
   const answer = JSON.parse(state.core.evaluateSteps(JSON.stringify(steps)));
-  showMessages(answer.error ? [['error', answer.error_box || answer.error]] : []);
+  const items = (answer.warnings || []).map((w) => ['note', w]);
+  if (answer.error) items.push(['error', answer.error_box || answer.error]);
+  showMessages(items);
   for (const key of ['current', 'time', 'period']) {
     setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');
   }
