@@ -156,6 +156,26 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     for (const auto& row : rows) EXPECT_EQ(row.size(), 28u);
 }
 
+// A row's notes and warnings have columns of their own; the lightest duty
+// is sized with its note, a negative current is refused naming its column.
+TEST_F(Batch, NotesAndWarningsHaveTheirColumns) {
+    const std::string file = Write("edges.csv",
+                                   "current,temperature,time,period,voltage,condition\n"
+                                   "20,45,1,120,380,dc\n"
+                                   "-5,45,10,40,380,dc\n");
+    const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
+    EXPECT_EQ(r.status, 1);
+    const auto rows = SimpleCsv(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::size_t notes = rows[0].size() - 4;
+    ASSERT_EQ(rows[0][notes], "notes");
+    EXPECT_EQ(rows[1][notes],
+              "The duty of 0.83 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side");
+    EXPECT_EQ(rows[1][12], "ZUN-H02");
+    EXPECT_EQ(rows[2][rows[2].size() - 2], "The current -5 A cannot be negative.");
+    EXPECT_EQ(rows[2].back(), "current");
+}
+
 TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
     struct Case {
         const char* name;

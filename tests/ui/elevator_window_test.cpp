@@ -60,6 +60,18 @@ TEST_F(ElevatorButton, WorkedExampleFillsPanelsChartsAndModel) {
     EXPECT_TRUE(f().Chart1->isHidden());
 }
 
+// An entry no real lift has is used as entered; a warning beside the
+// result says so, and goes when the entries change.
+TEST_F(ElevatorButton, ImpossibleEntriesAreWarnedAboutBesideTheResult) {
+    f().Edit5->setText("-5");
+    Click(f().SpeedButton4);
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(f().Notes2->text().contains("Car weight -5 kg: no real car weighs less than nothing"))
+        << f().Notes2->text().toStdString();
+    f().Edit5->setText("1200");
+    EXPECT_TRUE(f().Notes2->text().isEmpty());
+}
+
 TEST_F(ElevatorButton, WeightingAboveTheLimitIsResetAndUsed) {
     f().Edit6->setText("0.62");
     Click(f().SpeedButton4);
