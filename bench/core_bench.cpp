@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
 #include "cases/case_file.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "energy/energy.hpp"
+#include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "report/sizing_report.hpp"
 #include "support/worked_examples.hpp"
@@ -26,18 +28,44 @@ void LoadShippedTable(benchmark::State& state) {
 }
 BENCHMARK(LoadShippedTable)->Unit(benchmark::kMicrosecond);
 
-// The shipped table followed by a sparse terabyte: only the start is read.
-void LoadTableWithHugeTail(benchmark::State& state) {
+// The shipped table followed by a sparse terabyte: refused by its size
+// before a byte is read.
+void RefuseTerabyteTable(benchmark::State& state) {
     const std::filesystem::path huge = std::filesystem::temp_directory_path() / "zun-bench-huge-bked.txt";
     std::filesystem::copy_file(kTable, huge, std::filesystem::copy_options::overwrite_existing);
     std::filesystem::resize_file(huge, 1ull << 40);
     for (auto _ : state) {
-        zun::DeratingTable t = zun::LoadDeratingTable(huge);
-        benchmark::DoNotOptimize(t);
+        try {
+            zun::LoadDeratingTable(huge);
+            state.SkipWithError("a terabyte table was read");
+        } catch (const zun::Error& e) {
+            benchmark::DoNotOptimize(e.text());
+        }
     }
     std::filesystem::remove(huge);
 }
-BENCHMARK(LoadTableWithHugeTail)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefuseTerabyteTable)->Unit(benchmark::kMicrosecond);
+
+// The shipped table padded with spaces to the 16 MiB bound: the longest a
+// table may take to read, all of it scanned for numbers after the 24,000th.
+void LoadTableAtTheBound(benchmark::State& state) {
+    const std::filesystem::path padded = std::filesystem::temp_directory_path() / "zun-bench-padded-bked.txt";
+    std::filesystem::copy_file(kTable, padded, std::filesystem::copy_options::overwrite_existing);
+    {
+        // Spaces, not NUL bytes: a NUL after the table would be counted as a token.
+        std::FILE* f = std::fopen(padded.c_str(), "r+b");
+        std::fseek(f, 0, SEEK_END);
+        const std::string spaces(zun::kMaxTableFileBytes - std::filesystem::file_size(kTable), ' ');
+        std::fwrite(spaces.data(), 1, spaces.size(), f);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        zun::DeratingTable t = zun::LoadDeratingTable(padded);
+        benchmark::DoNotOptimize(t);
+    }
+    std::filesystem::remove(padded);
+}
+BENCHMARK(LoadTableAtTheBound)->Unit(benchmark::kMillisecond);
 
 // One press of the calculate button: the table is read afresh, then the
 // worked example is computed.

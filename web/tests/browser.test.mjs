@@ -252,6 +252,7 @@ test('a case saved from the page opens again with the same entries; a bad table 
   await enter(page, 'simple', { ...SIMPLE_EXAMPLE, time: '1', period: '120' });
   await calculate(page, 'simple');
   await page.waitForFunction(() => /lies below the table's 1 %ED/.test(document.querySelector('[data-notes="simple"]').textContent));
+  await page.locator('[data-kind="simple"] .results-block').screenshot({ path: join(SHOTS, 'web-light-duty.png') });
   await enter(page, 'simple', SIMPLE_EXAMPLE);
   // Another good table is taken, and named with its SHA-256.
   writeFileSync(join(dir, 'mine.txt'), readFileSync(TABLE, 'utf8').replace(/\s+/g, '\n'));
