@@ -167,6 +167,32 @@ function toggle(element, focus) {
 function section(kind) { return $(`[data-kind="${kind}"]`); }
 function entry(kind, option) { return $(`[data-option="${option}"]`, section(kind)); }
 
+function labelOf(input) { return ($(`label[for="${input.id}"]`)?.textContent || input.dataset.option).trim(); }
+
+function clearFieldErrors(kind) {
+  for (const el of $$('[aria-invalid]', section(kind))) {
+    el.removeAttribute('aria-invalid');
+    el.removeAttribute('aria-describedby');
+  }
+  for (const el of $$('.field-error', section(kind))) el.remove();
+}
+
+// The error beside its box; the box opened, scrolled into view and focused,
+// so that it is seen on a phone too.
+function showFieldError(input, text) {
+  const p = document.createElement('p');
+  p.className = 'field-error';
+  p.id = `${input.id}-error`;
+  p.textContent = text;
+  (input.closest('.field') || input.parentElement).append(p);
+  input.setAttribute('aria-invalid', 'true');
+  input.setAttribute('aria-describedby', p.id);
+  const group = input.closest('details');
+  if (group) group.open = true;
+  input.scrollIntoView({ block: 'center' });
+  input.focus({ preventScroll: true });
+}
+
 // The case document of a section's entries, in the case-file format.
 function caseOf(kind) {
   const doc = { format: 'zun-case', version: 1, kind, name: $('#case-name').value, notes: state.caseNotes || '' };
@@ -342,22 +368,19 @@ function calculate(kind) {
     showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']]);
     return null;
   }
-  for (const el of $$('[aria-invalid]', section(kind))) el.removeAttribute('aria-invalid');
+  clearFieldErrors(kind);
   const doc = caseOf(kind);
   const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
   const items = (answer.messages || []).map((m) => ['message', m]);
   for (const note of answer.notes || []) items.push(['note', note]);
+  const bad = answer.error && answer.entry ? entry(kind, answer.entry) : null;
   if (answer.error) {
-    items.push(['error', answer.error_box || answer.error]);
-    if (answer.entry) {
-      const bad = entry(kind, answer.entry);
-      if (bad) {
-        bad.setAttribute('aria-invalid', 'true');
-        bad.setAttribute('aria-describedby', 'messages');
-      }
-    }
+    // An error about one entry names it by its label, in the list and beside it.
+    const text = answer.error_box || answer.error;
+    items.push(['error', bad ? `${labelOf(bad)}: ${text}` : text]);
   }
   showMessages(items);
+  if (bad) showFieldError(bad, items[items.length - 1][1]);
   renderResults(kind, answer);
   state.last[kind] = { doc, answer };
   return answer;
@@ -802,7 +825,9 @@ async function start() {
   if (tableResponse.ok) {
     await useTable(new Uint8Array(await tableResponse.arrayBuffer()), 'bked.txt', true);
   } else {
-    showMessages([['error', `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`]]);
+    const text = `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`;
+    showMessages([['error', text]]);
+    $('#table-status').textContent = 'No derating table: choose a table file';
   }
   // One sizing of each kind before the first click, so that the first
   // click does not wait for the browser to compile the core's code.

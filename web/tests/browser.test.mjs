@@ -52,7 +52,7 @@ function zunSize(kind, options) {
 async function compare(page, kind, options, label) {
   const expected = zunSize(kind, options);
   const shown = await calculate(page, kind);
-  const notes = expected.err.filter((l) => !/^zun-size: --|^zun-size: [A-Z]/.test(l)).map((l) => l.replace(/^zun-size: /, ''));
+  const notes = expected.err.filter((l) => !/^zun-size: (--|warning: |[A-Z])/.test(l)).map((l) => l.replace(/^zun-size: /, ''));
   const byKind = (k) => shown.messages.filter(([m]) => m === k).map(([, t]) => t);
   if (expected.status === 0) {
     const json = JSON.parse(expected.out);
@@ -66,8 +66,14 @@ async function compare(page, kind, options, label) {
     assert.deepEqual(byKind('error'), [], `${label}: no error`);
   } else {
     assert.equal(expected.status, 1, `${label}: zun-size ${expected.err.join(' ')}`);
-    const failure = expected.err[expected.err.length - 1].replace(/^zun-size: (--[a-z0-9-]+: )?/, '');
-    assert.deepEqual(byKind('error'), [failure], `${label}: the error`);
+    // An error about an option names the page's box by its label instead.
+    const last = expected.err[expected.err.length - 1];
+    const option = /^zun-size: --([a-z0-9-]+): /.exec(last);
+    const failure = last.replace(/^zun-size: (--[a-z0-9-]+: )?/, '');
+    const named = option
+      ? `${await page.evaluate(([k, o]) => document.querySelector(`label[for="${document.querySelector(`[data-kind="${k}"] [data-option="${o}"]`).id}"]`).textContent.trim(), [kind, option[1]])}: ${failure}`
+      : failure;
+    assert.deepEqual(byKind('error'), [named], `${label}: the error`);
     assert.equal(shown.result.json ?? '', '', `${label}: no fresh result beside an error`);
   }
 }
@@ -165,6 +171,38 @@ test('the page is usable with the keyboard alone, every entry labelled', async (
   await page.keyboard.press('ArrowDown');
   assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
   await context.close();
+});
+
+// On a phone the error is seen: beside its box, named by its label, the box
+// in view and focused; the next calculation takes it away.
+test('an error shows beside its box at 375 px, and a missing table says so', async () => {
+  const { page, context } = await open(browser, url, { width: 375, height: 740 });
+  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: 'abc' });
+  await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
+  const beside = page.locator('[data-kind="simple"] .field-error');
+  assert.equal(await beside.count(), 1);
+  const label = await page.locator(`label[for="${await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('id')}"]`).textContent();
+  assert.equal(await beside.textContent(), `${label.trim()}: 'abc' is not a valid floating point value.`);
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.option), 'current');
+  const box = await page.locator('[data-kind="simple"] [data-option="current"]').boundingBox();
+  assert.ok(box.y >= 0 && box.y + box.height <= 740, `the box is in view (${box.y})`);
+  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('aria-describedby'),
+    await beside.getAttribute('id'));
+  await page.screenshot({ path: join(SHOTS, 'web-375-error.png') });
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
+  assert.equal(await beside.count(), 0);
+  await context.close();
+
+  // Without the shipped table the status line says so, not "Reading…" forever.
+  const context2 = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const page2 = await context2.newPage();
+  await page2.route('**/bked.txt', (route) => route.fulfill({ status: 404, body: 'not found' }));
+  await page2.goto(url);
+  await page2.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  assert.equal(await page2.locator('#table-status').textContent(), 'No derating table: choose a table file');
+  assert.match(await page2.locator('[role="alert"]').innerText(), /bked\.txt cannot be read \(404\)/);
+  await context2.close();
 });
 
 test('the print view holds the report sections and prints to PDF', async () => {
