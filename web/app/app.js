@@ -615,6 +615,8 @@ function sizeProject() {
   renderProject();
 }
 
+const PROJECT_COLUMNS = ['Case', 'Kind', 'Saved with', 'Model now', 'Changed'];
+
 function renderProject() {
   const rows = $('#project-rows');
   rows.replaceChildren(...state.project.map((doc, k) => {
@@ -622,22 +624,34 @@ function renderProject() {
     const now = (state.projectNow || [])[k] || {};
     const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || '',
       now.error_box || now.model_now || (now.kind ? 'none' : ''), now.changed || ''];
-    for (const text of cells) {
+    cells.forEach((text, column) => {
       const td = document.createElement('td');
       td.textContent = text;
+      td.dataset.label = PROJECT_COLUMNS[column];  // shown before the cell on a phone
       tr.append(td);
-    }
+    });
     const td = document.createElement('td');
     const open = document.createElement('button');
     open.type = 'button';
     open.textContent = 'Open';
     open.setAttribute('aria-label', `Open ${cells[0]}`);
-    open.addEventListener('click', () => fillCase(doc));
+    // The keyboard goes where the work goes on: the opened case's first entry.
+    open.addEventListener('click', () => {
+      fillCase(doc);
+      $('input, select', section(doc.kind === 'elevator' ? 'elevator' : 'simple'))?.focus();
+    });
     const remove = document.createElement('button');
     remove.type = 'button';
     remove.textContent = 'Remove';
     remove.setAttribute('aria-label', `Remove ${cells[0]}`);
-    remove.addEventListener('click', () => { state.project.splice(k, 1); sizeProject(); });
+    remove.addEventListener('click', () => {
+      state.project.splice(k, 1);
+      sizeProject();
+      // The focus stays in the table: the row that took this one's place,
+      // the one before, or the button that adds a case.
+      const buttons = $$('#project-rows button[aria-label^="Remove"]');
+      (buttons[Math.min(k, buttons.length - 1)] || $('[data-action="add-to-project"]'))?.focus();
+    });
     td.append(open, ' ', remove);
     tr.append(td);
     return tr;

@@ -205,6 +205,33 @@ test('an error shows beside its box at 375 px, and a missing table says so', asy
   await context2.close();
 });
 
+// The project on a phone: every case a card that fits, Open and Remove in
+// reach; after either the keyboard stays where the work goes on.
+test('the project fits 375 px and keeps the focus after Open and Remove', async () => {
+  const { page, context } = await open(browser, url, { width: 375, height: 740 });
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await page.locator('#case-name').fill('Lift A with a long name that has to wrap on a phone');
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-project').click();
+  assert.equal(await page.locator('#project-rows tr').count(), 2);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 375, 'no sideways scrolling');
+  for (const button of await page.locator('#project-rows button').all()) {
+    const box = await button.boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 375, `${await button.textContent()} is in reach`);
+  }
+  await page.screenshot({ path: join(SHOTS, 'web-375-project.png'), fullPage: true });
+  await page.locator('#project-rows button[aria-label^="Remove"]').first().click();
+  assert.equal(await page.locator('#project-rows tr').count(), 1);
+  assert.match(await page.evaluate(() => document.activeElement.getAttribute('aria-label') || ''), /^Remove Lift A/);
+  await page.locator('#project-rows button[aria-label^="Open"]').click();
+  assert.equal(await page.locator('[data-kind="elevator"]').isVisible(), true);
+  assert.equal(await page.evaluate(() => !!document.activeElement.closest('[data-kind="elevator"]')), true);
+  await context.close();
+});
+
 test('the print view holds the report sections and prints to PDF', async () => {
   const { page, context } = await open(browser, url);
   await page.evaluate(() => { window.print = () => {}; });
