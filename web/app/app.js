@@ -447,9 +447,15 @@ function buildSteps() {
   for (let k = 1; k <= 15; ++k) {
     const tr = document.createElement('tr');
     tr.innerHTML = `<th scope="row">${k}</th><td><input id="step-${k}-current" aria-label="Step ${k} current (A)" inputmode="decimal"></td>`
-      + `<td><input id="step-${k}-time" aria-label="Step ${k} time (s)" inputmode="decimal"></td>`;
+      + `<td><input id="step-${k}-time" aria-label="Step ${k} time (whole seconds)" inputmode="numeric"></td>`;
     rows.append(tr);
   }
+  // Enter in a step's box draws the steps, as the button does.
+  rows.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.target.tagName !== 'INPUT') return;
+    event.preventDefault();
+    evaluateSteps();
+  });
   const show = () => $$('#step-rows tr').forEach((tr, k) => { tr.hidden = k >= Number(count.value); });
   count.addEventListener('change', show);
   show();

@@ -265,6 +265,10 @@ test('the working-condition steps hand their duty over; the inertia lists fill t
     await page.locator(`#step-${k + 1}-current`).fill(current);
     await page.locator(`#step-${k + 1}-time`).fill(time);
   }
+  // Enter in a step's box draws the steps; the times say they are whole seconds.
+  assert.equal(await page.locator('#step-1-time').getAttribute('aria-label'), 'Step 1 time (whole seconds)');
+  await page.locator('#step-3-time').press('Enter');
+  await page.waitForFunction(() => document.querySelector('[data-result="steps_time"]').textContent !== '');
   await page.locator('[data-action="use-steps"]').click();
   const current = await page.locator('[data-kind="simple"] [data-option="current"]').inputValue();
   assert.notEqual(current, '');
