@@ -574,4 +574,39 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     exact.Section(doc);
 }
 
+void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std::string& projectName,
+                       const std::vector<CaseOutcome>& outcomes) {
+    DrawReportHeader(doc, facts, "Project " + projectName);
+    doc.Heading("Cases");
+    Rows rows{{"Case", "Kind", "Model", "Share of limit", "Energy a year", "Status"}};
+    std::size_t k = 0;
+    for (const CaseOutcome& o : outcomes) {
+        ++k;
+        rows.push_back({o.name.empty() ? "case " + std::to_string(k) : o.name,
+                        o.kind == SizingCase::Kind::Elevator ? "elevator" : "current selection",
+                        o.model ? *o.model : "none",
+                        o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
+                        o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", o.status});
+    }
+    doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
+    doc.Paragraph("Each case that ran to its end follows with its own report, computed with the table above.");
+    k = 0;
+    for (const CaseOutcome& o : outcomes) {
+        ++k;
+        if (o.failed) continue;
+        const EnergyResult* energy = o.energy ? &*o.energy : nullptr;
+        // Each case's pages name their case.
+        ReportFacts named = facts;
+        named.caseName = o.name.empty() ? "case " + std::to_string(k) : o.name;
+        named.caseNotes = o.caseNotes;
+        if (o.simple && o.simple->table) {
+            doc.NewPage();
+            DrawSimpleReport(doc, named, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);
+        } else if (o.elevator && o.elevator->table && o.elevator->inputs && o.elevator->charts) {
+            doc.NewPage();
+            DrawElevatorReport(doc, named, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
+        }
+    }
+}
+
 }  // namespace zun

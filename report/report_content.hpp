@@ -6,6 +6,9 @@
 // the messages, the energy block, charts of where the duty sits on the
 // unit's curve, and the exact values.
 #include <string>
+#include <vector>
+
+#include "cases/project_sizing.hpp"
 
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
@@ -25,5 +28,11 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
                       const WorkingConditionProfile* profile, const EnergyResult* energy);
 void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,
                         const ElevatorTexts& texts, const ElevatorResult& result, const EnergyResult* energy);
+
+// The project report: a summary of every case (model, share of the limit,
+// yearly energy, status), then each case that ran to its end with its own
+// report, named by its case.
+void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std::string& projectName,
+                       const std::vector<CaseOutcome>& outcomes);
 
 }  // namespace zun

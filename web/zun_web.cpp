@@ -187,7 +187,8 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
                           .tableBytes = static_cast<std::uintmax_t>(tableBytes),
                           .tableSha256 = tableSha256,
                           .shippedTable = shipped,
-                          .caseName = sized.name()};
+                          .caseName = sized.name(),
+                          .caseNotes = sized.notes()};
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
             if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
@@ -209,6 +210,32 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
         return Text(ErrorJson(Error(std::string("The report cannot be made: ") + e.what())));
+    }
+}
+
+// The project report's blocks, as the desktop's project report draws them:
+// the summary of every case, then each case that ran to its end.
+std::string ProjectReport(const std::string& projectText, const std::string& tableSha256, double tableBytes,
+                          bool shipped, double madeAt) {
+    try {
+        const SizingProject project = ReadProjectText(projectText, "the page's project");
+        if (project.cases.empty()) throw Error("The project has no cases yet: add the entries of a tab first");
+        const TableSource tables = PageTableSource();
+        const std::vector<CaseOutcome> outcomes =
+            SizeProject(project, tables, [&](const LoadedTable&) { return tableSha256; });
+        ReportFacts facts{.version = ProgramVersion(),
+                          .madeAt = static_cast<std::time_t>(madeAt),
+                          .tablePath = tables()->path.string(),
+                          .tableBytes = static_cast<std::uintmax_t>(tableBytes),
+                          .tableSha256 = tableSha256,
+                          .shippedTable = shipped};
+        JsonReport doc;
+        DrawProjectReport(doc, facts, project.name, outcomes);
+        return Text({{"blocks", doc.blocks()}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The project report cannot be made: ") + e.what())));
     }
 }
 
@@ -378,4 +405,5 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("openProject", &zun::web::OpenProject);
     emscripten::function("projectText", &zun::web::ProjectText);
     emscripten::function("report", &zun::web::Report);
+    emscripten::function("projectReport", &zun::web::ProjectReport);
 }

@@ -575,6 +575,11 @@ function sizedCase(kind) {
 }
 
 function saveCase() {
+  // On the Project tab the header's Save saves the project.
+  if (projectShown()) {
+    saveProject();
+    return;
+  }
   const kind = activeKind();
   const answer = calculate(kind);
   if (!answer || !answer.case_text) return;
@@ -713,12 +718,24 @@ function reportChart(chart, width, parent) {
   }, data, box);
 }
 
+// The tab shown: the header's buttons act on it.
+function projectShown() { return !$('#project').hidden; }
+
 function printReport() {
-  const kind = activeKind();
-  const answer = calculate(kind);
-  if (!answer) return;
-  const made = JSON.parse(state.core.report(JSON.stringify(caseOf(kind)), state.table.sha256, state.table.bytes,
-    state.table.shipped, Math.floor(Date.now() / 1000)));
+  let made;
+  if (projectShown()) {
+    // On the Project tab: the project report, as the desktop writes it.
+    const text = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project),
+      state.projectKeep ? JSON.stringify(state.projectKeep) : ''));
+    made = text.error ? text : JSON.parse(state.core.projectReport(text.text, state.table.sha256, state.table.bytes,
+      state.table.shipped, Math.floor(Date.now() / 1000)));
+  } else {
+    const kind = activeKind();
+    const answer = calculate(kind);
+    if (!answer) return;
+    made = JSON.parse(state.core.report(JSON.stringify(caseOf(kind)), state.table.sha256, state.table.bytes,
+      state.table.shipped, Math.floor(Date.now() / 1000)));
+  }
   if (made.error) {
     showMessages([['error', made.error_box || made.error]]);
     return;

@@ -254,6 +254,24 @@ test('the print view holds the report sections and prints to PDF', async () => {
   }
   const order = (t) => headings.map((h) => t.indexOf(h));
   assert.deepEqual(order(text).map((i, k, a) => k === 0 || i > a[k - 1]), headings.map(() => true));
+
+  // On the Project tab the header's buttons act on the project: Print
+  // report shows the project report, Save case saves the project.
+  await page.emulateMedia({ media: 'screen' });
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-project').click();
+  await page.locator('#project-name').fill('Tower');
+  await page.locator('[data-action="print"]').click();
+  const shown = await page.locator('#report').innerText();
+  for (const needle of ['Project Tower', 'Current selection · case 1', 'Elevator application · case 2', 'ZUN-H01']) {
+    assert.ok(shown.includes(needle), `the project report holds "${needle}"`);
+  }
+  assert.equal(await page.locator('[role="alert"] [data-message="error"]').count(), 0);
+  const [saved] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-case"]').click()]);
+  assert.equal(saved.suggestedFilename(), 'Tower.zunproj');
   await context.close();
 });
 
