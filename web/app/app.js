@@ -225,7 +225,7 @@ function fillCase(doc) {
     set('condition', choices.condition);
     entry(kind, 'continuous').checked = !!choices.continuous;
     applyContinuous();
-    state.profile = doc.profile || null;
+    fillSteps(doc.profile || null);
   } else {
     set('suspension', choices.suspension);
     set('voltage', choices.voltage);
@@ -235,6 +235,28 @@ function fillCase(doc) {
   state.caseNotes = doc.notes || '';
   showTab(kind);
   markStale(kind, 'the entries were opened from a file');
+  // Opened, a case is calculated once, as the desktop does.
+  if (state.tableReady) {
+    const answer = sizeOpened(doc);
+    renderResults(kind, answer);
+    state.last[kind] = { doc: caseOf(kind), answer };
+  }
+}
+
+// A case's working-condition steps back in the grid, with the mode that
+// shows them; without steps, the simple setting.
+function fillSteps(steps) {
+  state.profile = steps;
+  $(`input[name="setting"][value="${steps ? 'steps' : 'simple'}"]`).checked = true;
+  $('#steps').hidden = !steps;
+  if (!steps) return;
+  const count = $('#step-count');
+  count.value = String(Math.min(Math.max(steps.length, 2), 15));
+  count.dispatchEvent(new Event('change'));
+  for (let k = 1; k <= 15; ++k) {
+    $(`#step-${k}-current`).value = (steps[k - 1] || {}).current ?? '';
+    $(`#step-${k}-time`).value = (steps[k - 1] || {}).time ?? '';
+  }
 }
 
 function applyContinuous() {

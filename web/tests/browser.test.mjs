@@ -315,6 +315,21 @@ test('a case saved from the page opens again with the same entries; a bad table 
   await page.locator('#open-file').setInputFiles(file);
   await page.waitForFunction(() => /opened/.test(document.querySelector('[role="alert"]').textContent));
   assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '20');
+  // Opened, the case is calculated once: its result shows, fresh.
+  assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').textContent(), 'ZUN-H02');
+  assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').getAttribute('data-stale'), null);
+  // A case with working-condition steps opens with its steps shown and filled.
+  const withSteps = join(dir, 'steps.zun');
+  writeFileSync(withSteps, JSON.stringify({ ...saved, profile: [{ current: '30', time: '10' }, { current: '10', time: '20' }, { current: '5', time: '3' }] }));
+  await page.locator('#open-file').setInputFiles(withSteps);
+  await page.waitForFunction(() => /steps\.zun was opened/.test(document.querySelector('[role="alert"]').textContent));
+  assert.equal(await page.locator('input[name="setting"][value="steps"]').isChecked(), true);
+  assert.equal(await page.locator('#steps').isVisible(), true);
+  assert.equal(await page.locator('#step-count').inputValue(), '3');
+  assert.equal(await page.locator('#step-3-current').inputValue(), '5');
+  await page.locator('#open-file').setInputFiles(file);
+  await page.waitForFunction(() => document.querySelector('#steps').hidden);
+  assert.equal(await page.locator('input[name="setting"][value="simple"]').isChecked(), true);
   // Damaged tables are refused with the desktop's reason; the table stays.
   for (const [name, bytes, reason] of [
     ['bad.txt', Buffer.from('1 2 three'), "number 3 ('three') is not a valid number"],
