@@ -285,6 +285,12 @@ function entriesSummary(kind) {
 
 function markStale(kind, why) {
   $(`[data-notes="${kind}"]`)?.replaceChildren();  // they belong to a result that no longer is
+  for (const chart of $$('.results-block .chart', section(kind))) {
+    if (chart.childElementCount) {
+      chart.dataset.stale = 'true';
+      chart.title = why;
+    }
+  }
   for (const el of $$('.results-block [data-result]', section(kind))) {
     if (el.textContent !== '' && !el.dataset.stale) {
       el.dataset.stale = 'true';
@@ -415,6 +421,15 @@ function plainTicks(u, splits) { return splits.map((v) => (v == null ? '' : Stri
 
 function chartWidth(el) { return Math.max(260, Math.min(el.clientWidth || 400, 900)); }
 
+// A chart follows its box: a resize or a zoom draws it again at the new width.
+const chartResizer = typeof ResizeObserver === 'function' ? new ResizeObserver((observed) => {
+  for (const { target } of observed) {
+    const chart = state.charts[target.id];
+    const width = chartWidth(target);
+    if (chart && chart.width !== width) chart.setSize({ width, height: chart.height });
+  }
+}) : null;
+
 function drawChart(id, data, series, options = {}) {
   const el = document.getElementById(id);
   const old = state.charts[id];
@@ -424,10 +439,15 @@ function drawChart(id, data, series, options = {}) {
       if (scale.range) old.scales[key].range = scale.range;
     }
     old.setData(data);
+    delete el.dataset.stale;
+    el.title = '';
     return;
   }
   if (old) old.destroy();
   el.replaceChildren();
+  delete el.dataset.stale;
+  el.title = '';
+  chartResizer?.observe(el);
   state.charts[id] = new uPlot({
     width: chartWidth(el), height: 240, title: options.title, scales: { x: { time: false }, ...(options.scales || {}) },
     series: [{ label: options.xLabel || 'x' }, ...series], legend: { live: false },

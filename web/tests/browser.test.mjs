@@ -232,6 +232,30 @@ test('the project fits 375 px and keeps the focus after Open and Remove', async 
   await context.close();
 });
 
+// The cycle charts follow the page's width, and grey out once the entries
+// change, until the next calculation.
+test('the charts are drawn again on a resize and marked stale by a change', async () => {
+  const { page, context } = await open(browser, url);
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await calculate(page, 'elevator');
+  const widths = () => page.evaluate(() => ['speed-chart', 'current-chart'].map((id) => {
+    const el = document.getElementById(id);
+    return [el.clientWidth, el.querySelector('canvas').getBoundingClientRect().width];
+  }));
+  await page.setViewportSize({ width: 375, height: 740 });
+  await page.waitForFunction(() => ['speed-chart', 'current-chart'].every((id) => {
+    const el = document.getElementById(id);
+    return Math.abs(el.querySelector('canvas').getBoundingClientRect().width - Math.max(260, el.clientWidth)) < 2;
+  }));
+  for (const [box, canvas] of await widths()) assert.ok(canvas <= Math.max(260, box) + 1, `${canvas} fits ${box}`);
+  await page.locator('[data-kind="elevator"] [data-option="speed"]').fill('90');
+  assert.equal(await page.locator('#speed-chart').getAttribute('data-stale'), 'true');
+  await calculate(page, 'elevator');
+  assert.equal(await page.locator('#speed-chart').getAttribute('data-stale'), null);
+  await context.close();
+});
+
 test('the print view holds the report sections and prints to PDF', async () => {
   const { page, context } = await open(browser, url);
   await page.evaluate(() => { window.print = () => {}; });
