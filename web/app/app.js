@@ -642,6 +642,7 @@ function addToProject() {
   const name = $('#case-name').value || `case ${state.project.length + 1}`;
   doc.name = name;
   state.project.push(doc);
+  state.projectChanged = true;
   sizeProject();
   showMessages([['note', `"${name}" was added to the project (${state.project.length} cases)`]]);
 }
@@ -653,6 +654,8 @@ function saveProject() {
     showMessages([['error', answer.error_box || answer.error]]);
     return;
   }
+  state.projectChanged = false;
+  keepWork();
   download(`${$('#project-name').value || 'project'}.zunproj`, answer.text);
 }
 
@@ -666,6 +669,62 @@ function sizeOpened(doc) {
 function sizeProject() {
   state.projectNow = state.project.map(sizeOpened);
   renderProject();
+  keepWork();
+}
+
+// ---------------------------------------------------------------- work kept
+
+// The entries of both tabs and the open project are kept in the browser's
+// storage as they change, and come back on the next visit; closing a page
+// whose project has changes that are not saved asks first.
+const WORK_KEY = 'zun-st.work.v1';
+let keepTimer = 0;
+
+function keepWork() {
+  if (state.restoring) return;
+  clearTimeout(keepTimer);
+  keepTimer = setTimeout(() => {
+    const work = {
+      simple: caseOf('simple'), elevator: caseOf('elevator'), caseName: $('#case-name').value,
+      caseNotes: state.caseNotes || '', project: state.project, projectName: $('#project-name').value,
+      projectKeep: state.projectKeep || null, projectChanged: !!state.projectChanged,
+    };
+    try {
+      localStorage.setItem(WORK_KEY, JSON.stringify(work));
+    } catch {
+      // Storage full or refused: the page goes on; only the keeping stops.
+    }
+  }, 200);
+}
+
+function restoreWork() {
+  let work;
+  try {
+    work = JSON.parse(localStorage.getItem(WORK_KEY) || 'null');
+  } catch {
+    work = null;
+  }
+  if (!work || typeof work !== 'object') return;
+  state.restoring = true;
+  try {
+    for (const kind of ['simple', 'elevator']) {
+      if (work[kind] && work[kind].kind === kind) fillCase(work[kind]);
+    }
+    if (Array.isArray(work.project) && work.project.length <= MAX_PROJECT_CASES) {
+      state.project = work.project;
+      state.projectKeep = work.projectKeep || null;
+      state.projectChanged = !!work.projectChanged;
+      $('#project-name').value = typeof work.projectName === 'string' ? work.projectName : 'project';
+      sizeProject();
+    }
+    $('#case-name').value = typeof work.caseName === 'string' ? work.caseName : '';
+    state.caseNotes = typeof work.caseNotes === 'string' ? work.caseNotes : '';
+    showTab('simple');
+  } catch {
+    // Work kept by another version that this one cannot read: start afresh.
+  } finally {
+    state.restoring = false;
+  }
 }
 
 const PROJECT_COLUMNS = ['Case', 'Kind', 'Saved with', 'Model now', 'Changed'];
@@ -699,6 +758,7 @@ function renderProject() {
     remove.setAttribute('aria-label', `Remove ${cells[0]}`);
     remove.addEventListener('click', () => {
       state.project.splice(k, 1);
+      state.projectChanged = true;
       sizeProject();
       // The focus stays in the table: the row that took this one's place,
       // the one before, or the button that adds a case.
@@ -727,8 +787,9 @@ async function openFile(file) {
   }
   state.project = answer.cases;
   state.projectKeep = answer.keep;
-  sizeProject();
+  state.projectChanged = false;
   $('#project-name').value = answer.name;
+  sizeProject();
   renderProject();
   showTab('project');
   showMessages([['note', `${file.name} was opened: ${answer.cases.length} cases`]]);
@@ -858,7 +919,16 @@ function wire() {
     const form = $('form', section(kind));
     form.addEventListener('submit', (event) => { event.preventDefault(); calculate(kind); });
     form.addEventListener('input', () => markStale(kind, 'the entries have changed since this result'));
+    form.addEventListener('input', keepWork);
+    form.addEventListener('change', keepWork);
   }
+  $('#case-name').addEventListener('input', keepWork);
+  $('#project-name').addEventListener('input', () => { state.projectChanged = true; keepWork(); });
+  window.addEventListener('beforeunload', (event) => {
+    if (!state.projectChanged || !state.project.length) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
   entry('simple', 'continuous').addEventListener('change', applyContinuous);
   for (const option of ['current', 'time', 'period']) {
     entry('simple', option).addEventListener('input', () => { state.profile = null; });
@@ -914,6 +984,8 @@ async function start() {
     state.core.sizeCase(JSON.stringify({ format: 'zun-case', version: 1, kind: 'simple', entries: { current: '20', temperature: '45', time: '10', period: '40' }, choices: { voltage: '380', condition: 'dc' } }), '');
     state.core.sizeCase(JSON.stringify({ format: 'zun-case', version: 1, kind: 'elevator', entries: { 'max-load': '1000', 'car-weight': '1200', speed: '60', 'cable-diameter': '0.4', inertia: '0.05', 'reduction-ratio': '30', 'vfd-voltage': '380', 'source-voltage': '380', t1: '2', t2: '5', t3: '2', t4: '10' }, choices: { suspension: '1:1', voltage: '380' } }), '');
   }
+  // The work of the last visit, entries and project, comes back.
+  restoreWork();
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -256,6 +256,36 @@ test('the charts are drawn again on a resize and marked stale by a change', asyn
   await context.close();
 });
 
+// Nothing typed is lost on a reload: both tabs' entries and the project come
+// back; closing with a project's changes unsaved asks first.
+test('a reload keeps the entries and the project; closing asks about an unsaved project', async () => {
+  const { page, context } = await open(browser, url);
+  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: '21.5' });
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', { ...ELEVATOR_EXAMPLE, speed: '90' });
+  await page.locator('[data-action="add-to-project"]').click();
+  await page.locator('#tab-project').click();
+  await page.locator('#project-name').fill('Tower B');
+  await page.waitForTimeout(400);  // the keeping waits for a pause in the typing
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '21.5');
+  assert.equal(await page.locator('[data-kind="elevator"] [data-option="speed"]').inputValue(), '90');
+  assert.equal(await page.locator('#project-name').inputValue(), 'Tower B');
+  assert.equal(await page.locator('#project-rows tr').count(), 2);
+  // The project's changes are not saved: closing the page asks.
+  let asked = false;
+  page.on('dialog', async (dialog) => {
+    asked = dialog.type() === 'beforeunload';
+    await dialog.dismiss();
+  });
+  await page.close({ runBeforeUnload: true });
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(asked, true);
+  await context.close();
+});
+
 test('the print view holds the report sections and prints to PDF', async () => {
   const { page, context } = await open(browser, url);
   await page.evaluate(() => { window.print = () => {}; });
