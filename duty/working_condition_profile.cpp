@@ -54,6 +54,7 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
         }
     } catch (const Error& e) {
         failure = e;
+        s.failedStep = read + 1;
     }
     for (std::size_t k = 0; k < read; ++k) {
         if (times[k] < 0) {
@@ -88,7 +89,11 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
 
     try {
         int whole = INT_MIN;
-        for (const ProfileStepTexts& step : steps) whole = std::max(whole, TruncatedCurrent(step.current));
+        for (std::size_t k = 0; k < n; ++k) {
+            s.failedStep = k + 1;  // a current read again for the peak
+            whole = std::max(whole, TruncatedCurrent(steps[k].current));
+        }
+        s.failedStep.reset();
         const float peak = static_cast<float>(whole);  // held in single precision
         s.peakCurrent = peak;
         s.axisMax = peak * kAxisHeadroom;

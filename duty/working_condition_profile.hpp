@@ -43,6 +43,9 @@ struct ProfileSummary {
     // "Step 2: time -3 s: no step lasts a negative time; check the entry".
     std::vector<std::string> warnings;
     std::optional<Error> failure;
+    // The step (from 1) whose cell the failure is about, when it is one
+    // step's: the page names and marks it.
+    std::optional<std::size_t> failedStep;
 };
 
 // Evaluates the steps in row order, reading the cells in the order that

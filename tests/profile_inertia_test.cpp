@@ -81,16 +81,26 @@ TEST(EvaluateProfile, ZeroAndNegativeTimes) {
 }
 
 TEST(EvaluateProfile, BadCellsAreReportedInReadingOrder) {
-    const std::pair<WorkingConditionProfile, const char*> cases[] = {
-        {{{"", ""}, {"", ""}}, "'' is not a valid integer value"},
-        {{{"x", "2.5"}, {"y", "z"}}, "'2.5' is not a valid integer value"},
-        {{{"x", "5"}, {"y", "z"}}, "'x' is not a valid floating point value"},
-        {{{"x", "-5"}, {"y", "z"}}, "'z' is not a valid integer value"},
-        {{{"x", "-5"}, {"y", "-1"}}, "'x' is not a valid floating point value"},  // at the peak
-        {{{"1", "5"}, {"y", "3"}}, "'y' is not a valid floating point value"},
-        {{{"1", "5"}, {"2", "-1"}, {"q", "-1"}}, "'q' is not a valid floating point value"},
+    const struct {
+        WorkingConditionProfile steps;
+        const char* error;
+        std::size_t step;  // the step the failure is about
+    } cases[] = {
+        {{{"", ""}, {"", ""}}, "'' is not a valid integer value", 1},
+        {{{"x", "2.5"}, {"y", "z"}}, "'2.5' is not a valid integer value", 1},
+        {{{"x", "5"}, {"y", "z"}}, "'x' is not a valid floating point value", 1},
+        {{{"x", "-5"}, {"y", "z"}}, "'z' is not a valid integer value", 2},
+        {{{"x", "-5"}, {"y", "-1"}}, "'x' is not a valid floating point value", 1},  // at the peak
+        {{{"1", "5"}, {"y", "3"}}, "'y' is not a valid floating point value", 2},
+        {{{"1", "5"}, {"2", "-1"}, {"q", "-1"}}, "'q' is not a valid floating point value", 3},
     };
-    for (const auto& [steps, error] : cases) EXPECT_EQ(Failure(EvaluateProfile(steps)), error);
+    for (const auto& c : cases) {
+        const ProfileSummary s = EvaluateProfile(c.steps);
+        EXPECT_EQ(Failure(s), c.error);
+        EXPECT_EQ(s.failedStep, c.step) << c.error;
+    }
+    // A failure of no one step names none.
+    EXPECT_FALSE(EvaluateProfile({{"0.5", "10"}, {"0.5", "10"}}).failedStep);
 }
 
 TEST(EvaluateProfile, ChartKeepsThePointsAddedBeforeAStop) {

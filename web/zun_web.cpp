@@ -268,6 +268,7 @@ std::string EvaluateSteps(const std::string& stepsText) {
         if (p.axisMax) out["axis_max"] = *p.axisMax;
         out["warnings"] = p.warnings;
         if (p.failure) out.update(ErrorJson(*p.failure));
+        if (p.failure && p.failedStep) out["step"] = *p.failedStep;
         if (!p.failure) {
             out["time"] = p.workingTimeText;
             out["period"] = p.periodText;

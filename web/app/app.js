@@ -514,7 +514,14 @@ function evaluateSteps() {
   const steps = stepTexts();
   const answer = JSON.parse(state.core.evaluateSteps(JSON.stringify(steps)));
   const items = (answer.warnings || []).map((w) => ['note', w]);
-  if (answer.error) items.push(['error', answer.error_box || answer.error]);
+  for (const el of $$('#step-rows [aria-invalid]')) el.removeAttribute('aria-invalid');
+  if (answer.error) {
+    // A failure in one step names it, and marks its row's boxes.
+    items.push(['error', `${answer.step ? `Step ${answer.step}: ` : ''}${answer.error_box || answer.error}`]);
+    if (answer.step) {
+      for (const cell of ['current', 'time']) $(`#step-${answer.step}-${cell}`)?.setAttribute('aria-invalid', 'true');
+    }
+  }
   showMessages(items);
   for (const key of ['current', 'time', 'period']) {
     setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');

@@ -339,8 +339,15 @@ test('the working-condition steps hand their duty over; the inertia lists fill t
   }
   // Enter in a step's box draws the steps; the times say they are whole seconds.
   assert.equal(await page.locator('#step-1-time').getAttribute('aria-label'), 'Step 1 time (whole seconds)');
+  // A bad cell names its step and marks its row.
+  await page.locator('#step-2-time').fill('2.5');
+  await page.locator('#step-2-time').press('Enter');
+  await page.waitForFunction(() => /^Step 2: '2\.5' is not a valid integer value/.test(document.querySelector('[role="alert"]').textContent));
+  assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), 'true');
+  await page.locator('#step-2-time').fill('10');
   await page.locator('#step-3-time').press('Enter');
   await page.waitForFunction(() => document.querySelector('[data-result="steps_time"]').textContent !== '');
+  assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), null);
   await page.locator('[data-action="use-steps"]').click();
   const current = await page.locator('[data-kind="simple"] [data-option="current"]').inputValue();
   assert.notEqual(current, '');
