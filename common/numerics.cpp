@@ -34,6 +34,14 @@ double Div(double a, double b) {
     return Checked(a / b);
 }
 
+double DivOf(double a, double b, const char* entry) {
+    try {
+        return Div(a, b);
+    } catch (const Error& e) {
+        throw Error(e.text(), entry);
+    }
+}
+
 double RoundTo(double value, int decimals) {
     static constexpr std::array<double, 4> kFactors{1.0, 0.1, 0.01, 0.001};
     const double factor = kFactors.at(static_cast<std::size_t>(decimals));

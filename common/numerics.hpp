@@ -20,6 +20,11 @@ float Store(double value);
 // when a is 0 as well. The quotient itself is checked for overflow.
 double Div(double a, double b);
 
+// Div where the divisor comes from one entry: its fault names that entry
+// (zun-size's option, the batch file's column), so that the entry can be
+// marked and named.
+double DivOf(double a, double b, const char* entry);
+
 // Raises "Floating point overflow" when an intermediate double result is
 // infinite, "Invalid floating point operation" when it is NaN.
 double Checked(double value);

@@ -67,14 +67,15 @@ void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, Simpl
     const float period = ReadEntry("period", [&] { return ParseSingle(in.periodText); });
     RefuseNegative(period, "period", "period", "s");
     r.period = period;
-    const float d = Store(Div(t, period) * 100.0);
+    const float d = Store(DivOf(t, period, "period") * 100.0);
     r.duty = d;
     r.dutyText = FormatNumber(RoundTo(d, 1));
 
     if (!(d > 0.0f && d <= 100.0f)) {
         throw Error("The duty " + MessageNumber(d) +
-                    " %ED lies outside the derating table: the working time ÷ period × 100 must lie "
-                    "above 0 and at most 100 %ED");
+                        " %ED lies outside the derating table: the working time ÷ period × 100 must lie "
+                        "above 0 and at most 100 %ED",
+                    "time");
     }
     // The lightest duties are sized at the table's edge, on the safe side.
     if (d < kLowestTableDuty) r.notes.push_back(LightDutyNote("duty", d));
@@ -82,7 +83,8 @@ void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, Simpl
     if (!(tenths < kTimeSteps + 1.0)) {
         throw Error("The working time " + MessageNumber(t) +
                     " s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a "
-                    "continuous duty: use --continuous, or tick the window's \"Continuous\" box");
+                    "continuous duty: use --continuous, or tick the window's \"Continuous\" box",
+                    "time");
     }
     if (tenths < 1.0) r.notes.push_back(ShortTimeNote("working time", t));
     const int n = std::max(1, TruncToInt(tenths));
@@ -126,7 +128,7 @@ void ContinuousMode(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
 SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, const DeratingTable& table) {
     SimpleSelectionResult r;
     try {
-        if (in.voltage && !in.condition) throw Error(kConditionMissingText);
+        if (in.voltage && !in.condition) throw Error(kConditionMissingText, "condition");
         r.current = ReadEntry("current", [&] { return ParseSingle(in.currentText); });
         RefuseNegative(*r.current, "current", "current", "A");
         if (in.continuous) {

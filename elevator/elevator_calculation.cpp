@@ -21,7 +21,7 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
         r.currents[static_cast<std::size_t>(k)] = ComputeSegmentCurrent(in, l.segments[static_cast<std::size_t>(k)]);
         r.segmentsDone = k + 1;
     }
-    ComputeTorques(l);
+    ComputeTorques(in, l);
     r.torqueText = FormatNumber(RoundTo(l.demandTorque, 1));
     r.maxTorqueText = FormatNumber(RoundTo(l.maxTorque, 1));
     r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents);
@@ -55,7 +55,7 @@ ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& 
 ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables) {
     ElevatorResult r;
     try {
-        if (!texts.suspension) throw Error(kSuspensionMissingText);
+        if (!texts.suspension) throw Error(kSuspensionMissingText, "suspension");
         ElevatorTexts checked = texts;
         if (const auto replacement = CheckWeighting(checked.weighting)) {
             r.messages.emplace_back(kWeightingLimitText);

@@ -64,7 +64,7 @@ std::optional<std::string> CheckWeighting(const std::string& weightingText) {
 }
 
 ElevatorInputs ReadElevatorInputs(const ElevatorTexts& t) {
-    if (!t.suspension) throw Error(kSuspensionMissingText);
+    if (!t.suspension) throw Error(kSuspensionMissingText, "suspension");
     ElevatorInputs in;
     in.pfMotor = ReadEntry("pf-motor", [&] { return ParseSingle(t.pfMotor); });
     in.pfGenerator = ReadEntry("pf-generator", [&] { return ParseSingle(t.pfGenerator); });
@@ -103,8 +103,8 @@ void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, Eleva
     const double v = l.carSpeed;
     const double s = l.massSum;
     const double lift = Checked(static_cast<double>(l.massDifference) * kGravity);
-    const double accel = Div(v, in.t1);
-    const double decel = Div(-v, in.t3);
+    const double accel = DivOf(v, in.t1, "t1");
+    const double decel = DivOf(-v, in.t3, "t3");
     const double p[kSegmentCount] = {
         (s * accel + lift) * v, lift * v, (s * decel + lift) * v,
         (s * accel - lift) * v, -lift * v, (s * decel - lift) * v,
@@ -113,14 +113,14 @@ void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, Eleva
 }
 
 void ComputeMotorSpeed(const ElevatorInputs& in, ElevatorLoad& l) {
-    l.motorSpeed = Store(Div(60.0 * in.reductionRatio * l.ropeSpeed, kPi * in.cableDiameter));
+    l.motorSpeed = Store(DivOf(60.0 * in.reductionRatio * l.ropeSpeed, kPi * in.cableDiameter, "cable-diameter"));
 }
 
 void ComputeInertiaPowers(const ElevatorInputs& in, ElevatorLoad& l) {
     l.angularSpeed = Store(l.motorSpeed * 2.0 * kPi * kOneSixtieth);
     const double energy = Checked(static_cast<double>(in.inertia) * l.angularSpeed * l.angularSpeed);
-    l.inertiaPowerAcc = Store(Div(energy, in.t1));
-    l.inertiaPowerDec = Store(Div(energy, in.t3));
+    l.inertiaPowerAcc = Store(DivOf(energy, in.t1, "t1"));
+    l.inertiaPowerDec = Store(DivOf(energy, in.t3, "t3"));
 }
 
 void ComputeShaftPower(const ElevatorInputs& in, ElevatorLoad& l, int segment) {
@@ -129,18 +129,25 @@ void ComputeShaftPower(const ElevatorInputs& in, ElevatorLoad& l, int segment) {
     // The inertia power enlarges the magnitude in either mode.
     if (s.loadPower >= 0.0f) {
         s.mode = DriveMode::Motor;
-        s.shaftPower = Store(Div(s.loadPower, in.meEfficiency) + pj);
+        s.shaftPower = Store(DivOf(s.loadPower, in.meEfficiency, "me-efficiency") + pj);
     } else {
         s.mode = DriveMode::Generator;
         s.shaftPower = Store(static_cast<double>(s.loadPower) * in.meEfficiency - pj);
     }
 }
 
-void ComputeTorques(ElevatorLoad& l) {
+void ComputeTorques(const ElevatorInputs& in, ElevatorLoad& l) {
     const double pm1 = l.segments[0].shaftPower;
     const double pm2 = l.segments[1].shaftPower;
-    l.demandTorque = Store(Div(pm2 * 60.0, l.motorSpeed * kPi * 2.0 * kGravity));
-    l.maxTorque = Store(Div(pm1, pm2) * l.demandTorque);
+    // The motor stands still without a speed or without a gear.
+    l.demandTorque = Store(DivOf(pm2 * 60.0, l.motorSpeed * kPi * 2.0 * kGravity,
+                                 in.reductionRatio == 0 ? "reduction-ratio" : "speed"));
+    // The constant-speed travel needs no power when the car and its
+    // counterweight balance: no load, or a weighting coefficient of 1.
+    const char* balanced = in.meEfficiency == 0                     ? "me-efficiency"
+                           : in.maxLoad != 0 && in.weighting == 1 ? "weighting"
+                                                                  : "max-load";
+    l.maxTorque = Store(DivOf(pm1, pm2, balanced) * l.demandTorque);
 }
 
 ElevatorLoad ComputeElevatorLoad(const ElevatorInputs& in) {
@@ -149,7 +156,7 @@ ElevatorLoad ComputeElevatorLoad(const ElevatorInputs& in) {
     ComputeMotorSpeed(in, l);
     ComputeInertiaPowers(in, l);
     for (int k = 0; k < kSegmentCount; ++k) ComputeShaftPower(in, l, k);
-    ComputeTorques(l);
+    ComputeTorques(in, l);
     return l;
 }
 
@@ -157,15 +164,17 @@ SegmentCurrents ComputeSegmentCurrent(const ElevatorInputs& in, const SegmentLoa
     SegmentCurrents c;
     const double pm = s.shaftPower;
     if (s.mode == DriveMode::Motor) {
-        c.electricalPower = Store(Div(pm, in.motorEfficiency));
-        c.vfdCurrent = Store(Div(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfMotor));
-        c.dcPower = Store(Div(Div(pm, in.motorEfficiency), in.vfdEfficiency));
+        c.electricalPower = Store(DivOf(pm, in.motorEfficiency, "motor-efficiency"));
+        c.vfdCurrent = Store(DivOf(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfMotor,
+                                    in.vfdVoltage == 0 ? "vfd-voltage" : "pf-motor"));
+        c.dcPower = Store(DivOf(DivOf(pm, in.motorEfficiency, "motor-efficiency"), in.vfdEfficiency, "vfd-efficiency"));
         c.unitCurrent = 0.0f;
     } else {
         c.electricalPower = Store(pm * in.motorEfficiency);
-        c.vfdCurrent = Store(Div(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfGenerator));
+        c.vfdCurrent = Store(DivOf(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfGenerator,
+                                    in.vfdVoltage == 0 ? "vfd-voltage" : "pf-generator"));
         c.dcPower = Store(pm * in.motorEfficiency * in.vfdEfficiency);
-        c.unitCurrent = Store(Div(kUnitCurrentFactor * c.dcPower, in.sourceVoltage * kSqrt3));
+        c.unitCurrent = Store(DivOf(kUnitCurrentFactor * c.dcPower, in.sourceVoltage * kSqrt3, "source-voltage"));
     }
     return c;
 }
@@ -194,7 +203,8 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     const double charge = Checked(static_cast<double>(iu(4)) * in.t1 + static_cast<double>(iu(5)) * in.t2 +
                                   static_cast<double>(iu(6)) * in.t3);
     r.workingTime = Store(Div(charge, iu(6)));
-    r.duty = Store(Div(r.workingTime * 100.0, period));
+    // T1 and T3 are not 0 here: a period of 0 is a wait T4 that cancels the travel.
+    r.duty = Store(DivOf(r.workingTime * 100.0, period, "t4"));
     CheckDuty(r.duty, "down-travel duty", r.notes);
     r.timeIndex = RoundedTimeIndex(10.0 * r.workingTime, "down-travel working time", r.workingTime, r.notes);
     r.permissibleCurrent = PermissibleCurrent(table, r.duty, r.timeIndex);
@@ -204,7 +214,7 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     float x2 = 0.0f;
     if (upFeeds) {
         r.upComputed = true;
-        r.upDuty = Store(Div(in.t3 * 100.0, period));
+        r.upDuty = Store(DivOf(in.t3 * 100.0, period, "t4"));
         CheckDuty(r.upDuty, "up-deceleration duty", r.notes);
         r.upTimeIndex = RoundedTimeIndex(10.0 * in.t3, "up-deceleration time T3", in.t3, r.notes);
         r.upPermissibleCurrent = PermissibleCurrent(table, r.upDuty, r.upTimeIndex);

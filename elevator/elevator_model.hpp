@@ -124,7 +124,7 @@ void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, Eleva
 void ComputeMotorSpeed(const ElevatorInputs& in, ElevatorLoad& load);
 void ComputeInertiaPowers(const ElevatorInputs& in, ElevatorLoad& load);
 void ComputeShaftPower(const ElevatorInputs& in, ElevatorLoad& load, int segment);  // segment 0 to 5
-void ComputeTorques(ElevatorLoad& load);
+void ComputeTorques(const ElevatorInputs& in, ElevatorLoad& load);
 
 // All of the load model at once.
 ElevatorLoad ComputeElevatorLoad(const ElevatorInputs& in);

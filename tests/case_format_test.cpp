@@ -312,7 +312,7 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
         {"sized", "ZUN-H02", false},
         {"over current", std::nullopt, false},
         {"no voltage class", std::nullopt, false},
-        {"Floating point division by zero.", std::nullopt, true},
+        {"--period: Floating point division by zero.", std::nullopt, true},
         {"sized", "ZUN-H01", false},
         {"no voltage class", std::nullopt, false},
         {"sized", "ZUN-H02", false},

@@ -94,9 +94,10 @@ TEST_F(ZunSize, ErrorsExitOneWithTheErrorBoxText) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --current: 'abc' is not a valid floating point value.\n");
     EXPECT_EQ(r.out, "");
+    // A failure of a division names the entry it divides by.
     r = Run(Example({"--time", "10", "--period", "0", "--json"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zun-size: Floating point division by zero.\n");
+    EXPECT_EQ(r.err, "zun-size: --period: Floating point division by zero.\n");
     r = Run({"simple", "--voltage", "380", "--current", "1", "--temperature", "1", "--continuous", "--table", table});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Choose a condition"), std::string::npos);
@@ -227,7 +228,7 @@ TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
         {"20", {"--time", "-10", "--period", "40"}, "zun-size: --time: The working time -10 s cannot be negative.\n"},
         {"20", {"--time", "10", "--period", "-40"}, "zun-size: --period: The period -40 s cannot be negative.\n"},
         {"20", {"--time", "400.1", "--period", "1000"},
-         "zun-size: The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a "
+         "zun-size: --time: The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a "
          "longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box.\n"},
     };
     for (const auto& c : refused) {
@@ -441,7 +442,9 @@ TEST_F(ZunSizeElevator, MessagesAndOutcomesThatRunToTheirEnd) {
 TEST_F(ZunSizeElevator, ErrorsAndUsage) {
     auto r = Run(Example({"--max-load", "0"}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zun-size: Floating point division by zero.\n");
+    EXPECT_EQ(r.err, "zun-size: --max-load: Floating point division by zero.\n");
+    r = Run(Example({"--reduction-ratio", "0"}));
+    EXPECT_EQ(r.err, "zun-size: --reduction-ratio: Floating point division by zero.\n");
     r = Run(Example({"--inertia", "abc"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --inertia: 'abc' is not a valid floating point value.\n");

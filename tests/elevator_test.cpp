@@ -206,6 +206,7 @@ TEST_F(Elevator, WeightingCheckAndSuspension) {
 
     t.suspension.reset();
     EXPECT_EQ(std::string(Run(t).failure->what()), kSuspensionMissingText);
+    EXPECT_EQ(Run(t).failure->entry(), "suspension");
     // The click's sequence refuses it before anything else, the table included.
     const ElevatorResult refused = CalculateElevator(t, []() -> std::shared_ptr<const LoadedTable> {
         ADD_FAILURE() << "the table was read";
@@ -225,25 +226,30 @@ struct FailureCase {
     int segmentsDone;
     bool torquesShown;
     bool chartsFilled;
+    const char* entry;  // the entry the failure is about, to be marked and named
 };
 
-TEST_F(Elevator, FailuresEndWhereTheyHappenAndKeepWhatCameBefore) {
+TEST_F(Elevator, FailuresEndWhereTheyHappenKeepWhatCameBeforeAndNameTheirEntry) {
     const FailureCase cases[] = {
-        {"bad power factor first", {{&ElevatorTexts::pfMotor, "x"}, {&ElevatorTexts::inertia, ""}}, "'x' is not a valid floating point value", false, 0, false, false},
-        {"empty inertia", {{&ElevatorTexts::inertia, ""}}, "'' is not a valid floating point value", false, 0, false, false},
-        {"T1 = 0", {{&ElevatorTexts::t1, "0"}}, kDivisionByZero, false, 0, false, false},
-        {"T3 = 0, speed 0", {{&ElevatorTexts::t3, "0"}, {&ElevatorTexts::speed, "0"}}, kInvalidOperation, false, 0, false, false},
-        {"D = 0", {{&ElevatorTexts::cableDiameter, "0"}}, kDivisionByZero, false, 0, false, false},
-        {"ME efficiency 0", {{&ElevatorTexts::meEfficiency, "0"}}, kDivisionByZero, true, 0, false, false},
-        {"VFD voltage 0.9", {{&ElevatorTexts::vfdVoltage, "0.9"}}, kDivisionByZero, true, 0, false, false},
-        {"PF motor 0", {{&ElevatorTexts::pfMotor, "0"}}, kDivisionByZero, true, 0, false, false},
-        {"source voltage 0", {{&ElevatorTexts::sourceVoltage, "0"}}, kDivisionByZero, true, 3, false, false},
-        {"PF generator 0", {{&ElevatorTexts::pfGenerator, "0"}}, kDivisionByZero, true, 3, false, false},
-        {"reduction ratio 0", {{&ElevatorTexts::reductionRatio, "0"}}, kDivisionByZero, true, 6, false, false},
-        {"max load 0", {{&ElevatorTexts::maxLoad, "0"}}, kDivisionByZero, true, 6, false, false},
-        {"voltage beyond int", {{&ElevatorTexts::vfdVoltage, "1e12"}}, kInvalidOperation, false, 0, false, false},
-        {"period 0", {{&ElevatorTexts::t4, "-9"}}, kDivisionByZero, true, 6, true, true},
-        {"load 1e39", {{&ElevatorTexts::maxLoad, "1e39"}}, kOverflow, false, 0, false, false},
+        {"bad power factor first", {{&ElevatorTexts::pfMotor, "x"}, {&ElevatorTexts::inertia, ""}}, "'x' is not a valid floating point value", false, 0, false, false, "pf-motor"},
+        {"empty inertia", {{&ElevatorTexts::inertia, ""}}, "'' is not a valid floating point value", false, 0, false, false, "inertia"},
+        {"T1 = 0", {{&ElevatorTexts::t1, "0"}}, kDivisionByZero, false, 0, false, false, "t1"},
+        {"T3 = 0, speed 0", {{&ElevatorTexts::t3, "0"}, {&ElevatorTexts::speed, "0"}}, kInvalidOperation, false, 0, false, false, "t3"},
+        {"D = 0", {{&ElevatorTexts::cableDiameter, "0"}}, kDivisionByZero, false, 0, false, false, "cable-diameter"},
+        {"ME efficiency 0", {{&ElevatorTexts::meEfficiency, "0"}}, kDivisionByZero, true, 0, false, false, "me-efficiency"},
+        {"VFD voltage 0.9", {{&ElevatorTexts::vfdVoltage, "0.9"}}, kDivisionByZero, true, 0, false, false, "vfd-voltage"},
+        {"PF motor 0", {{&ElevatorTexts::pfMotor, "0"}}, kDivisionByZero, true, 0, false, false, "pf-motor"},
+        {"source voltage 0", {{&ElevatorTexts::sourceVoltage, "0"}}, kDivisionByZero, true, 3, false, false, "source-voltage"},
+        {"PF generator 0", {{&ElevatorTexts::pfGenerator, "0"}}, kDivisionByZero, true, 3, false, false, "pf-generator"},
+        {"reduction ratio 0", {{&ElevatorTexts::reductionRatio, "0"}}, kDivisionByZero, true, 6, false, false, "reduction-ratio"},
+        {"max load 0", {{&ElevatorTexts::maxLoad, "0"}}, kDivisionByZero, true, 6, false, false, "max-load"},
+        {"voltage beyond int", {{&ElevatorTexts::vfdVoltage, "1e12"}}, kInvalidOperation, false, 0, false, false, "vfd-voltage"},
+        {"period 0", {{&ElevatorTexts::t4, "-9"}}, kDivisionByZero, true, 6, true, true, "t4"},
+        {"load 1e39", {{&ElevatorTexts::maxLoad, "1e39"}}, kOverflow, false, 0, false, false, "max-load"},
+        {"balanced by a weighting of 1", {{&ElevatorTexts::weighting, "1"}}, kDivisionByZero, true, 6, false, false, "weighting"},
+        {"speed 0", {{&ElevatorTexts::speed, "0"}}, kInvalidOperation, true, 6, false, false, "speed"},
+        {"motor efficiency 0", {{&ElevatorTexts::motorEfficiency, "0"}}, kDivisionByZero, true, 0, false, false, "motor-efficiency"},
+        {"VFD efficiency 0", {{&ElevatorTexts::vfdEfficiency, "0"}}, kDivisionByZero, true, 0, false, false, "vfd-efficiency"},
     };
     for (const auto& c : cases) {
         auto t = Example();
@@ -251,6 +257,7 @@ TEST_F(Elevator, FailuresEndWhereTheyHappenAndKeepWhatCameBefore) {
         const auto r = Run(t);
         ASSERT_TRUE(r.failure) << c.name;
         EXPECT_EQ(std::string(r.failure->what()), c.error) << c.name;
+        EXPECT_EQ(r.failure->entry(), c.entry) << c.name;
         EXPECT_EQ(r.motorSpeedText.has_value(), c.speedShown) << c.name;
         EXPECT_EQ(r.segmentsDone, c.segmentsDone) << c.name;
         EXPECT_EQ(r.torqueText.has_value(), c.torquesShown) << c.name;

@@ -193,6 +193,7 @@ TEST_F(SimpleSelection, VoltageWithoutConditionAsksForTheConditionFirst) {
         const auto r = Run(in);
         ASSERT_TRUE(r.failure);
         EXPECT_EQ(std::string(r.failure->what()), kConditionMissingText);
+        EXPECT_EQ(r.failure->entry(), "condition");
         EXPECT_FALSE(r.current);
         EXPECT_FALSE(r.duty);
     }
@@ -205,18 +206,23 @@ struct FailureCase {
     const char* temperature;
     const char* error;
     bool dutyShown;
+    const char* entry;  // the entry the failure is about, to be marked and named
 };
 
-TEST_F(SimpleSelection, FailuresEndTheCalculationInBoxOrder) {
+TEST_F(SimpleSelection, FailuresEndTheCalculationInBoxOrderAndNameTheirEntry) {
     const FailureCase cases[] = {
-        {"x", "y", "z", "w", "'x' is not a valid floating point value", false},
-        {"", "10", "40", "45", "'' is not a valid floating point value", false},
-        {"20", "y", "z", "w", "'y' is not a valid floating point value", false},
-        {"20", "10", "z", "w", "'z' is not a valid floating point value", false},
-        {"20", "10", "40", "w", "'w' is not a valid floating point value", true},
-        {"20", "10", "0", "45", "Floating point division by zero", false},
-        {"20", "0", "0", "45", "Invalid floating point operation", false},
-        {"1e39", "10", "40", "45", "Floating point overflow", false},
+        {"x", "y", "z", "w", "'x' is not a valid floating point value", false, "current"},
+        {"", "10", "40", "45", "'' is not a valid floating point value", false, "current"},
+        {"20", "y", "z", "w", "'y' is not a valid floating point value", false, "time"},
+        {"20", "10", "z", "w", "'z' is not a valid floating point value", false, "period"},
+        {"20", "10", "40", "w", "'w' is not a valid floating point value", true, "temperature"},
+        {"20", "10", "0", "45", "Floating point division by zero", false, "period"},
+        {"20", "0", "0", "45", "Invalid floating point operation", false, "period"},
+        {"20", "50", "40", "45",
+         "The duty 125 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at "
+         "most 100 %ED",
+         true, "time"},
+        {"1e39", "10", "40", "45", "Floating point overflow", false, "current"},
     };
     for (const auto& c : cases) {
         auto in = Example();
@@ -227,6 +233,8 @@ TEST_F(SimpleSelection, FailuresEndTheCalculationInBoxOrder) {
         const auto r = Run(in);
         ASSERT_TRUE(r.failure) << c.error;
         EXPECT_EQ(std::string(r.failure->what()), c.error);
+        EXPECT_EQ(r.failure->entry(), c.entry) << c.error;
+        EXPECT_FALSE(r.failure->namesBox()) << c.error;
         EXPECT_EQ(r.dutyText.has_value(), c.dutyShown) << c.error;
         EXPECT_FALSE(r.model);
     }

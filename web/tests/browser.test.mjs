@@ -205,6 +205,39 @@ test('an error shows beside its box at 375 px, and a missing table says so', asy
   await context2.close();
 });
 
+// A failure of the calculation marks the entry it comes from, a division
+// by an entry of 0 included, at a phone's width and a desktop's.
+test('every failure marks and names the entry it comes from, at 375 and 1280 px', async () => {
+  const failures = [
+    ['simple', { period: '0' }, 'period', 'Floating point division by zero.'],
+    ['simple', { time: '50', period: '40' }, 'time', 'The duty 125 %ED lies outside'],
+    ['simple', { condition: '' }, 'condition', 'Choose'],
+    ['elevator', { t1: '0' }, 't1', 'Floating point division by zero.'],
+    ['elevator', { 'reduction-ratio': '0' }, 'reduction-ratio', 'Floating point division by zero.'],
+    ['elevator', { 'source-voltage': '0' }, 'source-voltage', 'Floating point division by zero.'],
+    ['elevator', { 'max-load': '0' }, 'max-load', 'Floating point division by zero.'],
+    ['elevator', { 'pf-generator': '0' }, 'pf-generator', 'Floating point division by zero.'],
+    ['elevator', { suspension: '' }, 'suspension', ''],
+  ];
+  for (const width of [375, 1280]) {
+    const { page, context } = await open(browser, url, { width, height: width === 375 ? 740 : 900 });
+    for (const [kind, change, option, start] of failures) {
+      await page.locator(`#tab-${kind}`).click();
+      await enter(page, kind, { ...(kind === 'simple' ? SIMPLE_EXAMPLE : ELEVATOR_EXAMPLE), ...change });
+      await page.locator(`[data-kind="${kind}"] [data-action="calculate"]`).click();
+      const marked = await page.evaluate((k) => [...document.querySelectorAll(`[data-kind="${k}"] [aria-invalid="true"]`)]
+        .map((el) => el.dataset.option), kind);
+      assert.deepEqual(marked, [option], `${width} px, ${option}`);
+      const box = page.locator(`[data-kind="${kind}"] [data-option="${option}"]`);
+      const label = (await page.locator(`label[for="${await box.getAttribute('id')}"]`).textContent()).trim();
+      const beside = await page.locator(`[data-kind="${kind}"] .field-error`).textContent();
+      assert.ok(beside.startsWith(`${label}: ${start}`), `${width} px: ${beside}`);
+      assert.equal(await page.evaluate(() => document.activeElement.dataset.option), option, `${width} px: focus`);
+    }
+    await context.close();
+  }
+});
+
 // The project on a phone: every case a card that fits, Open and Remove in
 // reach; after either the keyboard stays where the work goes on.
 test('the project fits 375 px and keeps the focus after Open and Remove', async () => {
