@@ -1,11 +1,14 @@
 #include "cases/project_sizing.hpp"
 
+#include <algorithm>
+
 namespace zun {
 namespace {
 
-std::optional<double> Share(const std::optional<UnitModel>& model, std::optional<float> x) {
-    if (!model || !x || !(*x > 0.0f) || !(model->limit > 0)) return std::nullopt;
-    return static_cast<double>(*x) / model->limit * 100.0;
+std::optional<double> Share(std::optional<VoltageClass> voltage, const std::optional<UnitModel>& model,
+                            std::optional<float> x, const std::vector<float>& permissible) {
+    if (!voltage || !model || !x) return std::nullopt;
+    return MarginOfModel(*voltage, *x, *model, permissible).sharePercent;
 }
 
 }  // namespace
@@ -30,8 +33,10 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             ElevatorSizing s = SizeElevatorCase(o.elevatorTexts, entries, tables);
             const ElevatorResult& r = s.result;
             if (r.model) o.model = r.model->name;
-            o.sharePercent =
-                Share(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt);
+            if (r.requirement && r.inputs) {
+                o.sharePercent = Share(r.inputs->voltage, r.model, r.requirement->selectionCurrent,
+                                       r.requirement->PermissibleCurrents());
+            }
             o.status = r.model ? "sized" : !r.requirement ? "no feedback" : r.overCurrent ? "over current" : "no voltage class";
             o.saved = SavedResultOf(r, tableSha256);
             o.energy = std::move(s.energy);
@@ -43,7 +48,9 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables);
             const SimpleSelectionResult& r = s.result;
             if (r.model) o.model = r.model->name;
-            o.sharePercent = Share(r.model, r.selectionCurrent);
+            std::vector<float> permissible;
+            if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
+            o.sharePercent = Share(o.simpleInputs.voltage, r.model, r.selectionCurrent, permissible);
             o.status = r.model ? "sized" : r.overCurrent ? "over current" : "no voltage class";
             o.saved = SavedResultOf(r, tableSha256);
             o.energy = std::move(s.energy);
@@ -80,6 +87,29 @@ std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSo
     const std::string sha = table && hash ? hash(*table) : std::string();
     for (const SizingCase& sized : project.cases) outcomes.push_back(SizeCase(sized, once, sha));
     return outcomes;
+}
+
+ProjectTotals TotalsOf(const std::vector<CaseOutcome>& outcomes) {
+    ProjectTotals t;
+    t.cases = outcomes.size();
+    for (const CaseOutcome& o : outcomes) {
+        if (o.failed) continue;
+        if (o.model) ++t.sized;
+        if (o.kwhPerYear) {
+            ++t.withEnergy;
+            t.kwhPerYear += *o.kwhPerYear;
+        }
+        if (o.energy && o.energy->savingsPerYear) {
+            auto same = std::find_if(t.savingsPerYear.begin(), t.savingsPerYear.end(),
+                                     [&](const auto& s) { return s.first == o.energy->currency; });
+            if (same == t.savingsPerYear.end()) {
+                t.savingsPerYear.emplace_back(o.energy->currency, *o.energy->savingsPerYear);
+            } else {
+                same->second += *o.energy->savingsPerYear;
+            }
+        }
+    }
+    return t;
 }
 
 }  // namespace zun

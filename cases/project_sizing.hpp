@@ -47,4 +47,16 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
 // Every case, with the table read once and hashed once.
 std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash = {});
 
+// A project's totals over the cases that ran to their end: the yearly
+// energy of those that have one, and their savings by currency, in the
+// order the currencies first appear.
+struct ProjectTotals {
+    std::size_t cases = 0;
+    std::size_t sized = 0;       // a model chosen
+    std::size_t withEnergy = 0;  // a yearly energy
+    double kwhPerYear = 0;
+    std::vector<std::pair<std::string, double>> savingsPerYear;
+};
+ProjectTotals TotalsOf(const std::vector<CaseOutcome>& outcomes);
+
 }  // namespace zun

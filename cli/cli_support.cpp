@@ -185,12 +185,11 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
 }  // namespace
 
-std::string HeadroomText(float selectionCurrent, const std::vector<float>& permissibleCurrents, double limit) {
-    if (!(selectionCurrent > 0.0f) || !(limit > 0.0)) return {};
-    for (float p : permissibleCurrents) {
-        if (!(p > 0.0f)) return {};
-    }
-    return "; the selection current uses " + FixedText(selectionCurrent / limit * 100.0, 1) + " % of it";
+std::string HeadroomText(VoltageClass voltage, float selectionCurrent, const std::vector<float>& permissibleCurrents,
+                         const UnitModel& model) {
+    const ModelMargin m = MarginOfModel(voltage, selectionCurrent, model, permissibleCurrents);
+    if (!m.sharePercent) return {};
+    return "; the selection current uses " + FixedText(*m.sharePercent, 1) + " % of it";
 }
 
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {

@@ -37,7 +37,8 @@ inline constexpr const auto& kConditionOptions = kConditionWords;
 // "; the selection current uses 65.6 % of it" for a model's line, or
 // nothing where a share makes no sense: a selection current that is not
 // positive, or one formed from a permissible current that is not positive.
-std::string HeadroomText(float selectionCurrent, const std::vector<float>& permissibleCurrents, double limit);
+std::string HeadroomText(VoltageClass voltage, float selectionCurrent, const std::vector<float>& permissibleCurrents,
+                         const UnitModel& model);
 
 // Refuses an empty path, such as --table "".
 CLI::Validator NonEmptyPath();

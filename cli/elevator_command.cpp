@@ -25,13 +25,6 @@ struct ElevatorOptions {
     EnergyEntries energy;
 };
 
-// The permissible currents that the selection current was formed from.
-std::vector<float> RequirementPermissibleCurrents(const ElevatorRequirement& q) {
-    std::vector<float> p{q.permissibleCurrent};
-    if (q.upComputed) p.push_back(q.upPermissibleCurrent);
-    return p;
-}
-
 void PrintReport(std::ostream& out, const ElevatorResult& r) {
     const ElevatorInputs& in = *r.inputs;
     out << "Elevator selection (" << kSuspensionTexts[static_cast<int>(in.suspension)] << ", "
@@ -68,8 +61,8 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
     for (const auto& w : r.warnings) out << "  Warning                 " << w << "\n";
     if (r.model) {
         out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit) << " A"
-            << HeadroomText(r.requirement->selectionCurrent, RequirementPermissibleCurrents(*r.requirement),
-                            r.model->limit)
+            << HeadroomText(*in.voltage, r.requirement->selectionCurrent,
+                            r.requirement->PermissibleCurrents(), *r.model)
             << ")\n";
     } else if (!in.voltage && r.requirement) {
         out << "  Model                   none selected: no voltage class chosen\n";

@@ -64,7 +64,7 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
         std::vector<float> permissible;
         if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
         line("Model", std::string(r.model->name) + " (limit " + FormatNumber(r.model->limit) + " A" +
-                          HeadroomText(*r.selectionCurrent, permissible, r.model->limit) + ")");
+                          HeadroomText(*in.voltage, *r.selectionCurrent, permissible, *r.model) + ")");
     } else {
         const auto models = UnitCatalogue(*in.voltage);
         line("Model", "none: the selection current exceeds the largest model's limit of " +

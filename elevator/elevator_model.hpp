@@ -153,6 +153,13 @@ struct ElevatorRequirement {
     float selectionCurrent = 0;              // x, A
     // A duty below 1 %ED or a time below 0.1 s sized at the table's edge.
     std::vector<std::string> notes;
+
+    // The permissible currents the selection current was formed from.
+    std::vector<float> PermissibleCurrents() const {
+        std::vector<float> p{permissibleCurrent};
+        if (upComputed) p.push_back(upPermissibleCurrent);
+        return p;
+    }
 };
 
 // An entry no real lift has (a negative mass, speed, diameter, ratio,

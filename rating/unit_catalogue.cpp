@@ -1,6 +1,7 @@
 #include "rating/unit_catalogue.hpp"
 
 #include <array>
+#include <string_view>
 
 namespace zun {
 namespace {
@@ -29,6 +30,19 @@ std::optional<UnitModel> SelectUnit(VoltageClass voltage, float x) {
         if (static_cast<double>(x) <= model.limit) return model;
     }
     return std::nullopt;
+}
+
+ModelMargin MarginOfModel(VoltageClass voltage, float selectionCurrent, const UnitModel& model,
+                          std::span<const float> permissibleCurrents) {
+    ModelMargin m{model, std::nullopt, std::nullopt};
+    bool share = selectionCurrent > 0.0f && model.limit > 0.0;
+    for (float p : permissibleCurrents) share = share && p > 0.0f;
+    if (share) m.sharePercent = static_cast<double>(selectionCurrent) / model.limit * 100.0;
+    const auto models = UnitCatalogue(voltage);
+    for (std::size_t k = 1; k < models.size(); ++k) {
+        if (std::string_view(models[k].name) == model.name) m.nextSmaller = models[k - 1];
+    }
+    return m;
 }
 
 const char* VoltageText(VoltageClass voltage) {

@@ -21,6 +21,18 @@ std::span<const UnitModel> UnitCatalogue(VoltageClass voltage);
 // last limit of the class.
 std::optional<UnitModel> SelectUnit(VoltageClass voltage, float x);
 
+// How a selection current sits against the model chosen for it: the
+// model, the share of its limit used (none when the selection current or
+// a permissible current it came from is not positive: such a share means
+// nothing), and the next smaller model of the class, which does not fit.
+struct ModelMargin {
+    UnitModel model;
+    std::optional<double> sharePercent;  // selection current ÷ limit × 100
+    std::optional<UnitModel> nextSmaller;
+};
+ModelMargin MarginOfModel(VoltageClass voltage, float selectionCurrent, const UnitModel& model,
+                          std::span<const float> permissibleCurrents);
+
 // Over-current texts.
 inline constexpr const char* kOverCurrentText = "電流過大，無符合機種";
 inline constexpr const char* kElevatorOverCurrent220Text = "Over current, no result";

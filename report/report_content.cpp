@@ -104,6 +104,23 @@ private:
     std::vector<std::pair<std::string, std::string>> exact_;
 };
 
+// The six travel segments: power, currents and the unit current of each.
+void SegmentsTable(ReportDocument& doc, const ElevatorResult& r, ExactValues& exact) {
+    const ElevatorLoad& l = r.load;
+    Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
+                   "DC-bus power (W)", "Unit current (A)"}};
+    for (int k = 0; k < kSegmentCount; ++k) {
+        const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
+        const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
+        segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
+                            FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
+                            FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
+    }
+    doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
+              "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+              "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
+}
+
 // The permissible current over working time at a duty, from the table in
 // use, with the operating point marked.
 ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
@@ -132,21 +149,17 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
     rows.push_back({"Model", model->name, "The smallest " + std::string(VoltageText(voltage)) +
                                               " model whose current limit is not below the selection current"});
     rows.push_back({"Current limit", FormatNumber(model->limit) + " A", ""});
-    bool share = x > 0.0f;
-    for (float p : permissible) share = share && p > 0.0f;
-    rows.push_back({"Share of the limit used",
-                    share ? FixedText(x / model->limit * 100.0, 1) + " %" : "does not apply",
-                    share ? "Selection current over the model's limit; the rest is headroom"
-                          : "A selection current or permissible current that is not positive has no share"});
-    for (std::size_t k = 1; k < models.size(); ++k) {
-        if (std::string(models[k].name) == model->name) {
-            rows.push_back({"Next smaller model", models[k - 1].name,
-                            "Does not fit: its limit of " + FormatNumber(models[k - 1].limit) +
-                                " A is below the selection current of " + ReadableNumber(x) + " A"});
-            return;
-        }
+    const ModelMargin m = MarginOfModel(voltage, x, *model, permissible);
+    rows.push_back({"Share of the limit used", m.sharePercent ? FixedText(*m.sharePercent, 1) + " %" : "does not apply",
+                    m.sharePercent ? "Selection current over the model's limit; the rest is headroom"
+                                   : "A selection current or permissible current that is not positive has no share"});
+    if (m.nextSmaller) {
+        rows.push_back({"Next smaller model", m.nextSmaller->name,
+                        "Does not fit: its limit of " + FormatNumber(m.nextSmaller->limit) +
+                            " A is below the selection current of " + ReadableNumber(x) + " A"});
+    } else {
+        rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
     }
-    rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
 }
 
 void Messages(ReportDocument& doc, const std::vector<std::string>& messages) {
@@ -184,10 +197,12 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
     return paired;
 }
 
+}  // namespace
+
 // "Energy and the alternative": the entries and where they came from, the
 // yearly energy by usage category, the money, and the unit against a
 // braking resistor.
-void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
+void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
     auto source = [](EntrySource s) {
         return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
     };
@@ -278,7 +293,10 @@ void EnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
     doc.Table({0.28, 0.30, 0.42}, versus, true);
 }
 
-}  // namespace
+void DrawSegmentsTable(ReportDocument& doc, const ElevatorResult& r) {
+    ExactValues exact;
+    SegmentsTable(doc, r, exact);
+}
 
 std::string UtcText(std::time_t time, const char* format) {
     std::tm utc{};
@@ -417,7 +435,7 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
                                    ReadableNumber(*r.permissibleCurrent) + " %"});
         doc.Chart(curve);
     }
-    if (energy) EnergySection(doc, *energy, false);
+    if (energy) DrawEnergySection(doc, *energy, false);
     exact.Section(doc);
 }
 
@@ -480,18 +498,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
               true);
 
     doc.Heading("Working: the six travel segments");
-    Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
-                   "DC-bus power (W)", "Unit current (A)"}};
-    for (int k = 0; k < kSegmentCount; ++k) {
-        const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
-        const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
-        segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
-                            FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
-                            FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
-    }
-    doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
-              "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-              "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
+    SegmentsTable(doc, r, exact);
 
     doc.Heading("Working: the unit's requirement");
     Rows q{{"Quantity", "Value", "Meaning"}};
@@ -528,9 +535,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     doc.Heading("Result");
     Rows result;
     if (r.requirement && in.voltage) {
-        std::vector<float> permissible{r.requirement->permissibleCurrent};
-        if (r.requirement->upComputed) permissible.push_back(r.requirement->upPermissibleCurrent);
-        ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, permissible);
+        ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, r.requirement->PermissibleCurrents());
     } else if (!r.requirement) {
         result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
     } else {
@@ -570,7 +575,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
         }
         doc.Chart(curve);
     }
-    if (energy) EnergySection(doc, *energy, true);
+    if (energy) DrawEnergySection(doc, *energy, true);
     exact.Section(doc);
 }
 
@@ -589,6 +594,19 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
                         o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", o.status});
     }
     doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
+    const ProjectTotals totals = TotalsOf(outcomes);
+    Rows sums{{"Total", "Value", "Over"}};
+    sums.push_back({"Cases sized", std::to_string(totals.sized) + " of " + std::to_string(totals.cases),
+                    "Cases with a model chosen"});
+    if (totals.withEnergy > 0) {
+        sums.push_back({"Energy returned per year", ReadableNumber(totals.kwhPerYear) + " kWh",
+                        std::to_string(totals.withEnergy) + (totals.withEnergy == 1 ? " case" : " cases") +
+                            " with a yearly energy"});
+    }
+    for (const auto& [currency, savings] : totals.savingsPerYear) {
+        sums.push_back({"Savings per year", MoneyText(savings, currency), "Cases with an energy price"});
+    }
+    doc.Table(kWorkingColumns, sums, true);
     doc.Paragraph("Each case that ran to its end follows with its own report, computed with the table above.");
     k = 0;
     for (const CaseOutcome& o : outcomes) {

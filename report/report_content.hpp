@@ -29,6 +29,12 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
 void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const LoadedTable& table,
                         const ElevatorTexts& texts, const ElevatorResult& result, const EnergyResult* energy);
 
+// The result's sections that the page shows too: the six travel segments
+// (values rounded for reading), and the energy block with the braking
+// resistor beside the unit and its chart by usage category.
+void DrawSegmentsTable(ReportDocument& doc, const ElevatorResult& result);
+void DrawEnergySection(ReportDocument& doc, const EnergyResult& energy, bool elevator);
+
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own
 // report, named by its case.

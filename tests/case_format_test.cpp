@@ -340,5 +340,39 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
               outcomes[0].saved.selectionCurrent);
 }
 
+// A project's totals: the yearly energy and the savings of the cases that
+// ran to their end, savings by currency, a failed case left out.
+TEST(ProjectSizing, TotalsAddTheCasesThatRanToTheirEnd) {
+    auto withEnergy = [](const char* hours, const char* price, const char* currency) {
+        SizingCase c = SizingCase::FromSimple(examples::SimpleDuty());
+        EnergyEntries e;
+        e.hoursPerYear = hours;
+        e.energyPrice = price;
+        e.currency = currency;
+        c.SetEnergy(e);
+        return c;
+    };
+    SimpleSelectionInputs broken = examples::SimpleDuty();
+    broken.periodText = "0";
+    SizingProject project;
+    project.cases = {withEnergy("2000", "0.2", "EUR"), withEnergy("1000", "0.1", "EUR"), withEnergy("1000", "3", "TWD"),
+                     withEnergy("1000", "", ""), SizingCase::FromSimple(broken),
+                     SizingCase::FromElevator(examples::Elevator())};
+    const auto outcomes = SizeProject(project, FileTableSource(kTable));
+    const ProjectTotals t = TotalsOf(outcomes);
+    EXPECT_EQ(t.cases, 6u);
+    EXPECT_EQ(t.sized, 5u);
+    EXPECT_EQ(t.withEnergy, 4u);  // the lift has no trips per day, so no yearly energy
+    double kwh = 0;
+    for (std::size_t k = 0; k < 4; ++k) kwh += *outcomes[k].kwhPerYear;
+    EXPECT_EQ(t.kwhPerYear, kwh);
+    ASSERT_EQ(t.savingsPerYear.size(), 2u);
+    EXPECT_EQ(t.savingsPerYear[0].first, "EUR");
+    EXPECT_EQ(t.savingsPerYear[0].second,
+              *outcomes[0].energy->savingsPerYear + *outcomes[1].energy->savingsPerYear);
+    EXPECT_EQ(t.savingsPerYear[1].first, "TWD");
+    EXPECT_EQ(t.savingsPerYear[1].second, *outcomes[2].energy->savingsPerYear);
+}
+
 }  // namespace
 }  // namespace zun

@@ -331,5 +331,36 @@ TEST(SelectUnit, FirstModelWhoseLimitIsNotBelowTheCurrent) {
     EXPECT_EQ(UnitCatalogue(VoltageClass::V380).data(), UnitCatalogue(VoltageClass::V440).data());
 }
 
+// The share of the model's limit and the next smaller model, as every
+// surface shows them beside the model.
+TEST(SelectUnit, TheMarginOfAModelIsItsShareAndTheNextSmallerModel) {
+    const struct {
+        VoltageClass voltage;
+        float x;
+        std::vector<float> permissible;
+        std::optional<double> share;
+        const char* smaller;  // nullptr: the smallest of its class
+    } cases[] = {
+        {VoltageClass::V380, 22.444447f, {139.0f}, 22.444447f / 25.5 * 100.0, "ZUN-H01"},
+        {VoltageClass::V380, 15.7f, {139.0f}, 15.7f / 15.8 * 100.0, nullptr},
+        {VoltageClass::V220, 150.0f, {139.0f, 120.0f}, 100.0, "ZUN-L06"},
+        {VoltageClass::V380, 0.0f, {139.0f}, std::nullopt, nullptr},
+        {VoltageClass::V380, 20.0f, {139.0f, 0.0f}, std::nullopt, "ZUN-H01"},
+    };
+    for (const auto& c : cases) {
+        const auto model = SelectUnit(c.voltage, c.x);
+        ASSERT_TRUE(model) << c.x;
+        const ModelMargin m = MarginOfModel(c.voltage, c.x, *model, c.permissible);
+        EXPECT_STREQ(m.model.name, model->name);
+        EXPECT_EQ(m.sharePercent, c.share) << c.x;
+        if (c.smaller) {
+            ASSERT_TRUE(m.nextSmaller) << c.x;
+            EXPECT_STREQ(m.nextSmaller->name, c.smaller);
+        } else {
+            EXPECT_FALSE(m.nextSmaller) << c.x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zun

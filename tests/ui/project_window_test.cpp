@@ -91,6 +91,9 @@ TEST_F(ProjectWindowTest, SavedOpenedAndReported) {
     std::size_t reports = 0;
     for (std::size_t at = 0; (at = text.find("ZUN sizing report", at)) != std::string::npos; ++at) ++reports;
     EXPECT_EQ(reports, 3u);  // the summary and one report for each case
+    // The summary adds the project up.
+    EXPECT_NE(text.find("Cases sized"), std::string::npos) << text;
+    EXPECT_NE(text.find("2 of 2"), std::string::npos);
     // Each case's pages name their case.
     EXPECT_NE(text.find("Current selection · Case 1 · ZUN_ST"), std::string::npos) << text;
     EXPECT_NE(text.find("Elevator application · Case 2 · ZUN_ST"), std::string::npos);
