@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build-web.sh
 scripts/own-build-trees.sh build-web web/node_modules
-echo "ZUN_ST in the browser: http://127.0.0.1:8080/ (Ctrl+C stops it)"
-cd build-web/app
-/usr/bin/python3 -m http.server 8080 --bind 127.0.0.1
+echo "ZUN_ST in the browser: http://127.0.0.1:8080/ (Ctrl+C stops it; the browser offers to install it as an app)"
+# The page's own server: the content types a browser needs to run the core
+# and to offer the page as an app.
+exec /usr/bin/node web/serve.mjs build-web/app 8080

@@ -1,5 +1,7 @@
-// A small static server for the built page, on 127.0.0.1 only: the tests'
-// and the benchmark's. `node serve.mjs DIR PORT` serves until stopped.
+// A small static server for the built page, on 127.0.0.1 only, with the
+// content types a browser needs to run the core (application/wasm) and to
+// offer the page as an app (application/manifest+json). scripts/web.sh,
+// the tests and the benchmark use it: `node web/serve.mjs DIR PORT`.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -7,8 +9,10 @@ import { extname, join, normalize } from 'node:path';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.txt': 'text/plain; charset=utf-8',
-  '.json': 'application/json', '.svg': 'image/svg+xml',
+  '.json': 'application/json', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+export const CONTENT_TYPES = TYPES;
 
 export function serve(dir, port = 0) {
   const server = createServer(async (request, response) => {

@@ -15,6 +15,7 @@
 #include "cases/result_json.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_model.hpp"
@@ -53,12 +54,12 @@ Json Points(const std::vector<ChartPoint>& points) {
     return {{"x", xs}, {"y", ys}};
 }
 
-// The energy block's figures as the readable output writes them: five
-// significant digits.
+// The result's figures as the report writes them: five significant
+// digits (the exact value stays in the JSON).
 Json ReadableFigures(const Json& result) {
     Json readable = Json::object();
-    if (result.contains("energy_per_round_trip")) {
-        readable["energy_per_round_trip"] = ReadableNumber(result["energy_per_round_trip"].get<double>());
+    for (const auto& [key, value] : result.items()) {
+        if (value.is_number_float()) readable[key] = ReadableNumber(value.get<double>());
     }
     for (const char* part : {"energy", "resistor"}) {
         if (!result.contains(part)) continue;
@@ -81,64 +82,23 @@ Json ReadableFigures(const Json& result) {
     return readable;
 }
 
+// The model against its limit: the share used and the next smaller model,
+// as zun-size's readable output and the report give them.
+Json MarginJson(VoltageClass voltage, float selectionCurrent, const UnitModel& model,
+                const std::vector<float>& permissible) {
+    const ModelMargin m = MarginOfModel(voltage, selectionCurrent, model, permissible);
+    Json j = {{"model", m.model.name}, {"limit", FormatNumber(m.model.limit)}};
+    j["share"] = m.sharePercent ? Json(FixedText(*m.sharePercent, 1)) : Json(nullptr);
+    j["next_smaller"] = m.nextSmaller ? Json{{"model", m.nextSmaller->name}, {"limit", FormatNumber(m.nextSmaller->limit)}}
+                                      : Json(nullptr);
+    return j;
+}
+
 TableSource PageTableSource() {
     return [] {
         if (!Table()) throw Error("No derating table is loaded: open the page again, or choose a table file");
         return Table();
     };
-}
-
-// Sizes a case: the result as zun-size --json writes it, or the failure;
-// the messages in order, the notes, and what a case file keeps.
-std::string SizeCase(const std::string& caseText, const std::string& tableSha256) {
-    try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
-        // The one sizing of a case file's case, as the window and zun-size case have it.
-        const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256);
-        Json out = Json::object();
-        const bool elevator = o.kind == SizingCase::Kind::Elevator;
-        out["kind"] = elevator ? "elevator" : "simple";
-        auto finish = [&](const auto& s) {
-            out["messages"] = s.result.messages;
-            out["notes"] = s.notes;
-            // Said beside the result, after an error too: they may explain it.
-            out["warnings"] = s.result.warnings;
-            if (s.failure) {
-                out.update(ErrorJson(*s.failure));
-            } else {
-                out["result"] = SizingJson(s);
-                out["readable"] = ReadableFigures(out["result"]);
-            }
-        };
-        if (elevator) {
-            const ElevatorSizing s = o.ElevatorSized();
-            finish(s);
-            out["check_messages"] = s.result.checkMessages;
-            if (s.result.charts) {
-                const CyclePoints& c = *s.result.charts;
-                out["charts"] = {{"vfd_current", Points(c.vfdCurrent)},
-                                 {"unit_current", Points(c.unitCurrent)},
-                                 {"motor_speed", Points(c.motorSpeed)},
-                                 {"current_axis", {c.currentMin, c.currentMax}},
-                                 {"speed_axis", {c.speedMin, c.speedMax}},
-                                 {"thinned", c.thinned}};
-            }
-        } else {
-            finish(o.SimpleSized());
-        }
-        // A case opened with a saved result: tell when the table or the
-        // program now gives another.
-        if (o.changed) out["changed"] = *o.changed;
-        out["model_now"] = o.saved.model ? Json(*o.saved.model) : Json(nullptr);
-        SizingCase kept = sized;
-        kept.SetSaved(o.saved);
-        out["case_text"] = kept.Text();
-        return Text(out);
-    } catch (const Error& e) {
-        return Text(ErrorJson(e));
-    } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The case cannot be read: ") + e.what())));
-    }
 }
 
 // The report as blocks in order, for the print view to lay out.
@@ -173,6 +133,83 @@ private:
     }
     Json blocks_ = Json::array();
 };
+
+// Sizes a case: the result as zun-size --json writes it, or the failure;
+// the messages in order, the notes, and what a case file keeps.
+std::string SizeCase(const std::string& caseText, const std::string& tableSha256) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        // The one sizing of a case file's case, as the window and zun-size case have it.
+        const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256);
+        Json out = Json::object();
+        const bool elevator = o.kind == SizingCase::Kind::Elevator;
+        out["kind"] = elevator ? "elevator" : "simple";
+        auto finish = [&](const auto& s) {
+            out["messages"] = s.result.messages;
+            out["notes"] = s.notes;
+            // Said beside the result, after an error too: they may explain it.
+            out["warnings"] = s.result.warnings;
+            if (s.failure) {
+                out.update(ErrorJson(*s.failure));
+            } else {
+                out["result"] = SizingJson(s);
+                out["readable"] = ReadableFigures(out["result"]);
+            }
+        };
+        if (elevator) {
+            const ElevatorSizing s = o.ElevatorSized();
+            finish(s);
+            const ElevatorResult& r = s.result;
+            if (!s.failure && r.model && r.requirement && r.inputs && r.inputs->voltage) {
+                out["margin"] = MarginJson(*r.inputs->voltage, r.requirement->selectionCurrent, *r.model,
+                                           r.requirement->PermissibleCurrents());
+            }
+            // The segments and the energy block as the report lays them out.
+            if (!s.failure) {
+                JsonReport sections;
+                DrawSegmentsTable(sections, r);
+                if (s.energy) DrawEnergySection(sections, *s.energy, true);
+                out["sections"] = sections.blocks();
+            }
+            out["check_messages"] = s.result.checkMessages;
+            if (s.result.charts) {
+                const CyclePoints& c = *s.result.charts;
+                out["charts"] = {{"vfd_current", Points(c.vfdCurrent)},
+                                 {"unit_current", Points(c.unitCurrent)},
+                                 {"motor_speed", Points(c.motorSpeed)},
+                                 {"current_axis", {c.currentMin, c.currentMax}},
+                                 {"speed_axis", {c.speedMin, c.speedMax}},
+                                 {"thinned", c.thinned}};
+            }
+        } else {
+            const SimpleSizing s = o.SimpleSized();
+            finish(s);
+            const SimpleSelectionResult& r = s.result;
+            if (!s.failure && r.model && r.selectionCurrent && o.simpleInputs.voltage) {
+                std::vector<float> permissible;
+                if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
+                out["margin"] = MarginJson(*o.simpleInputs.voltage, *r.selectionCurrent, *r.model, permissible);
+            }
+            if (!s.failure && s.energy) {
+                JsonReport sections;
+                DrawEnergySection(sections, *s.energy, false);
+                out["sections"] = sections.blocks();
+            }
+        }
+        // A case opened with a saved result: tell when the table or the
+        // program now gives another.
+        if (o.changed) out["changed"] = *o.changed;
+        out["model_now"] = o.saved.model ? Json(*o.saved.model) : Json(nullptr);
+        SizingCase kept = sized;
+        kept.SetSaved(o.saved);
+        out["case_text"] = kept.Text();
+        return Text(out);
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error(std::string("The case cannot be read: ") + e.what())));
+    }
+}
 
 // The sizing report of a case, as the PDF report has it, made with the
 // page's table; `madeAt` in seconds since 1970.

@@ -72,25 +72,10 @@ const RESULTS = {
     ['energy_per_round_trip', 'Energy per round trip (J)'], ['model', 'ZUN.'],
   ],
 };
-const ENERGY_LABELS = {
-  return_power: 'Power returned while braking (W)', duty_fraction: 'Share of the time returning',
-  hours_per_year: 'Operating hours per year', usage_category: 'Usage category', trips_per_day: 'Trips per day',
-  trips_source: 'Trips from', car_load: 'Average car load (%)', car_load_source: 'Car load from',
-  round_trip_energy: 'Energy per round trip at that load (J)', days_per_year: 'Days per year',
-  unit_efficiency: "The unit's efficiency", kwh_per_year: 'Energy returned per year (kWh)',
-  savings_per_year: 'Savings per year', currency: 'Currency', payback_years: 'Payback (years)',
-  co2_kg_per_year: 'CO2 saved per year (kg)', notes: 'Notes',
-  kwh_per_year_by_category: 'Energy returned per year by usage category 1 to 6 (kWh)',
-  round_trip_by_car_load: 'Energy per round trip by car load',
-  peak_power: 'Resistor: peak power (W)', average_power: 'Resistor: average power (W)',
-  chopper_voltage: 'Resistor: switch-on voltage U_on (V)', chopper_voltage_source: 'U_on from',
-  max_resistance: 'Resistor: R_max (Ω)', braking_travel_energy: 'Resistor: energy per braking travel (J)',
-  heat_kwh_per_year: 'Resistor: heat per year (kWh)', heat_average_power: 'Resistor: average heat (W)',
-};
-
 const state = {
   core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
-  last: { simple: null, elevator: null }, profile: null, project: [], charts: {},
+  last: { simple: null, elevator: null }, messages: {}, profile: null, project: [], charts: {},
+  sectionCharts: { simple: new Map(), elevator: new Map() },
 };
 
 function fieldId(kind, option) { return `${kind}-${option}`; }
@@ -158,6 +143,24 @@ function helpButton(label, action) {
   return b;
 }
 
+// Escape closes the help or the motor catalogue the focus is in (or the
+// last one opened), and gives the focus back to its button.
+function closeOnEscape(event) {
+  if (event.key !== 'Escape') return;
+  const open = [...$$('.field .help:not([hidden])'), ...$$('#inertia-lookup:not([hidden])')];
+  const inside = open.find((el) => el.contains(document.activeElement)) || open.find((el) => el.closest('.field')?.contains(document.activeElement)) || open[open.length - 1];
+  if (!inside) return;
+  inside.hidden = true;
+  const button = inside.id === 'inertia-lookup'
+    ? $('[data-option="inertia"]', section('elevator')).closest('.field').querySelector('.help-button')
+    : inside.closest('.field')?.querySelector('.help-button');
+  if (button) {
+    button.setAttribute('aria-expanded', 'false');
+    button.focus();
+  }
+  event.preventDefault();
+}
+
 function toggle(element, focus) {
   element.hidden = !element.hidden;
   if (!element.hidden && focus) focus.focus();
@@ -195,7 +198,7 @@ function showFieldError(input, text) {
 
 // The case document of a section's entries, in the case-file format.
 function caseOf(kind) {
-  const doc = { format: 'zun-case', version: 1, kind, name: $('#case-name').value, notes: state.caseNotes || '' };
+  const doc = { format: 'zun-case', version: 1, kind, name: $('#case-name').value, notes: $('#case-notes').value };
   doc.entries = {};
   for (const option of ENTRY_OPTIONS[kind]) doc.entries[option] = entry(kind, option).value;
   const choice = (option) => entry(kind, option).value || null;
@@ -232,7 +235,10 @@ function fillCase(doc) {
   }
   for (const option of ENERGY_OPTIONS[kind]) entry(kind, option).value = (doc.energy || {})[option] ?? '';
   $('#case-name').value = doc.name || '';
-  state.caseNotes = doc.notes || '';
+  $('#case-notes').value = doc.notes || '';
+  // The energy entries of a case that has them are shown, not folded away.
+  const energyGroup = $('details.energy', section(kind));
+  if (energyGroup && Object.keys(doc.energy || {}).length) energyGroup.open = true;
   showTab(kind);
   markStale(kind, 'the entries were opened from a file');
   // Opened, a case is calculated once, as the desktop does.
@@ -266,9 +272,19 @@ function applyContinuous() {
 
 // ---------------------------------------------------------------- results
 
-function showMessages(items) {
-  const list = $('#messages');
-  list.replaceChildren(...items.map(([kind, text]) => {
+// Messages belong to the tab whose work they are about: each tab keeps its
+// own, and shows them when it is shown. The table's messages concern every
+// tab and stand above each.
+function shownTab() { return $('[role="tab"][aria-selected="true"]')?.getAttribute('aria-controls') || 'simple'; }
+
+function showMessages(items, tab = shownTab()) {
+  state.messages[tab] = items;
+  renderMessages();
+}
+
+function renderMessages() {
+  const items = [...(state.messages.page || []), ...(state.messages[shownTab()] || [])];
+  $('#messages').replaceChildren(...items.map(([kind, text]) => {
     const li = document.createElement('li');
     li.dataset.message = kind;
     li.textContent = text;
@@ -299,10 +315,12 @@ function markStale(kind, why) {
   }
 }
 
-function setResult(el, value, entries) {
+// A result as read (five significant digits), the exact value on hover.
+function setResult(el, value, entries, exact) {
   el.textContent = value === undefined || value === null ? '' : String(value);
   delete el.dataset.stale;
-  el.title = '';
+  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? `exact: ${exact}` : '';
+  if (el.title) el.dataset.exact = String(exact); else delete el.dataset.exact;
   el.dataset.entries = entries;
 }
 
@@ -315,7 +333,7 @@ function renderResults(kind, answer) {
   for (const [key] of RESULTS[kind]) {
     const el = $(`[data-result="${key}"]`, box);
     if (key in result && result[key] !== null) {
-      setResult(el, (answer.readable || {})[key] ?? result[key], entries);
+      setResult(el, (answer.readable || {})[key] ?? result[key], entries, result[key]);
       written.add(el);
     } else if (key === 'model' && answer.result) {
       setResult(el, '', entries);
@@ -342,34 +360,50 @@ function renderResults(kind, answer) {
     li.textContent = text;
     return li;
   }));
-  renderEnergy(kind, result, answer.readable || {});
+  renderMargin(kind, answer.result ? answer.margin : null);
+  renderSections(kind, answer);
   if (kind === 'elevator') renderCycleCharts(answer.charts);
 }
 
-function renderEnergy(kind, result, readable) {
-  const box = $(`[data-energy="${kind}"]`);
-  box.replaceChildren();
-  for (const part of ['energy', 'resistor']) {
-    if (!result[part]) continue;
-    const h = document.createElement('h3');
-    h.textContent = part === 'energy' ? 'Energy and the alternative' : 'A braking resistor instead';
-    const dl = document.createElement('dl');
-    dl.className = 'results';
-    for (const [key, value] of Object.entries(result[part])) {
-      const dt = document.createElement('dt');
-      dt.textContent = ENERGY_LABELS[key] || key.replaceAll('_', ' ');
-      const dd = document.createElement('dd');
-      dd.dataset.result = `${part}.${key}`;
-      if (Array.isArray(value)) {
-        dd.textContent = (readable[`${part}.${key}`] || value.map(String)).join('; ');
-      } else {
-        dd.textContent = readable[`${part}.${key}`] ?? String(value);
-      }
-      dl.append(dt, dd);
-    }
-    box.append(h, dl);
+// Beside the model: its limit, the share of it used, and the next smaller
+// model, which does not fit.
+function renderMargin(kind, margin) {
+  const p = $(`[data-margin="${kind}"]`);
+  if (!margin) {
+    p.replaceChildren();
+    return;
   }
-  if (state.catalogues && (result.energy || result.resistor)) {
+  const uses = margin.share === null
+    ? `${margin.model} carries ${margin.limit} A`
+    : `The selection current uses ${margin.share} % of ${margin.model}'s ${margin.limit} A`;
+  const smaller = margin.next_smaller
+    ? `; the next smaller model, ${margin.next_smaller.model}, carries ${margin.next_smaller.limit} A`
+    : `; it is the smallest model of its class`;
+  p.textContent = `${uses}${smaller}.`;
+  const meter = document.createElement('meter');
+  meter.min = 0;
+  meter.max = 100;
+  meter.value = margin.share === null ? 0 : Number(margin.share);
+  meter.setAttribute('aria-label', `Share of ${margin.model}'s limit used`);
+  p.prepend(meter, ' ');
+}
+
+// The six segments and the energy block, laid out as the report lays them.
+function renderSections(kind, answer) {
+  const box = $(`[data-energy="${kind}"]`);
+  const blocks = answer.result ? answer.sections || [] : [];
+  box.replaceChildren();
+  // The charts of the last result are used again; those not needed now go.
+  const cache = state.sectionCharts[kind];
+  for (const kept of cache.values()) kept.used = false;
+  renderBlocks(blocks, box, Math.max(280, Math.min(box.clientWidth || 480, 680)), cache);
+  for (const [key, kept] of [...cache]) {
+    if (!kept.used) {
+      kept.chart.destroy();
+      cache.delete(key);
+    }
+  }
+  if (state.catalogues && answer.result && (answer.result.energy || answer.result.resistor)) {
     const p = document.createElement('p');
     p.className = 'help';
     p.textContent = state.catalogues.help.energy;
@@ -393,7 +427,7 @@ function buildResultLists() {
 
 function calculate(kind) {
   if (!state.tableReady) {
-    showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']]);
+    showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']], kind);
     return null;
   }
   clearFieldErrors(kind);
@@ -407,7 +441,7 @@ function calculate(kind) {
     const text = answer.error_box || answer.error;
     items.push(['error', bad ? `${labelOf(bad)}: ${text}` : text]);
   }
-  showMessages(items);
+  showMessages(items, kind);
   if (bad) showFieldError(bad, items[items.length - 1][1]);
   renderResults(kind, answer);
   state.last[kind] = { doc, answer };
@@ -522,7 +556,7 @@ function evaluateSteps() {
       for (const cell of ['current', 'time']) $(`#step-${answer.step}-${cell}`)?.setAttribute('aria-invalid', 'true');
     }
   }
-  showMessages(items);
+  showMessages(items, 'simple');
   for (const key of ['current', 'time', 'period']) {
     setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');
   }
@@ -548,20 +582,43 @@ function useSteps() {
 
 // ---------------------------------------------------------------- inertia
 
+// A motor chosen from a list fills Inertia. Arrowing through a list only
+// shows the motor's inertia; Enter (or a click) makes the choice.
 function buildInertia() {
   for (const voltage of ['220', '380']) {
     const select = $(`#inertia-${voltage}`);
     select.append(new Option('', ''));
     state.catalogues.inertia[voltage].forEach((item, k) => select.append(new Option(item, String(k))));
-    select.addEventListener('change', () => {
-      if (select.value === '') return;
-      const other = $(`#inertia-${voltage === '220' ? '380' : '220'}`);
-      other.value = '';
+    let arrowing = false;
+    const look = () => {
+      if (select.value === '') return null;
       const answer = JSON.parse(state.core.lookUpInertia(Number(voltage), Number(select.value)));
-      if (answer.inertia === null) return;
+      if (answer.inertia === null) return null;
       $('[data-result="inertia_text"]').textContent = answer.inertia_text;
-      entry('elevator', 'inertia').value = answer.inertia_text;
+      return answer.inertia_text;
+    };
+    const choose = () => {
+      const text = look();
+      if (text === null) return;
+      $(`#inertia-${voltage === '220' ? '380' : '220'}`).value = '';
+      entry('elevator', 'inertia').value = text;
       markStale('elevator', 'the entries have changed since this result');
+      keepWork();
+    };
+    select.addEventListener('keydown', (event) => {
+      if (['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'].includes(event.key)) arrowing = true;
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        arrowing = false;
+        choose();
+      }
+    });
+    // Looking through a list changes no entry, so it marks nothing stale.
+    select.addEventListener('input', (event) => event.stopPropagation());
+    select.addEventListener('change', (event) => {
+      event.stopPropagation();
+      if (arrowing) look(); else choose();
+      arrowing = false;
     });
   }
 }
@@ -588,9 +645,10 @@ async function useTable(bytes, name, shipped) {
   const text = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
   const answer = JSON.parse(state.core.loadTable(text, name));
   if (answer.error) {
-    showMessages([['error', answer.error_box || answer.error]]);
+    showMessages([['error', answer.error_box || answer.error]], 'page');
     return false;
   }
+  showMessages([], 'page');
   const digest = await sha256(bytes);
   // The shipped table's bytes, whatever the file is called, are the shipped table.
   if (shipped) state.shippedSha256 = digest;
@@ -693,7 +751,7 @@ function keepWork() {
   keepTimer = setTimeout(() => {
     const work = {
       simple: caseOf('simple'), elevator: caseOf('elevator'), caseName: $('#case-name').value,
-      caseNotes: state.caseNotes || '', project: state.project, projectName: $('#project-name').value,
+      caseNotes: $('#case-notes').value, project: state.project, projectName: $('#project-name').value,
       projectKeep: state.projectKeep || null, projectChanged: !!state.projectChanged,
     };
     try {
@@ -725,7 +783,7 @@ function restoreWork() {
       sizeProject();
     }
     $('#case-name').value = typeof work.caseName === 'string' ? work.caseName : '';
-    state.caseNotes = typeof work.caseNotes === 'string' ? work.caseNotes : '';
+    $('#case-notes').value = typeof work.caseNotes === 'string' ? work.caseNotes : '';
     showTab('simple');
   } catch {
     // Work kept by another version that this one cannot read: start afresh.
@@ -806,7 +864,10 @@ async function openFile(file) {
 
 // The report of the last case, as the PDF report lays it out: the core
 // gives its blocks (title, headings, paragraphs, tables, charts) in order.
-function reportChart(chart, width, parent) {
+// A chart of the report. With `cache` (a Map), a chart of the same kind
+// drawn before is moved here and given the new points: a click does not
+// build a chart anew.
+function reportChart(chart, width, parent, cache) {
   const box = document.createElement('figure');
   box.className = 'report-chart';
   parent.append(box);
@@ -815,17 +876,76 @@ function reportChart(chart, width, parent) {
   if (chart.marks.length) tables.push([chart.marks.map((m) => m.x), chart.marks.map((m) => m.y)]);
   if (!tables.length) return;
   const data = uPlot.join(tables);
+  const labels = [...series.map((s) => s.name), ...(chart.marks.length ? [chart.marks.map((m) => m.label).join('; ')] : [])];
+  let key = [chart.title, chart.x_title, chart.y_title, chart.bars, chart.log_x, width, labels.length,
+    ...series.map((s) => s.colour)].join('|');
+  while (cache?.get(key)?.used) key += '+';  // two alike in one result
+  const old = cache?.get(key);
+  if (old) {
+    box.append(old.chart.root);
+    old.chart.setData(data);
+    old.chart.root.querySelectorAll('.u-legend .u-series .u-label').forEach((el, k) => {
+      if (k > 0 && labels[k - 1] !== undefined) el.textContent = labels[k - 1];
+    });
+    old.used = true;
+    return;
+  }
   const colour = (c) => `#${c.toString(16).padStart(6, '0')}`;
-  new uPlot({
+  const made = new uPlot({
     width, height: 230, title: chart.title, legend: { live: false },
     scales: { x: { time: false, distr: chart.log_x ? 3 : 1 } },
     axes: [{ label: chart.x_title, values: plainTicks },
       { label: chart.y_title, size: 60, values: plainTicks }],
     series: [{}, ...series.map((s) => ({ label: s.name, stroke: colour(s.colour), width: 1.5, spanGaps: true,
       paths: chart.bars ? uPlot.paths.stepped({ align: 1 }) : undefined })),
-    ...(chart.marks.length ? [{ label: chart.marks.map((m) => m.label).join('; '), stroke: '#000', width: 0,
+    ...(chart.marks.length ? [{ label: labels[labels.length - 1], stroke: '#000', width: 0,
       points: { show: true, size: 9, stroke: '#000', fill: '#fff' } }] : [])],
   }, data, box);
+  cache?.set(key, { chart: made, used: true });
+}
+
+// The report's blocks (title, headings, paragraphs, tables, charts) as
+// elements, in order.
+function renderBlocks(blocks, parent, width, cache) {
+  const add = (tag, text, into = parent) => {
+    const el = document.createElement(tag);
+    if (text !== undefined) el.textContent = text;
+    into.append(el);
+    return el;
+  };
+  for (const block of blocks) {
+    if (block.type === 'title') {
+      add('h1', block.text);
+      add('p', block.subtitle).className = 'subtitle';
+    } else if (block.type === 'heading') {
+      add(parent.id === 'report' ? 'h2' : 'h3', block.text);
+    } else if (block.type === 'paragraph') {
+      add('p', block.text);
+    } else if (block.type === 'page') {
+      add('div').className = 'page-break';
+    } else if (block.type === 'table') {
+      const wrap = parent.id === 'report' ? parent : add('div');
+      if (wrap !== parent) wrap.className = 'table-wrap';
+      const table = add('table', undefined, wrap);
+      const colgroup = add('colgroup', undefined, table);
+      for (const share of block.shares) add('col', undefined, colgroup).style.width = `${share * 100}%`;
+      const rows = [...block.rows];
+      if (block.header && rows.length) {
+        const tr = add('tr', undefined, add('thead', undefined, table));
+        for (const cell of rows.shift()) add('th', cell, tr).scope = 'col';
+      }
+      const body = add('tbody', undefined, table);
+      for (const row of rows) {
+        const tr = add('tr', undefined, body);
+        for (const cell of row) add('td', cell, tr);
+      }
+      if (block.note) add('p', block.note).className = 'note';
+    } else if (block.type === 'charts') {
+      const row = add('div');
+      row.className = 'report-charts';
+      for (const chart of block.charts) reportChart(chart, block.charts.length > 1 ? Math.floor(width / 2) - 10 : width, row, cache);
+    }
+  }
 }
 
 // The tab shown: the header's buttons act on it.
@@ -852,43 +972,7 @@ function printReport() {
   }
   const report = $('#report');
   report.replaceChildren();
-  const add = (tag, text, parent = report) => {
-    const el = document.createElement(tag);
-    if (text !== undefined) el.textContent = text;
-    parent.append(el);
-    return el;
-  };
-  for (const block of made.blocks) {
-    if (block.type === 'title') {
-      add('h1', block.text);
-      add('p', block.subtitle).className = 'subtitle';
-    } else if (block.type === 'heading') {
-      add('h2', block.text);
-    } else if (block.type === 'paragraph') {
-      add('p', block.text);
-    } else if (block.type === 'page') {
-      add('div').className = 'page-break';
-    } else if (block.type === 'table') {
-      const table = add('table');
-      const colgroup = add('colgroup', undefined, table);
-      for (const share of block.shares) add('col', undefined, colgroup).style.width = `${share * 100}%`;
-      const rows = [...block.rows];
-      if (block.header && rows.length) {
-        const tr = add('tr', undefined, add('thead', undefined, table));
-        for (const cell of rows.shift()) add('th', cell, tr);
-      }
-      const body = add('tbody', undefined, table);
-      for (const row of rows) {
-        const tr = add('tr', undefined, body);
-        for (const cell of row) add('td', cell, tr);
-      }
-      if (block.note) add('p', block.note).className = 'note';
-    } else if (block.type === 'charts') {
-      const row = add('div');
-      row.className = 'report-charts';
-      for (const chart of block.charts) reportChart(chart, block.charts.length > 1 ? 330 : 680, row);
-    }
-  }
+  renderBlocks(made.blocks, report, 680);
   window.print();
 }
 
@@ -901,6 +985,7 @@ function showTab(name) {
     tab.tabIndex = on ? 0 : -1;
     document.getElementById(tab.getAttribute('aria-controls')).hidden = !on;
   }
+  renderMessages();
   if (name === 'curves') drawCurves();
 }
 
@@ -910,8 +995,9 @@ function wireTabs() {
     tab.addEventListener('click', () => showTab(tab.getAttribute('aria-controls')));
     tab.addEventListener('keydown', (event) => {
       const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-      if (!step) return;
-      const next = tabs[(k + step + tabs.length) % tabs.length];
+      const to = { Home: 0, End: tabs.length - 1 }[event.key];
+      if (!step && to === undefined) return;
+      const next = step ? tabs[(k + step + tabs.length) % tabs.length] : tabs[to];
       showTab(next.getAttribute('aria-controls'));
       next.focus();
       event.preventDefault();
@@ -930,6 +1016,13 @@ function wire() {
     form.addEventListener('change', keepWork);
   }
   $('#case-name').addEventListener('input', keepWork);
+  $('#case-notes').addEventListener('input', keepWork);
+  // On a phone the header's actions fold into a menu, so that the entries
+  // start within the first screen; wider, they stand open.
+  const wide = matchMedia('(min-width: 601px)');
+  const fold = () => { $('#menu').open = wide.matches; };
+  wide.addEventListener('change', fold);
+  fold();
   $('#project-name').addEventListener('input', () => { state.projectChanged = true; keepWork(); });
   window.addEventListener('beforeunload', (event) => {
     if (!state.projectChanged || !state.project.length) return;
@@ -953,7 +1046,7 @@ function wire() {
     // A table is measured by the core's own bound before a byte is read.
     const check = file ? JSON.parse(state.core.checkTableSize(file.name, file.size)) : {};
     if (check.error) {
-      showMessages([['error', check.error_box || check.error]]);
+      showMessages([['error', check.error_box || check.error]], 'page');
     } else if (file) {
       await useTable(new Uint8Array(await file.arrayBuffer()), file.name, false);
     }
@@ -965,6 +1058,7 @@ function wire() {
     event.target.value = '';
   });
   wireTabs();
+  document.addEventListener('keydown', closeOnEscape);
 }
 
 async function start() {
@@ -982,7 +1076,7 @@ async function start() {
     await useTable(new Uint8Array(await tableResponse.arrayBuffer()), 'bked.txt', true);
   } else {
     const text = `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`;
-    showMessages([['error', text]]);
+    showMessages([['error', text]], 'page');
     $('#table-status').textContent = 'No derating table: choose a table file';
   }
   // One sizing of each kind before the first click, so that the first
@@ -1000,7 +1094,7 @@ async function start() {
 }
 
 start().catch((error) => {
-  showMessages([['error', `ZUN_ST cannot start in this browser: ${error.message || error}`]]);
+  showMessages([['error', `ZUN_ST cannot start in this browser: ${error.message || error}`]], 'page');
 });
 
 // For users' own scripts: the same calculations the buttons run.

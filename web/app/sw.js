@@ -2,7 +2,8 @@
 // answers from its cache first and never asks another machine for anything.
 const CACHE = 'zun-st-@ZUN_WEB_STAMP@';
 const FILES = ['./', 'index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'bked.txt',
-  'uPlot.esm.js', 'uPlot.min.css', 'duty_sketch.svg', 'speed_profile.svg'];
+  'uPlot.esm.js', 'uPlot.min.css', 'duty_sketch.svg', 'speed_profile.svg', 'manifest.webmanifest', 'icons/icon.svg',
+  'icons/icon-192.png', 'icons/apple-touch-icon.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

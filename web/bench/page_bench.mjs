@@ -2,16 +2,19 @@
 //   node web/bench/page_bench.mjs build-web/app
 // - first result: from opening the page to the worked example's model on
 //   it (target: within 1 s);
-// - a calculate click to its result in the page, both cases (target: one
-//   frame, 16 ms), median and 95th percentile of 200 clicks; the first
+// - a calculate click to its result laid out in the page, both cases
+//   (target: 16 ms), median and 95th percentile of 200 clicks, and from
+//   the frame of the click to the next (target: one frame, not late), on an idle
+//   machine and with another process keeping one core busy; the first
 //   click (the browser lays the results out for the first time) and the
 //   slowest (where it collected garbage) are told beside them;
 // - what is transferred, compressed (gzip -9 and brotli), without the table
 //   (target: at most 600 KB).
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { spawn } from 'node:child_process';
 import { join } from 'node:path';
 import { gzipSync, brotliCompressSync } from 'node:zlib';
-import { serve } from '../tests/serve.mjs';
+import { serve } from '../serve.mjs';
 import { launch } from '../tests/browser.mjs';
 
 const app = process.argv[2] || 'build-web/app';
@@ -46,8 +49,10 @@ const context = await browser.newContext();
 const page = await context.newPage();
 await page.goto(url);
 await page.waitForSelector('body[data-ready="true"]');
-for (const kind of ['simple', 'elevator']) {
-  const times = await page.evaluate((k) => {
+// 200 clicks of each kind, on an idle machine and again with another
+// process keeping one core busy.
+async function clicks(kind, busy) {
+  const { first, sorted, frames } = await page.evaluate(async (k) => {
     document.querySelector(`#tab-${k}`).click();
     const root = document.querySelector(`[data-kind="${k}"]`);
     const entries = k === 'simple'
@@ -58,28 +63,40 @@ for (const kind of ['simple', 'elevator']) {
     const button = root.querySelector('[data-action="calculate"]');
     const load = root.querySelector(`[data-option="${k === 'simple' ? 'current' : 'max-load'}"]`);
     const out = [];
+    const frameGaps = [];
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
     for (let n = 0; n < 200; ++n) {
       load.value = String((k === 'simple' ? 10 : 600) + n);
+      // The click at the start of a frame; the next frame is one frame
+      // later unless the click's work (with its drawing) made it late.
+      const start = await frame();
       const t0 = performance.now();
       button.click();
       root.querySelector('[data-result="model"]').getBoundingClientRect();  // laid out
       out.push(performance.now() - t0);
+      frameGaps.push((await frame()) - start);
     }
-    return { first: out[0], sorted: out.sort((a, b) => a - b) };
-  }, kind).then(({ first, sorted }) => {
-    report(`${kind}: the first click after opening`, first.toFixed(2), 'ms', '', true);
-    return sorted;
-  });
-  report(`${kind}: calculate click to its result, median`, times[100].toFixed(2), 'ms', '≤ 16 ms', times[100] <= 16);
-  report(`${kind}: calculate click to its result, 95th percentile`, times[189].toFixed(2), 'ms', '≤ 16 ms', times[189] <= 16);
-  report(`${kind}: slowest of 200 (garbage collection included)`, times[199].toFixed(2), 'ms', '', true);
+    return { first: out[0], sorted: out.sort((a, b) => a - b), frames: frameGaps.sort((a, b) => a - b) };
+  }, kind);
+  const when = busy ? ', one core busy' : '';
+  if (!busy) report(`${kind}: the first click after opening`, first.toFixed(2), 'ms', '', true);
+  report(`${kind}${when}: click to its result laid out, median`, sorted[100].toFixed(2), 'ms', '≤ 16 ms', sorted[100] <= 16);
+  report(`${kind}${when}: click to its result laid out, p95`, sorted[189].toFixed(2), 'ms', '≤ 16 ms', sorted[189] <= 16);
+  report(`${kind}${when}: from the click's frame to the next, p95`, frames[189].toFixed(2), 'ms', '≤ 1 frame (16.7)', frames[189] <= 1000 / 60 + 1);
+  report(`${kind}${when}: slowest of 200 (garbage collection included)`, sorted[199].toFixed(2), 'ms', '', true);
 }
+for (const kind of ['simple', 'elevator']) await clicks(kind, false);
+const spinner = spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' });
+for (const kind of ['simple', 'elevator']) await clicks(kind, true);
+spinner.kill();
 await browser.close();
 server.close();
 
 // Sizes.
-const files = ['index.html', 'app.css', 'app.js', 'zun_core.js', 'zun_core.wasm', 'uPlot.esm.js', 'uPlot.min.css', 'sw.js',
-  'duty_sketch.svg', 'speed_profile.svg'];
+// Everything the page is made of (its code, core, pictures, manifest and
+// icons), the table apart.
+const files = readdirSync(app, { recursive: true })
+  .filter((f) => f !== 'bked.txt' && statSync(join(app, f)).isFile());
 let raw = 0, gzip = 0, brotli = 0;
 for (const f of files) {
   const bytes = readFileSync(join(app, f));

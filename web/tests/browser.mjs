@@ -3,13 +3,18 @@ import { chromium } from 'playwright-core';
 
 export const CHROMIUM = process.env.ZUN_CHROMIUM || '/usr/bin/chromium';
 
+const ARGS = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+  '--disable-background-networking', '--disable-component-update', '--no-first-run',
+  '--disable-features=Translate,OptimizationHints,MediaRouter'];
+
 export function launch() {
-  return chromium.launch({
-    executablePath: CHROMIUM,
-    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
-      '--disable-background-networking', '--disable-component-update', '--no-first-run',
-      '--disable-features=Translate,OptimizationHints,MediaRouter'],
-  });
+  return chromium.launch({ executablePath: CHROMIUM, args: ARGS });
+}
+
+// A browser with a profile of its own, as a user's: what a fresh context
+// (private, like an incognito window) cannot do, such as installing an app.
+export function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, { executablePath: CHROMIUM, args: ARGS });
 }
 
 // Opens the page and waits until the core and the table are in.

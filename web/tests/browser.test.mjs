@@ -7,11 +7,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { extname, join } from 'node:path';
 import { tmpdir } from 'node:os';
-import { serve } from './serve.mjs';
-import { launch, open, enter, calculate } from './browser.mjs';
+import { serve, CONTENT_TYPES } from '../serve.mjs';
+import { launch, launchWithProfile, open, enter, calculate } from './browser.mjs';
 import { simpleCases, elevatorCases, SIMPLE_EXAMPLE, ELEVATOR_EXAMPLE } from './cases.mjs';
 
 const APP = process.env.ZUN_WEB_APP;
@@ -101,6 +101,61 @@ test('both worked examples size as the desktop sizes them', async () => {
   await context.close();
 });
 
+// An engineer reads the answer at a glance: figures to five significant
+// digits (the exact one on hover), the model against its limit, the
+// segments and the energy block as the report lays them out.
+test('the result reads at a glance: rounded figures, the margin, the segments and the energy tables', async () => {
+  for (const width of [375, 1280]) {
+    const { page, context, errors } = await open(browser, url, { width, height: width === 375 ? 740 : 900 });
+    await enter(page, 'simple', { ...SIMPLE_EXAMPLE, 'hours-per-year': '2000', 'energy-price': '0.2', currency: 'EUR', 'unit-price': '3000' });
+    await calculate(page, 'simple');
+    const selection = page.locator('[data-kind="simple"] [data-result="selection_current"]');
+    assert.equal(await selection.textContent(), '22.444');
+    assert.equal(await selection.getAttribute('title'), 'exact: 22.444447');
+    assert.equal(await page.locator('[data-margin="simple"]').textContent(),
+      " The selection current uses 88.0 % of ZUN-H02's 25.5 A; the next smaller model, ZUN-H01, carries 15.8 A.");
+    const energy = page.locator('[data-energy="simple"]');
+    assert.match(await energy.innerText(), /Savings per year[\s\S]*EUR/);
+    assert.deepEqual(await energy.locator('table').last().locator('th').allTextContents(), ['', 'Feedback unit', 'Braking resistor']);
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', { ...ELEVATOR_EXAMPLE, 'usage-category': '3' });
+    await calculate(page, 'elevator');
+    const tables = page.locator('[data-energy="elevator"] table');
+    assert.deepEqual(await tables.first().locator('th').allTextContents(),
+      ['Segment', 'Mode', 'Load power P (W)', 'Shaft power Pm (W)', 'VFD current (A)', 'DC-bus power (W)', 'Unit current (A)']);
+    assert.equal(await tables.first().locator('tbody tr').count(), 6);
+    assert.equal(await page.locator('[data-energy="elevator"] .report-chart canvas').count(), 1, 'the chart by usage category');
+    assert.match(await page.locator('[data-margin="elevator"]').textContent(), /uses [0-9.]+ % of ZUN-H0\d's/);
+    // Nothing sticks out sideways on a phone: wide tables scroll in their box.
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width, `${width} px: no sideways scroll`);
+    if (width === 375) await page.screenshot({ path: join(SHOTS, 'web-375-result.png'), fullPage: true });
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
+// On a phone the header folds into a menu, so that the form starts on the
+// first screen; the case's name and notes are there and kept in the case.
+test('on a phone the header folds away; the case name and notes are edited and saved', async () => {
+  const { page, context } = await open(browser, url, { width: 375, height: 740 });
+  assert.equal(await page.locator('#menu').evaluate((d) => d.open), false);
+  const first = await page.locator('[data-kind="simple"] [data-option="voltage"]').boundingBox();
+  assert.ok(first.y + first.height <= 740, `the first entry is on the first screen (${first.y})`);
+  await page.locator('#menu > summary').click();
+  await page.locator('#case-name').fill('Crane hoist');
+  await page.locator('#case-notes').fill('Quoted for line 2');
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-case"]').click()]);
+  const dir = mkdtempSync(join(tmpdir(), 'zun-notes-'));
+  await download.saveAs(join(dir, 'c.zun'));
+  const saved = JSON.parse(readFileSync(join(dir, 'c.zun'), 'utf8'));
+  assert.equal(saved.name, 'Crane hoist');
+  assert.equal(saved.notes, 'Quoted for line 2');
+  await page.setViewportSize({ width: 1280, height: 800 });
+  assert.equal(await page.locator('#menu').evaluate((d) => d.open), true, 'wider, the header stands open');
+  await context.close();
+});
+
 test('200 cases typed into the page give exactly what zun-size --json gives', async () => {
   const { page, context, errors } = await open(browser, url);
   const simple = simpleCases();
@@ -163,13 +218,35 @@ test('the page is usable with the keyboard alone, every entry labelled', async (
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('#elevator-weighting-help').isVisible(), true);
   assert.equal(await page.locator('#elevator-weighting-help').textContent(), 'WC = (WC x Max. load) + EW');
-  // The inertia lists with the keyboard: the choice fills the inertia.
+  // Escape closes the help and gives the focus back to its button.
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#elevator-weighting-help').isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Help: Weighting coefficient');
+  // The inertia lists with the keyboard: arrowing through the motors shows
+  // their inertia; only Enter makes the choice and fills the entry.
+  const inertia = page.locator('[data-kind="elevator"] [data-option="inertia"]');
+  await inertia.fill('0.05');
   await tabTo('inertia');
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   assert.equal(await focused(), 'inertia-220');
   await page.keyboard.press('ArrowDown');
-  assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await inertia.inputValue(), '0.05', 'arrowing does not overwrite Inertia');
+  assert.notEqual(await page.locator('[data-result="inertia_text"]').textContent(), '');
+  await page.keyboard.press('Enter');
+  assert.equal(await inertia.inputValue(), await page.locator('[data-result="inertia_text"]').textContent());
+  assert.notEqual(await inertia.inputValue(), '0.05');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('#inertia-lookup').isVisible(), false);
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Motor inertia catalogue');
+  // Home and End in the tab strip.
+  await page.locator('#tab-elevator').focus();
+  await page.keyboard.press('End');
+  assert.equal(await focused(), 'tab-curves');
+  await page.keyboard.press('Home');
+  assert.equal(await focused(), 'tab-simple');
+  assert.equal(await page.locator('[data-kind="simple"]').isVisible(), true);
   await context.close();
 });
 
@@ -234,6 +311,16 @@ test('every failure marks and names the entry it comes from, at 375 and 1280 px'
       assert.ok(beside.startsWith(`${label}: ${start}`), `${width} px: ${beside}`);
       assert.equal(await page.evaluate(() => document.activeElement.dataset.option), option, `${width} px: focus`);
     }
+    // Messages belong to their tab: the elevator's error is not the
+    // project's, and it is there again when its tab is shown.
+    const errorsShown = () => page.locator('[role="alert"] [data-message="error"]').count();
+    assert.equal(await errorsShown(), 1);
+    await page.locator('#tab-project').click();
+    assert.equal(await errorsShown(), 0, `${width} px: the project tab shows no elevator error`);
+    await page.locator('#tab-simple').click();
+    assert.match(await page.locator('[role="alert"]').innerText(), /Choose/, 'the simple tab keeps its own');
+    await page.locator('#tab-elevator').click();
+    assert.equal(await errorsShown(), 1);
     await context.close();
   }
 });
@@ -243,6 +330,7 @@ test('every failure marks and names the entry it comes from, at 375 and 1280 px'
 test('the project fits 375 px and keeps the focus after Open and Remove', async () => {
   const { page, context } = await open(browser, url, { width: 375, height: 740 });
   await enter(page, 'simple', SIMPLE_EXAMPLE);
+  await page.locator('#menu > summary').click();  // the header's actions, folded on a phone
   await page.locator('[data-action="add-to-project"]').click();
   await page.locator('#tab-elevator').click();
   await enter(page, 'elevator', ELEVATOR_EXAMPLE);
@@ -353,7 +441,7 @@ test('the print view holds the report sections and prints to PDF', async () => {
   await page.locator('#project-name').fill('Tower');
   await page.locator('[data-action="print"]').click();
   const shown = await page.locator('#report').innerText();
-  for (const needle of ['Project Tower', 'Current selection · case 1', 'Elevator application · case 2', 'ZUN-H01']) {
+  for (const needle of ['Project Tower', 'Cases sized', 'Current selection · case 1', 'Elevator application · case 2', 'ZUN-H01']) {
     assert.ok(shown.includes(needle), `the project report holds "${needle}"`);
   }
   assert.equal(await page.locator('[role="alert"] [data-message="error"]').count(), 0);
@@ -508,6 +596,32 @@ test('once opened, the page works offline and asks no other machine for anything
   assert.equal(offline.result.model, 'ZUN-H02');
   assert.deepEqual(foreign, []);
   await context.close();
+});
+
+// Chromium (and so Edge) offers to install the page as an app: its
+// manifest, icons and service worker pass the browser's own check, and the
+// page's server gives every file its content type.
+test('the page is installable as an app, and every file has its content type', async () => {
+  const context = await launchWithProfile(mkdtempSync(join(tmpdir(), 'zun-profile-')));
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const client = await context.newCDPSession(page);
+  assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  const manifest = await client.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  const parsed = JSON.parse(manifest.data);
+  assert.equal(parsed.display, 'standalone');
+  assert.deepEqual(parsed.icons.map((i) => i.sizes), ['192x192', '512x512', 'any']);
+  await context.close();
+  const files = readdirSync(APP, { recursive: true }).filter((f) => extname(f) !== '');
+  for (const file of files) {
+    const response = await fetch(new URL(file, url));
+    assert.equal(response.status, 200, file);
+    assert.ok(CONTENT_TYPES[extname(file)], `${file}: a content type of its own`);
+    assert.equal(response.headers.get('content-type'), CONTENT_TYPES[extname(file)], file);
+  }
 });
 
 test('readable from 360 to 1920 px; screenshots at 375 and 1280 px', async () => {
