@@ -128,7 +128,11 @@ test('the result reads at a glance: rounded figures, the margin, the segments an
     assert.match(await page.locator('[data-margin="elevator"]').textContent(), /uses [0-9.]+ % of ZUN-H0\d's/);
     // Nothing sticks out sideways on a phone: wide tables scroll in their box.
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width, `${width} px: no sideways scroll`);
-    if (width === 375) await page.screenshot({ path: join(SHOTS, 'web-375-result.png'), fullPage: true });
+    if (width === 375) {
+      // The phone's screen from the result's heading down.
+      await page.evaluate(() => window.scrollTo(0, document.querySelector('[data-kind="elevator"] .results-block').getBoundingClientRect().top + window.scrollY));
+      await page.screenshot({ path: join(SHOTS, 'web-375-result.png') });
+    }
     assert.deepEqual(errors, []);
     await context.close();
   }

@@ -1,0 +1,57 @@
+// What every part of the page shares: finding its elements, the state,
+// the messages of each tab, and the tabs.
+import { drawCurves } from './charts.js';
+
+export const $ = (selector, root = document) => root.querySelector(selector);
+
+export const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
+
+export const state = {
+  core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
+  last: { simple: null, elevator: null }, messages: {}, profile: null, project: [], charts: {},
+  sectionCharts: { simple: new Map(), elevator: new Map() },
+};
+
+export function fieldId(kind, option) { return `${kind}-${option}`; }
+
+export function section(kind) { return $(`[data-kind="${kind}"]`); }
+
+export function entry(kind, option) { return $(`[data-option="${option}"]`, section(kind)); }
+
+export function labelOf(input) { return ($(`label[for="${input.id}"]`)?.textContent || input.dataset.option).trim(); }
+
+// Messages belong to the tab whose work they are about: each tab keeps its
+// own, and shows them when it is shown. The table's messages concern every
+// tab and stand above each.
+export function shownTab() { return $('[role="tab"][aria-selected="true"]')?.getAttribute('aria-controls') || 'simple'; }
+
+export function showMessages(items, tab = shownTab()) {
+  state.messages[tab] = items;
+  renderMessages();
+}
+
+export function renderMessages() {
+  const items = [...(state.messages.page || []), ...(state.messages[shownTab()] || [])];
+  $('#messages').replaceChildren(...items.map(([kind, text]) => {
+    const li = document.createElement('li');
+    li.dataset.message = kind;
+    li.textContent = text;
+    return li;
+  }));
+}
+
+export function activeKind() { return section('elevator').hidden ? 'simple' : 'elevator'; }
+
+// The tab shown: the header's buttons act on it.
+export function projectShown() { return !$('#project').hidden; }
+
+export function showTab(name) {
+  for (const tab of $$('[role="tab"]')) {
+    const on = tab.getAttribute('aria-controls') === name;
+    tab.setAttribute('aria-selected', String(on));
+    tab.tabIndex = on ? 0 : -1;
+    document.getElementById(tab.getAttribute('aria-controls')).hidden = !on;
+  }
+  renderMessages();
+  if (name === 'curves') drawCurves();
+}

@@ -1,0 +1,95 @@
+// The project: its cases, each sized with the table in use, and its table
+// on the Project tab.
+import { $, $$, state, section, showMessages, activeKind } from './page.js';
+import { fillCase } from './entries.js';
+import { download, sizedCase } from './files.js';
+import { keepWork } from './storage.js';
+
+// As many cases as a project file may hold, so that every project saved opens again.
+export const MAX_PROJECT_CASES = 100000;
+
+export function addToProject() {
+  const kind = activeKind();
+  const doc = sizedCase(kind);
+  if (!doc) return;
+  if (state.project.length >= MAX_PROJECT_CASES) {
+    showMessages([['error', `A project holds at most ${MAX_PROJECT_CASES} cases: save this one and start another`]]);
+    return;
+  }
+  const name = $('#case-name').value || `case ${state.project.length + 1}`;
+  doc.name = name;
+  state.project.push(doc);
+  state.projectChanged = true;
+  sizeProject();
+  showMessages([['note', `"${name}" was added to the project (${state.project.length} cases)`]]);
+}
+
+export function saveProject() {
+  const answer = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project),
+    state.projectKeep ? JSON.stringify(state.projectKeep) : ''));
+  if (answer.error) {
+    showMessages([['error', answer.error_box || answer.error]]);
+    return;
+  }
+  state.projectChanged = false;
+  keepWork();
+  download(`${$('#project-name').value || 'project'}.zunproj`, answer.text);
+}
+
+// A case as it was opened (with what it was saved with), sized now.
+export function sizeOpened(doc) {
+  return state.tableReady ? JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256)) : {};
+}
+
+// Every case of the project sized with the table in use, as the desktop's
+// project window sizes them.
+export function sizeProject() {
+  state.projectNow = state.project.map(sizeOpened);
+  renderProject();
+  keepWork();
+}
+
+export const PROJECT_COLUMNS = ['Case', 'Kind', 'Saved with', 'Model now', 'Changed'];
+
+export function renderProject() {
+  const rows = $('#project-rows');
+  rows.replaceChildren(...state.project.map((doc, k) => {
+    const tr = document.createElement('tr');
+    const now = (state.projectNow || [])[k] || {};
+    const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || '',
+      now.error_box || now.model_now || (now.kind ? 'none' : ''), now.changed || ''];
+    cells.forEach((text, column) => {
+      const td = document.createElement('td');
+      td.textContent = text;
+      td.dataset.label = PROJECT_COLUMNS[column];  // shown before the cell on a phone
+      tr.append(td);
+    });
+    const td = document.createElement('td');
+    const open = document.createElement('button');
+    open.type = 'button';
+    open.textContent = 'Open';
+    open.setAttribute('aria-label', `Open ${cells[0]}`);
+    // The keyboard goes where the work goes on: the opened case's first entry.
+    open.addEventListener('click', () => {
+      fillCase(doc);
+      $('input, select', section(doc.kind === 'elevator' ? 'elevator' : 'simple'))?.focus();
+    });
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = 'Remove';
+    remove.setAttribute('aria-label', `Remove ${cells[0]}`);
+    remove.addEventListener('click', () => {
+      state.project.splice(k, 1);
+      state.projectChanged = true;
+      sizeProject();
+      // The focus stays in the table: the row that took this one's place,
+      // the one before, or the button that adds a case.
+      const buttons = $$('#project-rows button[aria-label^="Remove"]');
+      (buttons[Math.min(k, buttons.length - 1)] || $('[data-action="add-to-project"]'))?.focus();
+    });
+    td.append(open, ' ', remove);
+    tr.append(td);
+    return tr;
+  }));
+  $('#project-empty').hidden = state.project.length > 0;
+}

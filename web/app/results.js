@@ -1,0 +1,162 @@
+// The results: each calculation's answer from the core, shown as it
+// answers, with what is stale marked.
+import { RESULTS } from './texts.js';
+import { $, $$, state, section, entry, labelOf, showMessages } from './page.js';
+import { clearFieldErrors, showFieldError, caseOf } from './entries.js';
+import { renderCycleCharts, renderBlocks } from './charts.js';
+
+export function entriesSummary(kind) {
+  const doc = caseOf(kind);
+  const parts = Object.entries(doc.choices).filter(([, v]) => v !== null && v !== false).map(([k, v]) => `${k} ${v}`);
+  for (const [k, v] of Object.entries(doc.entries)) if (v !== '') parts.push(`${k} ${v}`);
+  return parts.join(', ');
+}
+
+export function markStale(kind, why) {
+  $(`[data-notes="${kind}"]`)?.replaceChildren();  // they belong to a result that no longer is
+  for (const chart of $$('.results-block .chart', section(kind))) {
+    if (chart.childElementCount) {
+      chart.dataset.stale = 'true';
+      chart.title = why;
+    }
+  }
+  for (const el of $$('.results-block [data-result]', section(kind))) {
+    if (el.textContent !== '' && !el.dataset.stale) {
+      el.dataset.stale = 'true';
+      el.title = why;
+    }
+  }
+}
+
+// A result as read (five significant digits), the exact value on hover.
+export function setResult(el, value, entries, exact) {
+  el.textContent = value === undefined || value === null ? '' : String(value);
+  delete el.dataset.stale;
+  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? `exact: ${exact}` : '';
+  if (el.title) el.dataset.exact = String(exact); else delete el.dataset.exact;
+  el.dataset.entries = entries;
+}
+
+export function renderResults(kind, answer) {
+  const root = section(kind);
+  const box = $(`[data-results="${kind}"]`);
+  const result = answer.result || {};
+  const entries = entriesSummary(kind);
+  const written = new Set();
+  for (const [key] of RESULTS[kind]) {
+    const el = $(`[data-result="${key}"]`, box);
+    if (key in result && result[key] !== null) {
+      setResult(el, (answer.readable || {})[key] ?? result[key], entries, result[key]);
+      written.add(el);
+    } else if (key === 'model' && answer.result) {
+      setResult(el, '', entries);
+      written.add(el);
+    }
+  }
+  const json = $('[data-result="json"]', root);
+  if (answer.result) {
+    setResult(json, JSON.stringify(answer.result, null, 2), entries);
+    written.add(json);
+  }
+  // What this calculation did not write is from the calculation before.
+  for (const el of $$('.results-block [data-result]', root)) {
+    if (!written.has(el) && el.textContent !== '' && !el.closest('.energy-results')) {
+      el.dataset.stale = 'true';
+      el.title = `from the calculation before: ${el.dataset.entries || ''}`;
+    }
+  }
+  // What was done at the table's edge, and entries that look wrong, beside the result.
+  const notes = [...(answer.warnings || []).map((w) => ['warning', w]), ...(result.notes || []).map((n) => ['note', n])];
+  $(`[data-notes="${kind}"]`).replaceChildren(...notes.map(([which, text]) => {
+    const li = document.createElement('li');
+    li.dataset.note = which;
+    li.textContent = text;
+    return li;
+  }));
+  renderMargin(kind, answer.result ? answer.margin : null);
+  renderSections(kind, answer);
+  if (kind === 'elevator') renderCycleCharts(answer.charts);
+}
+
+// Beside the model: its limit, the share of it used, and the next smaller
+// model, which does not fit.
+export function renderMargin(kind, margin) {
+  const p = $(`[data-margin="${kind}"]`);
+  if (!margin) {
+    p.replaceChildren();
+    return;
+  }
+  const uses = margin.share === null
+    ? `${margin.model} carries ${margin.limit} A`
+    : `The selection current uses ${margin.share} % of ${margin.model}'s ${margin.limit} A`;
+  const smaller = margin.next_smaller
+    ? `; the next smaller model, ${margin.next_smaller.model}, carries ${margin.next_smaller.limit} A`
+    : `; it is the smallest model of its class`;
+  p.textContent = `${uses}${smaller}.`;
+  const meter = document.createElement('meter');
+  meter.min = 0;
+  meter.max = 100;
+  meter.value = margin.share === null ? 0 : Number(margin.share);
+  meter.setAttribute('aria-label', `Share of ${margin.model}'s limit used`);
+  p.prepend(meter, ' ');
+}
+
+// The six segments and the energy block, laid out as the report lays them.
+export function renderSections(kind, answer) {
+  const box = $(`[data-energy="${kind}"]`);
+  const blocks = answer.result ? answer.sections || [] : [];
+  box.replaceChildren();
+  // The charts of the last result are used again; those not needed now go.
+  const cache = state.sectionCharts[kind];
+  for (const kept of cache.values()) kept.used = false;
+  renderBlocks(blocks, box, Math.max(280, Math.min(box.clientWidth || 480, 680)), cache);
+  for (const [key, kept] of [...cache]) {
+    if (!kept.used) {
+      kept.chart.destroy();
+      cache.delete(key);
+    }
+  }
+  if (state.catalogues && answer.result && (answer.result.energy || answer.result.resistor)) {
+    const p = document.createElement('p');
+    p.className = 'help';
+    p.textContent = state.catalogues.help.energy;
+    box.append(p);
+  }
+}
+
+export function buildResultLists() {
+  for (const [kind, rows] of Object.entries(RESULTS)) {
+    const dl = $(`[data-results="${kind}"]`);
+    for (const [key, label] of rows) {
+      const dt = document.createElement('dt');
+      dt.textContent = label;
+      const dd = document.createElement('dd');
+      dd.dataset.result = key;
+      dd.setAttribute('aria-live', 'polite');
+      dl.append(dt, dd);
+    }
+  }
+}
+
+export function calculate(kind) {
+  if (!state.tableReady) {
+    showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']], kind);
+    return null;
+  }
+  clearFieldErrors(kind);
+  const doc = caseOf(kind);
+  const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
+  const items = (answer.messages || []).map((m) => ['message', m]);
+  for (const note of answer.notes || []) items.push(['note', note]);
+  const bad = answer.error && answer.entry ? entry(kind, answer.entry) : null;
+  if (answer.error) {
+    // An error about one entry names it by its label, in the list and beside it.
+    const text = answer.error_box || answer.error;
+    items.push(['error', bad ? `${labelOf(bad)}: ${text}` : text]);
+  }
+  showMessages(items, kind);
+  if (bad) showFieldError(bad, items[items.length - 1][1]);
+  renderResults(kind, answer);
+  state.last[kind] = { doc, answer };
+  return answer;
+}
