@@ -256,35 +256,48 @@ test('the page is usable with the keyboard alone, every entry labelled', async (
 
 // On a phone the error is seen: beside its box, named by its label, the box
 // in view and focused; the next calculation takes it away.
-test('an error shows beside its box at 375 px, and a missing table says so', async () => {
-  const { page, context } = await open(browser, url, { width: 375, height: 740 });
-  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: 'abc' });
-  await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
-  const beside = page.locator('[data-kind="simple"] .field-error');
-  assert.equal(await beside.count(), 1);
-  const label = await page.locator(`label[for="${await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('id')}"]`).textContent();
-  assert.equal(await beside.textContent(), `${label.trim()}: 'abc' is not a valid floating point value.`);
-  assert.equal(await page.evaluate(() => document.activeElement.dataset.option), 'current');
-  const box = await page.locator('[data-kind="simple"] [data-option="current"]').boundingBox();
-  assert.ok(box.y >= 0 && box.y + box.height <= 740, `the box is in view (${box.y})`);
-  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('aria-describedby'),
-    await beside.getAttribute('id'));
-  await page.screenshot({ path: join(SHOTS, 'web-375-error.png') });
-  await enter(page, 'simple', SIMPLE_EXAMPLE);
-  await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
-  assert.equal(await beside.count(), 0);
-  await context.close();
+test('an error shows beside its box at 375 and 1280 px, and a missing table says so', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: 'abc' });
+    await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
+    const beside = page.locator('[data-kind="simple"] .field-error');
+    assert.equal(await beside.count(), 1);
+    const label = await page.locator(`label[for="${await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('id')}"]`).textContent();
+    assert.equal(await beside.textContent(), `${label.trim()}: 'abc' is not a valid floating point value.`);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.option), 'current');
+    const box = await page.locator('[data-kind="simple"] [data-option="current"]').boundingBox();
+    assert.ok(box.y >= 0 && box.y + box.height <= screen.height, `${screen.width} px: the box is in view (${box.y})`);
+    assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').getAttribute('aria-describedby'),
+      await beside.getAttribute('id'));
+    if (screen.width === 375) await page.screenshot({ path: join(SHOTS, 'web-375-error.png') });
+    await enter(page, 'simple', SIMPLE_EXAMPLE);
+    await page.locator('[data-kind="simple"] [data-action="calculate"]').click();
+    assert.equal(await beside.count(), 0);
+    await context.close();
+  }
 
   // Without the shipped table the status line says so, not "Reading…" forever.
-  const context2 = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  const page2 = await context2.newPage();
-  await page2.route('**/bked.txt', (route) => route.fulfill({ status: 404, body: 'not found' }));
-  await page2.goto(url);
-  await page2.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
-  assert.equal(await page2.locator('#table-status').textContent(), 'No derating table: choose a table file');
-  assert.match(await page2.locator('[role="alert"]').innerText(), /bked\.txt cannot be read \(404\)/);
-  await context2.close();
+  for (const screen of SCREENS) {
+    const context2 = await browser.newContext({ viewport: screen });
+    const page2 = await context2.newPage();
+    await page2.route('**/bked.txt', (route) => route.fulfill({ status: 404, body: 'not found' }));
+    await page2.goto(url);
+    await page2.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    assert.equal(await page2.locator('#table-status').textContent(), 'No derating table: choose a table file');
+    assert.match(await page2.locator('[role="alert"]').innerText(), /bked\.txt cannot be read \(404\)/);
+    await context2.close();
+  }
 });
+
+// A phone's and a desktop's screen: the faults are tested on both.
+const SCREENS = [{ width: 375, height: 740 }, { width: 1280, height: 900 }];
+
+// A header action; on a phone the header is folded into its menu first.
+async function act(page, action) {
+  if (!(await page.locator('#menu').evaluate((d) => d.open))) await page.locator('#menu > summary').click();
+  await page.locator(`[data-action="${action}"]`).click();
+}
 
 // A failure of the calculation marks the entry it comes from, a division
 // by an entry of 0 included, at a phone's width and a desktop's.
@@ -331,30 +344,31 @@ test('every failure marks and names the entry it comes from, at 375 and 1280 px'
 
 // The project on a phone: every case a card that fits, Open and Remove in
 // reach; after either the keyboard stays where the work goes on.
-test('the project fits 375 px and keeps the focus after Open and Remove', async () => {
-  const { page, context } = await open(browser, url, { width: 375, height: 740 });
-  await enter(page, 'simple', SIMPLE_EXAMPLE);
-  await page.locator('#menu > summary').click();  // the header's actions, folded on a phone
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-elevator').click();
-  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
-  await page.locator('#case-name').fill('Lift A with a long name that has to wrap on a phone');
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-project').click();
-  assert.equal(await page.locator('#project-rows tr').count(), 2);
-  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= 375, 'no sideways scrolling');
-  for (const button of await page.locator('#project-rows button').all()) {
-    const box = await button.boundingBox();
-    assert.ok(box.x >= 0 && box.x + box.width <= 375, `${await button.textContent()} is in reach`);
+test('the project fits 375 px; the focus stays after Open and Remove, at 375 and 1280 px', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await enter(page, 'simple', SIMPLE_EXAMPLE);
+    await act(page, 'add-to-project');
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+    await page.locator('#case-name').fill('Lift A with a long name that has to wrap on a phone');
+    await act(page, 'add-to-project');
+    await page.locator('#tab-project').click();
+    assert.equal(await page.locator('#project-rows tr').count(), 2);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= screen.width, 'no sideways scrolling');
+    for (const button of await page.locator('#project-rows button').all()) {
+      const box = await button.boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= screen.width, `${await button.textContent()} is in reach`);
+    }
+    if (screen.width === 375) await page.screenshot({ path: join(SHOTS, 'web-375-project.png'), fullPage: true });
+    await page.locator('#project-rows button[aria-label^="Remove"]').first().click();
+    assert.equal(await page.locator('#project-rows tr').count(), 1);
+    assert.match(await page.evaluate(() => document.activeElement.getAttribute('aria-label') || ''), /^Remove Lift A/);
+    await page.locator('#project-rows button[aria-label^="Open"]').click();
+    assert.equal(await page.locator('[data-kind="elevator"]').isVisible(), true);
+    assert.equal(await page.evaluate(() => !!document.activeElement.closest('[data-kind="elevator"]')), true);
+    await context.close();
   }
-  await page.screenshot({ path: join(SHOTS, 'web-375-project.png'), fullPage: true });
-  await page.locator('#project-rows button[aria-label^="Remove"]').first().click();
-  assert.equal(await page.locator('#project-rows tr').count(), 1);
-  assert.match(await page.evaluate(() => document.activeElement.getAttribute('aria-label') || ''), /^Remove Lift A/);
-  await page.locator('#project-rows button[aria-label^="Open"]').click();
-  assert.equal(await page.locator('[data-kind="elevator"]').isVisible(), true);
-  assert.equal(await page.evaluate(() => !!document.activeElement.closest('[data-kind="elevator"]')), true);
-  await context.close();
 });
 
 // The cycle charts follow the page's width, and grey out once the entries
@@ -383,32 +397,34 @@ test('the charts are drawn again on a resize and marked stale by a change', asyn
 
 // Nothing typed is lost on a reload: both tabs' entries and the project come
 // back; closing with a project's changes unsaved asks first.
-test('a reload keeps the entries and the project; closing asks about an unsaved project', async () => {
-  const { page, context } = await open(browser, url);
-  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: '21.5' });
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-elevator').click();
-  await enter(page, 'elevator', { ...ELEVATOR_EXAMPLE, speed: '90' });
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-project').click();
-  await page.locator('#project-name').fill('Tower B');
-  await page.waitForTimeout(400);  // the keeping waits for a pause in the typing
-  await page.reload();
-  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
-  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '21.5');
-  assert.equal(await page.locator('[data-kind="elevator"] [data-option="speed"]').inputValue(), '90');
-  assert.equal(await page.locator('#project-name').inputValue(), 'Tower B');
-  assert.equal(await page.locator('#project-rows tr').count(), 2);
-  // The project's changes are not saved: closing the page asks.
-  let asked = false;
-  page.on('dialog', async (dialog) => {
-    asked = dialog.type() === 'beforeunload';
-    await dialog.dismiss();
-  });
-  await page.close({ runBeforeUnload: true });
-  await new Promise((resolve) => setTimeout(resolve, 500));
-  assert.equal(asked, true);
-  await context.close();
+test('a reload keeps the entries and the project; closing asks about an unsaved project, at 375 and 1280 px', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: '21.5' });
+    await act(page, 'add-to-project');
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', { ...ELEVATOR_EXAMPLE, speed: '90' });
+    await act(page, 'add-to-project');
+    await page.locator('#tab-project').click();
+    await page.locator('#project-name').fill('Tower B');
+    await page.waitForTimeout(400);  // the keeping waits for a pause in the typing
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '21.5');
+    assert.equal(await page.locator('[data-kind="elevator"] [data-option="speed"]').inputValue(), '90');
+    assert.equal(await page.locator('#project-name').inputValue(), 'Tower B');
+    assert.equal(await page.locator('#project-rows tr').count(), 2);
+    // The project's changes are not saved: closing the page asks.
+    let asked = false;
+    page.on('dialog', async (dialog) => {
+      asked = dialog.type() === 'beforeunload';
+      await dialog.dismiss();
+    });
+    await page.close({ runBeforeUnload: true });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(asked, true);
+    await context.close();
+  }
 });
 
 test('the print view holds the report sections and prints to PDF', async () => {
@@ -433,156 +449,176 @@ test('the print view holds the report sections and prints to PDF', async () => {
   }
   const order = (t) => headings.map((h) => t.indexOf(h));
   assert.deepEqual(order(text).map((i, k, a) => k === 0 || i > a[k - 1]), headings.map(() => true));
-
-  // On the Project tab the header's buttons act on the project: Print
-  // report shows the project report, Save case saves the project.
-  await page.emulateMedia({ media: 'screen' });
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-elevator').click();
-  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-project').click();
-  await page.locator('#project-name').fill('Tower');
-  await page.locator('[data-action="print"]').click();
-  const shown = await page.locator('#report').innerText();
-  for (const needle of ['Project Tower', 'Cases sized', 'Current selection · case 1', 'Elevator application · case 2', 'ZUN-H01']) {
-    assert.ok(shown.includes(needle), `the project report holds "${needle}"`);
-  }
-  assert.equal(await page.locator('[role="alert"] [data-message="error"]').count(), 0);
-  const [saved] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-case"]').click()]);
-  assert.equal(saved.suggestedFilename(), 'Tower.zunproj');
   await context.close();
 });
 
-test('the working-condition steps hand their duty over; the inertia lists fill the inertia', async () => {
-  const { page, context } = await open(browser, url);
-  await page.locator('input[name="setting"][value="steps"]').check();
-  await page.locator('#step-count').selectOption('3');
-  for (const [k, [current, time]] of [['30', '5'], ['0', '10'], ['20', '5']].entries()) {
-    await page.locator(`#step-${k + 1}-current`).fill(current);
-    await page.locator(`#step-${k + 1}-time`).fill(time);
+// On the Project tab the header's buttons act on the project, not on the
+// hidden tab: Print report shows the project report, Save case saves the
+// project.
+test('the header acts on the tab shown: on the Project tab, the project, at 375 and 1280 px', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await page.evaluate(() => { window.print = () => {}; });
+    await enter(page, 'simple', SIMPLE_EXAMPLE);
+    await act(page, 'add-to-project');
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+    await act(page, 'add-to-project');
+    await page.locator('#tab-project').click();
+    await page.locator('#project-name').fill('Tower');
+    await act(page, 'print');
+    const shown = await page.locator('#report').innerText();
+    for (const needle of ['Project Tower', 'Cases sized', 'Current selection · case 1', 'Elevator application · case 2', 'ZUN-H01']) {
+      assert.ok(shown.includes(needle), `the project report holds "${needle}"`);
+    }
+    assert.equal(await page.locator('[role="alert"] [data-message="error"]').count(), 0);
+    const [saved] = await Promise.all([page.waitForEvent('download'), act(page, 'save-case')]);
+    assert.equal(saved.suggestedFilename(), 'Tower.zunproj');
+    await context.close();
   }
-  // Enter in a step's box draws the steps; the times say they are whole seconds.
-  assert.equal(await page.locator('#step-1-time').getAttribute('aria-label'), 'Step 1 time (whole seconds)');
-  // A bad cell names its step and marks its row.
-  await page.locator('#step-2-time').fill('2.5');
-  await page.locator('#step-2-time').press('Enter');
-  await page.waitForFunction(() => /^Step 2: '2\.5' is not a valid integer value/.test(document.querySelector('[role="alert"]').textContent));
-  assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), 'true');
-  await page.locator('#step-2-time').fill('10');
-  await page.locator('#step-3-time').press('Enter');
-  await page.waitForFunction(() => document.querySelector('[data-result="steps_time"]').textContent !== '');
-  assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), null);
-  await page.locator('[data-action="use-steps"]').click();
-  const current = await page.locator('[data-kind="simple"] [data-option="current"]').inputValue();
-  assert.notEqual(current, '');
-  assert.equal(await page.locator('#steps-chart canvas').count(), 1);
-  await page.locator('#tab-elevator').click();
-  await page.locator('[aria-label="Motor inertia catalogue"]').click();
-  await page.locator('#inertia-380').selectOption({ index: 3 });
-  assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
-  await context.close();
 });
 
-test('a case saved from the page opens again with the same entries; a bad table is refused with its reason', async () => {
-  const { page, context } = await open(browser, url);
-  await enter(page, 'simple', SIMPLE_EXAMPLE);
-  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-case"]').click()]);
-  const dir = mkdtempSync(join(tmpdir(), 'zun-case-'));
-  const file = join(dir, 'example.zun');
-  await download.saveAs(file);
-  const saved = JSON.parse(readFileSync(file, 'utf8'));
-  assert.equal(saved.format, 'zun-case');
-  assert.equal(saved.saved.model, 'ZUN-H02');
-  // zun-size reads what the page wrote, and sizes it the same.
-  const run = spawnSync(ZUN_SIZE, ['case', file, '--json', '--table', TABLE], { encoding: 'utf8' });
-  assert.equal(JSON.parse(run.stdout).model, 'ZUN-H02');
-  await page.locator('[data-kind="simple"] [data-option="current"]').fill('999');
-  await page.locator('#open-file').setInputFiles(file);
-  await page.waitForFunction(() => /opened/.test(document.querySelector('[role="alert"]').textContent));
-  assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '20');
-  // Opened, the case is calculated once: its result shows, fresh.
-  assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').textContent(), 'ZUN-H02');
-  assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').getAttribute('data-stale'), null);
-  // A case with working-condition steps opens with its steps shown and filled.
-  const withSteps = join(dir, 'steps.zun');
-  writeFileSync(withSteps, JSON.stringify({ ...saved, profile: [{ current: '30', time: '10' }, { current: '10', time: '20' }, { current: '5', time: '3' }] }));
-  await page.locator('#open-file').setInputFiles(withSteps);
-  await page.waitForFunction(() => /steps\.zun was opened/.test(document.querySelector('[role="alert"]').textContent));
-  assert.equal(await page.locator('input[name="setting"][value="steps"]').isChecked(), true);
-  assert.equal(await page.locator('#steps').isVisible(), true);
-  assert.equal(await page.locator('#step-count').inputValue(), '3');
-  assert.equal(await page.locator('#step-3-current').inputValue(), '5');
-  await page.locator('#open-file').setInputFiles(file);
-  await page.waitForFunction(() => document.querySelector('#steps').hidden);
-  assert.equal(await page.locator('input[name="setting"][value="simple"]').isChecked(), true);
-  // Damaged tables are refused with the desktop's reason; the table stays.
-  for (const [name, bytes, reason] of [
-    ['bad.txt', Buffer.from('1 2 three'), "number 3 ('three') is not a valid number"],
-    ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), readFileSync(TABLE)]), 'byte-order mark'],
-  ]) {
-    writeFileSync(join(dir, name), bytes);
-    await page.locator('#table-file').setInputFiles(join(dir, name));
-    await page.waitForFunction((n) => document.querySelector('[role="alert"]').textContent.includes(n), name);
-    assert.ok((await page.locator('[role="alert"]').innerText()).includes(reason), reason);
-    assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
+test('the working-condition steps hand their duty over; the inertia lists fill the inertia, at 375 and 1280 px', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await page.locator('input[name="setting"][value="steps"]').check();
+    await page.locator('#step-count').selectOption('3');
+    for (const [k, [current, time]] of [['30', '5'], ['0', '10'], ['20', '5']].entries()) {
+      await page.locator(`#step-${k + 1}-current`).fill(current);
+      await page.locator(`#step-${k + 1}-time`).fill(time);
+    }
+    // Enter in a step's box draws the steps; the times say they are whole seconds.
+    assert.equal(await page.locator('#step-1-time').getAttribute('aria-label'), 'Step 1 time (whole seconds)');
+    // A bad cell names its step and marks its row.
+    await page.locator('#step-2-time').fill('2.5');
+    await page.locator('#step-2-time').press('Enter');
+    await page.waitForFunction(() => /^Step 2: '2\.5' is not a valid integer value/.test(document.querySelector('[role="alert"]').textContent));
+    assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), 'true');
+    await page.locator('#step-2-time').fill('10');
+    await page.locator('#step-3-time').press('Enter');
+    await page.waitForFunction(() => document.querySelector('[data-result="steps_time"]').textContent !== '');
+    assert.equal(await page.locator('#step-2-time').getAttribute('aria-invalid'), null);
+    await page.locator('[data-action="use-steps"]').click();
+    const current = await page.locator('[data-kind="simple"] [data-option="current"]').inputValue();
+    assert.notEqual(current, '');
+    assert.equal(await page.locator('#steps-chart canvas').count(), 1);
+    await page.locator('#tab-elevator').click();
+    await page.locator('[aria-label="Motor inertia catalogue"]').click();
+    await page.locator('#inertia-380').selectOption({ index: 3 });
+    assert.notEqual(await page.locator('[data-kind="elevator"] [data-option="inertia"]').inputValue(), '');
+    await context.close();
   }
-  // A byte-identical copy of the shipped table is the shipped table; a file
-  // over the table's bound is refused before it is read.
-  writeFileSync(join(dir, 'copy.txt'), readFileSync(TABLE));
-  await page.locator('#table-file').setInputFiles(join(dir, 'copy.txt'));
-  await page.waitForFunction(() => /copy\.txt \(the shipped table\)/.test(document.querySelector('#table-status').textContent));
-  writeFileSync(join(dir, 'huge.txt'), Buffer.alloc(16 * 1024 * 1024 + 1, 32));
-  await page.locator('#table-file').setInputFiles(join(dir, 'huge.txt'));
-  await page.waitForFunction(() => document.querySelector('[role="alert"]').textContent.includes('huge.txt'));
-  assert.match(await page.locator('[role="alert"]').innerText(), /is 16777217 bytes, more than the 16777216 bytes/);
-  // The lightest duty is sized, its note beside the result.
-  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, time: '1', period: '120' });
-  await calculate(page, 'simple');
-  await page.waitForFunction(() => /lies below the table's 1 %ED/.test(document.querySelector('[data-notes="simple"]').textContent));
-  await page.locator('[data-kind="simple"] .results-block').screenshot({ path: join(SHOTS, 'web-light-duty.png') });
-  await enter(page, 'simple', SIMPLE_EXAMPLE);
-  // Another good table is taken, and named with its SHA-256.
-  writeFileSync(join(dir, 'mine.txt'), readFileSync(TABLE, 'utf8').replace(/\s+/g, '\n'));
-  await page.locator('#table-file').setInputFiles(join(dir, 'mine.txt'));
-  await page.waitForFunction(() => /mine\.txt, SHA-256 [0-9a-f]{64}/.test(document.querySelector('#table-status').textContent));
+});
 
-  // Two cases in a project, saved; zun-size sizes both.
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-elevator').click();
-  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
-  await page.locator('#case-name').fill('Lift A');
-  await page.locator('[data-action="add-to-project"]').click();
-  await page.locator('#tab-project').click();
-  assert.equal(await page.locator('#project-rows tr').count(), 2);
-  await page.locator('#project-name').fill('Tower');
-  const [saved2] = await Promise.all([page.waitForEvent('download'), page.locator('[data-action="save-project"]').click()]);
-  const projectFile = join(dir, 'tower.zunproj');
-  await saved2.saveAs(projectFile);
-  const project = JSON.parse(readFileSync(projectFile, 'utf8'));
-  assert.equal(project.name, 'Tower');
-  assert.deepEqual(project.cases.map((c) => c.kind), ['simple', 'elevator']);
-  assert.deepEqual(project.cases.map((c) => c.name), ['case 1', 'Lift A']);
-  const sized = spawnSync(ZUN_SIZE, ['case', projectFile, '--json', '--table', TABLE], { encoding: 'utf8' });
-  assert.deepEqual(sized.stdout.trim().split('\n').map((l) => JSON.parse(l).model), ['ZUN-H02', 'ZUN-H01']);
+test('a case saved from the page opens again with the same entries; a bad table is refused with its reason, at 375 and 1280 px', async () => {
+  for (const screen of SCREENS) {
+    const { page, context } = await open(browser, url, screen);
+    await enter(page, 'simple', SIMPLE_EXAMPLE);
+    const [download] = await Promise.all([page.waitForEvent('download'), act(page, 'save-case')]);
+    const dir = mkdtempSync(join(tmpdir(), 'zun-case-'));
+    const file = join(dir, 'example.zun');
+    await download.saveAs(file);
+    const saved = JSON.parse(readFileSync(file, 'utf8'));
+    assert.equal(saved.format, 'zun-case');
+    assert.equal(saved.saved.model, 'ZUN-H02');
+    // zun-size reads what the page wrote, and sizes it the same.
+    const run = spawnSync(ZUN_SIZE, ['case', file, '--json', '--table', TABLE], { encoding: 'utf8' });
+    assert.equal(JSON.parse(run.stdout).model, 'ZUN-H02');
+    await page.locator('[data-kind="simple"] [data-option="current"]').fill('999');
+    await page.locator('#open-file').setInputFiles(file);
+    await page.waitForFunction(() => /opened/.test(document.querySelector('[role="alert"]').textContent));
+    assert.equal(await page.locator('[data-kind="simple"] [data-option="current"]').inputValue(), '20');
+    // Opened, the case is calculated once: its result shows, fresh.
+    assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').textContent(), 'ZUN-H02');
+    assert.equal(await page.locator('[data-kind="simple"] [data-result="model"]').getAttribute('data-stale'), null);
+    // A case with working-condition steps opens with its steps shown and filled.
+    const withSteps = join(dir, 'steps.zun');
+    writeFileSync(withSteps, JSON.stringify({ ...saved, profile: [{ current: '30', time: '10' }, { current: '10', time: '20' }, { current: '5', time: '3' }] }));
+    await page.locator('#open-file').setInputFiles(withSteps);
+    await page.waitForFunction(() => /steps\.zun was opened/.test(document.querySelector('[role="alert"]').textContent));
+    assert.equal(await page.locator('input[name="setting"][value="steps"]').isChecked(), true);
+    assert.equal(await page.locator('#steps').isVisible(), true);
+    assert.equal(await page.locator('#step-count').inputValue(), '3');
+    assert.equal(await page.locator('#step-3-current').inputValue(), '5');
+    await page.locator('#open-file').setInputFiles(file);
+    await page.waitForFunction(() => document.querySelector('#steps').hidden);
+    assert.equal(await page.locator('input[name="setting"][value="simple"]').isChecked(), true);
+    // A case with energy entries opens with them shown, and their result.
+    assert.equal(await page.locator('[data-kind="simple"] details.energy').evaluate((d) => d.open), false);
+    const withEnergy = join(dir, 'energy.zun');
+    writeFileSync(withEnergy, JSON.stringify({ ...saved, energy: { 'hours-per-year': '2000', 'energy-price': '0.2' } }));
+    await page.locator('#open-file').setInputFiles(withEnergy);
+    await page.waitForFunction(() => /energy\.zun was opened/.test(document.querySelector('[role="alert"]').textContent));
+    assert.equal(await page.locator('[data-kind="simple"] details.energy').evaluate((d) => d.open), true);
+    assert.match(await page.locator('[data-energy="simple"]').innerText(), /Savings per year/);
+    // Damaged tables are refused with the desktop's reason; the table stays.
+    for (const [name, bytes, reason] of [
+      ['bad.txt', Buffer.from('1 2 three'), "number 3 ('three') is not a valid number"],
+      ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), readFileSync(TABLE)]), 'byte-order mark'],
+    ]) {
+      writeFileSync(join(dir, name), bytes);
+      await page.locator('#table-file').setInputFiles(join(dir, name));
+      await page.waitForFunction((n) => document.querySelector('[role="alert"]').textContent.includes(n), name);
+      assert.ok((await page.locator('[role="alert"]').innerText()).includes(reason), reason);
+      assert.match(await page.locator('#table-status').innerText(), /the shipped table/);
+    }
+    // A byte-identical copy of the shipped table is the shipped table; a file
+    // over the table's bound is refused before it is read.
+    writeFileSync(join(dir, 'copy.txt'), readFileSync(TABLE));
+    await page.locator('#table-file').setInputFiles(join(dir, 'copy.txt'));
+    await page.waitForFunction(() => /copy\.txt \(the shipped table\)/.test(document.querySelector('#table-status').textContent));
+    writeFileSync(join(dir, 'huge.txt'), Buffer.alloc(16 * 1024 * 1024 + 1, 32));
+    await page.locator('#table-file').setInputFiles(join(dir, 'huge.txt'));
+    await page.waitForFunction(() => document.querySelector('[role="alert"]').textContent.includes('huge.txt'));
+    assert.match(await page.locator('[role="alert"]').innerText(), /is 16777217 bytes, more than the 16777216 bytes/);
+    // The lightest duty is sized, its note beside the result.
+    await enter(page, 'simple', { ...SIMPLE_EXAMPLE, time: '1', period: '120' });
+    await calculate(page, 'simple');
+    await page.waitForFunction(() => /lies below the table's 1 %ED/.test(document.querySelector('[data-notes="simple"]').textContent));
+    await page.locator('[data-kind="simple"] .results-block').screenshot({ path: join(SHOTS, 'web-light-duty.png') });
+    await enter(page, 'simple', SIMPLE_EXAMPLE);
+    // Another good table is taken, and named with its SHA-256.
+    writeFileSync(join(dir, 'mine.txt'), readFileSync(TABLE, 'utf8').replace(/\s+/g, '\n'));
+    await page.locator('#table-file').setInputFiles(join(dir, 'mine.txt'));
+    await page.waitForFunction(() => /mine\.txt, SHA-256 [0-9a-f]{64}/.test(document.querySelector('#table-status').textContent));
 
-  // With a table that allows half the current, a case saved before says
-  // what changed, as the desktop does; the project sizes its cases afresh.
-  const halved = readFileSync(TABLE, 'utf8').trim().split(/\s+/).map((v) => String(Number(v) / 2)).join('\n');
-  writeFileSync(join(dir, 'halved.txt'), `${halved}\n`);
-  await page.locator('#table-file').setInputFiles(join(dir, 'halved.txt'));
-  await page.waitForFunction(() => /halved\.txt/.test(document.querySelector('#table-status').textContent));
-  const expected = spawnSync(ZUN_SIZE, ['case', file, '--table', join(dir, 'halved.txt')], { encoding: 'utf8' });
-  const changed = expected.stderr.split('\n').find((l) => l.includes('saved with')).replace(/^zun-size: [^:]*: /, '');
-  await page.locator('#open-file').setInputFiles(file);
-  await page.waitForFunction((t) => document.querySelector('[role="alert"]').textContent.includes(t), changed);
-  await page.locator('#open-file').setInputFiles(projectFile);
-  await page.waitForFunction(() => document.querySelectorAll('#project-rows tr').length === 2);
-  const rows = await page.locator('#project-rows tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
-  assert.equal(rows[0][2], 'ZUN-H02');
-  assert.notEqual(rows[0][3], 'ZUN-H02');
-  assert.match(rows[0][4], /^saved with ZUN-H02; the table read now gives /);
-  await context.close();
+    // Two cases in a project, saved; zun-size sizes both.
+    await act(page, 'add-to-project');
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+    await page.locator('#case-name').fill('Lift A');
+    await act(page, 'add-to-project');
+    await page.locator('#tab-project').click();
+    assert.equal(await page.locator('#project-rows tr').count(), 2);
+    await page.locator('#project-name').fill('Tower');
+    const [saved2] = await Promise.all([page.waitForEvent('download'), act(page, 'save-project')]);
+    const projectFile = join(dir, 'tower.zunproj');
+    await saved2.saveAs(projectFile);
+    const project = JSON.parse(readFileSync(projectFile, 'utf8'));
+    assert.equal(project.name, 'Tower');
+    assert.deepEqual(project.cases.map((c) => c.kind), ['simple', 'elevator']);
+    assert.deepEqual(project.cases.map((c) => c.name), ['case 1', 'Lift A']);
+    const sized = spawnSync(ZUN_SIZE, ['case', projectFile, '--json', '--table', TABLE], { encoding: 'utf8' });
+    assert.deepEqual(sized.stdout.trim().split('\n').map((l) => JSON.parse(l).model), ['ZUN-H02', 'ZUN-H01']);
+
+    // With a table that allows half the current, a case saved before says
+    // what changed, as the desktop does; the project sizes its cases afresh.
+    const halved = readFileSync(TABLE, 'utf8').trim().split(/\s+/).map((v) => String(Number(v) / 2)).join('\n');
+    writeFileSync(join(dir, 'halved.txt'), `${halved}\n`);
+    await page.locator('#table-file').setInputFiles(join(dir, 'halved.txt'));
+    await page.waitForFunction(() => /halved\.txt/.test(document.querySelector('#table-status').textContent));
+    const expected = spawnSync(ZUN_SIZE, ['case', file, '--table', join(dir, 'halved.txt')], { encoding: 'utf8' });
+    const changed = expected.stderr.split('\n').find((l) => l.includes('saved with')).replace(/^zun-size: [^:]*: /, '');
+    await page.locator('#open-file').setInputFiles(file);
+    await page.waitForFunction((t) => document.querySelector('[role="alert"]').textContent.includes(t), changed);
+    await page.locator('#open-file').setInputFiles(projectFile);
+    await page.waitForFunction(() => document.querySelectorAll('#project-rows tr').length === 2);
+    const rows = await page.locator('#project-rows tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    assert.equal(rows[0][2], 'ZUN-H02');
+    assert.notEqual(rows[0][3], 'ZUN-H02');
+    assert.match(rows[0][4], /^saved with ZUN-H02; the table read now gives /);
+    await context.close();
+  }
 });
 
 test('once opened, the page works offline and asks no other machine for anything', async () => {
