@@ -202,7 +202,7 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
 // "Energy and the alternative": the entries and where they came from, the
 // yearly energy by usage category, the money, and the unit against a
 // braking resistor.
-void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator) {
+void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator, bool notesInTable) {
     auto source = [](EntrySource s) {
         return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
     };
@@ -270,7 +270,9 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
     if (e.paybackYears) worth.push_back({"Simple payback", YearsText(*e.paybackYears), "Unit price ÷ savings"});
     if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
     if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
-    for (const std::string& note : e.notes) worth.push_back({"Note", "", note});
+    if (notesInTable) {
+        for (const std::string& note : e.notes) worth.push_back({"Note", "", note});
+    }
     if (worth.size() > 1) doc.Table(kWorkingColumns, worth, true);
 
     Rows versus{{"", "Feedback unit", "Braking resistor"}};

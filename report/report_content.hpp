@@ -31,9 +31,10 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
 
 // The result's sections that the page shows too: the six travel segments
 // (values rounded for reading), and the energy block with the braking
-// resistor beside the unit and its chart by usage category.
+// resistor beside the unit and its chart by usage category; its notes are
+// rows of its table, or left to the caller to show as notes.
 void DrawSegmentsTable(ReportDocument& doc, const ElevatorResult& result);
-void DrawEnergySection(ReportDocument& doc, const EnergyResult& energy, bool elevator);
+void DrawEnergySection(ReportDocument& doc, const EnergyResult& energy, bool elevator, bool notesInTable = true);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

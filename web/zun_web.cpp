@@ -168,7 +168,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
             if (!s.failure) {
                 JsonReport sections;
                 DrawSegmentsTable(sections, r);
-                if (s.energy) DrawEnergySection(sections, *s.energy, true);
+                if (s.energy) DrawEnergySection(sections, *s.energy, true, false);
                 out["sections"] = sections.blocks();
             }
             out["check_messages"] = s.result.checkMessages;
@@ -192,7 +192,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
             }
             if (!s.failure && s.energy) {
                 JsonReport sections;
-                DrawEnergySection(sections, *s.energy, false);
+                DrawEnergySection(sections, *s.energy, false, false);
                 out["sections"] = sections.blocks();
             }
         }

@@ -66,7 +66,8 @@ export function renderResults(kind, answer) {
     }
   }
   // What was done at the table's edge, and entries that look wrong, beside the result.
-  const notes = [...(answer.warnings || []).map((w) => ['warning', w]), ...(result.notes || []).map((n) => ['note', n])];
+  const notes = [...(answer.warnings || []).map((w) => ['warning', w]), ...(result.notes || []).map((n) => ['note', n]),
+    ...((result.energy || {}).notes || []).map((n) => ['note', n])];
   $(`[data-notes="${kind}"]`).replaceChildren(...notes.map(([which, text]) => {
     const li = document.createElement('li');
     li.dataset.note = which;

@@ -126,6 +126,12 @@ test('the result reads at a glance: rounded figures, the margin, the segments an
     assert.equal(await tables.first().locator('tbody tr').count(), 6);
     assert.equal(await page.locator('[data-energy="elevator"] .report-chart canvas').count(), 1, 'the chart by usage category');
     assert.match(await page.locator('[data-margin="elevator"]').textContent(), /uses [0-9.]+ % of ZUN-H0\d's/);
+    // The energy block's notes stand with the other notes, not in its tables.
+    await enter(page, 'elevator', { 'usage-category': '' });
+    await calculate(page, 'elevator');
+    assert.deepEqual(await page.locator('[data-notes="elevator"] li').allTextContents(),
+      ['A yearly energy needs the trips per day or a usage category']);
+    assert.doesNotMatch(await page.locator('[data-energy="elevator"]').innerText(), /A yearly energy needs/);
     // Nothing sticks out sideways on a phone: wide tables scroll in their box.
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width, `${width} px: no sideways scroll`);
     if (width === 375) {
