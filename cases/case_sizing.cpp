@@ -8,13 +8,15 @@ namespace zun {
 
 const char* ProgramVersion() { return ZUN_VERSION; }
 
-SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables) {
+SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
+                            bool headroom) {
     SimpleSizing s;
     s.result = CalculateSimpleSelection(in, tables);
     if (s.result.failure) {
         s.failure = s.result.failure;
         return s;
     }
+    if (headroom && s.result.table) s.headroom = SimpleHeadroom(in, s.result, s.result.table->table);
     if (!in.voltage) {
         s.notes.emplace_back(kNoVoltageNote);
         if (AnyEnergyEntry(entries)) s.notes.emplace_back(kEnergyNeedsVoltageNote);
@@ -29,13 +31,15 @@ SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries
     return s;
 }
 
-ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables) {
+ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
+                                bool headroom) {
     ElevatorSizing s;
     s.result = CalculateElevator(t, tables);
     if (s.result.failure) {
         s.failure = s.result.failure;
         return s;
     }
+    if (headroom && s.result.table) s.headroom = ElevatorHeadroom(t, s.result, s.result.table->table);
     if (!t.voltage && s.result.requirement) s.notes.emplace_back(kNoVoltageNote);
     try {
         s.energy = ElevatorEnergy(*s.result.inputs, entries);
@@ -46,11 +50,15 @@ ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& ent
 }
 
 nlohmann::json SizingJson(const SimpleSizing& s, const std::optional<std::string>& name) {
-    return CaseJson(SimpleResultJson(s.result), s.energy, false, name);
+    nlohmann::json j = CaseJson(SimpleResultJson(s.result), s.energy, false, name);
+    if (s.headroom) j["headroom"] = HeadroomJson(*s.headroom);
+    return j;
 }
 
 nlohmann::json SizingJson(const ElevatorSizing& s, const std::optional<std::string>& name) {
-    return CaseJson(ElevatorResultJson(s.result), s.energy, true, name);
+    nlohmann::json j = CaseJson(ElevatorResultJson(s.result), s.energy, true, name);
+    if (s.headroom) j["headroom"] = HeadroomJson(*s.headroom);
+    return j;
 }
 
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cases/case_file.hpp"
+#include "cases/headroom.hpp"
 #include "common/error.hpp"
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -30,6 +31,7 @@ struct SimpleSizing {
     std::optional<EnergyResult> energy;  // with a voltage class
     std::optional<Error> failure;        // the calculation's, or the energy block's
     std::vector<std::string> notes;      // kNoVoltageNote, kEnergyNeedsVoltageNote
+    std::optional<Headroom> headroom;    // when asked for and a model was chosen
 };
 
 struct ElevatorSizing {
@@ -37,12 +39,15 @@ struct ElevatorSizing {
     std::optional<EnergyResult> energy;
     std::optional<Error> failure;
     std::vector<std::string> notes;
+    std::optional<Headroom> headroom;
 };
 
+// A case's whole sizing; with `headroom`, how far its main entries may rise
+// too (it sizes the case again for each value it tries).
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
-                            const TableSource& tables);
+                            const TableSource& tables, bool headroom = false);
 ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries,
-                                const TableSource& tables);
+                                const TableSource& tables, bool headroom = false);
 
 // The JSON zun-size --json writes for a sizing that ended without a
 // failure; `name` is a project case's name.

@@ -14,14 +14,23 @@ std::optional<double> Share(std::optional<VoltageClass> voltage, const std::opti
 }  // namespace
 
 SimpleSizing CaseOutcome::SimpleSized() const {
-    return {.result = simple.value_or(SimpleSelectionResult{}), .energy = energy, .failure = failure, .notes = notes};
+    return {.result = simple.value_or(SimpleSelectionResult{}),
+            .energy = energy,
+            .failure = failure,
+            .notes = notes,
+            .headroom = headroom};
 }
 
 ElevatorSizing CaseOutcome::ElevatorSized() const {
-    return {.result = elevator.value_or(ElevatorResult{}), .energy = energy, .failure = failure, .notes = notes};
+    return {.result = elevator.value_or(ElevatorResult{}),
+            .energy = energy,
+            .failure = failure,
+            .notes = notes,
+            .headroom = headroom};
 }
 
-CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256) {
+CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256,
+                     bool headroom) {
     CaseOutcome o;
     o.name = sized.name();
     o.caseNotes = sized.notes();
@@ -30,7 +39,8 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
         const EnergyEntries entries = sized.Energy();
         if (o.kind == SizingCase::Kind::Elevator) {
             o.elevatorTexts = sized.ElevatorInputs();
-            ElevatorSizing s = SizeElevatorCase(o.elevatorTexts, entries, tables);
+            ElevatorSizing s = SizeElevatorCase(o.elevatorTexts, entries, tables, headroom);
+            o.headroom = std::move(s.headroom);
             const ElevatorResult& r = s.result;
             if (r.model) o.model = r.model->name;
             if (r.requirement && r.inputs) {
@@ -45,7 +55,8 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             o.elevator = std::move(s.result);
         } else {
             o.simpleInputs = sized.SimpleInputs();
-            SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables);
+            SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables, headroom);
+            o.headroom = std::move(s.headroom);
             const SimpleSelectionResult& r = s.result;
             if (r.model) o.model = r.model->name;
             std::vector<float> permissible;
@@ -74,7 +85,8 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
     return o;
 }
 
-std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash) {
+std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash,
+                                     bool headroom) {
     std::vector<CaseOutcome> outcomes;
     outcomes.reserve(project.cases.size());
     std::shared_ptr<const LoadedTable> table;
@@ -85,7 +97,7 @@ std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSo
     }
     const TableSource once = table ? SharedTableSource(table) : tables;
     const std::string sha = table && hash ? hash(*table) : std::string();
-    for (const SizingCase& sized : project.cases) outcomes.push_back(SizeCase(sized, once, sha));
+    for (const SizingCase& sized : project.cases) outcomes.push_back(SizeCase(sized, once, sha, headroom));
     return outcomes;
 }
 

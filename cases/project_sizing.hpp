@@ -33,6 +33,7 @@ struct CaseOutcome {
     std::optional<Error> failure;        // a choice, the calculation or the energy block
     SavedResult saved;                   // what a case file keeps of this sizing
     std::optional<std::string> changed;  // against the result the case was saved with
+    std::optional<Headroom> headroom;    // when asked for
 
     SimpleSizing SimpleSized() const;
     ElevatorSizing ElevatorSized() const;
@@ -41,11 +42,14 @@ struct CaseOutcome {
 // The SHA-256 of a table as it was read ("" where it cannot be told).
 using TableHash = std::function<std::string(const LoadedTable&)>;
 
-// One case with a table already read and hashed.
-CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256 = {});
+// One case with a table already read and hashed; with `headroom`, how far
+// its main entries may rise too.
+CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const std::string& tableSha256 = {},
+                     bool headroom = false);
 
 // Every case, with the table read once and hashed once.
-std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash = {});
+std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash = {},
+                                     bool headroom = false);
 
 // A project's totals over the cases that ran to their end: the yearly
 // energy of those that have one, and their savings by currency, in the

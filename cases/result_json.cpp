@@ -153,5 +153,15 @@ nlohmann::json ResistorJson(const EnergyResult& r) {
 }
 
 
-}  // namespace zun
+nlohmann::json HeadroomJson(const Headroom& h) {
+    nlohmann::json j = nlohmann::json::object();
+    for (const HeadroomLimit& l : h.limits) {
+        std::string key = l.entry;
+        for (char& c : key) c = c == '-' ? '_' : c;
+        j[key] = {{"up_to", l.upTo}, {"text", l.text},
+                  {"beyond", l.beyond ? nlohmann::json(*l.beyond) : nlohmann::json(nullptr)}};
+    }
+    return j;
+}
 
+}  // namespace zun

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cases/headroom.hpp"
+
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
 #include "energy/energy.hpp"
@@ -37,6 +39,12 @@ nlohmann::json ResistorJson(const EnergyResult& result);
 // (when there is a block) and the case's name (when given).
 nlohmann::json CaseJson(nlohmann::json result, const std::optional<EnergyResult>& energy, bool elevator,
                         const std::optional<std::string>& name);
+
+// The headroom: an object per entry ("current", "temperature" or
+// "max_load", "speed") with "up_to" (the number), "text" and "beyond" (the
+// model, "none" or the error met one grid step beyond; null where the
+// search reached its bound).
+nlohmann::json HeadroomJson(const Headroom& headroom);
 
 // The text of a JSON line: compact, stray bytes replaced by U+FFFD.
 std::string JsonLine(const nlohmann::json& j);

@@ -48,6 +48,7 @@ struct BatchOptions {
     std::string format = "csv";
     std::string reportDir;
     std::string saveProject;
+    bool headroom = false;
 };
 
 // A file of cases rather than CSV: named so, or starting with a brace.
@@ -163,7 +164,7 @@ private:
         // Sized as zun-size case and the project window size them, the
         // table read and hashed once.
         const std::vector<CaseOutcome> outcomes =
-            SizeProject(project, tables_, [this](const LoadedTable&) { return TableSha(); });
+            SizeProject(project, tables_, [this](const LoadedTable&) { return TableSha(); }, o_.headroom);
         std::size_t otherKind = 0;
         if (project_) {
             // Saved again: every case and key as read, each case of this
@@ -337,6 +338,14 @@ private:
             head.insert(head.end(), results.begin(), results.end());
             const auto energy = EnergyResultColumns();
             head.insert(head.end(), energy.begin(), energy.end());
+            if (o_.headroom) {
+                for (const char* entry : HeadroomEntries(elevator_)) {
+                    std::string column = std::string("headroom_") + entry;
+                    for (char& c : column) c = c == '-' ? '_' : c;
+                    head.push_back(column);
+                    head.push_back(column + "_beyond");
+                }
+            }
             head.push_back("messages");
             head.push_back("notes");
             head.push_back("warnings");
@@ -374,6 +383,7 @@ private:
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
         std::optional<EnergyResult> energy;
+        std::optional<Headroom> headroom;
         cells.resize(header_.size());
         try {
             if (given != header_.size()) {
@@ -393,7 +403,9 @@ private:
                     if (elevatorIndex_[k]) elevatorCells[k] = &cells[*elevatorIndex_[k]];
                 }
                 ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
-                ElevatorSizing sized = given_ ? given_->ElevatorSized() : SizeElevatorCase(texts, entries, tables_);
+                ElevatorSizing sized =
+                    given_ ? given_->ElevatorSized() : SizeElevatorCase(texts, entries, tables_, o_.headroom);
+                headroom = std::move(sized.headroom);
                 elevator = ElevatorRow{texts, std::move(sized.result)};
                 messages = elevator->result.messages;
                 notes = elevator->result.notes;
@@ -402,7 +414,8 @@ private:
                 failure = std::move(sized.failure);
             } else {
                 SimpleSelectionInputs in = SimpleInputs(row);
-                SimpleSizing sized = given_ ? given_->SimpleSized() : SizeSimpleCase(in, entries, tables_);
+                SimpleSizing sized = given_ ? given_->SimpleSized() : SizeSimpleCase(in, entries, tables_, o_.headroom);
+                headroom = std::move(sized.headroom);
                 simple = SimpleRow{in, std::move(sized.result)};
                 messages = simple->result.messages;
                 notes = simple->result.notes;
@@ -445,6 +458,18 @@ private:
             if (error.empty() && energy) energyCells = EnergyResultCells(*energy);
             energyCells.resize(EnergyResultColumns().size());
             out.insert(out.end(), energyCells.begin(), energyCells.end());
+            if (o_.headroom) {
+                for (const char* entry : HeadroomEntries(elevator_)) {
+                    const HeadroomLimit* limit = nullptr;
+                    if (headroom) {
+                        for (const HeadroomLimit& l : headroom->limits) {
+                            if (l.entry == entry) limit = &l;
+                        }
+                    }
+                    out.push_back(error.empty() && limit ? limit->text : "");
+                    out.push_back(error.empty() && limit ? limit->beyond.value_or("") : "");
+                }
+            }
             out.push_back(Joined(messages, " | "));
             out.push_back(Joined(notes, " | "));
             out.push_back(Joined(warnings, " | "));
@@ -456,6 +481,7 @@ private:
             if (error.empty()) {
                 j = CaseJson(simple ? SimpleResultJson(simple->result) : ElevatorResultJson(elevator->result), energy,
                              elevator_, std::nullopt);
+                if (headroom) j["headroom"] = HeadroomJson(*headroom);
             }
             j["messages"] = messages;
             // A failed row keeps its warnings: they may explain the error.
@@ -651,6 +677,9 @@ void AddBatchCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     sub->add_option("--save-project", o->saveProject, "Also save the rows as a project of cases (.zunproj)")
         ->check(NonEmptyPath());
+    sub->add_flag("--headroom", o->headroom,
+                  "Also give each row's headroom: how far its current and temperature (or max. load and speed) may "
+                  "rise before the model no longer suffices");
     sub->callback([o, streams, &status]() { status = RunBatch(*o, streams); });
 }
 

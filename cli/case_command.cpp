@@ -43,7 +43,7 @@ int RunCase(const CaseOptions& o, Streams s) {
     for (const auto& [index, note] : project.readNotes) s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     // The table read and hashed once for every case.
-    const std::vector<CaseOutcome> outcomes = SizeProject(project, tables, TableSha256Of);
+    const std::vector<CaseOutcome> outcomes = SizeProject(project, tables, TableSha256Of, true);
     int status = kExitOk;
     const bool many = project.cases.size() > 1;
     for (std::size_t k = 0; k < project.cases.size(); ++k) {

@@ -192,6 +192,14 @@ std::string HeadroomText(VoltageClass voltage, float selectionCurrent, const std
     return "; the selection current uses " + FixedText(*m.sharePercent, 1) + " % of it";
 }
 
+void PrintHeadroom(std::ostream& out, const Headroom& headroom, std::size_t width) {
+    auto line = [&](const std::string& label, const std::string& value) {
+        out << "  " << label << std::string(width > label.size() ? width - label.size() : 1, ' ') << value << "\n";
+    };
+    line("Headroom", HeadroomText(headroom));
+    line("Beyond it", HeadroomBeyondText(headroom));
+}
+
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {
     namespace fs = std::filesystem;
     auto same = [](const std::string& a, const std::string& b) {

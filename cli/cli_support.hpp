@@ -40,6 +40,10 @@ inline constexpr const auto& kConditionOptions = kConditionWords;
 std::string HeadroomText(VoltageClass voltage, float selectionCurrent, const std::vector<float>& permissibleCurrents,
                          const UnitModel& model);
 
+// "  Headroom   up to 22.6 A, 50.3 ℃" and what lies beyond it, the labels
+// padded to `width`.
+void PrintHeadroom(std::ostream& out, const Headroom& headroom, std::size_t width);
+
 // Refuses an empty path, such as --table "".
 CLI::Validator NonEmptyPath();
 

@@ -85,7 +85,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
 
 int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
                  const SizingOutput& o, Streams s) {
-    const ElevatorSizing sized = SizeElevatorCase(t, entries, tables);
+    const ElevatorSizing sized = SizeElevatorCase(t, entries, tables, true);
     const ElevatorResult& r = sized.result;
     if (!o.saveCase.empty()) {
         SizingCase kept = SizingCase::FromElevator(t);
@@ -111,6 +111,7 @@ int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const Sizi
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {
         PrintReport(s.out, r);
+        if (sized.headroom) PrintHeadroom(s.out, *sized.headroom, 24);
         PrintEnergy(s.out, *sized.energy, true);
     }
     return kExitOk;

@@ -94,7 +94,7 @@ int RunSimple(const SimpleOptions& o, Streams s) {
 
 int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
                const SizingOutput& o, Streams s) {
-    const SimpleSizing sized = SizeSimpleCase(in, entries, tables);
+    const SimpleSizing sized = SizeSimpleCase(in, entries, tables, true);
     const SimpleSelectionResult& r = sized.result;
     if (!o.saveCase.empty()) {
         SizingCase kept = SizingCase::FromSimple(in);
@@ -121,6 +121,7 @@ int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {
         PrintReport(s.out, in, r);
+        if (sized.headroom) PrintHeadroom(s.out, *sized.headroom, 22);
         if (sized.energy) PrintEnergy(s.out, *sized.energy, false);
     }
     return kExitOk;

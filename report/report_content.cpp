@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "cases/headroom.hpp"
 #include "common/error.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
@@ -160,6 +161,13 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
     } else {
         rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
     }
+}
+
+// How far the main entries may rise, each alone, before the model no
+// longer suffices.
+void HeadroomRow(Rows& rows, const Headroom& headroom) {
+    rows.push_back({"Headroom", HeadroomText(headroom), "Each entry alone, the others as entered; beyond: " +
+                                                            HeadroomBeyondText(headroom)});
 }
 
 void Messages(ReportDocument& doc, const std::vector<std::string>& messages) {
@@ -414,6 +422,7 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
         std::vector<float> permissible;
         if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
         ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
+        if (const auto headroom = SimpleHeadroom(in, r, table.table)) HeadroomRow(result, *headroom);
     } else {
         result.push_back({"Model", "none selected", "No voltage class was chosen"});
     }
@@ -538,6 +547,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     Rows result;
     if (r.requirement && in.voltage) {
         ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, r.requirement->PermissibleCurrents());
+        if (const auto headroom = ElevatorHeadroom(t, r, table.table)) HeadroomRow(result, *headroom);
     } else if (!r.requirement) {
         result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
     } else {

@@ -63,7 +63,8 @@ protected:
 TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
     for (const std::string kind : {"simple", "elevator"}) {
         const std::string file = kExamples + (kind == "simple" ? "duties.csv" : "elevators.csv");
-        const auto batch = ZunSize({"batch", kind, file, "--format", "jsonl", "--table", kTable});
+        // With --headroom each row has the headroom the single command gives.
+        const auto batch = ZunSize({"batch", kind, file, "--format", "jsonl", "--table", kTable, "--headroom"});
         ASSERT_EQ(batch.status, 1) << batch.err;  // each example file has one row that fails
         std::ifstream in(file);
         std::stringstream text;
@@ -154,6 +155,23 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     EXPECT_EQ(error(5), "Floating point division by zero.");
     EXPECT_EQ(error(6), "");
     for (const auto& row : rows) EXPECT_EQ(row.size(), 28u);
+
+    // With --headroom four columns more, filled for the rows that ran to
+    // their end, empty for the others.
+    const auto h = ZunSize({"batch", "simple", file, "--table", kTable, "--headroom"});
+    const auto withHeadroom = SimpleCsv(h.out);
+    ASSERT_EQ(withHeadroom.size(), 7u);
+    const std::vector<std::string> head(withHeadroom[0].begin() + 23, withHeadroom[0].begin() + 27);
+    EXPECT_EQ(head, (std::vector<std::string>{"headroom_current", "headroom_current_beyond", "headroom_temperature",
+                                              "headroom_temperature_beyond"}));
+    const auto single = ZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
+                                 "45", "--time", "10", "--period", "40", "--table", kTable, "--json"});
+    const auto expected = nlohmann::json::parse(single.out)["headroom"];
+    EXPECT_EQ(withHeadroom[1][23], expected["current"]["text"]);
+    EXPECT_EQ(withHeadroom[1][24], expected["current"]["beyond"]);
+    EXPECT_EQ(withHeadroom[1][25], expected["temperature"]["text"]);
+    EXPECT_EQ(withHeadroom[5][23], "");
+    for (const auto& row : withHeadroom) EXPECT_EQ(row.size(), 32u);
 }
 
 // A row's notes and warnings have columns of their own; the lightest duty

@@ -70,6 +70,27 @@ TEST_F(ZunSize, SimpleReadableReportNamesModelAndMargin) {
     EXPECT_NE(r.out.find("ZUN-H02 (limit 25.5 A; the selection current uses 94.1 % of it)"), std::string::npos) << r.out;
 }
 
+// Beside the model: how far the current and the temperature may rise, and
+// what lies beyond, in the readable output and in the JSON.
+TEST_F(ZunSize, TheHeadroomIsGivenBesideTheModel) {
+    auto r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
+                  "10", "--period", "40", "--table", table});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  Headroom              up to 21.2 A, 47.6 ℃\n"
+                         "  Beyond it             ZUN-H03 from 21.3 A; ZUN-H03 from 47.7 ℃\n"),
+              std::string::npos)
+        << r.out;
+    r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
+             "10", "--period", "40", "--table", table, "--json"});
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["headroom"]["current"], nlohmann::json({{"up_to", 21.2}, {"text", "21.2"}, {"beyond", "ZUN-H03"}}));
+    EXPECT_EQ(j["headroom"]["temperature"]["text"], "47.6");
+    // Without a voltage class there is no model, so no headroom.
+    r = Run({"simple", "--current", "20", "--temperature", "45", "--time", "10", "--period", "40", "--table", table,
+             "--json"});
+    EXPECT_FALSE(nlohmann::json::parse(r.out).contains("headroom"));
+}
+
 TEST_F(ZunSize, SimpleOutcomesThatRunToTheirEndExitZero) {
     auto r = Run({"simple", "--current", "20", "--temperature", "70", "--time", "10", "--period", "40", "--table",
                   table, "--json"});

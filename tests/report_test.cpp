@@ -53,7 +53,8 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
                          "Permissible current p", ReadableNumber(*r.permissibleCurrent) + " %", "Temperature factor",
                          "0.9", "Unit AC current I", ReadableNumber(*r.unitCurrent) + " A", "Equivalent current",
                          "Selection current x", ReadableNumber(*r.selectionCurrent) + " A", "Result", "ZUN-H02",
-                         "25.5 A", "88.0 %", "Next smaller model", "ZUN-H01", "Permissible current over working time",
+                         "25.5 A", "88.0 %", "Next smaller model", "ZUN-H01", "Headroom", "up to 22.6 A,", "50.3 ℃",
+                         "H03 from 22.7 A", "Permissible current over working time",
                          "Exact values", "Unit AC current I", FormatSingle(*r.unitCurrent) + " A",
                          "Selection current x", FormatSingle(*r.selectionCurrent) + " A"});
     std::string packed = text;  // pdftotext writes "1 / 2" as "1/2"

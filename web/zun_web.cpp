@@ -140,7 +140,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
     try {
         const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
         // The one sizing of a case file's case, as the window and zun-size case have it.
-        const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256);
+        const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256, true);
         Json out = Json::object();
         const bool elevator = o.kind == SizingCase::Kind::Elevator;
         out["kind"] = elevator ? "elevator" : "simple";
