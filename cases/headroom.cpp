@@ -99,7 +99,7 @@ HeadroomLimit Search(const char* entry, double value, const std::string& text, i
     return limit;
 }
 
-constexpr long kSteps = 50;  // values tried one by one before the search gallops
+constexpr long kSteps = 24;  // values tried one by one before the search gallops
 
 }  // namespace
 

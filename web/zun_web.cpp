@@ -199,6 +199,10 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
         // A case opened with a saved result: tell when the table or the
         // program now gives another.
         if (o.changed) out["changed"] = *o.changed;
+        if (o.headroom && !o.failed) {
+            out["headroom_text"] = HeadroomText(*o.headroom);
+            out["headroom_beyond"] = HeadroomBeyondText(*o.headroom);
+        }
         out["model_now"] = o.saved.model ? Json(*o.saved.model) : Json(nullptr);
         SizingCase kept = sized;
         kept.SetSaved(o.saved);

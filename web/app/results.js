@@ -75,6 +75,7 @@ export function renderResults(kind, answer) {
     return li;
   }));
   renderMargin(kind, answer.result ? answer.margin : null);
+  renderHeadroom(kind, answer.result ? answer : null);
   renderSections(kind, answer);
   if (kind === 'elevator') renderCycleCharts(answer.charts);
 }
@@ -100,6 +101,19 @@ export function renderMargin(kind, margin) {
   meter.value = margin.share === null ? 0 : Number(margin.share);
   meter.setAttribute('aria-label', `Share of ${margin.model}'s limit used`);
   p.prepend(meter, ' ');
+}
+
+// How far the main entries may rise, each alone, before the model no
+// longer suffices, and what lies beyond.
+export function renderHeadroom(kind, answer) {
+  const p = $(`[data-headroom="${kind}"]`);
+  if (!answer || !answer.headroom_text) {
+    p.replaceChildren();
+    return;
+  }
+  const strong = document.createElement('strong');
+  strong.textContent = `Headroom: ${answer.headroom_text}`;
+  p.replaceChildren(strong, ` (each alone; beyond: ${answer.headroom_beyond})`);
 }
 
 // The six segments and the energy block, laid out as the report lays them.

@@ -114,6 +114,8 @@ test('the result reads at a glance: rounded figures, the margin, the segments an
     assert.equal(await selection.getAttribute('title'), 'exact: 22.444447');
     assert.equal(await page.locator('[data-margin="simple"]').textContent(),
       " The selection current uses 88.0 % of ZUN-H02's 25.5 A; the next smaller model, ZUN-H01, carries 15.8 A.");
+    assert.equal(await page.locator('[data-headroom="simple"]').textContent(),
+      'Headroom: up to 22.6 A, 50.3 ℃ (each alone; beyond: ZUN-H03 from 22.7 A; ZUN-H03 from 50.4 ℃)');
     const energy = page.locator('[data-energy="simple"]');
     assert.match(await energy.innerText(), /Savings per year[\s\S]*EUR/);
     assert.deepEqual(await energy.locator('table').last().locator('th').allTextContents(), ['', 'Feedback unit', 'Braking resistor']);
