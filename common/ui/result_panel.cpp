@@ -1,6 +1,7 @@
 #include "common/ui/result_panel.hpp"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPalette>
 #include <QStringList>
 
@@ -51,15 +52,26 @@ void MarkStale(QLabel* panel) {
     if (!panel->text().isEmpty() && !IsStale(panel)) SetStale(panel, true);
 }
 
-void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings) {
+void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings,
+               const std::string& headroom, const std::string& beyond) {
     constexpr int kShown = 2;
     QStringList items;
     for (const std::string& w : warnings) items << QStringLiteral("⚠ ") + QString::fromStdString(ErrorBoxText(w));
     for (const std::string& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(n));
     QStringList shown = items.mid(0, kShown);
     if (items.size() > kShown) shown << QStringLiteral("+%1 more: point here to read them").arg(items.size() - kShown);
+    QStringList tip = items;
+    if (!headroom.empty()) {
+        // A figure keeps its unit on its line; each entry's figure has a line.
+        QString figures = QString::fromStdString(headroom);
+        figures.replace(QRegularExpression(QStringLiteral("(\\d) ")), QStringLiteral("\\1\u00A0"));
+        const QString line = QStringLiteral("↕ Headroom ") + figures.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+        shown.prepend(line);
+        tip.prepend(line + QStringLiteral(" (each alone; beyond: ") + QString::fromStdString(beyond) +
+                    QStringLiteral(")"));
+    }
     label->setText(shown.join(QLatin1Char('\n')));
-    label->setToolTip(items.join(QLatin1Char('\n')));
+    label->setToolTip(tip.join(QLatin1Char('\n')));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, warnings.empty() ? QColor(0x1F, 0x3A, 0x5F) : QColor(0x8A, 0x4B, 0x00));
     label->setPalette(palette);

@@ -42,8 +42,11 @@ void MarkStale(QLabel* panel);
 
 // Shows a calculation's notes and warnings beside its result, not in a
 // box: the first two in the label (warnings first, in their colour), all of
-// them in its tooltip; an empty label when there are none.
-void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings);
+// them in its tooltip; an empty label when there are none. A result's
+// headroom ("up to 22.6 A, 50.3 ℃") comes first, what lies beyond it in the
+// tooltip.
+void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings,
+               const std::string& headroom = {}, const std::string& beyond = {});
 
 // The label of a box for an error about its value ("Current(A): The
 // current -5 A cannot be negative"); other errors keep their text.

@@ -1,5 +1,7 @@
 #include "duty/ui/simple_selection_view.hpp"
 
+#include "duty/simple_headroom.hpp"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +35,13 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
 
     SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};
     const SimpleSelectionResult& r = run.result;
-    if (c.notes) ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings);
+    if (c.notes) {
+        // How far the current and the temperature may rise before the model no longer suffices.
+        const auto headroom = r.table ? SimpleHeadroom(in, r, r.table->table) : std::nullopt;
+        ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings,
+                  headroom ? HeadroomText(*headroom) : std::string(),
+                  headroom ? HeadroomBeyondText(*headroom) : std::string());
+    }
     // Show what the calculation reached, in its order; the temperature's
     // message comes with its correction, the others at the end.
     std::size_t shown = 0;

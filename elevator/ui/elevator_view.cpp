@@ -1,5 +1,7 @@
 #include "elevator/ui/elevator_view.hpp"
 
+#include "elevator/elevator_headroom.hpp"
+
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -75,7 +77,13 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
 
     ElevatorRun run{texts, CalculateElevator(texts, tables)};
     const ElevatorResult& r = run.result;
-    if (c.notes) ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings);
+    if (c.notes) {
+        // How far the max. load and the speed may rise before the model no longer suffices.
+        const auto headroom = r.table ? ElevatorHeadroom(texts, r, r.table->table) : std::nullopt;
+        ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings,
+                  headroom ? HeadroomText(*headroom) : std::string(),
+                  headroom ? HeadroomBeyondText(*headroom) : std::string());
+    }
     // Show what the calculation reached, in its order.
     std::size_t shown = 0;
     if (r.weightingText) {

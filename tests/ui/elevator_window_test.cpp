@@ -70,6 +70,12 @@ TEST_F(ElevatorButton, ImpossibleEntriesAreWarnedAboutBesideTheResult) {
         << f().Notes2->text().toStdString();
     f().Edit5->setText("1200");
     EXPECT_TRUE(f().Notes2->text().isEmpty());
+    // A result with a model says how far the max. load and the speed may rise.
+    Click(f().SpeedButton4);
+    EXPECT_TRUE(f().Notes2->text().startsWith("↕ Headroom up to ")) << f().Notes2->text().toStdString();
+    EXPECT_TRUE(f().Notes2->text().contains("kg,")) << f().Notes2->text().toStdString();
+    f().Edit5->setText("1201");
+    EXPECT_TRUE(f().Notes2->text().isEmpty());
 }
 
 TEST_F(ElevatorButton, WeightingAboveTheLimitIsResetAndUsed) {

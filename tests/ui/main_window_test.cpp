@@ -290,6 +290,10 @@ TEST_F(SimpleButton, SoundBehavioursAppearAsClearBoxesAndLeaveTheModel) {
     Enter(1, 0, "20", "45", "10", "40");
     Click(f().SpeedButton1);
     TakeBoxes();
+    // Beside the model: how far the current and the temperature may rise,
+    // the core's own text, and what lies beyond in the tooltip.
+    EXPECT_TRUE(f().Notes1->text().startsWith("↕ Headroom up to ")) << f().Notes1->text().toStdString();
+    EXPECT_TRUE(f().Notes1->toolTip().contains("beyond: ZUN-H03 from ")) << f().Notes1->toolTip().toStdString();
 
     Enter(1, -1, "20", "45", "10", "40");
     Click(f().SpeedButton1);
