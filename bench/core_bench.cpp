@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "cases/case_file.hpp"
+#include "cases/headroom.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "energy/energy.hpp"
@@ -120,6 +121,22 @@ void ElevatorEnergyBlock(benchmark::State& state) {
     }
 }
 BENCHMARK(ElevatorEnergyBlock)->Unit(benchmark::kMicrosecond);
+
+// The headroom of each worked example: every value it tries is the whole
+// calculation again. Goal: well inside a click's frame (16 ms).
+void SimpleHeadroomOfTheExample(benchmark::State& state) {
+    const zun::SimpleSelectionInputs in = zun::examples::SimpleDuty();
+    const auto r = zun::CalculateSimpleSelection(in, zun::FileTableSource(kTable));
+    for (auto _ : state) benchmark::DoNotOptimize(zun::SimpleHeadroom(in, r, r.table->table));
+}
+BENCHMARK(SimpleHeadroomOfTheExample)->Unit(benchmark::kMicrosecond);
+
+void ElevatorHeadroomOfTheExample(benchmark::State& state) {
+    const zun::ElevatorTexts texts = zun::examples::Elevator();
+    const auto r = zun::CalculateElevator(texts, zun::FileTableSource(kTable));
+    for (auto _ : state) benchmark::DoNotOptimize(zun::ElevatorHeadroom(texts, r, r.table->table));
+}
+BENCHMARK(ElevatorHeadroomOfTheExample)->Unit(benchmark::kMicrosecond);
 
 // A project read from text: unknown keys in the tens and hundreds of
 // thousands (the time per key stays flat: 320k keys take about 8 times as
