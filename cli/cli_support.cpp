@@ -159,6 +159,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     AddInertiaCommand(app, streams, status);
     AddBatchCommand(app, streams, status);
     AddCaseCommand(app, streams, status);
+    AddSweepCommand(app, streams, status);
     if (const auto option = EmptyInlineValue(argc, argv)) {
         err << "zun-size: " << PrintableText(*option) << " is given an empty value\n";
         err << "Run 'zun-size --help' for the usage.\n";

@@ -68,7 +68,42 @@ std::optional<std::string> NearestName(const std::string& word, const std::vecto
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs);
 
 // Registers each subcommand on the application.
+// The entries of a simple duty as options, shared by zun-size simple and
+// sweep simple (where the varied entry need not be given).
+struct SimpleEntryOptions {
+    std::string voltage;
+    std::string condition;
+    std::string current;
+    std::string temperature;
+    std::string time;
+    std::string period;
+    bool continuous = false;
+    std::string table;
+    EnergyEntries energy;
+};
+struct SimpleEntryHandles {
+    CLI::Option* current = nullptr;
+    CLI::Option* temperature = nullptr;
+    CLI::Option* time = nullptr;
+    CLI::Option* period = nullptr;
+    CLI::Option* continuous = nullptr;
+};
+SimpleEntryHandles AddSimpleEntryOptions(CLI::App* command, SimpleEntryOptions& options, bool required);
+SimpleSelectionInputs SimpleInputsOf(const SimpleEntryOptions& options);
+
+// The same for an elevator.
+struct ElevatorEntryOptions {
+    ElevatorTexts texts;
+    std::string suspension;
+    std::string voltage;
+    std::string table;
+    EnergyEntries energy;
+};
+void AddElevatorEntryOptions(CLI::App* command, ElevatorEntryOptions& options, bool required);
+ElevatorTexts ElevatorTextsOf(const ElevatorEntryOptions& options);
+
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
+void AddSweepCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);

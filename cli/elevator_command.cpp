@@ -14,15 +14,10 @@
 namespace zun::cli {
 namespace {
 
-struct ElevatorOptions {
-    ElevatorTexts texts;
-    std::string suspension;
-    std::string voltage;
-    std::string table;
+struct ElevatorOptions : ElevatorEntryOptions {
     std::string report;
     std::string saveCase;
     bool json = false;
-    EnergyEntries energy;
 };
 
 void PrintReport(std::ostream& out, const ElevatorResult& r) {
@@ -74,9 +69,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
-    ElevatorTexts& t = o.texts;
-    t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
-    t.voltage = ParseVoltage(o.voltage);
+    const ElevatorTexts t = ElevatorTextsOf(o);
     return SizeElevator(t, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
                         {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
 }
@@ -117,39 +110,50 @@ int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const Sizi
     return kExitOk;
 }
 
-void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
-    auto o = std::make_shared<ElevatorOptions>();
-    ElevatorTexts& t = o->texts;
-    CLI::App* sub = app.add_subcommand("elevator", "Elevator application (loads, motor, drive and travel times)");
-    sub->add_option("--suspension", o->suspension, "Suspension ratio")
+ElevatorTexts ElevatorTextsOf(const ElevatorEntryOptions& o) {
+    ElevatorTexts t = o.texts;
+    t.suspension = o.suspension == kSuspensionTexts[0] ? Suspension::OneToOne : Suspension::TwoToOne;
+    t.voltage = ParseVoltage(o.voltage);
+    return t;
+}
+
+void AddElevatorEntryOptions(CLI::App* sub, ElevatorEntryOptions& o, bool required) {
+    ElevatorTexts& t = o.texts;
+    sub->add_option("--suspension", o.suspension, "Suspension ratio")
         ->required()
         ->check(CLI::IsMember({kSuspensionTexts[0], kSuspensionTexts[1]}));
-    sub->add_option("--max-load", t.maxLoad, "Max. load (kg)")->required();
-    sub->add_option("--car-weight", t.carWeight, "Elevator weight (kg)")->required();
+    sub->add_option("--max-load", t.maxLoad, "Max. load (kg)")->required(required);
+    sub->add_option("--car-weight", t.carWeight, "Elevator weight (kg)")->required(required);
     sub->add_option("--weighting", t.weighting, "Weighting coefficient")->capture_default_str();
-    sub->add_option("--speed", t.speed, "Speed (m/min)")->required();
-    sub->add_option("--cable-diameter", t.cableDiameter, "Cable diameter (m)")->required();
+    sub->add_option("--speed", t.speed, "Speed (m/min)")->required(required);
+    sub->add_option("--cable-diameter", t.cableDiameter, "Cable diameter (m)")->required(required);
     sub->add_option("--me-efficiency", t.meEfficiency, "ME efficiency")->capture_default_str();
-    sub->add_option("--inertia", t.inertia, "Motor inertia (kg-m^2)")->required();
-    sub->add_option("--reduction-ratio", t.reductionRatio, "Reduction ratio")->required();
+    sub->add_option("--inertia", t.inertia, "Motor inertia (kg-m^2)")->required(required);
+    sub->add_option("--reduction-ratio", t.reductionRatio, "Reduction ratio")->required(required);
     sub->add_option("--motor-efficiency", t.motorEfficiency, "Motor efficiency")->capture_default_str();
-    sub->add_option("--voltage", o->voltage, "ZUN voltage class")->transform(VoltageOption());
-    sub->add_option("--vfd-voltage", t.vfdVoltage, "VFD voltage (V)")->required();
+    sub->add_option("--voltage", o.voltage, "ZUN voltage class")->transform(VoltageOption());
+    sub->add_option("--vfd-voltage", t.vfdVoltage, "VFD voltage (V)")->required(required);
     sub->add_option("--pf-motor", t.pfMotor, "Power factor in motor mode")->capture_default_str();
     sub->add_option("--pf-generator", t.pfGenerator, "Power factor in generator mode")->capture_default_str();
-    sub->add_option("--source-voltage", t.sourceVoltage, "Source voltage (V)")->required();
+    sub->add_option("--source-voltage", t.sourceVoltage, "Source voltage (V)")->required(required);
     sub->add_option("--vfd-efficiency", t.vfdEfficiency, "VFD efficiency")->capture_default_str();
-    sub->add_option("--t1", t.t1, "Acceleration time T1 (s)")->required();
-    sub->add_option("--t2", t.t2, "Run time T2 (s)")->required();
-    sub->add_option("--t3", t.t3, "Deceleration time T3 (s)")->required();
-    sub->add_option("--t4", t.t4, "Stop time T4 (s)")->required();
-    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+    sub->add_option("--t1", t.t1, "Acceleration time T1 (s)")->required(required);
+    sub->add_option("--t2", t.t2, "Run time T2 (s)")->required(required);
+    sub->add_option("--t3", t.t3, "Deceleration time T3 (s)")->required(required);
+    sub->add_option("--t4", t.t4, "Stop time T4 (s)")->required(required);
+    sub->add_option("--table", o.table, "Derating table file (default: bked.txt as the program finds it)")
         ->check(NonEmptyPath());
+    AddEnergyOptions(sub, o.energy, true);
+}
+
+void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
+    auto o = std::make_shared<ElevatorOptions>();
+    CLI::App* sub = app.add_subcommand("elevator", "Elevator application (loads, motor, drive and travel times)");
+    AddElevatorEntryOptions(sub, *o, true);
     sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
     sub->add_flag("--json", o->json, "Write one JSON object");
     sub->add_option("--save-case", o->saveCase, "Also save the entries and the result as a case file (.zun)")
         ->check(NonEmptyPath());
-    AddEnergyOptions(sub, o->energy, true);
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }
 

@@ -13,19 +13,10 @@
 namespace zun::cli {
 namespace {
 
-struct SimpleOptions {
-    std::string voltage;
-    std::string condition;
-    std::string current;
-    std::string temperature;
-    std::string time;
-    std::string period;
-    bool continuous = false;
-    std::string table;
+struct SimpleOptions : SimpleEntryOptions {
     std::string report;
     std::string saveCase;
     bool json = false;
-    EnergyEntries energy;
 };
 
 void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const SimpleSelectionResult& r) {
@@ -77,15 +68,7 @@ int RunSimple(const SimpleOptions& o, Streams s) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
-    SimpleSelectionInputs in;
-    in.voltage = ParseVoltage(o.voltage);
-    if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
-    if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
-    in.currentText = o.current;
-    in.temperatureText = o.temperature;
-    in.workingTimeText = o.time;
-    in.periodText = o.period;
-    in.continuous = o.continuous;
+    const SimpleSelectionInputs in = SimpleInputsOf(o);
     return SizeSimple(in, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
                       {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
 }
@@ -127,31 +110,52 @@ int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const
     return kExitOk;
 }
 
-void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
-    auto options = std::make_shared<SimpleOptions>();
-    CLI::App* sub = app.add_subcommand("simple", "Simple duty selection (current, working time, period)");
-    sub->add_option("--voltage", options->voltage, "Voltage class")->transform(VoltageOption());
-    sub->add_option("--condition", options->condition,
+SimpleSelectionInputs SimpleInputsOf(const SimpleEntryOptions& o) {
+    SimpleSelectionInputs in;
+    in.voltage = ParseVoltage(o.voltage);
+    if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
+    if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
+    in.currentText = o.current;
+    in.temperatureText = o.temperature;
+    in.workingTimeText = o.time;
+    in.periodText = o.period;
+    in.continuous = o.continuous;
+    return in;
+}
+
+SimpleEntryHandles AddSimpleEntryOptions(CLI::App* sub, SimpleEntryOptions& o, bool required) {
+    sub->add_option("--voltage", o.voltage, "Voltage class")->transform(VoltageOption());
+    sub->add_option("--condition", o.condition,
                     std::string(kConditionOptions[0]) + ": " + kDcBusConditionText + "; " + kConditionOptions[1] + ": " +
                         kUnitOutputConditionText)
         ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
-    sub->add_option("--current", options->current, "Current (A)")->required();
-    sub->add_option("--temperature", options->temperature, "Ambient temperature (℃)")->required();
-    auto* time = sub->add_option("--time", options->time, "Working time t (s)");
-    auto* period = sub->add_option("--period", options->period, "Period T (s)");
-    auto* continuous = sub->add_flag("--continuous", options->continuous, "The current flows without pause");
-    continuous->excludes(time)->excludes(period);
-    time->needs(period);
-    period->needs(time);
-    sub->add_option("--table", options->table, "Derating table file (default: bked.txt as the program finds it)")
+    SimpleEntryHandles h;
+    h.current = sub->add_option("--current", o.current, "Current (A)")->required(required);
+    h.temperature = sub->add_option("--temperature", o.temperature, "Ambient temperature (℃)")->required(required);
+    h.time = sub->add_option("--time", o.time, "Working time t (s)");
+    h.period = sub->add_option("--period", o.period, "Period T (s)");
+    h.continuous = sub->add_flag("--continuous", o.continuous, "The current flows without pause");
+    h.continuous->excludes(h.time)->excludes(h.period);
+    if (required) {
+        h.time->needs(h.period);
+        h.period->needs(h.time);
+    }
+    sub->add_option("--table", o.table, "Derating table file (default: bked.txt as the program finds it)")
         ->check(NonEmptyPath());
+    AddEnergyOptions(sub, o.energy, false);
+    return h;
+}
+
+void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
+    auto options = std::make_shared<SimpleOptions>();
+    CLI::App* sub = app.add_subcommand("simple", "Simple duty selection (current, working time, period)");
+    const SimpleEntryHandles h = AddSimpleEntryOptions(sub, *options, true);
     sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
         ->check(NonEmptyPath());
     sub->add_flag("--json", options->json, "Write one JSON object");
     sub->add_option("--save-case", options->saveCase, "Also save the entries and the result as a case file (.zun)")
         ->check(NonEmptyPath());
-    AddEnergyOptions(sub, options->energy, false);
-    sub->callback([options, streams, &status, time, continuous]() {
+    sub->callback([options, streams, &status, time = h.time, continuous = h.continuous]() {
         if (!continuous->count() && !time->count()) {
             throw CLI::ValidationError("simple", "give --time and --period, or --continuous");
         }

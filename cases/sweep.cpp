@@ -1,0 +1,152 @@
+#include "cases/sweep.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
+#include "elevator/elevator_model.hpp"
+
+namespace zun {
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+// The table read once for every value.
+TableSource Once(const TableSource& tables) {
+    std::shared_ptr<const LoadedTable> table;
+    try {
+        table = tables();
+    } catch (const Error&) {
+        return tables;  // each value then reports the table's error as its own
+    }
+    return SharedTableSource(table);
+}
+
+template <typename Sizing>
+void Fill(SweepPoint& p, const Sizing& s, const std::optional<UnitModel>& model, std::optional<float> x,
+          std::optional<VoltageClass> voltage, const std::vector<float>& permissible, const char* status) {
+    if (s.failure) {
+        p.status = ErrorBoxText(s.failure->text());
+        p.errorEntry = s.failure->entry();
+        return;
+    }
+    p.status = status;
+    p.selectionCurrent = x;
+    if (model && voltage && x) {
+        p.model = model->name;
+        p.limit = model->limit;
+        p.sharePercent = MarginOfModel(*voltage, *x, *model, permissible).sharePercent;
+    }
+    if (s.energy) {
+        p.kwhPerYear = s.energy->kwhPerYear;
+        p.savingsPerYear = s.energy->savingsPerYear;
+        p.peakPower = s.energy->peakPower;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SweepEntries(bool elevator) {
+    if (!elevator) return {"current", "temperature", "time", "period"};
+    std::vector<std::string> names;
+    for (const auto& [name, field] : kElevatorEntryFields) names.emplace_back(name);
+    return names;
+}
+
+SweepRange ReadSweepRange(const std::string& text, bool elevator) {
+    const std::vector<std::string> parts = Split(text, ':');
+    if (parts.size() != 4) {
+        throw Error("'" + PrintableExcerpt(text, 80) + "' is not ENTRY:FROM:TO:N (for example current:10:30:21)");
+    }
+    SweepRange r;
+    r.entry = parts[0];
+    const auto names = SweepEntries(elevator);
+    if (std::find(names.begin(), names.end(), r.entry) == names.end()) {
+        std::string list;
+        for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+        throw Error("'" + PrintableExcerpt(r.entry, 40) + "' is not an entry that can vary; one of " + list);
+    }
+    r.from = ParseDecimal(parts[1]);
+    r.to = ParseDecimal(parts[2]);
+    if (!(r.from < r.to)) throw Error("FROM must lie below TO in '" + PrintableExcerpt(text, 80) + "'");
+    const double n = ParseDecimal(parts[3]);
+    if (!(n >= 2 && n <= kMaxSweepValues && n == std::floor(n))) {
+        throw Error("N must be a whole number from 2 to " + std::to_string(kMaxSweepValues) + " in '" +
+                    PrintableExcerpt(text, 80) + "'");
+    }
+    r.count = static_cast<int>(n);
+    return r;
+}
+
+std::vector<std::string> SweepValueTexts(const SweepRange& r) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(r.count));
+    for (int k = 0; k < r.count; ++k) {
+        const double v = k + 1 == r.count ? r.to : r.from + (r.to - r.from) * k / (r.count - 1);
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.10g", v);
+        texts.push_back(FormatNumber(ParseDecimal(buffer)));
+    }
+    return texts;
+}
+
+std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const SweepRange& r,
+                                    const TableSource& tables) {
+    const TableSource once = Once(tables);
+    std::string SimpleSelectionInputs::* field = r.entry == "current"       ? &SimpleSelectionInputs::currentText
+                                                 : r.entry == "temperature" ? &SimpleSelectionInputs::temperatureText
+                                                 : r.entry == "time"        ? &SimpleSelectionInputs::workingTimeText
+                                                                            : &SimpleSelectionInputs::periodText;
+    std::vector<SweepPoint> points;
+    for (const std::string& text : SweepValueTexts(r)) {
+        SimpleSelectionInputs changed = in;
+        changed.*field = text;
+        const SimpleSizing s = SizeSimpleCase(changed, entries, once);
+        SweepPoint p;
+        p.text = text;
+        std::vector<float> permissible;
+        if (s.result.permissibleCurrent) permissible.push_back(*s.result.permissibleCurrent);
+        Fill(p, s, s.result.model, s.result.selectionCurrent, in.voltage, permissible,
+             s.result.model ? "sized" : s.result.overCurrent ? "over current" : "no voltage class");
+        points.push_back(std::move(p));
+    }
+    return points;
+}
+
+std::vector<SweepPoint> SweepElevator(const ElevatorTexts& t, const EnergyEntries& entries, const SweepRange& r,
+                                      const TableSource& tables) {
+    const TableSource once = Once(tables);
+    std::string ElevatorTexts::* field = &ElevatorTexts::maxLoad;
+    for (const auto& [name, member] : kElevatorEntryFields) {
+        if (r.entry == name) field = member;
+    }
+    std::vector<SweepPoint> points;
+    for (const std::string& text : SweepValueTexts(r)) {
+        ElevatorTexts changed = t;
+        changed.*field = text;
+        const ElevatorSizing s = SizeElevatorCase(changed, entries, once);
+        SweepPoint p;
+        p.text = text;
+        const auto& q = s.result.requirement;
+        Fill(p, s, s.result.model, q ? std::optional<float>(q->selectionCurrent) : std::nullopt, t.voltage,
+             q ? q->PermissibleCurrents() : std::vector<float>{},
+             s.result.model ? "sized" : !q ? "no feedback" : s.result.overCurrent ? "over current" : "no voltage class");
+        points.push_back(std::move(p));
+    }
+    return points;
+}
+
+}  // namespace zun
