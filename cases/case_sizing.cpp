@@ -8,6 +8,14 @@ namespace zun {
 
 const char* ProgramVersion() { return ZUN_VERSION; }
 
+const char* SizingStatus(const SimpleSelectionResult& r) {
+    return r.model ? "sized" : r.overCurrent ? "over current" : "no voltage class";
+}
+
+const char* SizingStatus(const ElevatorResult& r) {
+    return r.model ? "sized" : !r.requirement ? "no feedback" : r.overCurrent ? "over current" : "no voltage class";
+}
+
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
                             bool headroom) {
     SimpleSizing s;

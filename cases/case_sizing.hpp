@@ -42,6 +42,11 @@ struct ElevatorSizing {
     std::optional<Headroom> headroom;
 };
 
+// How a sizing that ran to its end ended: "sized", "over current", "no
+// voltage class", or (an elevator) "no feedback".
+const char* SizingStatus(const SimpleSelectionResult& result);
+const char* SizingStatus(const ElevatorResult& result);
+
 // A case's whole sizing; with `headroom`, how far its main entries may rise
 // too (it sizes the case again for each value it tries).
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,

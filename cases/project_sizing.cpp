@@ -47,7 +47,7 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
                 o.sharePercent = Share(r.inputs->voltage, r.model, r.requirement->selectionCurrent,
                                        r.requirement->PermissibleCurrents());
             }
-            o.status = r.model ? "sized" : !r.requirement ? "no feedback" : r.overCurrent ? "over current" : "no voltage class";
+            o.status = SizingStatus(r);
             o.saved = SavedResultOf(r, tableSha256);
             o.energy = std::move(s.energy);
             o.failure = std::move(s.failure);
@@ -62,7 +62,7 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             std::vector<float> permissible;
             if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
             o.sharePercent = Share(o.simpleInputs.voltage, r.model, r.selectionCurrent, permissible);
-            o.status = r.model ? "sized" : r.overCurrent ? "over current" : "no voltage class";
+            o.status = SizingStatus(r);
             o.saved = SavedResultOf(r, tableSha256);
             o.energy = std::move(s.energy);
             o.failure = std::move(s.failure);

@@ -37,13 +37,14 @@ TableSource Once(const TableSource& tables) {
 
 template <typename Sizing>
 void Fill(SweepPoint& p, const Sizing& s, const std::optional<UnitModel>& model, std::optional<float> x,
-          std::optional<VoltageClass> voltage, const std::vector<float>& permissible, const char* status) {
+          std::optional<VoltageClass> voltage, const std::vector<float>& permissible) {
     if (s.failure) {
         p.status = ErrorBoxText(s.failure->text());
+        p.failed = true;
         p.errorEntry = s.failure->entry();
         return;
     }
-    p.status = status;
+    p.status = SizingStatus(s.result);
     p.selectionCurrent = x;
     if (model && voltage && x) {
         p.model = model->name;
@@ -119,8 +120,7 @@ std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const Energ
         p.text = text;
         std::vector<float> permissible;
         if (s.result.permissibleCurrent) permissible.push_back(*s.result.permissibleCurrent);
-        Fill(p, s, s.result.model, s.result.selectionCurrent, in.voltage, permissible,
-             s.result.model ? "sized" : s.result.overCurrent ? "over current" : "no voltage class");
+        Fill(p, s, s.result.model, s.result.selectionCurrent, in.voltage, permissible);
         points.push_back(std::move(p));
     }
     return points;
@@ -142,8 +142,7 @@ std::vector<SweepPoint> SweepElevator(const ElevatorTexts& t, const EnergyEntrie
         p.text = text;
         const auto& q = s.result.requirement;
         Fill(p, s, s.result.model, q ? std::optional<float>(q->selectionCurrent) : std::nullopt, t.voltage,
-             q ? q->PermissibleCurrents() : std::vector<float>{},
-             s.result.model ? "sized" : !q ? "no feedback" : s.result.overCurrent ? "over current" : "no voltage class");
+             q ? q->PermissibleCurrents() : std::vector<float>{});
         points.push_back(std::move(p));
     }
     return points;

@@ -42,6 +42,7 @@ struct SweepPoint {
     std::optional<double> savingsPerYear;    // in the energy entries' currency
     std::optional<double> peakPower;         // W, the braking power at its peak
     std::string status;  // "sized", "over current", "no voltage class", "no feedback", or the error
+    bool failed = false;     // the status is an error
     std::string errorEntry;  // the entry an error is about, or ""
 };
 

@@ -1,4 +1,5 @@
 // zun-size sweep: what if one entry of a case varies, the others as given.
+#include <algorithm>
 #include <ostream>
 
 #include "cases/result_json.hpp"
@@ -25,9 +26,7 @@ std::string Optional(const std::optional<double>& v, bool readable) {
 nlohmann::json OptionalJson(const std::optional<double>& v) { return v ? nlohmann::json(*v) : nlohmann::json(nullptr); }
 
 int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const SweepOutput& o, Streams s) {
-    std::size_t failed = 0;
-    for (const SweepPoint& p : points) failed += p.status != "sized" && p.status != "over current" &&
-                                                 p.status != "no voltage class" && p.status != "no feedback";
+    const auto failed = std::count_if(points.begin(), points.end(), [](const SweepPoint& p) { return p.failed; });
     if (o.json) {
         nlohmann::json rows = nlohmann::json::array();
         for (const SweepPoint& p : points) {

@@ -67,6 +67,8 @@ TEST(Sweep, EveryRowIsTheSingleCase) {
     const auto periods = SweepSimple(in, energy, ReadSweepRange("period:0:40:3", false), tables);
     EXPECT_EQ(periods[0].status, "Floating point division by zero.");
     EXPECT_EQ(periods[0].errorEntry, "period");
+    EXPECT_TRUE(periods[0].failed);
+    EXPECT_FALSE(periods[2].failed);
     EXPECT_EQ(periods[2].model, "ZUN-H02");
 
     const ElevatorTexts lift = examples::Elevator();
@@ -101,6 +103,13 @@ TEST(Sweep, ZunSizeWritesARowForEachValue) {
               "speed,model,selection_current,limit,share_percent,kwh_per_year,savings_per_year,peak_power,status,"
               "error_column");
     EXPECT_NE(r.out.find("\r\n60,ZUN-H01,9,15.8,"), std::string::npos) << r.out;
+
+    // A value that fails is its row's error; the sweep goes on and says so.
+    r = test::RunZunSize({"sweep", "simple", "--vary", "period:0:40:3", "--voltage", "380", "--condition", "dc",
+                          "--current", "20", "--temperature", "45", "--time", "10", "--table", kTable, "--csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: 1 of 3 values ended in an error\n");
+    EXPECT_NE(r.out.find("\r\n0,,,,,,,,Floating point division by zero.,period\r\n"), std::string::npos) << r.out;
 
     // The other entries are needed; the varied one is not.
     r = test::RunZunSize({"sweep", "simple", "--vary", "current:10:30:5", "--voltage", "380", "--condition", "dc",
