@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "cases/case_file.hpp"
+#include "cases/coverage_map.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "cases/headroom.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
@@ -137,6 +139,28 @@ void ElevatorHeadroomOfTheExample(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(zun::ElevatorHeadroom(texts, r, r.table->table));
 }
 BENCHMARK(ElevatorHeadroomOfTheExample)->Unit(benchmark::kMicrosecond);
+
+// The coverage maps of the worked examples, 200 × 200 cells; goal: under
+// half a second for the elevator. With the picture drawn as SVG.
+void ElevatorMap200(benchmark::State& state) {
+    const zun::TableSource tables = zun::FileTableSource(kTable);
+    const auto [x, y] = zun::ReadMapRanges("speed:30:150:200", "max-load:300:3000:200", true);
+    for (auto _ : state) {
+        const zun::CoverageMap map = zun::MapElevator(zun::examples::Elevator(), x, y, tables);
+        benchmark::DoNotOptimize(zun::SvgText(zun::CoveragePicture(map, std::nullopt)));
+    }
+}
+BENCHMARK(ElevatorMap200)->Unit(benchmark::kMillisecond);
+
+void SimpleMap200(benchmark::State& state) {
+    const zun::TableSource tables = zun::FileTableSource(kTable);
+    const auto [x, y] = zun::ReadMapRanges("time:1:40:200", "current:5:100:200", false);
+    for (auto _ : state) {
+        const zun::CoverageMap map = zun::MapSimple(zun::examples::SimpleDuty(), x, y, tables);
+        benchmark::DoNotOptimize(zun::SvgText(zun::CoveragePicture(map, std::nullopt)));
+    }
+}
+BENCHMARK(SimpleMap200)->Unit(benchmark::kMillisecond);
 
 // A project read from text: unknown keys in the tens and hundreds of
 // thousands (the time per key stays flat: 320k keys take about 8 times as

@@ -24,17 +24,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-// The table read once for every value.
-TableSource Once(const TableSource& tables) {
-    std::shared_ptr<const LoadedTable> table;
-    try {
-        table = tables();
-    } catch (const Error&) {
-        return tables;  // each value then reports the table's error as its own
-    }
-    return SharedTableSource(table);
-}
-
 template <typename Sizing>
 void Fill(SweepPoint& p, const Sizing& s, const std::optional<UnitModel>& model, std::optional<float> x,
           std::optional<VoltageClass> voltage, const std::vector<float>& permissible) {
@@ -59,6 +48,62 @@ void Fill(SweepPoint& p, const Sizing& s, const std::optional<UnitModel>& model,
 }
 
 }  // namespace
+
+TableSource TableReadOnce(const TableSource& tables) {
+    std::shared_ptr<const LoadedTable> table;
+    try {
+        table = tables();
+    } catch (const Error&) {
+        return tables;  // each case then reports the table's error as its own
+    }
+    return SharedTableSource(table);
+}
+
+std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry) {
+    for (const auto& [name, member] : kElevatorEntryFields) {
+        if (entry == name) return member;
+    }
+    throw Error("'" + PrintableExcerpt(entry, 40) + "' is not an elevator entry");
+}
+
+std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry) {
+    if (entry == "current") return &SimpleSelectionInputs::currentText;
+    if (entry == "temperature") return &SimpleSelectionInputs::temperatureText;
+    if (entry == "time") return &SimpleSelectionInputs::workingTimeText;
+    if (entry == "period") return &SimpleSelectionInputs::periodText;
+    throw Error("'" + PrintableExcerpt(entry, 40) + "' is not an entry of a simple duty");
+}
+
+std::string SweepEntryLabel(const std::string& entry) {
+    static constexpr std::pair<const char*, const char*> kLabels[] = {
+        {"current", "Current (A)"},
+        {"temperature", "Ambient temperature (℃)"},
+        {"time", "Working time t (s)"},
+        {"period", "Period T (s)"},
+        {"max-load", "Max. load (kg)"},
+        {"car-weight", "Elevator weight (kg)"},
+        {"weighting", "Weighting coefficient"},
+        {"speed", "Speed (m/min)"},
+        {"cable-diameter", "Cable diameter (m)"},
+        {"me-efficiency", "ME efficiency"},
+        {"inertia", "Motor inertia (kg-m²)"},
+        {"reduction-ratio", "Reduction ratio"},
+        {"motor-efficiency", "Motor efficiency"},
+        {"vfd-voltage", "VFD voltage (V)"},
+        {"pf-motor", "Power factor in motor mode"},
+        {"pf-generator", "Power factor in generator mode"},
+        {"source-voltage", "Source voltage (V)"},
+        {"vfd-efficiency", "VFD efficiency"},
+        {"t1", "Acceleration time T1 (s)"},
+        {"t2", "Run time T2 (s)"},
+        {"t3", "Deceleration time T3 (s)"},
+        {"t4", "Stop time T4 (s)"},
+    };
+    for (const auto& [name, label] : kLabels) {
+        if (entry == name) return label;
+    }
+    return entry;
+}
 
 std::vector<std::string> SweepEntries(bool elevator) {
     if (!elevator) return {"current", "temperature", "time", "period"};
@@ -106,11 +151,8 @@ std::vector<std::string> SweepValueTexts(const SweepRange& r) {
 
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const SweepRange& r,
                                     const TableSource& tables) {
-    const TableSource once = Once(tables);
-    std::string SimpleSelectionInputs::* field = r.entry == "current"       ? &SimpleSelectionInputs::currentText
-                                                 : r.entry == "temperature" ? &SimpleSelectionInputs::temperatureText
-                                                 : r.entry == "time"        ? &SimpleSelectionInputs::workingTimeText
-                                                                            : &SimpleSelectionInputs::periodText;
+    const TableSource once = TableReadOnce(tables);
+    std::string SimpleSelectionInputs::* field = SimpleEntryField(r.entry);
     std::vector<SweepPoint> points;
     for (const std::string& text : SweepValueTexts(r)) {
         SimpleSelectionInputs changed = in;
@@ -128,11 +170,8 @@ std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const Energ
 
 std::vector<SweepPoint> SweepElevator(const ElevatorTexts& t, const EnergyEntries& entries, const SweepRange& r,
                                       const TableSource& tables) {
-    const TableSource once = Once(tables);
-    std::string ElevatorTexts::* field = &ElevatorTexts::maxLoad;
-    for (const auto& [name, member] : kElevatorEntryFields) {
-        if (r.entry == name) field = member;
-    }
+    const TableSource once = TableReadOnce(tables);
+    std::string ElevatorTexts::* field = ElevatorEntryField(r.entry);
     std::vector<SweepPoint> points;
     for (const std::string& text : SweepValueTexts(r)) {
         ElevatorTexts changed = t;

@@ -25,6 +25,18 @@ inline constexpr int kMaxSweepValues = 10'000;
 // FROM below TO; N from 2 to 10,000. Refused with an error that says which.
 SweepRange ReadSweepRange(const std::string& text, bool elevator);
 
+// The table read once, for every case sized from it; a table that cannot be
+// read stays the source, so that each case reports its error as its own.
+TableSource TableReadOnce(const TableSource& tables);
+
+// The text an entry of zun-size's name stands in; refused for a name that
+// is not one of the kind's number entries.
+std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry);
+std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry);
+
+// An entry's name and unit as an axis shows it: "Max. load (kg)".
+std::string SweepEntryLabel(const std::string& entry);
+
 // The entries a kind's sweep may vary.
 std::vector<std::string> SweepEntries(bool elevator);
 

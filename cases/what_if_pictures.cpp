@@ -1,0 +1,336 @@
+#include "cases/what_if_pictures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "common/chart_ticks.hpp"
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
+#include "rating/unit_catalogue.hpp"
+
+namespace zun {
+namespace {
+
+// Light to dark, so that a larger model reads as more.
+constexpr const char* kModelColours[] = {"#fde725", "#addc30", "#5ec962", "#28ae80", "#21918c",
+                                         "#2c728e", "#3b528b", "#472d7b", "#440154"};
+constexpr const char* kOverCurrentColour = "#d94f45";
+constexpr const char* kNoFeedbackColour = "#e9e9e9";
+constexpr const char* kNoVoltageColour = "#c9c9c9";
+constexpr const char* kErrorColour = "#8c8c8c";
+constexpr const char* kInk = "#222222";
+constexpr const char* kGrid = "#d0d0d0";
+
+std::optional<double> ValueOf(const std::string& text) {
+    try {
+        return ParseDecimal(text);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// A plot area with its axes' ranges; x and y in the entries' units.
+struct Frame {
+    double left, top, width, height;
+    double x0, x1, y0, y1;
+    double X(double v) const { return left + (v - x0) / (x1 - x0) * width; }
+    double Y(double v) const { return top + height - (v - y0) / (y1 - y0) * height; }
+};
+
+PictureText Text(double x, double y, std::string text, double size = 11,
+                 PictureText::Anchor anchor = PictureText::Anchor::Start) {
+    PictureText t;
+    t.x = x;
+    t.y = y;
+    t.text = std::move(text);
+    t.size = size;
+    t.anchor = anchor;
+    return t;
+}
+
+PictureLine Line(std::vector<std::pair<double, double>> points, const std::string& stroke, double width) {
+    PictureLine l;
+    l.points = std::move(points);
+    l.stroke = stroke;
+    l.width = width;
+    return l;
+}
+
+PictureRect Rect(double x, double y, double w, double h, const std::string& fill) {
+    PictureRect r;
+    r.x = x;
+    r.y = y;
+    r.width = w;
+    r.height = h;
+    r.fill = fill;
+    return r;
+}
+
+// Ticks, labels, the frame and both axes' names.
+void DrawAxes(Picture& p, const Frame& f, const std::string& xLabel, const std::string& yLabel, bool grid) {
+    for (int axis = 0; axis < 2; ++axis) {
+        const double lo = axis == 0 ? f.x0 : f.y0, hi = axis == 0 ? f.x1 : f.y1;
+        const double step = NiceTickStep(hi - lo, axis == 0 ? 6 : 5);
+        const int decimals = TickDecimals(step);
+        for (double k = std::ceil(lo / step - 1e-9); k * step <= hi + step * 1e-9; k += 1) {
+            const double v = k * step;
+            const std::string label = FixedText(v == 0 ? 0.0 : v, decimals);
+            if (axis == 0) {
+                const double x = f.X(v);
+                if (grid) p.shapes.push_back(Line({{x, f.top}, {x, f.top + f.height}}, kGrid, 0.5));
+                p.shapes.push_back(Line({{x, f.top + f.height}, {x, f.top + f.height + 4}}, kInk, 1));
+                p.shapes.push_back(Text(x, f.top + f.height + 16, label, 10, PictureText::Anchor::Middle));
+            } else {
+                const double y = f.Y(v);
+                if (grid) p.shapes.push_back(Line({{f.left, y}, {f.left + f.width, y}}, kGrid, 0.5));
+                p.shapes.push_back(Line({{f.left - 4, y}, {f.left, y}}, kInk, 1));
+                p.shapes.push_back(Text(f.left - 7, y + 3.5, label, 10, PictureText::Anchor::End));
+            }
+        }
+    }
+    PictureRect frame = Rect(f.left, f.top, f.width, f.height, "");
+    frame.stroke = kInk;
+    frame.strokeWidth = 1;
+    p.shapes.push_back(frame);
+    p.shapes.push_back(Text(f.left + f.width / 2, f.top + f.height + 38, xLabel, 12, PictureText::Anchor::Middle));
+    PictureText y = Text(f.left - 46, f.top + f.height / 2, yLabel, 12, PictureText::Anchor::Middle);
+    y.vertical = true;
+    p.shapes.push_back(y);
+}
+
+struct LegendItem {
+    std::string colour;
+    std::string text;
+};
+
+void DrawLegend(Picture& p, double x, double y, const std::vector<LegendItem>& items) {
+    for (const LegendItem& item : items) {
+        PictureRect swatch = Rect(x, y - 10, 14, 12, item.colour);
+        swatch.stroke = "#888888";
+        swatch.strokeWidth = 0.5;
+        p.shapes.push_back(swatch);
+        p.shapes.push_back(Text(x + 20, y, item.text));
+        y += 20;
+    }
+}
+
+std::string StatusColour(const std::string& status, bool failed) {
+    if (failed) return kErrorColour;
+    if (status == "over current") return kOverCurrentColour;
+    if (status == "no feedback") return kNoFeedbackColour;
+    return kNoVoltageColour;
+}
+
+const char* StatusLegend(const std::string& status, bool failed) {
+    if (failed) return "an error";
+    if (status == "over current") return "none large enough";
+    if (status == "no feedback") return "no feedback";
+    return "no voltage class";
+}
+
+std::string VoltageTitle(std::optional<VoltageClass> voltage) {
+    return voltage ? ", " + std::to_string(VoltageNumber(*voltage)) + " V class" : std::string();
+}
+
+}  // namespace
+
+std::optional<double> EntryValueOf(const SimpleSelectionInputs& inputs, const std::string& entry) {
+    return ValueOf(inputs.*SimpleEntryField(entry));
+}
+
+std::optional<double> EntryValueOf(const ElevatorTexts& texts, const std::string& entry) {
+    return ValueOf(texts.*ElevatorEntryField(entry));
+}
+
+std::string ModelColour(std::optional<VoltageClass> voltage, const std::string& model) {
+    if (voltage) {
+        const auto models = UnitCatalogue(*voltage);
+        for (std::size_t k = 0; k < models.size() && k < std::size(kModelColours); ++k) {
+            if (model == models[k].name) return kModelColours[k];
+        }
+    }
+    return kNoVoltageColour;
+}
+
+Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, double>> casePoint) {
+    Picture p;
+    p.width = 760;
+    p.height = 540;
+    const std::size_t nx = map.xTexts.size(), ny = map.yTexts.size();
+    p.title = "Which model each pair of " + map.x.entry + " and " + map.y.entry + " needs" + VoltageTitle(map.voltage);
+    p.shapes.push_back(Text(80, 24, "Models over " + map.x.entry + " and " + map.y.entry + VoltageTitle(map.voltage), 14));
+    const double dx = (map.x.to - map.x.from) / static_cast<double>(nx - 1);
+    const double dy = (map.y.to - map.y.from) / static_cast<double>(ny - 1);
+    const Frame f{80, 40, 480, 430, map.x.from - dx / 2, map.x.to + dx / 2, map.y.from - dy / 2, map.y.to + dy / 2};
+    const double cw = f.width / static_cast<double>(nx), ch = f.height / static_cast<double>(ny);
+
+    // A cell's colour; equal neighbours along a row are drawn as one.
+    std::vector<std::string> colours(map.cells.size());
+    std::map<std::string, std::string> statuses;  // colour → legend text, for cells without a model
+    for (std::size_t k = 0; k < map.cells.size(); ++k) {
+        const MapCell& c = map.cells[k];
+        if (c.model) {
+            colours[k] = ModelColour(map.voltage, *c.model);
+        } else {
+            colours[k] = StatusColour(c.status, c.failed);
+            statuses.emplace(colours[k], StatusLegend(c.status, c.failed));
+        }
+    }
+    const std::size_t rows = map.cells.size() / nx;
+    for (std::size_t j = 0; j < rows; ++j) {
+        std::size_t start = 0;
+        for (std::size_t i = 1; i <= nx; ++i) {
+            if (i < nx && colours[j * nx + i] == colours[j * nx + start]) continue;
+            PictureRect run = Rect(f.left + static_cast<double>(start) * cw, f.top + f.height - static_cast<double>(j + 1) * ch,
+                                   static_cast<double>(i - start) * cw, ch, colours[j * nx + start]);
+            run.crisp = true;
+            p.shapes.push_back(run);
+            start = i;
+        }
+    }
+    if (rows < ny) {
+        p.shapes.push_back(Rect(f.left, f.top, f.width, f.height - static_cast<double>(rows) * ch, "#ffffff"));
+    }
+    // The boundaries: every edge between two cells of different models.
+    PictureLine edges = Line({}, "#ffffff", 1.5);
+    edges.pairs = true;
+    auto model = [&](std::size_t i, std::size_t j) { return colours[j * nx + i]; };
+    for (std::size_t j = 0; j < rows; ++j) {
+        const double top = f.top + f.height - static_cast<double>(j + 1) * ch;
+        for (std::size_t i = 0; i < nx; ++i) {
+            const double left = f.left + static_cast<double>(i) * cw;
+            if (i + 1 < nx && model(i, j) != model(i + 1, j)) {
+                edges.points.emplace_back(left + cw, top);
+                edges.points.emplace_back(left + cw, top + ch);
+            }
+            if (j + 1 < rows && model(i, j) != model(i, j + 1)) {
+                edges.points.emplace_back(left, top);
+                edges.points.emplace_back(left + cw, top);
+            }
+        }
+    }
+    if (!edges.points.empty()) p.shapes.push_back(edges);
+    DrawAxes(p, f, SweepEntryLabel(map.x.entry), SweepEntryLabel(map.y.entry), false);
+
+    std::vector<LegendItem> legend;
+    if (map.voltage) {
+        for (const UnitModel& m : UnitCatalogue(*map.voltage)) {
+            const bool present = std::any_of(map.cells.begin(), map.cells.end(),
+                                             [&](const MapCell& c) { return c.model && *c.model == m.name; });
+            if (present) legend.push_back({ModelColour(map.voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
+        }
+    }
+    for (const auto& [colour, text] : statuses) legend.push_back({colour, text});
+    DrawLegend(p, f.left + f.width + 24, f.top + 12, legend);
+    if (casePoint && casePoint->first >= f.x0 && casePoint->first <= f.x1 && casePoint->second >= f.y0 &&
+        casePoint->second <= f.y1) {
+        PictureCircle dot;
+        dot.x = f.X(casePoint->first);
+        dot.y = f.Y(casePoint->second);
+        dot.radius = 5;
+        dot.fill = "#ffffff";
+        dot.stroke = kInk;
+        dot.strokeWidth = 2;
+        p.shapes.push_back(dot);
+        const double y = f.top + 12 + 20 * static_cast<double>(legend.size()) + 8;
+        PictureCircle key = dot;
+        key.x = f.left + f.width + 31;
+        key.y = y - 4;
+        p.shapes.push_back(key);
+        p.shapes.push_back(Text(f.left + f.width + 44, y, "the case"));
+    }
+    if (!map.complete) {
+        p.shapes.push_back(Text(f.left + f.width / 2, f.top + 20, "Stopped: " + std::to_string(rows) + " of " +
+                                                                     std::to_string(ny) + " rows",
+                                12, PictureText::Anchor::Middle));
+    }
+    return p;
+}
+
+Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& points,
+                     std::optional<VoltageClass> voltage, std::optional<double> caseValue) {
+    Picture p;
+    p.width = 760;
+    p.height = 440;
+    p.title = "Selection current as " + range.entry + " varies" + VoltageTitle(voltage);
+    p.shapes.push_back(Text(80, 24, "Selection current as " + range.entry + " varies" + VoltageTitle(voltage), 14));
+    const std::size_t n = points.size();
+    std::vector<std::optional<double>> xs(n);
+    double top = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        xs[k] = ValueOf(points[k].text);
+        if (points[k].selectionCurrent) top = std::max(top, static_cast<double>(*points[k].selectionCurrent));
+        if (points[k].limit) top = std::max(top, *points[k].limit);
+    }
+    if (!(top > 0)) top = 1;
+    top *= 1.08;
+    const Frame f{80, 40, 480, 330, range.from, range.to, 0, top};
+    DrawAxes(p, f, SweepEntryLabel(range.entry), "Selection current (A)", true);
+
+    std::vector<LegendItem> legend;
+    if (voltage) {
+        for (const UnitModel& m : UnitCatalogue(*voltage)) {
+            const bool used = std::any_of(points.begin(), points.end(),
+                                          [&](const SweepPoint& s) { return s.model && *s.model == m.name; });
+            if (m.limit > top) continue;
+            PictureLine limit = Line({{f.left, f.Y(m.limit)}, {f.left + f.width, f.Y(m.limit)}},
+                                     used ? "#555555" : "#aaaaaa", used ? 1 : 0.75);
+            limit.dashed = true;
+            p.shapes.push_back(limit);
+            p.shapes.push_back(Text(f.left + f.width + 4, f.Y(m.limit) + 3.5, m.name, 9));
+        }
+        for (const UnitModel& m : UnitCatalogue(*voltage)) {
+            if (std::any_of(points.begin(), points.end(), [&](const SweepPoint& s) { return s.model && *s.model == m.name; })) {
+                legend.push_back({ModelColour(voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
+            }
+        }
+    }
+    std::map<std::string, std::string> statuses;
+    // The curve: consecutive sized values joined.
+    PictureLine curve = Line({}, "#444444", 1.25);
+    auto flush = [&]() {
+        if (curve.points.size() >= 2) p.shapes.push_back(curve);
+        curve.points.clear();
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        if (xs[k] && points[k].selectionCurrent) {
+            curve.points.emplace_back(f.X(*xs[k]), f.Y(*points[k].selectionCurrent));
+        } else {
+            flush();
+        }
+    }
+    flush();
+    const double radius = n <= 60 ? 3.5 : n <= 300 ? 2 : 1.2;
+    for (std::size_t k = 0; k < n; ++k) {
+        const SweepPoint& s = points[k];
+        if (!xs[k]) continue;
+        std::string colour;
+        if (s.model) {
+            colour = ModelColour(voltage, *s.model);
+        } else {
+            colour = StatusColour(s.status, s.failed);
+            statuses.emplace(colour, StatusLegend(s.status, s.failed));
+        }
+        PictureCircle dot;
+        dot.x = f.X(*xs[k]);
+        dot.y = s.selectionCurrent ? f.Y(*s.selectionCurrent) : f.top + f.height;
+        dot.radius = radius;
+        dot.fill = colour;
+        dot.stroke = "#333333";
+        dot.strokeWidth = 0.5;
+        p.shapes.push_back(dot);
+    }
+    for (const auto& [colour, text] : statuses) legend.push_back({colour, text});
+    DrawLegend(p, f.left + f.width + 64, f.top + 12, legend);
+    if (caseValue && *caseValue >= f.x0 && *caseValue <= f.x1) {
+        PictureLine mark = Line({{f.X(*caseValue), f.top}, {f.X(*caseValue), f.top + f.height}}, "#c0392b", 1.25);
+        p.shapes.push_back(mark);
+        p.shapes.push_back(Text(f.X(*caseValue) + 4, f.top + 12, "the case", 10));
+    }
+    return p;
+}
+
+}  // namespace zun

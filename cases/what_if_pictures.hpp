@@ -1,0 +1,33 @@
+#pragma once
+// The pictures of a coverage map and of a sweep: zun-size writes them as
+// SVG, the report draws them, the windows and the page show them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cases/coverage_map.hpp"
+#include "cases/picture.hpp"
+#include "cases/sweep.hpp"
+
+namespace zun {
+
+// The value an entry of the case holds, when its text reads as a number.
+std::optional<double> EntryValueOf(const SimpleSelectionInputs& inputs, const std::string& entry);
+std::optional<double> EntryValueOf(const ElevatorTexts& texts, const std::string& entry);
+
+// A model's colour on both pictures: the class's models from light (the
+// smallest) to dark; a current beyond the largest model in red.
+std::string ModelColour(std::optional<VoltageClass> voltage, const std::string& model);
+
+// A colour per model, the boundaries between models in white, the case's
+// own point (its two entries' values, when given) marked, a legend of
+// what the map holds.
+Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, double>> casePoint);
+
+// The selection current against the varied entry, each point in its
+// model's colour, each model's limit a dashed line, the case's own value
+// (when given) a vertical line.
+Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& points,
+                     std::optional<VoltageClass> voltage, std::optional<double> caseValue);
+
+}  // namespace zun
