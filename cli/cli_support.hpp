@@ -11,6 +11,7 @@
 #include "common/error.hpp"
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "report/sizing_report.hpp"
 #include "cases/choices.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
@@ -119,7 +120,15 @@ struct SizingOutput {
     std::string saveCase{};
     std::optional<std::string> name{};
     std::string notes{};  // a case file's notes, for the report's heading
+    std::vector<std::string> map{};  // the report's coverage map: the --x and --y ranges, or none
 };
+
+// The coverage map a report ends with, of the two ranges (none without
+// them); a range that cannot be read raises an Error naming --map.
+std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, const SimpleSelectionInputs& inputs,
+                                     const TableSource& tables);
+std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, const ElevatorTexts& texts,
+                                     const TableSource& tables);
 
 // Sizes one case as zun-size simple and zun-size elevator do, printing it;
 // returns the exit status.

@@ -16,6 +16,7 @@ namespace {
 
 struct ElevatorOptions : ElevatorEntryOptions {
     std::string report;
+    std::vector<std::string> map;
     std::string saveCase;
     bool json = false;
 };
@@ -71,7 +72,7 @@ int RunElevator(ElevatorOptions o, Streams s) {
     }
     const ElevatorTexts t = ElevatorTextsOf(o);
     return SizeElevator(t, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
-                        {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
+                        {.json = o.json, .report = o.report, .saveCase = o.saveCase, .map = o.map}, s);
 }
 
 }  // namespace
@@ -99,7 +100,10 @@ int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const Sizi
         for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
         return ReportFailure(s.err, *sized.failure, o.name);
     }
-    if (!o.report.empty()) WriteElevatorReport(o.report, t, r, &*sized.energy, {o.name.value_or(""), o.notes});
+    if (!o.report.empty()) {
+        const auto map = ReportMapOf(o.map, t, SharedTableSource(r.table));
+        WriteElevatorReport(o.report, t, r, &*sized.energy, {o.name.value_or(""), o.notes}, map ? &*map : nullptr);
+    }
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
     } else {
@@ -150,7 +154,13 @@ void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<ElevatorOptions>();
     CLI::App* sub = app.add_subcommand("elevator", "Elevator application (loads, motor, drive and travel times)");
     AddElevatorEntryOptions(sub, *o, true);
-    sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
+    auto* report =
+        sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
+    sub->add_option("--map", o->map,
+                    "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
+                    "values each)")
+        ->expected(2)
+        ->needs(report);
     sub->add_flag("--json", o->json, "Write one JSON object");
     sub->add_option("--save-case", o->saveCase, "Also save the entries and the result as a case file (.zun)")
         ->check(NonEmptyPath());

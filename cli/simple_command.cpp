@@ -15,6 +15,7 @@ namespace {
 
 struct SimpleOptions : SimpleEntryOptions {
     std::string report;
+    std::vector<std::string> map;
     std::string saveCase;
     bool json = false;
 };
@@ -70,7 +71,7 @@ int RunSimple(const SimpleOptions& o, Streams s) {
     }
     const SimpleSelectionInputs in = SimpleInputsOf(o);
     return SizeSimple(in, o.energy, o.table.empty() ? FoundTableSource() : FileTableSource(o.table),
-                      {.json = o.json, .report = o.report, .saveCase = o.saveCase}, s);
+                      {.json = o.json, .report = o.report, .saveCase = o.saveCase, .map = o.map}, s);
 }
 
 }  // namespace
@@ -97,8 +98,9 @@ int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const
         return ReportFailure(s.err, *sized.failure, o.name);
     }
     if (!o.report.empty()) {
+        const auto map = ReportMapOf(o.map, in, SharedTableSource(r.table));
         WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr,
-                          {o.name.value_or(""), o.notes});
+                          {o.name.value_or(""), o.notes}, map ? &*map : nullptr);
     }
     if (o.json) {
         s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
@@ -150,8 +152,13 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     auto options = std::make_shared<SimpleOptions>();
     CLI::App* sub = app.add_subcommand("simple", "Simple duty selection (current, working time, period)");
     const SimpleEntryHandles h = AddSimpleEntryOptions(sub, *options, true);
-    sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
-        ->check(NonEmptyPath());
+    auto* report = sub->add_option("--report", options->report, "Also write the sizing report, a PDF, to this file")
+                       ->check(NonEmptyPath());
+    sub->add_option("--map", options->map,
+                    "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
+                    "values each)")
+        ->expected(2)
+        ->needs(report);
     sub->add_flag("--json", options->json, "Write one JSON object");
     sub->add_option("--save-case", options->saveCase, "Also save the entries and the result as a case file (.zun)")
         ->check(NonEmptyPath());

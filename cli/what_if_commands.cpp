@@ -265,7 +265,33 @@ int RunWhatIf(const char* command, const char* options, const std::function<std:
 
 TableSource TablesOf(const std::string& table) { return table.empty() ? FoundTableSource() : FileTableSource(table); }
 
+template <typename Texts, typename Map>
+std::optional<ReportMap> ReportMapFor(const std::vector<std::string>& ranges, const Texts& texts, bool elevator,
+                                      Map map) {
+    if (ranges.empty()) return std::nullopt;
+    std::pair<SweepRange, SweepRange> xy;
+    try {
+        xy = ReadMapRanges(ranges.at(0), ranges.at(1), elevator);
+    } catch (const Error& e) {
+        throw Error("--map: " + e.text(), e.entry());
+    }
+    const auto& [x, y] = xy;
+    return ReportMap{map(x, y), PointOf(EntryValueOf(texts, x.entry), EntryValueOf(texts, y.entry))};
+}
+
 }  // namespace
+
+std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, const SimpleSelectionInputs& in,
+                                     const TableSource& tables) {
+    return ReportMapFor(ranges, in, false,
+                        [&](const SweepRange& x, const SweepRange& y) { return MapSimple(in, x, y, tables); });
+}
+
+std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, const ElevatorTexts& texts,
+                                     const TableSource& tables) {
+    return ReportMapFor(ranges, texts, true,
+                        [&](const SweepRange& x, const SweepRange& y) { return MapElevator(texts, x, y, tables); });
+}
 
 void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
     CLI::App* sweep = app.add_subcommand("sweep", "What if one entry varies: the case sized for each of its values");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "common/chart_ticks.hpp"
 #include "common/error.hpp"
@@ -279,6 +280,85 @@ void PdfDocument::ChartPair(const ChartSpec& left, const ChartSpec& right) {
     impl_->DrawChart(left, kMargin, width);
     impl_->DrawChart(right, kMargin + width + kGap, width);
     impl_->y += height + 16;
+}
+
+namespace {
+
+unsigned ColourOf(const std::string& hex) {
+    return hex.size() == 7 && hex[0] == '#' ? static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16)) : 0;
+}
+
+}  // namespace
+
+void PdfDocument::Drawing(const Picture& p) {
+    Impl& d = *impl_;
+    cairo_t* cr = d.cr;
+    const double scale = p.width > kTextWidth ? kTextWidth / p.width : 1.0;
+    d.Begin(p.height * scale + 8);
+    d.y += 4;
+    cairo_save(cr);
+    cairo_translate(cr, kMargin, d.y);
+    cairo_scale(cr, scale, scale);
+    auto stroke = [&](const std::string& colour, double width) {
+        if (colour.empty() || width <= 0) return;
+        SetColour(cr, ColourOf(colour));
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
+    for (const auto& shape : p.shapes) {
+        if (const auto* r = std::get_if<PictureRect>(&shape)) {
+            // Cells side by side overlap a little, so that no viewer shows a seam.
+            const double overlap = r->crisp ? 0.3 : 0;
+            cairo_rectangle(cr, r->x, r->y, r->width + overlap, r->height + overlap);
+            if (!r->fill.empty()) {
+                SetColour(cr, ColourOf(r->fill));
+                cairo_fill_preserve(cr);
+            }
+            stroke(r->stroke, r->strokeWidth);
+            cairo_new_path(cr);
+        } else if (const auto* l = std::get_if<PictureLine>(&shape)) {
+            for (std::size_t k = 0; k < l->points.size(); ++k) {
+                const auto [x, y] = l->points[k];
+                if (k == 0 || (l->pairs && k % 2 == 0)) {
+                    cairo_move_to(cr, x, y);
+                } else {
+                    cairo_line_to(cr, x, y);
+                }
+            }
+            const double dashes[] = {4, 3};
+            cairo_set_dash(cr, dashes, l->dashed ? 2 : 0, 0);
+            stroke(l->stroke, l->width);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_new_path(cr);
+        } else if (const auto* c = std::get_if<PictureCircle>(&shape)) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c->x, c->y, c->radius, 0, 2 * M_PI);
+            if (!c->fill.empty()) {
+                SetColour(cr, ColourOf(c->fill));
+                cairo_fill_preserve(cr);
+            }
+            stroke(c->stroke, c->strokeWidth);
+            cairo_new_path(cr);
+        } else if (const auto* t = std::get_if<PictureText>(&shape)) {
+            // SVG's font sizes are pixels; pango's are points at 72 per inch here.
+            PangoLayout* layout = d.Layout(t->text, t->size, t->bold, 0);
+            const double width = Impl::Width(layout);
+            const double baseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+            const double shift = t->anchor == PictureText::Anchor::Start    ? 0
+                                 : t->anchor == PictureText::Anchor::Middle ? width / 2
+                                                                            : width;
+            cairo_save(cr);
+            cairo_translate(cr, t->x, t->y);
+            if (t->vertical) cairo_rotate(cr, -M_PI / 2);
+            SetColour(cr, ColourOf(t->fill));
+            cairo_move_to(cr, -shift, -baseline);
+            pango_cairo_show_layout(cr, layout);
+            cairo_restore(cr);
+            g_object_unref(layout);
+        }
+    }
+    cairo_restore(cr);
+    d.y += p.height * scale + 8;
 }
 
 void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double width) {

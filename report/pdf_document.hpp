@@ -36,6 +36,7 @@ public:
     void Chart(const ChartSpec& chart) override;
     // Two charts of the same height beside each other.
     void ChartPair(const ChartSpec& left, const ChartSpec& right) override;
+    void Drawing(const Picture& picture) override;
 
     // Numbers the pages "k / pages" at their foot (else "k").
     void SetPageCount(int pages);

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cases/headroom.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "common/error.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
@@ -210,6 +211,18 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
 // "Energy and the alternative": the entries and where they came from, the
 // yearly energy by usage category, the money, and the unit against a
 // braking resistor.
+void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
+                         std::optional<std::pair<double, double>> casePoint) {
+    doc.Heading("Coverage map");
+    doc.Paragraph("The model each pair of values of " + map.x.entry + " (" + FormatNumber(map.x.from) + " to " +
+                  FormatNumber(map.x.to) + ", " + std::to_string(map.x.count) + " values) and " + map.y.entry + " (" +
+                  FormatNumber(map.y.from) + " to " + FormatNumber(map.y.to) +
+                  ", " + std::to_string(map.y.count) +
+                  " values) needs, the other entries as this report gives them. Every cell is this case sized "
+                  "again with those two entries replaced; the ring is the case itself.");
+    doc.Drawing(CoveragePicture(map, casePoint));
+}
+
 void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator, bool notesInTable) {
     auto source = [](EntrySource s) {
         return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";

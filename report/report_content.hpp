@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/coverage_map.hpp"
 #include "cases/project_sizing.hpp"
 
 #include "duty/simple_selection.hpp"
@@ -35,6 +36,11 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
 // rows of its table, or left to the caller to show as notes.
 void DrawSegmentsTable(ReportDocument& doc, const ElevatorResult& result);
 void DrawEnergySection(ReportDocument& doc, const EnergyResult& energy, bool elevator, bool notesInTable = true);
+
+// A coverage map of the case: which model each pair of values of two of its
+// entries needs, the case's own point marked.
+void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
+                         std::optional<std::pair<double, double>> casePoint);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

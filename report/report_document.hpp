@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/picture.hpp"
 #include "common/chart_point.hpp"
 
 namespace zun {
@@ -49,6 +50,8 @@ public:
     virtual void Chart(const ChartSpec& chart) = 0;
     // Two charts of the same height beside each other.
     virtual void ChartPair(const ChartSpec& left, const ChartSpec& right) = 0;
+    // A picture, scaled down to the text width when it is wider.
+    virtual void Drawing(const Picture& picture) = 0;
 };
 
 // The facts a sizing report states about itself: the program's version,

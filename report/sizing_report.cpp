@@ -45,24 +45,31 @@ std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%
 }  // namespace
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
-                       const WorkingConditionProfile* profile, const EnergyResult* energy, const CaseHeading& heading) {
+                       const WorkingConditionProfile* profile, const EnergyResult* energy, const CaseHeading& heading,
+                       const ReportMap* map) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
     facts.caseNotes = heading.notes;
     WriteReport(file, CreationDate(facts.madeAt),
-                [&](PdfDocument& doc) { DrawSimpleReport(doc, facts, table, in, r, profile, energy); });
+                [&](PdfDocument& doc) {
+                    DrawSimpleReport(doc, facts, table, in, r, profile, energy);
+                    if (map) DrawCoverageSection(doc, map->map, map->casePoint);
+                });
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
-                         const EnergyResult* energy, const CaseHeading& heading) {
+                         const EnergyResult* energy, const CaseHeading& heading, const ReportMap* map) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) throw Error("No report is written for a calculation that did not reach its end");
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
     facts.caseNotes = heading.notes;
     WriteReport(file, CreationDate(facts.madeAt),
-                [&](PdfDocument& doc) { DrawElevatorReport(doc, facts, table, t, r, energy); });
+                [&](PdfDocument& doc) {
+                    DrawElevatorReport(doc, facts, table, t, r, energy);
+                    if (map) DrawCoverageSection(doc, map->map, map->casePoint);
+                });
 }
 
 void WriteProjectReport(const fs::path& file, const std::string& projectName, const std::vector<CaseOutcome>& outcomes) {

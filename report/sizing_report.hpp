@@ -9,6 +9,7 @@
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "cases/coverage_map.hpp"
 #include "cases/project_sizing.hpp"
 #include "energy/energy.hpp"
 #include "report/report_document.hpp"
@@ -35,11 +36,18 @@ struct CaseHeading {
     std::string name;
     std::string notes;
 };
+// A coverage map to end the report with, and the case's point on it.
+struct ReportMap {
+    CoverageMap map;
+    std::optional<std::pair<double, double>> casePoint;
+};
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
                        const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
-                       const EnergyResult* energy = nullptr, const CaseHeading& heading = {});
+                       const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
+                       const ReportMap* map = nullptr);
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
-                         const EnergyResult* energy = nullptr, const CaseHeading& heading = {});
+                         const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
+                         const ReportMap* map = nullptr);
 
 // The project report: a summary page (every case with its model, its share
 // of the limit and its status, the table's path and SHA-256), then the

@@ -14,6 +14,7 @@
 #include "common/error.hpp"
 #include "error_of.hpp"
 #include "rating/unit_catalogue.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
 
@@ -199,6 +200,24 @@ TEST(CoverageMap, ZunSizeWritesTheMapAsCsvAndSvg) {
                           "--table", kTable});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --x/--y: The map's two entries must differ; both are speed.\n");
+    // The report ends with the map when asked; the map needs the report.
+    const std::string pdf = (dir / "report.pdf").string();
+    r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--time", "10", "--period", "40", "--table", kTable, "--report", pdf, "--map",
+                          "time:1:40:10", "current:5:100:10"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(test::PdfText(pdf).find("Models over time and current, 380 V class"), std::string::npos);
+    r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--time", "10", "--period", "40", "--table", kTable, "--map", "time:1:40:10",
+                          "current:5:100:10"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--map requires --report"), std::string::npos) << r.err;
+    r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--time", "10", "--period", "40", "--table", kTable, "--report", pdf, "--map",
+                          "time:1:40:10", "speed:5:100:10"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("zun-size: --map: 'speed' is not an entry that can vary"), std::string::npos) << r.err;
+
     // A picture that cannot be written is an error, and no file is left.
     r = test::RunZunSize({"sweep", "simple", "--vary", "current:10:30:5", "--voltage", "380", "--condition", "dc",
                           "--temperature", "45", "--time", "10", "--period", "40", "--table", kTable, "--svg",

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "cases/coverage_map.hpp"
 #include "common/numerics.hpp"
 #include "energy/energy.hpp"
 #include "error_of.hpp"
@@ -129,6 +130,22 @@ TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
     for (int k = 1; k <= count; ++k) {
         EXPECT_NE(packed.find(std::to_string(k) + "/" + std::to_string(count)), std::string::npos) << k;
     }
+}
+
+TEST_F(SizingReport, ACoverageMapEndsTheReportWithTheCaseMarked) {
+    const ElevatorTexts t = examples::Elevator();
+    const TableSource tables = FileTableSource(kShippedTable);
+    const ElevatorResult r = CalculateElevator(t, tables);
+    const auto [x, y] = ReadMapRanges("speed:30:150:40", "max-load:300:3000:40", true);
+    const ReportMap map{MapElevator(t, x, y, tables), std::make_pair(60.0, 1000.0)};
+    const auto pdf = dir.path() / "map.pdf";
+    WriteElevatorReport(pdf, t, r, nullptr, {}, &map);
+    const std::string text = test::PdfText(pdf);
+    ExpectInOrder(text, {"Exact values", "Coverage map", "speed (30 to 150, 40 values) and max-load (300 to 3000, 40 values)",
+                         "Models over speed and max-load, 380 V class", "ZUN-H01 (15.8 A)", "ZUN-H07 (73.5 A)",
+                         "the case"});
+    // On the last page, whole.
+    EXPECT_EQ(text.find('\f', text.find("Coverage map")), text.rfind('\f'));
 }
 
 TEST_F(SizingReport, FontsAreEmbeddedAndTheSameTimeGivesTheSameBytes) {

@@ -118,6 +118,9 @@ public:
     void ChartPair(const ChartSpec& left, const ChartSpec& right) override {
         blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(left), ChartJson(right)}}});
     }
+    void Drawing(const Picture& picture) override {
+        blocks_.push_back({{"type", "drawing"}, {"svg", SvgText(picture)}, {"title", picture.title}});
+    }
     const Json& blocks() const { return blocks_; }
 
 private:

@@ -145,6 +145,13 @@ export function renderBlocks(blocks, parent, width, cache) {
         for (const cell of row) add('td', cell, tr);
       }
       if (block.note) add('p', block.note).className = 'note';
+    } else if (block.type === 'drawing') {
+      // The core's own SVG: its texts are escaped there.
+      const svg = new DOMParser().parseFromString(block.svg, 'image/svg+xml').documentElement;
+      const figure = add('figure');
+      figure.className = 'report-drawing';
+      figure.append(document.importNode(svg, true));
+      figure.querySelector('svg').setAttribute('aria-label', block.title);
     } else if (block.type === 'charts') {
       const row = add('div');
       row.className = 'report-charts';
