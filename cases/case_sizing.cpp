@@ -40,9 +40,9 @@ SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries
 }
 
 ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
-                                bool headroom) {
+                                bool headroom, bool sampleCharts) {
     ElevatorSizing s;
-    s.result = CalculateElevator(t, tables);
+    s.result = CalculateElevator(t, tables, sampleCharts);
     if (s.result.failure) {
         s.failure = s.result.failure;
         return s;

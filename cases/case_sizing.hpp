@@ -48,11 +48,13 @@ const char* SizingStatus(const SimpleSelectionResult& result);
 const char* SizingStatus(const ElevatorResult& result);
 
 // A case's whole sizing; with `headroom`, how far its main entries may rise
-// too (it sizes the case again for each value it tries).
+// too (it sizes the case again for each value it tries). An elevator's
+// charts are counted but not sampled without `sampleCharts` (for sizing
+// many cases, where nobody draws them).
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
                             const TableSource& tables, bool headroom = false);
 ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries,
-                                const TableSource& tables, bool headroom = false);
+                                const TableSource& tables, bool headroom = false, bool sampleCharts = true);
 
 // The JSON zun-size --json writes for a sizing that ended without a
 // failure; `name` is a project case's name.

@@ -82,7 +82,7 @@ CoverageMap MapElevator(const ElevatorTexts& t, const SweepRange& x, const Sweep
     const EnergyEntries none;
     CoverageMap map = Map(t, ElevatorEntryField(x.entry), ElevatorEntryField(y.entry), x, y, progress,
                           [&](const ElevatorTexts& changed) {
-                              const ElevatorSizing s = SizeElevatorCase(changed, none, once);
+                              const ElevatorSizing s = SizeElevatorCase(changed, none, once, false, false);
                               const auto& q = s.result.requirement;
                               return CellOf(s, s.result.model,
                                             q ? std::optional<float>(q->selectionCurrent) : std::nullopt);

@@ -85,7 +85,7 @@ nlohmann::json ElevatorResultJson(const ElevatorResult& r) {
     j["chart"] = {
         {"current_axis", {ch.currentMin, ch.currentMax}},
         {"speed_axis", {ch.speedMin, ch.speedMax}},
-        {"points_per_series", ch.motorSpeed.size()},
+        {"points_per_series", ch.pointsPerSeries},
     };
     return j;
 }

@@ -176,7 +176,7 @@ std::vector<SweepPoint> SweepElevator(const ElevatorTexts& t, const EnergyEntrie
     for (const std::string& text : SweepValueTexts(r)) {
         ElevatorTexts changed = t;
         changed.*field = text;
-        const ElevatorSizing s = SizeElevatorCase(changed, entries, once);
+        const ElevatorSizing s = SizeElevatorCase(changed, entries, once, false, false);
         SweepPoint p;
         p.text = text;
         const auto& q = s.result.requirement;

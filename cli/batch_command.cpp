@@ -404,7 +404,8 @@ private:
                 }
                 ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
                 ElevatorSizing sized =
-                    given_ ? given_->ElevatorSized() : SizeElevatorCase(texts, entries, tables_, o_.headroom);
+                    given_ ? given_->ElevatorSized()
+                           : SizeElevatorCase(texts, entries, tables_, o_.headroom, !o_.reportDir.empty());
                 headroom = std::move(sized.headroom);
                 elevator = ElevatorRow{texts, std::move(sized.result)};
                 messages = elevator->result.messages;

@@ -17,7 +17,13 @@ namespace {
 
 template <typename... Format>
 std::string ToChars(double value, Format... format) {
-    std::vector<char> buf(64);
+    // Almost every text fits here; a fixed text of a huge value grows.
+    std::array<char, 128> small;
+    if (const auto [end, ec] = std::to_chars(small.data(), small.data() + small.size(), value, format...);
+        ec == std::errc()) {
+        return std::string(small.data(), end);
+    }
+    std::vector<char> buf(512);
     for (;;) {
         const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, format...);
         if (ec == std::errc()) return std::string(buf.data(), end);

@@ -10,37 +10,37 @@
 
 namespace zun {
 
-double Checked(double value) {
+namespace numerics_detail {
+
+double CheckedFault(double value) {
     if (std::isnan(value)) throw Error(kInvalidOperation);
     if (std::isinf(value)) throw Error(kOverflow);
     return value;
 }
 
-// Magnitudes from here on round to infinity in single precision: FLT_MAX
-// plus half a unit in its last place.
-constexpr double kSingleOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
-
-float Store(double value) {
-    Checked(value);
+float StoreFault(double value) {
+    CheckedFault(value);
     if (std::fabs(value) >= kSingleOverflow) throw Error(kOverflow);
     return static_cast<float>(value);
 }
 
-double Div(double a, double b) {
+double DivFault(double a, double b) {
     if (b == 0.0) {
         if (a == 0.0 || std::isnan(a)) throw Error(kInvalidOperation);
         throw Error(kDivisionByZero);
     }
-    return Checked(a / b);
+    return CheckedFault(a / b);
 }
 
-double DivOf(double a, double b, const char* entry) {
+double DivOfFault(double a, double b, const char* entry) {
     try {
-        return Div(a, b);
+        return DivFault(a, b);
     } catch (const Error& e) {
         throw Error(e.text(), entry);
     }
 }
+
+}  // namespace numerics_detail
 
 double RoundTo(double value, int decimals) {
     static constexpr std::array<double, 4> kFactors{1.0, 0.1, 0.01, 0.001};

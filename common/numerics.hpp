@@ -1,9 +1,23 @@
 #pragma once
 // Shared numerics: single-precision storage with floating-point fault checks,
 // rounding to k decimal places, and the number text shown in boxes and panels.
+#include <cfloat>
+#include <cmath>
 #include <string>
 
 namespace zun {
+
+// The faults' slow paths, out of line; the checks below are inline because
+// every named step of a calculation passes through them.
+namespace numerics_detail {
+float StoreFault(double value);
+double DivFault(double a, double b);
+double DivOfFault(double a, double b, const char* entry);
+double CheckedFault(double value);
+// Magnitudes from here on round to infinity in single precision: FLT_MAX
+// plus half a unit in its last place.
+inline constexpr double kSingleOverflow = static_cast<double>(FLT_MAX) + 0x1p103;
+}  // namespace numerics_detail
 
 // The calculations' values of the square roots of 2 and 3, as the unit's
 // formulas give them (not the exact roots).
@@ -13,21 +27,39 @@ inline constexpr double kSqrt3 = 1.732;
 // Stores a double-precision result in single precision, as every named step
 // of a calculation does. Raises "Floating point overflow" when the value does
 // not fit and "Invalid floating point operation" for NaN; underflow passes.
-float Store(double value);
+inline float Store(double value) {
+    if (std::fabs(value) < numerics_detail::kSingleOverflow) return static_cast<float>(value);  // false for NaN
+    return numerics_detail::StoreFault(value);
+}
 
 // a / b with the faults of the calculations: b == 0 raises
 // "Floating point division by zero", or "Invalid floating point operation"
 // when a is 0 as well. The quotient itself is checked for overflow.
-double Div(double a, double b);
+inline double Div(double a, double b) {
+    if (b != 0.0) {
+        const double q = a / b;
+        if (std::isfinite(q)) return q;
+    }
+    return numerics_detail::DivFault(a, b);
+}
 
 // Div where the divisor comes from one entry: its fault names that entry
 // (zun-size's option, the batch file's column), so that the entry can be
 // marked and named.
-double DivOf(double a, double b, const char* entry);
+inline double DivOf(double a, double b, const char* entry) {
+    if (b != 0.0) {
+        const double q = a / b;
+        if (std::isfinite(q)) return q;
+    }
+    return numerics_detail::DivOfFault(a, b, entry);
+}
 
 // Raises "Floating point overflow" when an intermediate double result is
 // infinite, "Invalid floating point operation" when it is NaN.
-double Checked(double value);
+inline double Checked(double value) {
+    if (std::isfinite(value)) return value;
+    return numerics_detail::CheckedFault(value);
+}
 
 // Rounding to k decimal places (k = 1, 2 or 3): divide by 0.1, 0.01 or 0.001
 // held as doubles, take the nearest integer with ties to even, multiply back.

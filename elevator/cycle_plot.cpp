@@ -86,7 +86,7 @@ long long CycleSampleCount(float t1, float t2, float t3, float t4) {
 }
 
 CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
-                              const std::array<SegmentCurrents, kSegmentCount>& currents) {
+                              const std::array<SegmentCurrents, kSegmentCount>& currents, bool sample) {
     const Cycle cycle = MakeCycle(t1, t2, t3, t4, motorSpeed);
     const auto phases = Phases(cycle);
     CyclePoints charts;
@@ -98,6 +98,26 @@ CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float moto
         }
     }
     charts.thinned = !exact;
+    charts.sampled = sample;
+    const double a = 1.2 * currents[5].vfdCurrent;
+    const double b = 1.2 * currents[0].vfdCurrent;
+    charts.currentMin = std::min(a, b);
+    charts.currentMax = std::max(a, b);
+    charts.speedMin = std::min(-1.2 * motorSpeed, 1.2 * motorSpeed);
+    charts.speedMax = std::max(-1.2 * motorSpeed, 1.2 * motorSpeed);
+    if (!sample) {
+        // As many as the sampling below adds: every sample of every phase,
+        // or each phase's end points.
+        if (exact) {
+            charts.pointsPerSeries = static_cast<std::size_t>(samples);
+        } else {
+            for (const Phase& p : phases) {
+                const Samples s = PhaseSamples(p);
+                charts.pointsPerSeries += s.count == 0 ? 0 : s.count > 1 ? 2 : 1;
+            }
+        }
+        return charts;
+    }
 
     // The three series share their sample times: one pass fills them all.
     const std::size_t reserve = exact ? static_cast<std::size_t>(samples) : 2 * phases.size();
@@ -128,12 +148,7 @@ CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float moto
     SortByTime(charts.vfdCurrent);
     SortByTime(charts.unitCurrent);
     SortByTime(charts.motorSpeed);
-    const double a = 1.2 * currents[5].vfdCurrent;
-    const double b = 1.2 * currents[0].vfdCurrent;
-    charts.currentMin = std::min(a, b);
-    charts.currentMax = std::max(a, b);
-    charts.speedMin = std::min(-1.2 * motorSpeed, 1.2 * motorSpeed);
-    charts.speedMax = std::max(-1.2 * motorSpeed, 1.2 * motorSpeed);
+    charts.pointsPerSeries = charts.motorSpeed.size();
     return charts;
 }
 

@@ -2,6 +2,7 @@
 // The point lists of the cycle charts: motor speed, VFD current and unit
 // current over one up-and-down trip, sampled every 0.1 s.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "common/chart_point.hpp"
@@ -18,6 +19,10 @@ struct CyclePoints {
     // True when the cycle is so long that each phase is drawn from its end
     // points only: the same lines, without the samples in between.
     bool thinned = false;
+    // The points of each series, whether they were drawn (sampled) or only
+    // counted.
+    std::size_t pointsPerSeries = 0;
+    bool sampled = true;
 };
 
 // Above this many samples per series the charts are drawn from the phases'
@@ -28,7 +33,8 @@ inline constexpr long long kMaxChartPoints = 100000;
 // any count above kMaxChartPoints is given as kMaxChartPoints + 1.
 long long CycleSampleCount(float t1, float t2, float t3, float t4);
 
+// With `sample` false only the axes and the number of points are given.
 CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float motorSpeed,
-                              const std::array<SegmentCurrents, kSegmentCount>& currents);
+                              const std::array<SegmentCurrents, kSegmentCount>& currents, bool sample = true);
 
 }  // namespace zun

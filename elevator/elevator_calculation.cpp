@@ -7,7 +7,7 @@ namespace zun {
 namespace {
 
 // The steps of ComputeElevator; an error ends them where it happens.
-void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, ElevatorResult& r) {
+void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, ElevatorResult& r, bool sampleCharts) {
     const ElevatorInputs in = ReadElevatorInputs(texts);
     r.inputs = in;
     for (std::string& w : ImpossibleEntryWarnings(in)) r.warnings.push_back(std::move(w));
@@ -24,7 +24,7 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
     ComputeTorques(in, l);
     r.torqueText = FormatNumber(RoundTo(l.demandTorque, 1));
     r.maxTorqueText = FormatNumber(RoundTo(l.maxTorque, 1));
-    r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents);
+    r.charts = PlotElevatorCycle(in.t1, in.t2, in.t3, in.t4, l.motorSpeed, r.currents, sampleCharts);
     r.requirement = ComputeElevatorRequirement(r.currents, in, table);
     r.requirementDone = true;
     if (r.requirement) r.notes = r.requirement->notes;
@@ -42,17 +42,17 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
 
 }  // namespace
 
-ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table) {
+ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table, bool sampleCharts) {
     ElevatorResult r;
     try {
-        ElevatorSteps(texts, table, r);
+        ElevatorSteps(texts, table, r, sampleCharts);
     } catch (const Error& e) {
         r.failure = e;
     }
     return r;
 }
 
-ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables) {
+ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables, bool sampleCharts) {
     ElevatorResult r;
     try {
         if (!texts.suspension) throw Error(kSuspensionMissingText, "suspension");
@@ -66,7 +66,7 @@ ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& 
         r.checksPassed = true;
         r.table = tables();
         r.warnings = r.table->table.warnings;
-        ElevatorSteps(checked, r.table->table, r);
+        ElevatorSteps(checked, r.table->table, r, sampleCharts);
     } catch (const Error& e) {
         r.failure = e;
     }

@@ -44,12 +44,14 @@ struct ElevatorResult {
 // Everything after the weighting check and the table load: reads the texts
 // in order, computes the load, segments, torques, charts and requirement,
 // and selects a model for the chosen voltage class.
-ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table);
+// With `sampleCharts` false the charts keep their axes and their number of
+// points but not the points (for sizing many cases, where nobody draws them).
+ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& table, bool sampleCharts = true);
 
 // The calculate button's whole sequence, as the window and zun-size run it:
 // a missing suspension is refused first, a weighting coefficient above the
 // limit is replaced (with its message), the table is read from `tables`,
 // then ComputeElevator runs on the texts.
-ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables);
+ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables, bool sampleCharts = true);
 
 }  // namespace zun

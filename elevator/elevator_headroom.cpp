@@ -9,7 +9,7 @@ std::optional<Headroom> ElevatorHeadroom(const ElevatorTexts& t, const ElevatorR
         return [&, field](const std::string& text) {
             ElevatorTexts changed = t;
             changed.*field = text;
-            const ElevatorResult e = ComputeElevator(changed, table);
+            const ElevatorResult e = ComputeElevator(changed, table, false);
             return JudgeHeadroomTrial(voltage, *r.model, e.model, e.failure);
         };
     };

@@ -476,5 +476,35 @@ TEST(CyclePlot, HugeCyclesStayBounded) {
     for (const auto& p : farthest.motorSpeed) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
+// Sizing many cases counts the charts' points without drawing them: the
+// count and the axes are those of the drawn charts.
+TEST(CyclePlot, CountedChartsMatchTheDrawnOnes) {
+    std::array<SegmentCurrents, kSegmentCount> c{};
+    for (int k = 0; k < kSegmentCount; ++k) c[k] = {0, static_cast<float>(k + 1), 0, -static_cast<float>(k)};
+    const std::array<std::array<float, 4>, 12> cases{{{2, 5, 2, 10},
+                                                      {0, 0, 0, 0},
+                                                      {0.05f, 0.05f, 0.05f, 0.05f},
+                                                      {0.15f, 3.33f, 1.07f, 0.01f},
+                                                      {2, 5, 2, -12},
+                                                      {-1, 5, 2, 10},
+                                                      {2, -3, 2, 4},
+                                                      {2, 5, 2, 4990},
+                                                      {2, 5, 2, 6000},
+                                                      {2, 5, 2, 1000000},
+                                                      {2, 5, 2, 1e30f},
+                                                      {3e38f, 3e38f, 2, 3e38f}}};
+    for (const auto& [t1, t2, t3, t4] : cases) {
+        const CyclePoints drawn = PlotElevatorCycle(t1, t2, t3, t4, 1433, c);
+        const CyclePoints counted = PlotElevatorCycle(t1, t2, t3, t4, 1433, c, false);
+        EXPECT_EQ(counted.pointsPerSeries, drawn.motorSpeed.size()) << t1 << " " << t2 << " " << t3 << " " << t4;
+        EXPECT_EQ(drawn.pointsPerSeries, drawn.motorSpeed.size());
+        EXPECT_TRUE(counted.motorSpeed.empty() && counted.vfdCurrent.empty() && counted.unitCurrent.empty());
+        EXPECT_EQ(counted.thinned, drawn.thinned);
+        EXPECT_FALSE(counted.sampled);
+        EXPECT_EQ(std::make_tuple(counted.currentMin, counted.currentMax, counted.speedMin, counted.speedMax),
+                  std::make_tuple(drawn.currentMin, drawn.currentMax, drawn.speedMin, drawn.speedMax));
+    }
+}
+
 }  // namespace
 }  // namespace zun
