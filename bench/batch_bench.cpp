@@ -2,7 +2,8 @@
 // output to a file. Reports rows and megabytes per second and the process's
 // peak memory after each size, so that a flat peak shows the rows stream:
 //   build/bin/zun_batch_bench
-// Goals: 300,000 simple rows and 150,000 elevator rows per second.
+// Goals: 500,000 simple rows and 170,000 elevator rows per second, each with
+// its energy block; the peak memory the same for both sizes.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

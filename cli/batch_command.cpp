@@ -306,6 +306,9 @@ private:
             if (name == "name") nameColumn_ = k;
         }
         header_ = cells;
+        for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
+            if (const auto at = columns_.find(column); at != columns_.end()) energyIndex_.emplace_back(at->second, field);
+        }
         for (const auto& [column, field] : kElevatorColumns) {
             const auto at = columns_.find(column.name);
             elevatorIndex_.push_back(at == columns_.end() ? std::nullopt : std::optional<std::size_t>(at->second));
@@ -393,9 +396,7 @@ private:
             const RowCells row(cells, columns_);
             // The energy block's entries, from the row's energy columns.
             EnergyEntries entries;
-            for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
-                if (const auto* cell = row.Find(column)) entries.*field = *cell;
-            }
+            for (const auto& [index, field] : energyIndex_) entries.*field = cells[index];
             std::optional<Error> failure;
             if (elevator_) {
                 ElevatorCells elevatorCells(kElevatorColumns.size(), nullptr);
@@ -441,6 +442,9 @@ private:
         if (!readNote_.empty()) messages.push_back(readNote_);
         // Cells go out as valid UTF-8, whatever they held; the row says so.
         for (std::size_t k = 0; k < cells.size(); ++k) {
+            const bool ascii = std::all_of(cells[k].begin(), cells[k].end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x80u; });
+            if (ascii) continue;
             bool replaced = false;
             cells[k] = ValidUtf8(cells[k], &replaced);
             if (replaced) {
@@ -450,15 +454,29 @@ private:
         }
 
         if (o_.format == "csv") {
-            std::vector<std::string> out = cells;
-            std::vector<std::string> results;
-            if (error.empty()) results = simple ? SimpleResultCells(simple->result) : ElevatorResultCells(elevator->result);
-            results.resize((elevator_ ? kElevatorResultColumns : kSimpleResultColumns).size());
-            out.insert(out.end(), results.begin(), results.end());
-            std::vector<std::string> energyCells;
-            if (error.empty() && energy) energyCells = EnergyResultCells(*energy);
-            energyCells.resize(EnergyResultColumns().size());
-            out.insert(out.end(), energyCells.begin(), energyCells.end());
+            // Straight into the output: the row's cells, then its results.
+            std::string& line = output_.Buffer();
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (k > 0) line += ',';
+                AppendCell(line, cells[k]);
+            }
+            auto put = [&line](const std::string& cell) {
+                line += ',';
+                AppendCell(line, cell);
+            };
+            const std::size_t resultCount = (elevator_ ? kElevatorResultColumns : kSimpleResultColumns).size();
+            if (error.empty()) {
+                for (const std::string& cell : simple ? SimpleResultCells(simple->result) : ElevatorResultCells(elevator->result)) {
+                    put(cell);
+                }
+            } else {
+                line.append(resultCount, ',');
+            }
+            if (error.empty() && energy) {
+                for (const std::string& cell : EnergyResultCells(*energy)) put(cell);
+            } else {
+                line.append(energyResultCount_, ',');
+            }
             if (o_.headroom) {
                 for (const char* entry : HeadroomEntries(elevator_)) {
                     const HeadroomLimit* limit = nullptr;
@@ -467,16 +485,16 @@ private:
                             if (l.entry == entry) limit = &l;
                         }
                     }
-                    out.push_back(error.empty() && limit ? limit->text : "");
-                    out.push_back(error.empty() && limit ? limit->beyond.value_or("") : "");
+                    put(error.empty() && limit ? limit->text : "");
+                    put(error.empty() && limit ? limit->beyond.value_or("") : "");
                 }
             }
-            out.push_back(Joined(messages, " | "));
-            out.push_back(Joined(notes, " | "));
-            out.push_back(Joined(warnings, " | "));
-            out.push_back(error);
-            out.push_back(errorColumn);
-            AppendRow(output_.Buffer(), out);
+            put(messages.empty() ? std::string() : Joined(messages, " | "));
+            put(notes.empty() ? std::string() : Joined(notes, " | "));
+            put(warnings.empty() ? std::string() : Joined(warnings, " | "));
+            put(error);
+            put(errorColumn);
+            line += "\r\n";
         } else {
             nlohmann::json j;
             if (error.empty()) {
@@ -634,6 +652,8 @@ private:
     std::vector<std::pair<std::string, std::size_t>> passThrough_;  // passed-through column → cell index
     std::optional<std::size_t> nameColumn_;
     std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column
+    std::vector<std::pair<std::size_t, std::string EnergyEntries::*>> energyIndex_;  // cell of each energy entry given
+    const std::size_t energyResultCount_ = EnergyResultColumns().size();
     std::optional<ReportNames> reportNames_;
     std::optional<SizingProject> project_;  // the rows kept for --save-project
     bool keepRows_ = true;                  // rows become cases (CSV); a project read is kept as it was

@@ -1,10 +1,14 @@
 #include "cli/batch_output.hpp"
 
+#include <algorithm>
 
 namespace zun::cli {
 
 void AppendCell(std::string& out, const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) {
+    // One pass over the cell (find_first_of looks each byte up in the set).
+    const bool plain = std::none_of(cell.begin(), cell.end(),
+                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
         out += cell;
         return;
     }

@@ -1,5 +1,6 @@
 #include "common/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -113,6 +114,11 @@ std::string PrintableExcerpt(std::string_view text, std::size_t maxCharacters) {
 }
 
 std::string ValidUtf8(std::string_view text, bool* replaced) {
+    // Plain ASCII, the common case, is valid as it is.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80u; })) {
+        if (replaced) *replaced = false;
+        return std::string(text);
+    }
     std::string out;
     out.reserve(text.size());
     bool any = false;

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <limits>
 
 #include "bit_cast.hpp"
@@ -43,6 +45,10 @@ TEST(NumberTextContract, GeneralAndFixedRoundTiesToEven) {
         {0.0001, 15, "0.0001"}, {0.00001, 15, "1e-05"}, {2.5, 1, "2"}, {3.5, 1, "4"}, {0.125, 2, "0.12"},
         {1432.44, 5, "1432.4"}, {-0.0, 5, "-0"}, {6.02214076e23, 5, "6.0221e+23"},
         {std::numeric_limits<double>::infinity(), 15, "inf"},
+        // Written as ties, but held a little below: they round down.
+        {0.15, 1, "0.1"}, {0.35, 1, "0.3"}, {1.45, 2, "1.4"}, {2.675, 3, "2.67"},
+        // Carries through every digit.
+        {9.9999999999999995e7, 15, "100000000"}, {999999.96, 7, "1000000"}, {-9.96e-5, 2, "-0.0001"},
     };
     for (const auto& [value, precision, text] : general) EXPECT_EQ(General(value, precision), text) << text;
     const std::tuple<double, int, const char*> fixed[] = {
@@ -51,6 +57,44 @@ TEST(NumberTextContract, GeneralAndFixedRoundTiesToEven) {
     };
     for (const auto& [value, decimals, text] : fixed) EXPECT_EQ(Fixed(value, decimals), text) << text;
     EXPECT_EQ(Fixed(DBL_MAX, 0).size(), 309u);
+}
+
+// General is printf's %.*g, byte for byte, over values of every kind: random
+// bit patterns, short decimals (the calculations' figures), values next to
+// powers of ten and to the 15-digit boundary.
+TEST(NumberTextContract, GeneralIsPrintfsG) {
+    std::uint64_t state = 0x2545F4914F6CDD1Du;
+    auto next = [&] {
+        state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+        return state;
+    };
+    auto printfG = [](double value, int precision) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+        std::string text = buffer;
+        for (char& c : text) c = c == ',' ? '.' : c;  // whatever the test's locale
+        return text;
+    };
+    int checked = 0;
+    for (int k = 0; k < 200000; ++k) {
+        const std::uint64_t bits = next();
+        const double powers[] = {1e-300, 1e-5, 1e-4, 0.001, 1, 1e14, 1e15, 1e16, 1e300};
+        const double candidates[] = {
+            BitCast<double>(bits),
+            static_cast<double>(bits % 100000000u) / std::pow(10.0, static_cast<double>((bits >> 60) % 9)),
+            std::nextafter(powers[bits % 9], (bits >> 8) % 2 ? 0.0 : 1e308),
+            static_cast<double>(bits % 1000000000000000u) * ((bits >> 62) % 2 ? 1.0 : -1e-7),
+            BitCast<double>(bits >> 12),  // subnormal
+        };
+        for (const double value : candidates) {
+            if (std::isnan(value)) continue;
+            for (const int precision : {15, 5, 1, 17}) {
+                ASSERT_EQ(General(value, precision), printfG(value, precision)) << value << " " << precision;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 3000000);
 }
 
 TEST(NumberTextContract, ReadingRoundsToNearestAndTellsOverflowFromUnderflow) {
