@@ -53,7 +53,6 @@ struct Writer {
         Attribute(out, "width", Coord(r.width));
         Attribute(out, "height", Coord(r.height));
         Paint(out, r.fill, r.stroke, r.strokeWidth);
-        if (r.crisp) Attribute(out, "shape-rendering", "crispEdges");
         out += "/>\n";
     }
     void operator()(const PictureLine& l) const {
@@ -97,12 +96,12 @@ struct Writer {
 
 }  // namespace
 
-std::string SvgText(const Picture& p) {
+std::string SvgText(const Picture& p, const char* fonts) {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\"";
     Attribute(out, "width", Coord(p.width));
     Attribute(out, "height", Coord(p.height));
     Attribute(out, "viewBox", "0 0 " + Coord(p.width) + " " + Coord(p.height));
-    Attribute(out, "font-family", "Liberation Sans, AR PL UMing TW, sans-serif");
+    Attribute(out, "font-family", fonts);
     out += " role=\"img\">\n<title>";
     AppendEscaped(out, p.title);
     out += "</title>\n";

@@ -14,7 +14,6 @@ struct PictureRect {
     std::string fill;
     std::string stroke;  // none when empty
     double strokeWidth = 0;
-    bool crisp = false;  // drawn without smoothing its edges, so that cells side by side show no seam
 };
 
 // A line through its points, or with `pairs` a separate segment for each
@@ -52,8 +51,12 @@ struct Picture {
     std::vector<std::variant<PictureRect, PictureLine, PictureText, PictureCircle>> shapes;
 };
 
+// The fonts a picture's texts ask for, the first found drawing them.
+inline constexpr const char* kPictureFonts = "Liberation Sans, Arial, AR PL UMing TW, sans-serif";
+
 // The picture as a standalone SVG document (UTF-8). Numbers use the point
-// whatever the locale.
-std::string SvgText(const Picture& picture);
+// whatever the locale. A renderer that takes one family only (Qt's) is
+// given it as `fonts`.
+std::string SvgText(const Picture& picture, const char* fonts = kPictureFonts);
 
 }  // namespace zun

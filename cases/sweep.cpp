@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/error.hpp"
+#include "common/number_text.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
@@ -137,14 +138,33 @@ SweepRange ReadSweepRange(const std::string& text, bool elevator) {
     return r;
 }
 
+SweepRange DefaultSweepRange(const std::string& entry, std::optional<double> value, int count) {
+    SweepRange r;
+    r.entry = entry;
+    r.count = count;
+    r.to = 10;
+    if (value && std::isfinite(*value) && *value != 0) {
+        auto round2 = [](double v) {
+            const double scale = std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 1);
+            return std::nearbyint(v / scale) * scale;
+        };
+        const double a = round2(*value * 0.5), b = round2(*value * 1.5);
+        r.from = std::min(a, b);
+        r.to = std::max(a, b);
+        // Held as the texts a user would type: 0.15, not 0.15000000000000002.
+        r.from = ParseDecimal(number_text::General(r.from, 10));
+        r.to = ParseDecimal(number_text::General(r.to, 10));
+    }
+    return r;
+}
+
 std::vector<std::string> SweepValueTexts(const SweepRange& r) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(r.count));
     for (int k = 0; k < r.count; ++k) {
         const double v = k + 1 == r.count ? r.to : r.from + (r.to - r.from) * k / (r.count - 1);
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.10g", v);
-        texts.push_back(FormatNumber(ParseDecimal(buffer)));
+        // Ten significant digits, the point whatever the locale.
+        texts.push_back(FormatNumber(ParseDecimal(number_text::General(v, 10))));
     }
     return texts;
 }

@@ -40,6 +40,11 @@ std::string SweepEntryLabel(const std::string& entry);
 // The entries a kind's sweep may vary.
 std::vector<std::string> SweepEntries(bool elevator);
 
+// The range offered for an entry whose value in the case is `value`: half
+// of it to one and a half times it, rounded to two significant digits
+// (0 to 10 when the case holds none or 0), with `count` values.
+SweepRange DefaultSweepRange(const std::string& entry, std::optional<double> value, int count);
+
 // The value texts: FROM + k × (TO − FROM) ÷ (N − 1), k = 0 … N − 1,
 // rounded to 10 significant digits and written as a user would type them.
 std::vector<std::string> SweepValueTexts(const SweepRange& range);

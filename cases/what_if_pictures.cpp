@@ -179,15 +179,19 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
             statuses.emplace(colours[k], StatusLegend(c.status, c.failed));
         }
     }
+    // Each run of one colour along a row reaches down to the plot's bottom,
+    // drawn from the top row down: the rows drawn later cover the rest, so
+    // no background shows between rows however a viewer smooths their
+    // edges (and where two models meet, the boundary line covers the seam).
     const std::size_t rows = map.cells.size() / nx;
-    for (std::size_t j = 0; j < rows; ++j) {
+    for (std::size_t j = rows; j-- > 0;) {
+        const double top = f.top + f.height - static_cast<double>(j + 1) * ch;
         std::size_t start = 0;
         for (std::size_t i = 1; i <= nx; ++i) {
             if (i < nx && colours[j * nx + i] == colours[j * nx + start]) continue;
-            PictureRect run = Rect(f.left + static_cast<double>(start) * cw, f.top + f.height - static_cast<double>(j + 1) * ch,
-                                   static_cast<double>(i - start) * cw, ch, colours[j * nx + start]);
-            run.crisp = true;
-            p.shapes.push_back(run);
+            const double left = f.left + static_cast<double>(start) * cw;
+            p.shapes.push_back(Rect(left, top, static_cast<double>(i - start) * cw, f.top + f.height - top,
+                                    colours[j * nx + start]));
             start = i;
         }
     }

@@ -307,9 +307,7 @@ void PdfDocument::Drawing(const Picture& p) {
     };
     for (const auto& shape : p.shapes) {
         if (const auto* r = std::get_if<PictureRect>(&shape)) {
-            // Cells side by side overlap a little, so that no viewer shows a seam.
-            const double overlap = r->crisp ? 0.3 : 0;
-            cairo_rectangle(cr, r->x, r->y, r->width + overlap, r->height + overlap);
+            cairo_rectangle(cr, r->x, r->y, r->width, r->height);
             if (!r->fill.empty()) {
                 SetColour(cr, ColourOf(r->fill));
                 cairo_fill_preserve(cr);

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "app/ui/tform1.hpp"
+#include "cases/ui/what_if_window.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
 #include "duty/ui/tform4.hpp"
@@ -21,7 +22,7 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     }
     project_ = std::make_unique<ProjectWindow>(messages, *files, tables);
     forms_.Project = project_.get();
-    form1_ = std::make_unique<TForm1>(forms_, messages, std::move(tables), *files);
+    form1_ = std::make_unique<TForm1>(forms_, messages, tables, *files);
     forms_.Form1 = form1_.get();
     form2_ = std::make_unique<TForm2>(messages);
     forms_.Form2 = form2_.get();
@@ -59,6 +60,15 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
             if (!forms_.Project->MaySetChangesAside()) return;
             forms_.Project->OpenProjectFile(file);
             forms_.Project->ShowBeside(forms_.Form1);
+        });
+    });
+    // "What if…" and "Coverage…" take the main window's entries as they stand.
+    whatIf_ = std::make_unique<WhatIfWindow>(messages, tables);
+    forms_.WhatIf = whatIf_.get();
+    QObject::connect(form1_.get(), &TForm1::whatIfRequested, whatIf_.get(), [this](bool coverage) {
+        Guarded(messages_, [&] {
+            forms_.WhatIf->ShowBeside(forms_.Form1);
+            forms_.WhatIf->ShowCase(forms_.Form1->CurrentCase(), coverage);
         });
     });
     // Closing the program asks for the project's unsaved changes too.

@@ -16,6 +16,7 @@ class TForm3;
 class TForm4;
 class EnergyWindow;
 class ProjectWindow;
+class WhatIfWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
@@ -24,6 +25,7 @@ struct Forms {
     TForm4* Form4 = nullptr;
     EnergyWindow* Energy = nullptr;  // "Energy and payback"
     ProjectWindow* Project = nullptr;
+    WhatIfWindow* WhatIf = nullptr;  // "What if…" and "Coverage…"
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<EnergyWindow> energy_;
     std::unique_ptr<ProjectWindow> project_;
+    std::unique_ptr<WhatIfWindow> whatIf_;
 };
 
 }  // namespace zun::ui

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "app/ui/forms.hpp"
+#include "cases/ui/what_if_window.hpp"
 #include "common/ui/file_names.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
@@ -209,6 +210,19 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     document_.Started();
 }
 
+namespace {
+
+QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    owner->addAction(action);
+    return action;
+}
+
+}  // namespace
+
 void TForm1::BuildReportAction() {
     SaveReportAction = new QAction(QString::fromUtf8(kSaveReportText), this);
     SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
@@ -227,6 +241,11 @@ void TForm1::BuildReportAction() {
     ProjectAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ProjectAction);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
+    WhatIfAction = MakeAction(this, "WhatIfAction", QString::fromUtf8(kWhatIfText), QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(WhatIfAction, &QAction::triggered, this, [this] { emit whatIfRequested(false); });
+    CoverageAction =
+        MakeAction(this, "CoverageAction", QString::fromUtf8(kCoverageText), QKeySequence(Qt::CTRL | Qt::Key_M));
+    connect(CoverageAction, &QAction::triggered, this, [this] { emit whatIfRequested(true); });
     UpdateInProjectAction = new QAction(QStringLiteral("Update in project"), this);
     UpdateInProjectAction->setObjectName(QStringLiteral("UpdateInProjectAction"));
     UpdateInProjectAction->setEnabled(false);
@@ -247,6 +266,8 @@ void TForm1::BuildReportAction() {
         panel->addAction(SaveReportAction);
         panel->addAction(EnergyAction);
         panel->addAction(ProjectAction);
+        panel->addAction(WhatIfAction);
+        panel->addAction(CoverageAction);
         panel->addAction(UpdateInProjectAction);
     }
 }
@@ -293,18 +314,6 @@ void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
     document_.UpdateTitle();
 }
 
-namespace {
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner->addAction(action);
-    return action;
-}
-
-}  // namespace
 
 void TForm1::BuildCaseActions() {
     // Key sequences written out: a platform's standard keys differ (Save as

@@ -74,6 +74,10 @@ public:
     void OpenCase();
     // The project window (Ctrl+J, and the result panels' context menu).
     QAction* ProjectAction;
+    // "What if…" (Ctrl+I) and "Coverage…" (Ctrl+M), in the result panels'
+    // context menu: the entries as they stand, varied.
+    QAction* WhatIfAction;
+    QAction* CoverageAction;
     // Opens a case of a project as if it were a file of its own.
     void OpenSizingCase(const zun::SizingCase& sized);
     // Opens a case file: fills the boxes, choices and steps, shows its tab,
@@ -263,6 +267,8 @@ signals:
     void energyRequested();
     // The user asked for the project window.
     void projectRequested();
+    // The user asked to vary the entries: one ("What if…") or two ("Coverage…").
+    void whatIfRequested(bool coverage);
     // A project (.zunproj, JSON Lines of cases) was dropped or named: the
     // project window opens it.
     void projectFileOpened(const QString& file);

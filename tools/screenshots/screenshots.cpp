@@ -15,6 +15,7 @@
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
 #include "project/ui/project_window.hpp"
+#include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -143,6 +144,15 @@ int main(int argc, char** argv) {
     energy.Entry("co2-per-kwh")->setText(QStringLiteral("400"));
     shoot.Take(&energy, "energy_elevator");
     shoot.Report(f, files, "report_elevator");
+
+    // What if the lift's max. load varies, and its coverage map over speed
+    // and max. load.
+    f.WhatIfAction->trigger();
+    WhatIfWindow& whatIf = *program.forms().WhatIf;
+    shoot.Take(&whatIf, "what_if_elevator");
+    f.CoverageAction->trigger();
+    shoot.Take(&whatIf, "coverage_elevator");
+    whatIf.hide();
 
     // A project of the two worked examples, and its report.
     ProjectWindow& project = *program.forms().Project;

@@ -1,0 +1,282 @@
+#include "cases/ui/what_if_window.hpp"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "cases/case_sizing.hpp"
+#include "cases/coverage_map.hpp"
+#include "cases/what_if_pictures.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "common/ui/guarded_connect.hpp"
+#include "common/ui/look.hpp"
+#include "common/ui/message_sink.hpp"
+
+namespace zun::ui {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Qt's SVG renderer takes one family: the program's own, which its font
+// substitutions map to an installed font.
+constexpr const char* kPictureFont = "Liberation Sans";
+
+std::optional<double> ValueOf(const SizingCase& sized, const std::string& entry) {
+    if (sized.kind() == SizingCase::Kind::Elevator) return EntryValueOf(sized.ElevatorInputs(), entry);
+    return EntryValueOf(sized.SimpleInputs(), entry);
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+}  // namespace
+
+SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
+    renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
+    setMinimumSize(380, 260);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void SvgPicture::SetSvg(const std::string& svg) {
+    svg_ = svg;
+    renderer_->load(QByteArray::fromStdString(svg));
+    update();
+}
+
+void SvgPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (renderer_->isValid()) renderer_->render(&painter, QRectF(rect()));
+}
+
+WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
+    : ZunWindow(QStringLiteral("What if"), QSize(860, 600), kWindow, PixelFont(kArial, 13)),
+      messages_(messages),
+      tables_(std::move(tables)) {
+    setObjectName(QStringLiteral("WhatIfWindow"));
+    SetClosesOnEscape(true);
+    auto* layout = new QVBoxLayout(this);
+    Baseline = new QLabel(this);
+    Baseline->setObjectName(QStringLiteral("Baseline"));
+    Baseline->setWordWrap(true);
+    layout->addWidget(Baseline);
+    Pages = new QTabWidget(this);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    layout->addWidget(Pages, 1);
+
+    // One entry varies.
+    auto* sweepPage = new QWidget;
+    auto* sweepLayout = new QHBoxLayout(sweepPage);
+    auto* sweepSide = new QVBoxLayout;
+    Sweep = AddRange(sweepPage, QStringLiteral("Vary"), 21, kMaxSweepValues);
+    auto* sweepForm = new QFormLayout;
+    sweepForm->addRow(QStringLiteral("&Vary"), Sweep.entry);
+    sweepForm->addRow(QStringLiteral("&From"), Sweep.from);
+    sweepForm->addRow(QStringLiteral("&To"), Sweep.to);
+    sweepForm->addRow(QStringLiteral("&Values"), Sweep.count);
+    sweepSide->addLayout(sweepForm);
+    SweepButton = new QPushButton(QStringLiteral("&Show"), sweepPage);
+    SweepButton->setObjectName(QStringLiteral("SweepButton"));
+    sweepSide->addWidget(SweepButton);
+    SweepTable = new QTableWidget(0, 5, sweepPage);
+    SweepTable->setObjectName(QStringLiteral("SweepTable"));
+    SweepTable->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Model"),
+                                           QStringLiteral("Selection (A)"), QStringLiteral("Share"),
+                                           QStringLiteral("kWh a year")});
+    SweepTable->verticalHeader()->hide();
+    SweepTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    SweepTable->setMinimumWidth(390);
+    sweepSide->addWidget(SweepTable, 1);
+    sweepLayout->addLayout(sweepSide);
+    SweepPicture = new SvgPicture(sweepPage);
+    SweepPicture->setObjectName(QStringLiteral("SweepPicture"));
+    sweepLayout->addWidget(SweepPicture, 1);
+    Pages->addTab(sweepPage, QStringLiteral("What if one entry varies"));
+
+    // Two entries vary: a map.
+    auto* mapPage = new QWidget;
+    auto* mapLayout = new QHBoxLayout(mapPage);
+    auto* mapSide = new QVBoxLayout;
+    MapX = AddRange(mapPage, QStringLiteral("Across"), 60, kMaxMapSide);
+    MapY = AddRange(mapPage, QStringLiteral("Upward"), 60, kMaxMapSide);
+    for (const auto& [range, title] : {std::pair{&MapX, QStringLiteral("Across")}, {&MapY, QStringLiteral("Upward")}}) {
+        auto* form = new QFormLayout;
+        form->addRow(new QLabel(QStringLiteral("<b>%1</b>").arg(title)));
+        form->addRow(QStringLiteral("Entry"), range->entry);
+        form->addRow(QStringLiteral("From"), range->from);
+        form->addRow(QStringLiteral("To"), range->to);
+        form->addRow(QStringLiteral("Values"), range->count);
+        mapSide->addLayout(form);
+    }
+    MapButton = new QPushButton(QStringLiteral("S&how"), mapPage);
+    MapButton->setObjectName(QStringLiteral("MapButton"));
+    mapSide->addWidget(MapButton);
+    MapProgress = new QProgressBar(mapPage);
+    MapProgress->setObjectName(QStringLiteral("MapProgress"));
+    MapProgress->setTextVisible(false);
+    MapProgress->hide();
+    mapSide->addWidget(MapProgress);
+    MapStopButton = new QPushButton(QStringLiteral("Stop"), mapPage);
+    MapStopButton->setObjectName(QStringLiteral("MapStopButton"));
+    MapStopButton->hide();
+    mapSide->addWidget(MapStopButton);
+    mapSide->addStretch(1);
+    mapLayout->addLayout(mapSide);
+    MapPicture = new SvgPicture(mapPage);
+    MapPicture->setObjectName(QStringLiteral("MapPicture"));
+    mapLayout->addWidget(MapPicture, 1);
+    Pages->addTab(mapPage, QStringLiteral("Coverage map"));
+
+    ConnectGuarded(SweepButton, &QPushButton::clicked, this, messages_, &WhatIfWindow::ShowSweep);
+    ConnectGuarded(MapButton, &QPushButton::clicked, this, messages_, &WhatIfWindow::ShowMap);
+    connect(MapStopButton, &QPushButton::clicked, this, &WhatIfWindow::StopMap);
+    // A new entry offers its own range, around the case's value.
+    for (RangeControls* range : {&Sweep, &MapX, &MapY}) {
+        connect(range->entry, &QComboBox::activated, this, [this, range] { OfferRange(*range, range->count->value()); });
+    }
+}
+
+RangeControls WhatIfWindow::AddRange(QWidget* page, const QString& label, int count, int maxCount) {
+    RangeControls r;
+    r.entry = new QComboBox(page);
+    r.entry->setObjectName(label + QStringLiteral("Entry"));
+    r.from = new QLineEdit(page);
+    r.from->setObjectName(label + QStringLiteral("From"));
+    r.to = new QLineEdit(page);
+    r.to->setObjectName(label + QStringLiteral("To"));
+    r.count = new QSpinBox(page);
+    r.count->setObjectName(label + QStringLiteral("Count"));
+    r.count->setRange(2, maxCount);
+    r.count->setValue(count);
+    return r;
+}
+
+void WhatIfWindow::OfferRange(const RangeControls& range, int count) {
+    const std::string entry = range.entry->currentData().toString().toStdString();
+    const SweepRange offered = DefaultSweepRange(entry, ValueOf(case_, entry), count);
+    range.from->setText(Q(FormatNumber(offered.from)));
+    range.to->setText(Q(FormatNumber(offered.to)));
+}
+
+std::string WhatIfWindow::RangeText(const RangeControls& range) const {
+    return range.entry->currentData().toString().toStdString() + ":" + range.from->text().trimmed().toStdString() +
+           ":" + range.to->text().trimmed().toStdString() + ":" + std::to_string(range.count->value());
+}
+
+void WhatIfWindow::ShowCase(const SizingCase& sized, bool coverage) {
+    case_ = sized;
+    const bool elevator = Elevator();
+    // The baseline: the case as the main window sizes it.
+    std::string baseline = elevator ? "The elevator as it stands: " : "The duty as it stands: ";
+    std::optional<std::string> model;
+    std::optional<float> x;
+    std::optional<Error> failure;
+    if (elevator) {
+        const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), {}, tables_, false, false);
+        if (s.result.model) model = s.result.model->name;
+        if (s.result.requirement) x = s.result.requirement->selectionCurrent;
+        failure = s.failure;
+    } else {
+        const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), {}, tables_);
+        if (s.result.model) model = s.result.model->name;
+        x = s.result.selectionCurrent;
+        failure = s.failure;
+    }
+    if (failure) {
+        baseline += ErrorBoxText(failure->text());
+    } else {
+        baseline += model ? *model : std::string("no model");
+        if (x) baseline += ", selection current " + ReadableNumber(*x) + " A";
+    }
+    Baseline->setText(Q(baseline + ". Every value below is this case with the varied entries replaced."));
+
+    const std::vector<std::string> entries = SweepEntries(elevator);
+    for (QComboBox* box : {Sweep.entry, MapX.entry, MapY.entry}) {
+        box->clear();
+        for (const std::string& e : entries) box->addItem(Q(SweepEntryLabel(e)), Q(e));
+    }
+    auto choose = [](QComboBox* box, const char* entry) { box->setCurrentIndex(box->findData(QString::fromUtf8(entry))); };
+    choose(Sweep.entry, elevator ? "max-load" : "current");
+    choose(MapX.entry, elevator ? "speed" : "time");
+    choose(MapY.entry, elevator ? "max-load" : "current");
+    OfferRange(Sweep, Sweep.count->value());
+    OfferRange(MapX, MapX.count->value());
+    OfferRange(MapY, MapY.count->value());
+    Pages->setCurrentIndex(coverage ? 1 : 0);
+    Guarded(messages_, [&] { coverage ? ShowMap() : ShowSweep(); });
+}
+
+void WhatIfWindow::ShowSweep() {
+    const SweepRange range = ReadSweepRange(RangeText(Sweep), Elevator());
+    std::vector<SweepPoint> points;
+    std::optional<VoltageClass> voltage;
+    if (Elevator()) {
+        const ElevatorTexts texts = case_.ElevatorInputs();
+        points = SweepElevator(texts, case_.Energy(), range, tables_);
+        voltage = texts.voltage;
+    } else {
+        const SimpleSelectionInputs in = case_.SimpleInputs();
+        points = SweepSimple(in, case_.Energy(), range, tables_);
+        voltage = in.voltage;
+    }
+    SweepPicture->SetSvg(SvgText(zun::SweepPicture(range, points, voltage, ValueOf(case_, range.entry)), kPictureFont));
+    SweepTable->setRowCount(static_cast<int>(points.size()));
+    for (int row = 0; row < static_cast<int>(points.size()); ++row) {
+        const SweepPoint& p = points[static_cast<std::size_t>(row)];
+        SweepTable->setItem(row, 0, Cell(Q(p.text)));
+        SweepTable->setItem(row, 1, Cell(Q(p.model ? *p.model : p.status)));
+        SweepTable->setItem(row, 2, Cell(p.selectionCurrent ? Q(ReadableNumber(*p.selectionCurrent)) : QString()));
+        SweepTable->setItem(row, 3, Cell(p.sharePercent ? Q(FixedText(*p.sharePercent, 1) + " %") : QString()));
+        SweepTable->setItem(row, 4, Cell(p.kwhPerYear ? Q(ReadableNumber(*p.kwhPerYear)) : QString()));
+    }
+}
+
+void WhatIfWindow::ShowMap() {
+    const auto [x, y] = ReadMapRanges(RangeText(MapX), RangeText(MapY), Elevator());
+    stop_ = false;
+    MapButton->setEnabled(false);
+    MapProgress->setRange(0, x.count * y.count);
+    MapProgress->setValue(0);
+    MapProgress->show();
+    MapStopButton->show();
+    // Told after each row: the bar moves and Stop is heard.
+    const zun::MapProgress progress = [this](std::size_t done, std::size_t) {
+        MapProgress->setValue(static_cast<int>(done));
+        QApplication::processEvents();
+        return !stop_;
+    };
+    struct Restore {
+        WhatIfWindow* w;
+        ~Restore() {
+            w->MapProgress->hide();
+            w->MapStopButton->hide();
+            w->MapButton->setEnabled(true);
+        }
+    } restore{this};
+    const CoverageMap map = Elevator() ? MapElevator(case_.ElevatorInputs(), x, y, tables_, progress)
+                                       : MapSimple(case_.SimpleInputs(), x, y, tables_, progress);
+    const auto xValue = ValueOf(case_, x.entry), yValue = ValueOf(case_, y.entry);
+    std::optional<std::pair<double, double>> point;
+    if (xValue && yValue) point = std::make_pair(*xValue, *yValue);
+    MapPicture->SetSvg(SvgText(CoveragePicture(map, point), kPictureFont));
+}
+
+void WhatIfWindow::StopMap() { stop_ = true; }
+
+}  // namespace zun::ui
