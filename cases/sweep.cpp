@@ -169,6 +169,29 @@ std::vector<std::string> SweepValueTexts(const SweepRange& r) {
     return texts;
 }
 
+std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& tables) {
+    const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+    std::string text = elevator ? "The elevator as it stands: " : "The duty as it stands: ";
+    std::optional<std::string> model;
+    std::optional<float> x;
+    std::optional<Error> failure;
+    if (elevator) {
+        const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), {}, tables, false, false);
+        if (s.result.model) model = s.result.model->name;
+        if (s.result.requirement) x = s.result.requirement->selectionCurrent;
+        failure = s.failure;
+    } else {
+        const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), {}, tables);
+        if (s.result.model) model = s.result.model->name;
+        x = s.result.selectionCurrent;
+        failure = s.failure;
+    }
+    if (failure) return text + ErrorBoxText(failure->text());
+    text += model ? *model : std::string("no model");
+    if (x) text += ", selection current " + ReadableNumber(*x) + " A";
+    return text + ".";
+}
+
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const SweepRange& r,
                                     const TableSource& tables) {
     const TableSource once = TableReadOnce(tables);

@@ -63,6 +63,10 @@ struct SweepPoint {
     std::string errorEntry;  // the entry an error is about, or ""
 };
 
+// What the case gives as it stands, the baseline of a sweep or a map: "The
+// elevator as it stands: ZUN-H01, selection current 9 A." (or its error).
+std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& tables);
+
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
                                     const SweepRange& range, const TableSource& tables);
 std::vector<SweepPoint> SweepElevator(const ElevatorTexts& texts, const EnergyEntries& entries,

@@ -2,8 +2,10 @@
 # SHA-256, so that a changed page, core or table replaces the old cache.
 #   cmake -DAPP_DIR=... -DSOURCE=.../sw.js -P stamp_worker.cmake
 set(all "")
-foreach(name index.html app.css app.js zun_core.js zun_core.wasm bked.txt uPlot.esm.js uPlot.min.css
-    duty_sketch.svg speed_profile.svg)
+# Every file the worker keeps: a change to any module must replace the cache.
+foreach(name index.html app.css app.js page.js texts.js entries.js results.js charts.js files.js project.js
+    storage.js whatif.js map_worker.js zun_core.js zun_core.wasm bked.txt uPlot.esm.js uPlot.min.css
+    duty_sketch.svg speed_profile.svg manifest.webmanifest)
   file(SHA256 ${APP_DIR}/${name} hash)
   string(APPEND all ${hash})
 endforeach()

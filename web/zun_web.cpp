@@ -10,9 +10,12 @@
 
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/coverage_map.hpp"
 #include "cases/json_reader.hpp"
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
+#include "cases/sweep.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
@@ -437,6 +440,93 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
     }
 }
 
+// What the page's "What if" tab offers for a case: its baseline, the entries
+// that may vary with their labels, and (for an `entry` given) a range
+// around the case's value.
+std::string WhatIfOffer(const std::string& caseText, const std::string& entry, int count) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+        Json entries = Json::array();
+        for (const std::string& e : SweepEntries(elevator)) entries.push_back({{"entry", e}, {"label", SweepEntryLabel(e)}});
+        Json out = {{"baseline", WhatIfBaselineText(sized, PageTableSource())}, {"entries", entries}};
+        if (!entry.empty()) {
+            const std::optional<double> value =
+                elevator ? EntryValueOf(sized.ElevatorInputs(), entry) : EntryValueOf(sized.SimpleInputs(), entry);
+            const SweepRange r = DefaultSweepRange(entry, value, count);
+            out["from"] = FormatNumber(r.from);
+            out["to"] = FormatNumber(r.to);
+        }
+        return Text(out);
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
+// The case sized for each value of one entry (ENTRY:FROM:TO:N), as zun-size
+// sweep gives it: a row per value, and the picture.
+std::string SweepCase(const std::string& caseText, const std::string& range) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+        const SweepRange r = ReadSweepRange(range, elevator);
+        std::vector<SweepPoint> points;
+        std::optional<VoltageClass> voltage;
+        std::optional<double> value;
+        if (elevator) {
+            const ElevatorTexts t = sized.ElevatorInputs();
+            points = SweepElevator(t, sized.Energy(), r, PageTableSource());
+            voltage = t.voltage;
+            value = EntryValueOf(t, r.entry);
+        } else {
+            const SimpleSelectionInputs in = sized.SimpleInputs();
+            points = SweepSimple(in, sized.Energy(), r, PageTableSource());
+            voltage = in.voltage;
+            value = EntryValueOf(in, r.entry);
+        }
+        Json rows = Json::array();
+        for (const SweepPoint& p : points) {
+            rows.push_back({{"value", p.text},
+                            {"model", p.model ? *p.model : p.status},
+                            {"selection", p.selectionCurrent ? ReadableNumber(*p.selectionCurrent) : ""},
+                            {"share", p.sharePercent ? FixedText(*p.sharePercent, 1) + " %" : ""},
+                            {"kwh", p.kwhPerYear ? ReadableNumber(*p.kwhPerYear) : ""},
+                            {"failed", p.failed}});
+        }
+        return Text({{"rows", rows}, {"svg", SvgText(SweepPicture(r, points, voltage, value))}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
+// The coverage map of a case over two entries, as zun-size map draws it;
+// `progress(done, total)` is told after each row.
+std::string MapCase(const std::string& caseText, const std::string& x, const std::string& y, emscripten::val progress) {
+    try {
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
+        const auto [rx, ry] = ReadMapRanges(x, y, elevator);
+        const MapProgress told = [&progress](std::size_t done, std::size_t total) {
+            progress(static_cast<double>(done), static_cast<double>(total));
+            return true;
+        };
+        std::optional<std::pair<double, double>> point;
+        CoverageMap map;
+        if (elevator) {
+            const ElevatorTexts t = sized.ElevatorInputs();
+            map = MapElevator(t, rx, ry, PageTableSource(), told);
+            if (const auto a = EntryValueOf(t, rx.entry), b = EntryValueOf(t, ry.entry); a && b) point = {*a, *b};
+        } else {
+            const SimpleSelectionInputs in = sized.SimpleInputs();
+            map = MapSimple(in, rx, ry, PageTableSource(), told);
+            if (const auto a = EntryValueOf(in, rx.entry), b = EntryValueOf(in, ry.entry); a && b) point = {*a, *b};
+        }
+        return Text({{"svg", SvgText(CoveragePicture(map, point))}, {"cells", map.cells.size()}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
 }  // namespace
 }  // namespace zun::web
 
@@ -451,4 +541,7 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("projectText", &zun::web::ProjectText);
     emscripten::function("report", &zun::web::Report);
     emscripten::function("projectReport", &zun::web::ProjectReport);
+    emscripten::function("whatIfOffer", &zun::web::WhatIfOffer);
+    emscripten::function("sweepCase", &zun::web::SweepCase);
+    emscripten::function("mapCase", &zun::web::MapCase);
 }

@@ -182,29 +182,8 @@ std::string WhatIfWindow::RangeText(const RangeControls& range) const {
 void WhatIfWindow::ShowCase(const SizingCase& sized, bool coverage) {
     case_ = sized;
     const bool elevator = Elevator();
-    // The baseline: the case as the main window sizes it.
-    std::string baseline = elevator ? "The elevator as it stands: " : "The duty as it stands: ";
-    std::optional<std::string> model;
-    std::optional<float> x;
-    std::optional<Error> failure;
-    if (elevator) {
-        const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), {}, tables_, false, false);
-        if (s.result.model) model = s.result.model->name;
-        if (s.result.requirement) x = s.result.requirement->selectionCurrent;
-        failure = s.failure;
-    } else {
-        const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), {}, tables_);
-        if (s.result.model) model = s.result.model->name;
-        x = s.result.selectionCurrent;
-        failure = s.failure;
-    }
-    if (failure) {
-        baseline += ErrorBoxText(failure->text());
-    } else {
-        baseline += model ? *model : std::string("no model");
-        if (x) baseline += ", selection current " + ReadableNumber(*x) + " A";
-    }
-    Baseline->setText(Q(baseline + ". Every value below is this case with the varied entries replaced."));
+    Baseline->setText(Q(WhatIfBaselineText(sized, tables_) +
+                        " Every value below is this case with the varied entries replaced."));
 
     const std::vector<std::string> entries = SweepEntries(elevator);
     for (QComboBox* box : {Sweep.entry, MapX.entry, MapY.entry}) {

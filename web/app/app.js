@@ -9,6 +9,7 @@ import { markStale, buildResultLists, calculate } from './results.js';
 import { tooLarge, useTable, saveCase, openFile, printReport } from './files.js';
 import { addToProject, saveProject, renderProject } from './project.js';
 import { keepWork, restoreWork } from './storage.js';
+import { wireWhatIf } from './whatif.js';
 
 function wireTabs() {
   const tabs = $$('[role="tab"]');
@@ -77,6 +78,7 @@ function wire() {
     event.target.value = '';
   });
   wireTabs();
+  wireWhatIf();
   document.addEventListener('keydown', closeOnEscape);
 }
 

@@ -30,6 +30,8 @@ export async function useTable(bytes, name, shipped) {
     return false;
   }
   showMessages([], 'page');
+  // Kept for the map's worker, which loads its own core.
+  state.tableText = text;
   const digest = await sha256(bytes);
   // The shipped table's bytes, whatever the file is called, are the shipped table.
   if (shipped) state.shippedSha256 = digest;

@@ -52,6 +52,8 @@ export function showTab(name) {
     tab.tabIndex = on ? 0 : -1;
     document.getElementById(tab.getAttribute('aria-controls')).hidden = !on;
   }
+  if (name === 'simple' || name === 'elevator') state.lastKind = name;
   renderMessages();
   if (name === 'curves') drawCurves();
+  document.dispatchEvent(new CustomEvent('tabshown', { detail: name }));
 }

@@ -8,6 +8,9 @@
 //   machine and with another process keeping one core busy; the first
 //   click (the browser lays the results out for the first time) and the
 //   slowest (where it collected garbage) are told beside them;
+// - a 200 × 200 coverage map of the worked elevator in its worker, from the
+//   click to the picture (target: under 2 s), with the page's frames meanwhile
+//   (the longest gap between two: the page never freezes);
 // - what is transferred, compressed (gzip -9 and brotli), without the table
 //   (target: at most 600 KB).
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -86,6 +89,45 @@ async function clicks(kind, busy) {
   report(`${kind}${when}: slowest of 200 (garbage collection included)`, sorted[199].toFixed(2), 'ms', '', true);
 }
 for (const kind of ['simple', 'elevator']) await clicks(kind, false);
+
+// The coverage map, five times.
+{
+  await page.evaluate(() => document.querySelector('#tab-elevator').click());
+  await page.evaluate(() => {
+    const root = document.querySelector('[data-kind="elevator"]');
+    const entries = { suspension: '1:1', voltage: '380', 'max-load': '1000', 'car-weight': '1200', speed: '60', 'cable-diameter': '0.4',
+      inertia: '0.05', 'reduction-ratio': '30', 'vfd-voltage': '380', 'source-voltage': '380', t1: '2', t2: '5', t3: '2', t4: '10' };
+    for (const [o, v] of Object.entries(entries)) root.querySelector(`[data-option="${o}"]`).value = v;
+    document.querySelector('#tab-whatif').click();
+    const set = (range, part, value) => { document.querySelector(`[data-range="${range}"] [data-part="${part}"]`).value = value; };
+    for (const [range, entry, from, to] of [['x', 'speed', '30', '150'], ['y', 'max-load', '300', '3000']]) {
+      set(range, 'entry', entry); set(range, 'from', from); set(range, 'to', to); set(range, 'count', '200');
+    }
+  });
+  const times = [], gaps = [];
+  for (let k = 0; k < 5; ++k) {
+    const [time, gap] = await page.evaluate(() => new Promise((resolve) => {
+      document.querySelector('#map-picture').replaceChildren();
+      let last = performance.now(), longest = 0, done = false;
+      const frame = (now) => { longest = Math.max(longest, now - last); last = now; if (!done) requestAnimationFrame(frame); };
+      requestAnimationFrame(frame);
+      const start = performance.now();
+      new MutationObserver((_, observer) => {
+        if (!document.querySelector('#map-picture svg')) return;
+        observer.disconnect();
+        done = true;
+        resolve([performance.now() - start, longest]);
+      }).observe(document.querySelector('#map-picture'), { childList: true });
+      document.querySelector('#map-form button[type="submit"]').click();
+    }));
+    times.push(time);
+    gaps.push(gap);
+  }
+  times.sort((a, b) => a - b);
+  gaps.sort((a, b) => a - b);
+  report('200 × 200 elevator map, click to picture (median of 5)', times[2].toFixed(0), 'ms', '< 2000 ms', times[2] < 2000);
+  report('the longest frame gap meanwhile (median of 5)', gaps[2].toFixed(0), 'ms', '', true);
+}
 const spinner = spawn(process.execPath, ['-e', 'for (;;) {}'], { stdio: 'ignore' });
 for (const kind of ['simple', 'elevator']) await clicks(kind, true);
 spinner.kill();

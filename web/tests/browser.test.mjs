@@ -629,6 +629,83 @@ test('a case saved from the page opens again with the same entries; a bad table 
   }
 });
 
+// What if: the case of the last calculation tab, varied; every row and
+// every picture is zun-size's for the same case, the map drawn in a worker
+// with its progress, and stopped when asked.
+function zunSizeWhatIf(args) {
+  const run = spawnSync(ZUN_SIZE, [...args, '--table', TABLE], { encoding: 'utf8' });
+  return run.stdout;
+}
+
+// What a picture holds: its shapes by kind and its texts in order.
+function pictureParts(svg) {
+  const count = (tag) => (svg.match(new RegExp(`<${tag}[ >]`, 'g')) || []).length;
+  const texts = [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1].replaceAll('&amp;', '&'));
+  return { rects: count('rect'), circles: count('circle'), paths: count('path'), texts };
+}
+
+test('what if: a sweep and a coverage map of the case are zun-size\'s, the map drawn in a worker and stoppable, at 375 and 1280 px', async () => {
+  const lift = ['--suspension', '1:1', '--voltage', '380', '--max-load', '1000', '--car-weight', '1200', '--cable-diameter', '0.4',
+    '--inertia', '0.05', '--reduction-ratio', '30', '--vfd-voltage', '380', '--source-voltage', '380', '--t1', '2', '--t2', '5',
+    '--t3', '2', '--t4', '10'];
+  const sweepSvg = zunSizeWhatIf(['sweep', 'elevator', '--vary', 'speed:30:150:7', '--speed', '60', ...lift, '--svg', '-', '--csv']);
+  const sweepCsv = zunSizeWhatIf(['sweep', 'elevator', '--vary', 'speed:30:150:7', '--speed', '60', ...lift, '--csv']);
+  const models = sweepCsv.trim().split('\r\n').slice(1).map((line) => line.split(',')[1]);
+  const mapSvg = zunSizeWhatIf(['map', 'elevator', '--x', 'speed:30:150:200', '--y', 'max-load:300:3000:200', '--speed', '60',
+    ...lift, '--svg', '-']);
+  for (const screen of SCREENS) {
+    const { page, context, errors } = await open(browser, url, screen);
+    await page.locator('#tab-elevator').click();
+    await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+    await calculate(page, 'elevator');
+    await page.locator('#tab-whatif').click();
+    assert.equal(await page.locator('#whatif-kind').inputValue(), 'elevator');
+    assert.match(await page.locator('#whatif-baseline').textContent(), /^The elevator as it stands: ZUN-H01, selection current 9 A\.$/);
+    // The lift's max. load, offered around its value.
+    assert.equal(await page.locator('[data-range="sweep"] [data-part="entry"]').inputValue(), 'max-load');
+    assert.equal(await page.locator('[data-range="sweep"] [data-part="from"]').inputValue(), '500');
+    await page.locator('[data-range="sweep"] [data-part="entry"]').selectOption('speed');
+    await page.locator('[data-range="sweep"] [data-part="from"]').fill('30');
+    await page.locator('[data-range="sweep"] [data-part="to"]').fill('150');
+    await page.locator('[data-range="sweep"] [data-part="count"]').fill('7');
+    await page.locator('#sweep-form button[type="submit"]').click();
+    const shownModels = await page.locator('#sweep-table tbody tr td:nth-child(2)').allTextContents();
+    assert.deepEqual(shownModels, models);
+    const sweepShown = await page.locator('#sweep-picture svg').evaluate((svg) => svg.outerHTML);
+    assert.deepEqual(pictureParts(sweepShown), pictureParts(sweepSvg.slice(0, sweepSvg.indexOf('</svg>') + 6)));
+
+    // The map in a worker: its progress shows, then the picture, zun-size's.
+    for (const [range, entry, from, to] of [['x', 'speed', '30', '150'], ['y', 'max-load', '300', '3000']]) {
+      await page.locator(`[data-range="${range}"] [data-part="entry"]`).selectOption(entry);
+      await page.locator(`[data-range="${range}"] [data-part="from"]`).fill(from);
+      await page.locator(`[data-range="${range}"] [data-part="to"]`).fill(to);
+      await page.locator(`[data-range="${range}"] [data-part="count"]`).fill('200');
+    }
+    await page.locator('#map-form button[type="submit"]').click();
+    await page.waitForSelector('#map-picture svg', { timeout: 20000 });
+    assert.equal(await page.locator('#map-progress').isHidden(), true);
+    const mapShown = await page.locator('#map-picture svg').evaluate((svg) => svg.outerHTML);
+    assert.deepEqual(pictureParts(mapShown), pictureParts(mapSvg));
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-what-if.png`), fullPage: true });
+
+    // A large map is stopped: the progress goes, the picture before stays.
+    await page.locator('[data-range="x"] [data-part="count"]').fill('1000');
+    await page.locator('[data-range="y"] [data-part="count"]').fill('1000');
+    await page.locator('#map-form button[type="submit"]').click();
+    await page.waitForFunction(() => Number(document.querySelector('#map-progress').value) > 0, null, { timeout: 20000 });
+    await page.locator('#map-stop').click();
+    assert.equal(await page.locator('#map-progress').isHidden(), true);
+    assert.equal(await page.locator('#map-picture svg').evaluate((svg) => svg.outerHTML), mapShown);
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), ['The map was stopped before its last row.']);
+    // A range that cannot be read is named as zun-size names it.
+    await page.locator('[data-range="sweep"] [data-part="to"]').fill('ten');
+    await page.locator('#sweep-form button[type="submit"]').click();
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), ["'ten' is not a valid floating point value."]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 test('once opened, the page works offline and asks no other machine for anything', async () => {
   const { page, context } = await open(browser, url);
   const foreign = [];
