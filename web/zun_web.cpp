@@ -506,8 +506,9 @@ std::string MapCase(const std::string& caseText, const std::string& x, const std
         const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
         const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
         const auto [rx, ry] = ReadMapRanges(x, y, elevator);
-        const MapProgress told = [&progress](std::size_t done, std::size_t total) {
-            progress(static_cast<double>(done), static_cast<double>(total));
+        const bool tell = progress.typeOf().as<std::string>() == "function";
+        const MapProgress told = [&progress, tell](std::size_t done, std::size_t total) {
+            if (tell) progress(static_cast<double>(done), static_cast<double>(total));
             return true;
         };
         std::optional<std::pair<double, double>> point;

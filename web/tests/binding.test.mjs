@@ -60,6 +60,12 @@ test('hostile and damaged hand-overs are answered with their reason', () => {
     ['openProject', ['', 'empty.zun'], /empty\.zun/],
     ['projectText', ['p', '[{"format":"nope"}]', ''], /is not a ZUN case/],
     ['report', [caseOf('simple', { ...SIMPLE_EXAMPLE, current: 'abc' }), '', 0, false, 0], /No report is written for a calculation that ended in an error/],
+    ['whatIfOffer', ['{', 'current', 21], /is damaged at line 1/],
+    ['whatIfOffer', [caseOf('simple', SIMPLE_EXAMPLE), 'speed', 21], /'speed' is not an entry of a simple duty/],
+    ['sweepCase', [caseOf('simple', SIMPLE_EXAMPLE), 'speed:1:2:3'], /'speed' is not an entry that can vary/],
+    ['sweepCase', [caseOf('simple', SIMPLE_EXAMPLE), 'current:1:2:10001'], /N must be a whole number from 2 to 10000/],
+    ['mapCase', [caseOf('elevator', ELEVATOR_EXAMPLE), 'speed:1:2:3', 'speed:1:2:3', () => true], /must differ/],
+    ['mapCase', [caseOf('elevator', ELEVATOR_EXAMPLE), 'speed:1:2:1001', 't4:1:2:3', undefined], /at most 1000 values along a side/],
   ];
   for (const [name, args, reason] of cases) {
     const answer = ask(name, ...args);
@@ -67,6 +73,21 @@ test('hostile and damaged hand-overs are answered with their reason', () => {
   }
   // A failed table keeps the table before.
   assert.equal(ask('sizeCase', caseOf('simple', SIMPLE_EXAMPLE), '').result.model, 'ZUN-H02');
+});
+
+test('what if: the offer, a sweep and a map, each cell the case sized', () => {
+  const offer = ask('whatIfOffer', caseOf('elevator', ELEVATOR_EXAMPLE), 'max-load', 21);
+  assert.equal(offer.baseline, 'The elevator as it stands: ZUN-H01, selection current 9 A.');
+  assert.deepEqual([offer.from, offer.to], ['500', '1500']);
+  assert.equal(offer.entries.find((e) => e.entry === 'speed').label, 'Speed (m/min)');
+  const sweep = ask('sweepCase', caseOf('simple', SIMPLE_EXAMPLE), 'current:10:30:5');
+  assert.deepEqual(sweep.rows.map((r) => r.model), ['ZUN-H01', 'ZUN-H02', 'ZUN-H02', 'ZUN-H03', 'ZUN-H04']);
+  assert.match(sweep.svg, /^<svg xmlns/);
+  const told = [];
+  const map = ask('mapCase', caseOf('elevator', ELEVATOR_EXAMPLE), 'speed:30:150:4', 'max-load:300:3000:3',
+    (done, total) => told.push([done, total]));
+  assert.equal(map.cells, 12);
+  assert.deepEqual(told, [[4, 12], [8, 12], [12, 12]]);
 });
 
 test('the inertia lists and the report blocks', () => {
