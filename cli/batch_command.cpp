@@ -466,14 +466,16 @@ private:
             };
             const std::size_t resultCount = (elevator_ ? kElevatorResultColumns : kSimpleResultColumns).size();
             if (error.empty()) {
-                for (const std::string& cell : simple ? SimpleResultCells(simple->result) : ElevatorResultCells(elevator->result)) {
-                    put(cell);
+                if (simple) {
+                    AppendSimpleResultCells(line, simple->result);
+                } else {
+                    AppendElevatorResultCells(line, elevator->result);
                 }
             } else {
                 line.append(resultCount, ',');
             }
             if (error.empty() && energy) {
-                for (const std::string& cell : EnergyResultCells(*energy)) put(cell);
+                AppendEnergyResultCells(line, *energy);
             } else {
                 line.append(energyResultCount_, ',');
             }
@@ -648,7 +650,7 @@ private:
     bool shown_ = false;
     bool headerSeen_ = false;
     std::vector<std::string> header_;
-    std::map<std::string, std::size_t> columns_;                  // input column → cell index
+    ColumnIndex columns_;                                         // input column → cell index
     std::vector<std::pair<std::string, std::size_t>> passThrough_;  // passed-through column → cell index
     std::optional<std::size_t> nameColumn_;
     std::vector<std::optional<std::size_t>> elevatorIndex_;          // cell of each elevator input column

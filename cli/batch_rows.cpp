@@ -1,5 +1,6 @@
 #include "cli/batch_rows.hpp"
 
+#include "cli/batch_output.hpp"
 #include "cli/cli_support.hpp"
 #include "cli/csv_reader.hpp"
 #include "cases/choices.hpp"
@@ -63,27 +64,39 @@ ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells
     return t;
 }
 
-std::vector<std::string> SimpleResultCells(const SimpleSelectionResult& r) {
-    auto single = [](const std::optional<float>& v) { return v ? FormatSingle(*v) : std::string(); };
-    return {r.dutyText.value_or(""),
-            r.timeIndex ? std::to_string(*r.timeIndex) : "",
-            single(r.permissibleCurrent),
-            single(r.temperatureFactor),
-            single(r.unitCurrent),
-            single(r.selectionCurrent),
-            r.model ? r.model->name : ""};
+void AppendSimpleResultCells(std::string& line, const SimpleSelectionResult& r) {
+    auto single = [&line](const std::optional<float>& v) {
+        line += ',';
+        if (v) line += FormatSingle(*v);
+    };
+    line += ',';
+    AppendCell(line, r.dutyText.value_or(""));
+    line += ',';
+    if (r.timeIndex) line += std::to_string(*r.timeIndex);
+    single(r.permissibleCurrent);
+    single(r.temperatureFactor);
+    single(r.unitCurrent);
+    single(r.selectionCurrent);
+    line += ',';
+    if (r.model) line += r.model->name;
 }
 
-std::vector<std::string> ElevatorResultCells(const ElevatorResult& r) {
+void AppendElevatorResultCells(std::string& line, const ElevatorResult& r) {
     const auto& q = r.requirement;
-    return {r.motorSpeedText.value_or(""),
-            r.torqueText.value_or(""),
-            r.maxTorqueText.value_or(""),
-            q && q->pattern ? PatternText(*q->pattern) : "",
-            q ? std::to_string(q->timeIndex) : "",
-            q ? FormatSingle(q->selectionCurrent) : "",
-            r.model ? r.model->name : "",
-            r.inputs && r.charts ? FormatNumber(ReturnedEnergy(r.currents, *r.inputs)) : ""};
+    for (const auto& text : {r.motorSpeedText, r.torqueText, r.maxTorqueText}) {
+        line += ',';
+        AppendCell(line, text.value_or(""));
+    }
+    line += ',';
+    if (q && q->pattern) AppendCell(line, PatternText(*q->pattern));
+    line += ',';
+    if (q) line += std::to_string(q->timeIndex);
+    line += ',';
+    if (q) line += FormatSingle(q->selectionCurrent);
+    line += ',';
+    if (r.model) line += r.model->name;
+    line += ',';
+    if (r.inputs && r.charts) line += FormatNumber(ReturnedEnergy(r.currents, *r.inputs));
 }
 
 }  // namespace zun::cli

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -77,19 +78,21 @@ bool FlagCell(const std::string& cell, const char* column);
 
 std::optional<VoltageClass> VoltageCell(const std::string& cell);
 
+// Input column → cell index, looked up by any text without a copy.
+using ColumnIndex = std::map<std::string, std::size_t, std::less<>>;
+
 // The optional text of one cell: nothing for an absent column.
 class RowCells {
 public:
-    RowCells(const std::vector<std::string>& cells, const std::map<std::string, std::size_t>& columns)
-        : cells_(cells), columns_(columns) {}
-    const std::string* Find(const std::string& column) const {
+    RowCells(const std::vector<std::string>& cells, const ColumnIndex& columns) : cells_(cells), columns_(columns) {}
+    const std::string* Find(std::string_view column) const {
         const auto at = columns_.find(column);
         return at == columns_.end() || at->second >= cells_.size() ? nullptr : &cells_[at->second];
     }
 
 private:
     const std::vector<std::string>& cells_;
-    const std::map<std::string, std::size_t>& columns_;
+    const ColumnIndex& columns_;
 };
 
 SimpleSelectionInputs SimpleInputs(const RowCells& row);
@@ -99,8 +102,8 @@ using ElevatorCells = std::vector<const std::string*>;
 
 ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells);
 
-std::vector<std::string> SimpleResultCells(const SimpleSelectionResult& r);
-
-std::vector<std::string> ElevatorResultCells(const ElevatorResult& r);
+// The result columns' cells, each appended to a CSV line after a comma.
+void AppendSimpleResultCells(std::string& line, const SimpleSelectionResult& r);
+void AppendElevatorResultCells(std::string& line, const ElevatorResult& r);
 
 }  // namespace zun::cli

@@ -106,18 +106,26 @@ std::vector<std::string> EnergyResultColumns() {
             "heat_kwh_per_year", "heat_average_power"};
 }
 
-std::vector<std::string> EnergyResultCells(const EnergyResult& r) {
-    auto number = [](const std::optional<double>& v) { return v ? FormatNumber(*v) : std::string(); };
-    return {number(r.kwhPerYear),
-            number(r.savingsPerYear),
-            r.paybackNever ? std::string("never") : number(r.paybackYears),
-            number(r.co2KgPerYear),
-            FormatNumber(r.peakPower),
-            FormatNumber(r.averagePower),
-            number(r.maxResistance),
-            number(r.brakingTravelEnergy),
-            number(r.heatKwhPerYear),
-            number(r.heatAverageWatts)};
+void AppendEnergyResultCells(std::string& line, const EnergyResult& r) {
+    // Numbers and "never": nothing that CSV quotes.
+    auto number = [&line](const std::optional<double>& v) {
+        line += ',';
+        if (v) line += FormatNumber(*v);
+    };
+    number(r.kwhPerYear);
+    number(r.savingsPerYear);
+    if (r.paybackNever) {
+        line += ",never";
+    } else {
+        number(r.paybackYears);
+    }
+    number(r.co2KgPerYear);
+    number(r.peakPower);
+    number(r.averagePower);
+    number(r.maxResistance);
+    number(r.brakingTravelEnergy);
+    number(r.heatKwhPerYear);
+    number(r.heatAverageWatts);
 }
 
 }  // namespace zun::cli

@@ -26,6 +26,7 @@ void PrintEnergy(std::ostream& out, const EnergyResult& result, bool elevator);
 
 // The batch's result columns of the block and a row's cells.
 std::vector<std::string> EnergyResultColumns();
-std::vector<std::string> EnergyResultCells(const EnergyResult& result);
+// The energy columns' cells, each appended to a CSV line after a comma.
+void AppendEnergyResultCells(std::string& line, const EnergyResult& result);
 
 }  // namespace zun::cli
