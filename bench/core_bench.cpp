@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "cases/what_if_pictures.hpp"
 #include "cases/headroom.hpp"
 #include "duty/simple_selection.hpp"
+#include "duty/measured_trace.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "energy/energy.hpp"
 #include "common/error.hpp"
@@ -161,6 +163,49 @@ void SimpleMap200(benchmark::State& state) {
     }
 }
 BENCHMARK(SimpleMap200)->Unit(benchmark::kMillisecond);
+
+// A trace of a million samples at 10 ms (a header, two columns), read and
+// condensed; beside it a bare std::from_chars loop over the same two
+// columns. Goal: the trace within twice the bare loop's time.
+const std::string& MillionSampleTrace() {
+    static const std::string text = [] {
+        std::string t = "time [ms],current [A]\n";
+        t.reserve(24'000'000);
+        char line[64];
+        for (int k = 0; k < 1'000'000; ++k) {
+            const double current = (k / 500) % 3 == 0 ? 12.5 + (k % 97) * 0.25 : -(k % 13) * 0.5;
+            const int n = std::snprintf(line, sizeof line, "%d,%.3f\n", k * 10, current);
+            t.append(line, static_cast<std::size_t>(n));
+        }
+        return t;
+    }();
+    return text;
+}
+
+void TraceMillionSamples(benchmark::State& state) {
+    const std::string& text = MillionSampleTrace();
+    for (auto _ : state) benchmark::DoNotOptimize(zun::ReadTraceText(text, {}).summary.ampereSeconds);
+    state.counters["samples/s"] = benchmark::Counter(1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(TraceMillionSamples)->Unit(benchmark::kMillisecond);
+
+void TraceBareFromChars(benchmark::State& state) {
+    const std::string& text = MillionSampleTrace();
+    for (auto _ : state) {
+        double sum = 0;
+        const char* p = text.data() + text.find('\n') + 1;
+        const char* end = text.data() + text.size();
+        while (p < end) {
+            double t = 0, i = 0;
+            p = std::from_chars(p, end, t).ptr + 1;
+            p = std::from_chars(p, end, i).ptr + 1;
+            sum += t + i;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["samples/s"] = benchmark::Counter(1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(TraceBareFromChars)->Unit(benchmark::kMillisecond);
 
 // A project read from text: unknown keys in the tens and hundreds of
 // thousands (the time per key stays flat: 320k keys take about 8 times as

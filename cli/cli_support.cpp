@@ -161,6 +161,7 @@ int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     AddCaseCommand(app, streams, status);
     AddSweepCommand(app, streams, status);
     AddMapCommand(app, streams, status);
+    AddTraceCommand(app, streams, status);
     if (const auto option = EmptyInlineValue(argc, argv)) {
         err << "zun-size: " << PrintableText(*option) << " is given an empty value\n";
         err << "Run 'zun-size --help' for the usage.\n";

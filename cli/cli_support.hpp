@@ -106,6 +106,7 @@ ElevatorTexts ElevatorTextsOf(const ElevatorEntryOptions& options);
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status);
 void AddSweepCommand(CLI::App& app, Streams streams, int& status);
 void AddMapCommand(CLI::App& app, Streams streams, int& status);
+void AddTraceCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);

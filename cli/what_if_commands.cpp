@@ -302,7 +302,9 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
     const SimpleEntryHandles h = AddSimpleEntryOptions(s, simple->first, false);
     AddOutputOptions(s, simple->second);
     s->callback([simple, streams, &status, h]() {
-        const auto& [o, out] = *simple;
+        // Named apart: a lambda may not capture a structured binding in clang 14.
+        const auto& o = simple->first;
+        const auto& out = simple->second;
         status = RunWhatIf(
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, false)}; },
             GivenSimple(o, h),
@@ -319,7 +321,8 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
     AddElevatorEntryOptions(e, elevator->first, false);
     AddOutputOptions(e, elevator->second);
     e->callback([elevator, streams, &status, e]() {
-        const auto& [o, out] = *elevator;
+        const auto& o = elevator->first;
+        const auto& out = elevator->second;
         status = RunWhatIf(
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, true)}; },
             GivenElevator(e),
@@ -341,7 +344,9 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
     const SimpleEntryHandles h = AddSimpleEntryOptions(s, simple->first, false);
     AddMapOptions(s, simple->second);
     s->callback([simple, streams, &status, h]() {
-        const auto& [o, out] = *simple;
+        // Named apart: a lambda may not capture a structured binding in clang 14.
+        const auto& o = simple->first;
+        const auto& out = simple->second;
         status = RunWhatIf(
             "map", "--x/--y",
             [&] {
@@ -362,7 +367,8 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
     AddElevatorEntryOptions(e, elevator->first, false);
     AddMapOptions(e, elevator->second);
     e->callback([elevator, streams, &status, e]() {
-        const auto& [o, out] = *elevator;
+        const auto& o = elevator->first;
+        const auto& out = elevator->second;
         status = RunWhatIf(
             "map", "--x/--y",
             [&] {

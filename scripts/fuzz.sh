@@ -5,13 +5,13 @@
 # and names the input that reproduces it; run that input again with
 #   build-fuzz/bin/zun_fuzz_NAME FILE
 #
-#   scripts/fuzz.sh [SECONDS] [NAME ...]     NAME: table parse calc cli batch case
+#   scripts/fuzz.sh [SECONDS] [NAME ...]     NAME: table parse calc cli batch case trace
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(table parse calc cli batch case)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(table parse calc cli batch case trace)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUN_FUZZ=ON \
   -DZUN_BUILD_GUI=OFF -DZUN_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null

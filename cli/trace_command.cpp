@@ -1,0 +1,116 @@
+// zun-size trace: a measured trace of braking current, condensed into a
+// simple duty and sized.
+#include <ostream>
+
+#include "cases/case_sizing.hpp"
+#include "cases/result_json.hpp"
+#include "cases/trace_sizing.hpp"
+#include "cli/cli_support.hpp"
+#include "cli/energy_output.hpp"
+#include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "duty/measured_trace.hpp"
+
+namespace zun::cli {
+namespace {
+
+struct TraceCommandOptions {
+    std::string file;
+    std::string voltage;
+    std::string condition;
+    std::string temperature;
+    std::string table;
+    std::optional<double> period;
+    std::size_t skipLines = 0;
+    std::string timeColumn = "1";
+    std::string timeUnit;
+    std::string currentColumn = "2";
+    std::string powerColumn;
+    std::optional<double> busVoltage;
+    std::string brakingSign = "positive";
+    EnergyEntries energy;
+    bool json = false;
+};
+
+void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
+    const TraceSummary& s = t.summary;
+    auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 22) << value << "\n"; };
+    out << "Measured trace " << PrintableText(file) << "\n";
+    const std::string value = t.layout.names[t.layout.valueIndex];
+    line("Columns", "time '" + PrintableText(t.layout.names[t.layout.timeIndex]) + "', " +
+                        (t.layout.power ? "power '" : "current '") + PrintableText(value) + "'" +
+                        (t.layout.separator == ',' ? "" : t.layout.separator == ';' ? ", separated by ';'" : ", separated by tabs"));
+    line("Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
+                        ReadableNumber(s.medianStep) + " s)");
+    line("Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s, " +
+                             ReadableNumber(s.ampereSeconds) + " A·s");
+    line("Peak current P", FormatNumber(s.peakCurrent) + " A");
+    line("Working time t", s.timeText + " s (S ÷ P to 0.1 s)");
+    line("Period T", s.periodText + " s");
+    line("Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount));
+}
+
+int RunTrace(const TraceCommandOptions& o, Streams s) {
+    TraceOptions options;
+    options.skipLines = o.skipLines;
+    options.timeColumn = o.timeColumn;
+    if (o.timeUnit == "s") options.timeUnit = TimeUnit::Seconds;
+    if (o.timeUnit == "ms") options.timeUnit = TimeUnit::Milliseconds;
+    if (o.timeUnit == "us") options.timeUnit = TimeUnit::Microseconds;
+    options.currentColumn = o.currentColumn;
+    if (!o.powerColumn.empty()) options.powerColumn = o.powerColumn;
+    options.busVoltage = o.busVoltage;
+    options.brakingNegative = o.brakingSign == "negative";
+    options.period = o.period;
+    MeasuredTrace trace;
+    try {
+        trace = ReadTraceFile(o.file, options);
+    } catch (const Error& e) {
+        return ReportFailure(s.err, e);
+    }
+    for (const std::string& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w) << "\n";
+    SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
+    if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
+    if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
+    const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
+    const SimpleSizing sized = SizeSimpleCase(in, o.energy, tables, true);
+    if (o.json && !sized.failure) {
+        for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+        nlohmann::json j = SizingJson(sized);
+        j["trace"] = TraceJson(trace.summary);
+        s.out << JsonLine(j) << "\n";
+        return kExitOk;
+    }
+    if (!o.json) PrintTrace(s.out, trace, o.file);
+    return ShowSimple(in, sized, {.json = o.json}, s);
+}
+
+}  // namespace
+
+void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
+    auto o = std::make_shared<TraceCommandOptions>();
+    CLI::App* sub = app.add_subcommand("trace", "A measured trace of braking current, condensed into a duty and sized");
+    sub->add_option("file", o->file, "The trace: a text file of times and currents (or powers)")->required();
+    sub->add_option("--voltage", o->voltage, "Voltage class")->transform(VoltageOption());
+    sub->add_option("--condition", o->condition, "dc: the DC-bus current; ac: the unit's output current")
+        ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
+    sub->add_option("--temperature", o->temperature, "Ambient temperature (℃)")->required();
+    sub->add_option("--period", o->period, "Period T (s): the length of the worst window (default: the whole trace)");
+    sub->add_option("--skip-lines", o->skipLines, "Information lines before the header to skip");
+    sub->add_option("--time-column", o->timeColumn, "The time's column: its header's name or its number from 1")
+        ->capture_default_str();
+    sub->add_option("--time-unit", o->timeUnit, "s, ms or us (default: from the header's [ms] or [us], else s)")
+        ->check(CLI::IsMember({"s", "ms", "us"}));
+    sub->add_option("--current-column", o->currentColumn, "The braking current's column (A)")->capture_default_str();
+    sub->add_option("--power-column", o->powerColumn, "A braking power's column (W, or kW when its header says [kW]) instead");
+    sub->add_option("--bus-voltage", o->busVoltage, "The DC-bus voltage (V) a power is divided by");
+    sub->add_option("--braking-sign", o->brakingSign, "Which sign is braking: positive (default) or negative")
+        ->check(CLI::IsMember({"positive", "negative"}));
+    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+        ->check(NonEmptyPath());
+    AddEnergyOptions(sub, o->energy, false);
+    sub->add_flag("--json", o->json, "Write one JSON object: the trace's figures and the duty's result");
+    sub->callback([o, streams, &status]() { status = RunTrace(*o, streams); });
+}
+
+}  // namespace zun::cli

@@ -1,0 +1,483 @@
+#include "duty/measured_trace.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "common/error.hpp"
+#include "common/file_open.hpp"
+#include "common/number_text.hpp"
+#include "common/numerics.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
+
+namespace zun {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// The fields of a line; a field in double quotes may hold the separator,
+// and "" within it is one quote.
+std::vector<std::string> Fields(std::string_view line, char separator) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (c == '"') {
+            if (quoted && k + 1 < line.size() && line[k + 1] == '"') {
+                fields.back() += '"';
+                ++k;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == separator && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    for (std::string& f : fields) f = std::string(Trim(f));
+    return fields;
+}
+
+char SeparatorOf(std::string_view line) {
+    std::array<std::size_t, 3> counts{};
+    constexpr std::array<char, 3> kSeparators{',', ';', '\t'};
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        for (std::size_t k = 0; k < kSeparators.size(); ++k) counts[k] += c == kSeparators[k];
+    }
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < counts.size(); ++k) {
+        if (counts[k] > counts[best]) best = k;
+    }
+    return kSeparators[best];
+}
+
+// A number of a trace's cell: the decimal grammar, a ',' for the point
+// where the separator is ';' or a tab. Only a cell that needs it is copied.
+std::optional<double> NumberOf(std::string_view text, bool decimalComma) {
+    text = Trim(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = Trim(text.substr(1, text.size() - 2));
+    if (text.empty() || text.size() > 64) return std::nullopt;
+    std::array<char, 64> buffer;  // filled only where it is read
+    if (decimalComma && text.find(',') != std::string_view::npos) {
+        for (std::size_t k = 0; k < text.size(); ++k) buffer[k] = text[k] == ',' ? '.' : text[k];
+        text = std::string_view(buffer.data(), text.size());
+    }
+    if (!IsDecimalText(text)) return std::nullopt;
+    const double value = number_text::ReadDouble(text);
+    if (!std::isfinite(value)) return std::nullopt;  // beyond double precision
+    return value;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return out;
+}
+
+std::optional<TimeUnit> UnitOfHeader(std::string_view name) {
+    const std::string n = Lowered(Trim(name));
+    if (EndsWith(n, "[ms]") || EndsWith(n, "(ms)")) return TimeUnit::Milliseconds;
+    if (EndsWith(n, "[us]") || EndsWith(n, "(us)") || EndsWith(n, "[µs]") || EndsWith(n, "(µs)")) {
+        return TimeUnit::Microseconds;
+    }
+    return std::nullopt;
+}
+
+double Scale(TimeUnit unit) {
+    return unit == TimeUnit::Milliseconds ? 1e-3 : unit == TimeUnit::Microseconds ? 1e-6 : 1.0;
+}
+
+std::string SecondsText(double seconds) { return ReadableNumber(seconds) + " s"; }
+
+}  // namespace
+
+TraceParser::TraceParser(const TraceOptions& options) : options_(options) {}
+
+void TraceParser::Feed(std::string_view text) {
+    // A UTF-8 byte-order mark before the first line is not part of it.
+    if (line_ == 0 && pending_.empty() && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) {
+            pending_.append(text);
+            // A line never runs on past a sane length.
+            if (pending_.size() > 1 << 20) {
+                throw Error("Line " + std::to_string(line_ + 1) + " runs on for more than 1 MiB: this is not a trace");
+            }
+            return;
+        }
+        if (pending_.empty()) {
+            Line(text.substr(0, end));
+        } else {
+            pending_.append(text.substr(0, end));
+            Line(pending_);
+            pending_.clear();
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+void TraceParser::Finish() {
+    if (!pending_.empty()) {
+        const std::string last = std::move(pending_);
+        pending_.clear();
+        Line(last);
+    }
+    if (samples_.size() < 2) {
+        throw Error("The trace holds " + std::to_string(samples_.size()) +
+                    (samples_.size() == 1 ? " sample" : " samples") + ": it needs at least two");
+    }
+}
+
+void TraceParser::Line(std::string_view line) {
+    ++line_;
+    if (line_ <= options_.skipLines) return;
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == '#') return;
+    if (!started_) {
+        started_ = true;
+        FirstLine(trimmed);
+        if (layout_.header) return;
+    }
+    Sample(trimmed);
+}
+
+void TraceParser::FirstLine(std::string_view line) {
+    layout_.separator = SeparatorOf(line);
+    const bool decimalComma = layout_.separator != ',';
+    const std::vector<std::string> fields = Fields(line, layout_.separator);
+    layout_.header = std::any_of(fields.begin(), fields.end(),
+                                 [&](const std::string& f) { return !NumberOf(f, decimalComma); });
+    if (layout_.header) {
+        layout_.names = fields;
+    } else {
+        for (std::size_t k = 0; k < fields.size(); ++k) layout_.names.push_back(std::to_string(k + 1));
+    }
+    // A column by its header's name (any case), or by its number from 1.
+    auto column = [&](const std::string& given, const char* option) -> std::size_t {
+        const std::string wanted = Lowered(Trim(given));
+        for (std::size_t k = 0; layout_.header && k < fields.size(); ++k) {
+            if (Lowered(fields[k]) == wanted) return k;
+        }
+        const bool number = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (number && wanted.size() < 6) {
+            const std::size_t k = std::stoul(wanted);
+            if (k >= 1 && k <= fields.size()) return k - 1;
+        }
+        std::string names;
+        for (const std::string& n : layout_.names) names += (names.empty() ? "" : ", ") + PrintableExcerpt(n, 40);
+        throw Error(std::string(option) + " '" + PrintableExcerpt(given, 40) + "' is not a column of the trace (line " +
+                        std::to_string(line_) + " has " + names + ")",
+                    option + 2);
+    };
+    layout_.timeIndex = column(options_.timeColumn, "--time-column");
+    layout_.power = options_.powerColumn.has_value();
+    layout_.valueIndex = layout_.power ? column(*options_.powerColumn, "--power-column")
+                                       : column(options_.currentColumn, "--current-column");
+    if (layout_.valueIndex == layout_.timeIndex) {
+        throw Error("The time and the " + std::string(layout_.power ? "power" : "current") +
+                    " are the same column of the trace");
+    }
+    const std::optional<TimeUnit> headerUnit =
+        layout_.header ? UnitOfHeader(fields[layout_.timeIndex]) : std::nullopt;
+    layout_.timeUnit = options_.timeUnit.value_or(headerUnit.value_or(TimeUnit::Seconds));
+    if (layout_.power) {
+        layout_.kilowatts = layout_.header && (EndsWith(Lowered(fields[layout_.valueIndex]), "[kw]") ||
+                                               EndsWith(Lowered(fields[layout_.valueIndex]), "(kw)"));
+        if (!options_.busVoltage || !(*options_.busVoltage > 0) || !std::isfinite(*options_.busVoltage)) {
+            throw Error("A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)",
+                        "bus-voltage");
+        }
+    }
+}
+
+void TraceParser::Sample(std::string_view line) {
+    const bool decimalComma = layout_.separator != ',';
+    // The two cells this trace needs, found in one pass (quotes respected).
+    std::string_view cells[2];
+    const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
+    std::size_t field = 0, start = 0;
+    bool quoted = false;
+    for (std::size_t k = 0; k <= line.size(); ++k) {
+        if (k < line.size() && line[k] == '"') quoted = !quoted;
+        if (k == line.size() || (line[k] == layout_.separator && !quoted)) {
+            for (int w = 0; w < 2; ++w) {
+                if (wanted[w] == field) cells[w] = line.substr(start, k - start);
+            }
+            ++field;
+            start = k + 1;
+        }
+    }
+    auto bad = [&](int w, const std::string& why) {
+        const std::size_t index = wanted[w];
+        throw Error("Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
+                    w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
+    };
+    double values[2];
+    for (int w = 0; w < 2; ++w) {
+        if (wanted[w] >= field) bad(w, "the line has no such cell");
+        const std::optional<double> v = NumberOf(cells[w], decimalComma);
+        if (!v) bad(w, "'" + PrintableExcerpt(std::string(cells[w]), 40) + "' is not a number");
+        values[w] = *v;
+    }
+    const double time = values[0] * Scale(layout_.timeUnit);
+    if (!samples_.empty() && !(time > lastTime_)) {
+        bad(0, "the time " + SecondsText(time) + " does not rise above the one before (" + SecondsText(lastTime_) + ")");
+    }
+    if (samples_.size() == kMaxTraceSamples) {
+        throw Error("The trace holds more than " + std::to_string(kMaxTraceSamples) +
+                    " samples, more than ZUN_ST reads: cut it or sample it more coarsely");
+    }
+    double value = values[1];
+    if (layout_.power) value = value * (layout_.kilowatts ? 1000.0 : 1.0) / *options_.busVoltage;
+    const double braking = options_.brakingNegative ? (value < 0 ? -value : 0.0) : (value > 0 ? value : 0.0);
+    if (samples_.empty() || line_ != lastLine_ + 1) lineMarks_.emplace_back(samples_.size(), line_);
+    samples_.push_back({time, braking});
+    lastTime_ = time;
+    lastLine_ = line_;
+}
+
+std::size_t TraceParser::LineOfSample(std::size_t index) const {
+    auto at = std::upper_bound(lineMarks_.begin(), lineMarks_.end(), index,
+                               [](std::size_t i, const std::pair<std::size_t, std::size_t>& m) { return i < m.first; });
+    if (at == lineMarks_.begin()) return 0;
+    --at;
+    return at->second + (index - at->first);
+}
+
+namespace {
+
+// The median of the steps between samples, found exactly in a few passes
+// without a copy: the steps are positive doubles, which order as their
+// bits do; each pass narrows the bits by 16.
+double MedianStep(const std::deque<TraceSample>& s) {
+    const std::size_t n = s.size() - 1;
+    const std::size_t k = (n - 1) / 2;  // the lower median, from 0
+    // Each step's bits, in order (the deque walked, not indexed).
+    auto forEachStep = [&s](auto&& use) {
+        auto previous = s.begin();
+        for (auto at = std::next(previous); at != s.end(); ++at, ++previous) {
+            const double step = at->time - previous->time;
+            std::uint64_t b;
+            std::memcpy(&b, &step, sizeof b);
+            use(b);
+        }
+    };
+    std::uint64_t prefix = 0;
+    std::size_t below = 0;  // steps known to lie below the prefix's range
+    std::vector<std::size_t> counts(1 << 16);
+    for (int shift = 48; shift >= 0; shift -= 16) {
+        std::fill(counts.begin(), counts.end(), 0);
+        if (shift == 48) {
+            forEachStep([&](std::uint64_t b) { ++counts[b >> 48]; });
+        } else {
+            const std::uint64_t high = prefix >> (shift + 16);
+            forEachStep([&](std::uint64_t b) {
+                if ((b >> (shift + 16)) == high) ++counts[(b >> shift) & 0xFFFF];
+            });
+        }
+        std::size_t seen = below;
+        std::size_t digit = 0;
+        for (; digit < counts.size(); ++digit) {
+            if (seen + counts[digit] > k) break;
+            seen += counts[digit];
+        }
+        below = seen;
+        prefix |= static_cast<std::uint64_t>(digit) << shift;
+    }
+    double median;
+    std::memcpy(&median, &prefix, sizeof median);
+    return median;
+}
+
+}  // namespace
+
+TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<double> period,
+                           const std::function<std::size_t(std::size_t)>& lineOfSample) {
+    TraceSummary r;
+    const std::size_t n = s.size();
+    if (n < 2) throw Error("The trace holds " + std::to_string(n) + " samples: it needs at least two");
+    r.samples = n;
+    r.duration = s.back().time - s.front().time;
+    const double T = period.value_or(r.duration);
+    if (!(T > 0) || !(T <= r.duration)) {
+        throw Error("The period " + SecondsText(T) + " must lie above 0 and within the trace's " +
+                        SecondsText(r.duration),
+                    "period");
+    }
+    r.period = T;
+    // The peak, and the gaps against the median step.
+    double peak = 0;
+    for (const TraceSample& x : s) peak = std::max(peak, x.braking);
+    r.medianStep = MedianStep(s);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double step = s[i + 1].time - s[i].time;
+        if (!(step > 10 * r.medianStep)) continue;
+        ++r.gapCount;
+        if (r.gaps.size() < kMaxListedGaps) {
+            const std::size_t line = lineOfSample ? lineOfSample(i) : 0;
+            r.gaps.push_back({line, s[i].time, step});
+            r.warnings.push_back("A gap at line " + std::to_string(line) + ": " + SecondsText(step) + " from " +
+                                 SecondsText(s[i].time) + ", more than ten times the median step of " +
+                                 SecondsText(r.medianStep) + "; its current is held throughout");
+        }
+    }
+    if (r.gapCount > r.gaps.size()) {
+        r.warnings.push_back(std::to_string(r.gapCount - r.gaps.size()) + " more gaps are not listed");
+    }
+    if (!(peak > 0)) throw Error(kNoBrakingText);
+    r.peakCurrent = Store(peak);
+
+    // The worst window: each window that starts at a sample time, then
+    // each that ends at one, the charge of the whole steps inside it kept
+    // as a running sum with its rounding error (Neumaier), plus the part
+    // of the step it cuts.
+    struct Sum {
+        double sum = 0, error = 0;
+        void Add(double v) {
+            const double t = sum + v;
+            error += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+            sum = t;
+        }
+        double Value() const { return sum + error; }
+    };
+    const double first = s.front().time, last = s.back().time;
+    double best = -1;
+    // Starts at s[i]: whole steps i … k−1, then part of step k up to s[i] + T.
+    {
+        Sum whole;
+        std::size_t k = 0;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            double end = s[i].time + T;
+            // The whole trace's window, T = D, may land a hair beyond the
+            // end by rounding; it is still the window from the first sample.
+            if (end > last) {
+                if (i > 0) break;
+                end = last;
+            }
+            while (k + 1 < n && s[k + 1].time <= end) {
+                whole.Add(s[k].braking * (s[k + 1].time - s[k].time));
+                ++k;
+            }
+            const double charge = whole.Value() + (k + 1 < n ? s[k].braking * (end - s[k].time) : 0.0);
+            if (charge > best) {
+                best = charge;
+                r.windowStart = s[i].time;
+                r.windowEnd = end;
+            }
+            // The next window starts at s[i + 1]: step i leaves the sum
+            // (taken in first when the window ended within it).
+            if (k == i) {
+                whole.Add(s[k].braking * (s[k + 1].time - s[k].time));
+                ++k;
+            }
+            whole.Add(-s[i].braking * (s[i + 1].time - s[i].time));
+        }
+    }
+    // Ends at s[j]: part of step k from s[j] − T, then whole steps k+1 … j−1.
+    {
+        Sum whole;
+        std::size_t k = 0;
+        for (std::size_t j = 1; j < n; ++j) {
+            whole.Add(s[j - 1].braking * (s[j].time - s[j - 1].time));
+            double start = s[j].time - T;
+            if (start < first) {
+                if (j + 1 < n) continue;
+                start = first;  // the window to the last sample, a hair before the first by rounding
+            }
+            // Below j: at times so large that T is below their precision,
+            // s[j] − T is s[j] itself.
+            while (k + 1 < j && s[k + 1].time <= start) {
+                whole.Add(-s[k].braking * (s[k + 1].time - s[k].time));
+                ++k;
+            }
+            // Whole steps are now k … j−1; the window starts inside step k.
+            const double charge = whole.Value() - s[k].braking * (start - s[k].time);
+            if (charge > best) {
+                best = charge;
+                r.windowStart = start;
+                r.windowEnd = s[j].time;
+            }
+        }
+    }
+    r.ampereSeconds = Checked(std::max(best, 0.0));
+    r.workingTime = std::min(RoundTo(Div(r.ampereSeconds, r.peakCurrent), 1), T);
+    r.timeText = FormatNumber(r.workingTime);
+    r.periodText = FormatNumber(T);
+    r.currentText = FormatNumber(r.peakCurrent);
+    return r;
+}
+
+namespace {
+
+// The samples read, condensed.
+MeasuredTrace Finished(TraceParser& parser, const TraceOptions& options) {
+    parser.Finish();
+    MeasuredTrace t;
+    t.layout = parser.layout();
+    t.samples = std::move(parser.samples());
+    t.summary = CondenseTrace(t.samples, options.period, [&](std::size_t i) { return parser.LineOfSample(i); });
+    return t;
+}
+
+}  // namespace
+
+MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options) {
+    TraceParser parser(options);
+    parser.Feed(text);
+    return Finished(parser, options);
+}
+
+MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
+    InputFile in = OpenInputFile(file, "The trace");
+    struct stat st{};
+    std::uintmax_t size = 0;
+    if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode)) {
+        size = static_cast<std::uintmax_t>(st.st_size);
+        if (size > kMaxTraceFileBytes) {
+            throw Error("The trace \"" + PrintableText(file.string()) + "\" is " + std::to_string(size) +
+                        " bytes, more than the " + std::to_string(kMaxTraceFileBytes) +
+                        " bytes (1 GiB) ZUN_ST reads: cut it");
+        }
+    }
+    TraceParser parser(options);
+    std::vector<char> chunk(1 << 20);
+    std::uintmax_t read = 0;
+    for (;;) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in.get());
+        read += got;
+        if (read > kMaxTraceFileBytes) {
+            throw Error("The trace \"" + PrintableText(file.string()) + "\" runs on past " +
+                        std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
+        }
+        parser.Feed(std::string_view(chunk.data(), got));
+        if (progress && !progress(read, size)) throw Error("The reading was cancelled");
+        if (got < chunk.size()) {
+            if (std::ferror(in.get())) {
+                throw Error("The trace \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
+            }
+            break;
+        }
+    }
+    return Finished(parser, options);
+}
+
+}  // namespace zun

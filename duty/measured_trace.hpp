@@ -1,0 +1,143 @@
+#pragma once
+// A measured trace: a drive's or a logger's braking current over time, read
+// from a text file and condensed into the simple duty's working time, period
+// and current, as the working-condition steps are condensed.
+//
+// Reading: lines starting with '#' and blank lines are skipped, and the
+// first `skipLines` lines before the header. The separator is ',', ';' or a
+// tab, whichever the first line read holds most of outside quotes; with ';'
+// or a tab a ',' inside a number is its decimal comma. That line is a header
+// when any of its fields is not a number. Each sample's braking current b is
+// its value with the braking sign, 0 with the other; b holds from its time
+// to the next sample's, and the last sample closes the trace.
+//
+// Condensing: the period T (the whole duration D unless given; 0 < T ≤ D);
+// the worst window, the window of length T with the most charge S = ∫ b dt
+// (it starts or ends at a sample time); the peak P, the largest b, stored in
+// single precision; the working time t = S ÷ P to one decimal place, at most
+// T. A step longer than 10 × the median step is a gap: said, and held.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zun {
+
+inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
+inline constexpr std::size_t kMaxTraceSamples = 20'000'000;
+inline constexpr std::size_t kMaxListedGaps = 10;
+inline constexpr const char* kNoBrakingText = "The trace holds no braking current";
+
+enum class TimeUnit { Seconds, Milliseconds, Microseconds };
+
+struct TraceOptions {
+    std::size_t skipLines = 0;
+    std::string timeColumn = "1";               // a header's name, or a column's number from 1
+    std::optional<TimeUnit> timeUnit;           // else from the time column's header, else seconds
+    std::string currentColumn = "2";            // amperes
+    std::optional<std::string> powerColumn;     // watts (kW when its header says so), instead of the current
+    std::optional<double> busVoltage;           // V, dividing the power
+    bool brakingNegative = false;               // which sign is braking
+    std::optional<double> period;               // s; the whole trace without it
+};
+
+struct TraceSample {
+    double time;     // s
+    double braking;  // A, never negative
+};
+
+struct TraceGap {
+    std::size_t line;  // the line of the sample that starts it
+    double start;      // s
+    double length;     // s
+};
+
+// What reading found: the separator, the header, the columns used.
+struct TraceLayout {
+    char separator = ',';
+    bool header = false;
+    std::vector<std::string> names;  // the header's fields, or "1", "2", … without one
+    std::size_t timeIndex = 0;       // from 0
+    std::size_t valueIndex = 1;
+    bool power = false;
+    TimeUnit timeUnit = TimeUnit::Seconds;
+    bool kilowatts = false;
+};
+
+struct TraceSummary {
+    std::size_t samples = 0;
+    double duration = 0;       // s, first sample to last
+    double period = 0;         // s
+    double windowStart = 0;    // s
+    double windowEnd = 0;      // s
+    double ampereSeconds = 0;  // S
+    float peakCurrent = 0;     // P, A
+    double workingTime = 0;    // t, s
+    double medianStep = 0;     // s
+    std::vector<TraceGap> gaps;  // the first kMaxListedGaps
+    std::size_t gapCount = 0;
+    // The texts handed to the simple duty, as the working-condition window
+    // hands its figures over.
+    std::string currentText, timeText, periodText;
+    std::vector<std::string> warnings;  // the gaps, said
+};
+
+struct MeasuredTrace {
+    TraceLayout layout;
+    std::deque<TraceSample> samples;
+    TraceSummary summary;
+};
+
+// Reads samples from text given piece by piece; raises an Error naming the
+// line and column of a cell that cannot be used.
+class TraceParser {
+public:
+    explicit TraceParser(const TraceOptions& options);
+    void Feed(std::string_view text);
+    // The last line, if it has no line end; raises an Error for fewer than
+    // two samples.
+    void Finish();
+    const TraceLayout& layout() const { return layout_; }
+    std::deque<TraceSample>& samples() { return samples_; }
+    // The file line a sample was read from (from 1).
+    std::size_t LineOfSample(std::size_t index) const;
+
+private:
+    void Line(std::string_view line);
+    void FirstLine(std::string_view line);
+    void Sample(std::string_view line);
+
+    TraceOptions options_;
+    TraceLayout layout_;
+    std::deque<TraceSample> samples_;
+    // (sample, line) wherever a sample's line is not the one after the
+    // sample before's: few, so memory stays a constant beside the samples.
+    std::vector<std::pair<std::size_t, std::size_t>> lineMarks_;
+    std::string pending_;
+    std::size_t line_ = 0;  // lines read, from 1
+    bool started_ = false;
+    double lastTime_ = 0;
+    std::size_t lastLine_ = 0;  // the line of the last sample
+};
+
+// Condenses samples (at least two, times rising) into the duty; raises an
+// Error for a period out of range or a trace without braking current.
+TraceSummary CondenseTrace(const std::deque<TraceSample>& samples, std::optional<double> period,
+                           const std::function<std::size_t(std::size_t)>& lineOfSample);
+
+// Reads and condenses a trace file. A file over kMaxTraceFileBytes, or with
+// more than kMaxTraceSamples samples, is refused with its size and the bound.
+// `progress(bytesRead, bytesInAll)` is told now and then; returning false
+// stops the reading with an Error "The reading was cancelled".
+MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
+
+// The same from text in memory (the page's file, a test's).
+MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options);
+
+}  // namespace zun

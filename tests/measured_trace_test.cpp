@@ -1,0 +1,252 @@
+// A measured trace: each reading rule, each refusal naming its line and
+// column, the gaps, the worst window against a brute-force search, and the
+// duty it hands over sized as zun-size simple sizes the same texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "cases/trace_sizing.hpp"
+#include "common/error.hpp"
+#include "common/numerics.hpp"
+#include "duty/measured_trace.hpp"
+#include "error_of.hpp"
+#include "support/zun_size_run.hpp"
+#include "table_fixture.hpp"
+
+namespace zun {
+namespace {
+
+const std::string kTable = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+
+TraceOptions With(void (*set)(TraceOptions&)) {
+    TraceOptions o;
+    set(o);
+    return o;
+}
+
+TEST(MeasuredTrace, EachReadingRule) {
+    const struct {
+        const char* name;
+        const char* text;
+        TraceOptions options;
+        std::vector<TraceSample> samples;
+    } cases[] = {
+        {"a header, commas, seconds", "time,current\n0,5\n1,10\n2,0\n", {}, {{0, 5}, {1, 10}, {2, 0}}},
+        {"no header: columns by position", "0,5\n1,10\n2,0\n", {}, {{0, 5}, {1, 10}, {2, 0}}},
+        {"semicolons and decimal commas, two information lines skipped",
+         "Logger XY-3000\nChannel 2\nZeit [ms];Strom\n0;1,5\n500;2,25\n1000;0\n",
+         With([](TraceOptions& o) { o.skipLines = 2; }),
+         {{0, 1.5}, {0.5, 2.25}, {1, 0}}},
+        {"tabs, microseconds from the header", "t (us)\tI\n0\t1\n250\t2\n", {}, {{0, 1}, {0.00025, 2}}},
+        {"µs in the header", "t [µs],I\n0,1\n4,2\n", {}, {{0, 1}, {0.000004, 2}}},
+        {"--time-unit over the header", "t [ms],I\n0,1\n4,2\n",
+         With([](TraceOptions& o) { o.timeUnit = TimeUnit::Seconds; }), {{0, 1}, {4, 2}}},
+        {"comments, blank lines, CRLF and a byte-order mark", "\xEF\xBB\xBF# trace\r\ntime,current\r\n\r\n0,1\r\n# pause\r\n1,2",
+         {}, {{0, 1}, {1, 2}}},
+        {"columns by name in any case, in another order", "I,junk,Time\n3,x,0\n4,y,2\n",
+         With([](TraceOptions& o) { o.timeColumn = "time"; o.currentColumn = "i"; }), {{0, 3}, {2, 4}}},
+        {"quoted cells", "\"time\",\"current, A\"\n\"0\",\"1\"\n\"1\",\"2\"\n",
+         With([](TraceOptions& o) { o.currentColumn = "current, A"; }),
+         {{0, 1}, {1, 2}}},
+        {"the braking sign negative: positive values are motoring", "0,-4\n1,3\n2,-2\n",
+         With([](TraceOptions& o) { o.brakingNegative = true; }),
+         {{0, 4}, {1, 0}, {2, 2}}},
+        {"power in kW over the bus voltage", "t,P [kW]\n0,6.4\n1,-1\n",
+         With([](TraceOptions& o) { o.powerColumn = "P [kW]"; o.busVoltage = 640; }), {{0, 10}, {1, 0}}},
+    };
+    for (const auto& c : cases) {
+        const MeasuredTrace t = ReadTraceText(c.text, c.options);
+        ASSERT_EQ(t.samples.size(), c.samples.size()) << c.name;
+        for (std::size_t k = 0; k < c.samples.size(); ++k) {
+            EXPECT_DOUBLE_EQ(t.samples[k].time, c.samples[k].time) << c.name << " sample " << k;
+            EXPECT_DOUBLE_EQ(t.samples[k].braking, c.samples[k].braking) << c.name << " sample " << k;
+        }
+    }
+    EXPECT_EQ(ReadTraceText("a;b\n0;1\n1;1\n", {}).layout.separator, ';');
+    EXPECT_FALSE(ReadTraceText("0,1\n1,1\n", {}).layout.header);
+}
+
+TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
+    const struct {
+        const char* text;
+        TraceOptions options;
+        const char* error;
+        const char* entry;
+    } cases[] = {
+        {"time,current\n0,1\n2,1\n2,3\n", {}, "Line 4, column 'time': the time 2 s does not rise above the one before (2 s)",
+         "time-column"},
+        {"time,current\n0,1\n1,abc\n", {}, "Line 3, column 'current': 'abc' is not a number", "current-column"},
+        {"time,current\n0,1\n1,\n", {}, "Line 3, column 'current': '' is not a number", "current-column"},
+        {"time,current\n0,1\n1\n", {}, "Line 3, column 'current': the line has no such cell", "current-column"},
+        {"time,current\n0,1\n", {}, "The trace holds 1 sample: it needs at least two", ""},
+        {"time,current\n", {}, "The trace holds 0 samples: it needs at least two", ""},
+        {"time,current\n0,1\n1,1\n", With([](TraceOptions& o) { o.currentColumn = "amps"; }),
+         "--current-column 'amps' is not a column of the trace (line 1 has time, current)", "current-column"},
+        {"time,current\n0,1\n1,1\n", With([](TraceOptions& o) { o.currentColumn = "3"; }),
+         "--current-column '3' is not a column of the trace", "current-column"},
+        {"t,P\n0,1\n1,1\n", With([](TraceOptions& o) { o.powerColumn = "P"; }),
+         "A power column needs the DC-bus voltage", "bus-voltage"},
+        {"0,0\n1,-5\n2,0\n", {}, "The trace holds no braking current", ""},
+        {"0,1\n1,1\n", With([](TraceOptions& o) { o.period = 2; }),
+         "The period 2 s must lie above 0 and within the trace's 1 s", "period"},
+        {"0,1\n1,1\n", With([](TraceOptions& o) { o.period = 0; }), "The period 0 s must lie above 0", "period"},
+    };
+    for (const auto& c : cases) {
+        Error error("");
+        try {
+            ReadTraceText(c.text, c.options);
+            ADD_FAILURE() << c.text << ": read";
+            continue;
+        } catch (const Error& e) {
+            error = e;
+        }
+        EXPECT_NE(error.text().find(c.error), std::string::npos) << c.text << ": " << error.text();
+        EXPECT_EQ(error.entry(), c.entry) << c.text;
+    }
+}
+
+TEST(MeasuredTrace, GapsAreSaidWithTheirLineAndHeld) {
+    std::string text = "# a logger that paused\ntime,current\n";
+    for (int k = 0; k <= 100; ++k) text += std::to_string(k) + ",1\n";
+    text += "130,1\n131,0\n";  // a 29 s step after 100 s, on line 103
+    const MeasuredTrace t = ReadTraceText(text, {});
+    ASSERT_EQ(t.summary.gapCount, 1u);
+    EXPECT_EQ(t.summary.gaps[0].line, 103u);
+    EXPECT_EQ(t.summary.gaps[0].start, 100);
+    EXPECT_EQ(t.summary.gaps[0].length, 30);
+    EXPECT_EQ(t.summary.warnings[0],
+              "A gap at line 103: 30 s from 100 s, more than ten times the median step of 1 s; its current is held "
+              "throughout");
+    // Held like any other step: the whole trace's charge counts it.
+    EXPECT_DOUBLE_EQ(t.summary.ampereSeconds, 131);
+    // Ten are listed, the rest counted.
+    std::string many = "0,1\n";
+    double time = 0;
+    for (int k = 0; k < 200; ++k) many += std::to_string(time += (k % 10 == 9 ? 50 : 1)) + ",1\n";
+    const MeasuredTrace m = ReadTraceText(many, {});
+    EXPECT_EQ(m.summary.gapCount, 20u);
+    EXPECT_EQ(m.summary.gaps.size(), kMaxListedGaps);
+    EXPECT_EQ(m.summary.warnings.back(), "10 more gaps are not listed");
+}
+
+// The charge of [a, b] summed step by step.
+double ChargeOf(const std::deque<TraceSample>& s, double a, double b) {
+    double charge = 0;
+    for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+        const double from = std::max(a, s[k].time), to = std::min(b, s[k + 1].time);
+        if (to > from) charge += s[k].braking * (to - from);
+    }
+    return charge;
+}
+
+TEST(MeasuredTrace, TheWorstWindowIsTheBruteForceMaximum) {
+    std::mt19937 random(11);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 2 + static_cast<int>(random() % 40);
+        std::deque<TraceSample> s;
+        double time = 0;
+        for (int k = 0; k < n; ++k) {
+            s.push_back({time, random() % 3 == 0 ? 0.0 : static_cast<double>(random() % 1000) / 10});
+            time += 0.01 + static_cast<double>(random() % 500) / 100;
+        }
+        s[static_cast<std::size_t>(random() % static_cast<unsigned>(n - 1))].braking = 50;  // some braking
+        const double duration = s.back().time - s.front().time;
+        const double period = trial % 4 == 0 ? duration : duration * (0.05 + static_cast<double>(random() % 95) / 100);
+        const TraceSummary r = CondenseTrace(s, period, nullptr);
+        // Every window that starts or ends at a sample, and a fine grid.
+        double best = 0;
+        for (const TraceSample& x : s) {
+            if (x.time + period <= s.back().time) best = std::max(best, ChargeOf(s, x.time, x.time + period));
+            if (x.time - period >= s.front().time) best = std::max(best, ChargeOf(s, x.time - period, x.time));
+        }
+        for (int g = 0; g <= 2000; ++g) {
+            const double a = s.front().time + (duration - period) * g / 2000;
+            EXPECT_LE(ChargeOf(s, a, a + period), best * (1 + 1e-12) + 1e-9) << trial;
+        }
+        EXPECT_NEAR(r.ampereSeconds, best, 1e-9 * std::max(1.0, best)) << "trial " << trial;
+        EXPECT_NEAR(ChargeOf(s, r.windowStart, r.windowEnd), best, 1e-9 * std::max(1.0, best)) << "trial " << trial;
+        EXPECT_NEAR(r.windowEnd - r.windowStart, period, 1e-9 * std::max(1.0, period));
+    }
+}
+
+TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
+    // 10 A for 2 s, 30 A for 1 s, then 20 A for 2 s after a pause.
+    const char* text = "time [ms],current\n0,0\n1000,10\n3000,30\n4000,0\n10000,20\n12000,0\n20000,0\n";
+    const struct {
+        std::optional<double> period;
+        double charge, start, working;
+        const char* timeText;
+    } cases[] = {
+        {std::nullopt, 90, 0, 3, "3"},   // the whole trace: 90 A·s ÷ 30 A
+        {5, 50, 0, 1.7, "1.7"},          // 50 ÷ 30 = 1.67
+        {1, 30, 3, 1, "1"},              // the peak's own second; t at most T
+        {0.5, 15, 3, 0.5, "0.5"},
+    };
+    for (const auto& c : cases) {
+        TraceOptions options;
+        options.period = c.period;
+        const TraceSummary s = ReadTraceText(text, options).summary;
+        EXPECT_DOUBLE_EQ(s.ampereSeconds, c.charge);
+        EXPECT_DOUBLE_EQ(s.windowStart, c.start);
+        EXPECT_DOUBLE_EQ(s.workingTime, c.working);
+        EXPECT_EQ(s.timeText, c.timeText);
+        EXPECT_EQ(s.currentText, "30");
+        EXPECT_EQ(s.samples, 7u);
+        EXPECT_DOUBLE_EQ(s.duration, 20);
+    }
+    // The whole trace as the window, though first + D rounds beyond the
+    // last sample and last − D before the first (found by the fuzzer).
+    const TraceSummary whole = ReadTraceText("t [ms],I\n30,10\n300,30\n", {}).summary;
+    EXPECT_DOUBLE_EQ(whole.ampereSeconds, 2.7);
+    EXPECT_EQ(whole.windowStart, 0.03);
+    EXPECT_EQ(whole.windowEnd, 0.3);
+    // Times so large that the period is below their precision: nothing is
+    // read beyond the samples (found by the fuzzer).
+    TraceOptions tiny;
+    tiny.period = 3.5;
+    EXPECT_EQ(ReadTraceText("1e20,0\n2e20,5\n3e20,0\n", tiny).summary.peakCurrent, 5.0f);
+    // The peak in single precision: 12.3456789 A is 12.345679 A.
+    EXPECT_EQ(ReadTraceText("0,12.3456789\n1,0\n", {}).summary.currentText, FormatNumber(12.3456789f));
+}
+
+TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
+    const test::TempDir dir;
+    const std::string file = (dir.path() / "drive.csv").string();
+    std::ofstream(file) << "Logger XY\nsite 4\nZeit [ms];Strom [A]\n0;0\n1000;10\n3000;30\n4000;0\n10000;20\n12000;0\n20000;0\n";
+    auto r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc",
+                               "--temperature", "45", "--period", "5", "--table", kTable, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["trace"]["time_text"], "1.7");
+    EXPECT_EQ(j["trace"]["period_text"], "5");
+    EXPECT_EQ(j["trace"]["current_text"], "30");
+    EXPECT_EQ(j["trace"]["samples"], 7);
+    const auto simple = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "30",
+                                          "--temperature", "45", "--time", "1.7", "--period", "5", "--table", kTable,
+                                          "--json"});
+    ASSERT_EQ(simple.status, 0) << simple.err;
+    nlohmann::json expected = nlohmann::json::parse(simple.out);
+    nlohmann::json shown = j;
+    shown.erase("trace");
+    EXPECT_EQ(shown, expected);
+    // Readable: the trace's figures, then the duty's.
+    r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc", "--temperature",
+                          "45", "--table", kTable});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  Worst window          0 s to 20 s, 90 A·s\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Model                 ZUN-H04"), std::string::npos) << r.out;
+    // A refusal names its line and column, and its option.
+    std::ofstream(file) << "time,current\n0,1\n0,2\n";
+    r = test::RunZunSize({"trace", file, "--temperature", "45", "--table", kTable});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
+                     "(0 s)\n");
+}
+
+}  // namespace
+}  // namespace zun
