@@ -44,7 +44,7 @@ void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& fi
                         ReadableNumber(s.medianStep) + " s)");
     line("Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s, " +
                              ReadableNumber(s.ampereSeconds) + " A·s");
-    line("Peak current P", FormatNumber(s.peakCurrent) + " A");
+    line("Peak current P", s.currentText + " A");
     line("Working time t", s.timeText + " s (S ÷ P to 0.1 s)");
     line("Period T", s.periodText + " s");
     line("Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount));

@@ -421,7 +421,8 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<doubl
     r.workingTime = std::min(RoundTo(Div(r.ampereSeconds, r.peakCurrent), 1), T);
     r.timeText = FormatNumber(r.workingTime);
     r.periodText = FormatNumber(T);
-    r.currentText = FormatNumber(r.peakCurrent);
+    // The single's shortest text, which reads back as the same single.
+    r.currentText = FormatSingle(r.peakCurrent);
     return r;
 }
 

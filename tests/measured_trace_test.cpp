@@ -210,8 +210,9 @@ TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
     TraceOptions tiny;
     tiny.period = 3.5;
     EXPECT_EQ(ReadTraceText("1e20,0\n2e20,5\n3e20,0\n", tiny).summary.peakCurrent, 5.0f);
-    // The peak in single precision: 12.3456789 A is 12.345679 A.
-    EXPECT_EQ(ReadTraceText("0,12.3456789\n1,0\n", {}).summary.currentText, FormatNumber(12.3456789f));
+    // The peak in single precision, handed over as its shortest text:
+    // 12.3456789 A is 12.345679 A.
+    EXPECT_EQ(ReadTraceText("0,12.3456789\n1,0\n", {}).summary.currentText, "12.345679");
 }
 
 TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
@@ -246,6 +247,30 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
                      "(0 s)\n");
+}
+
+// The two example traces, one lift's log written two ways, give the same
+// figures and the same model.
+TEST(MeasuredTrace, BothExampleTracesSizeAlike) {
+    const std::string dir = std::string(ZUN_SOURCE_DIR) + "/examples/";
+    const auto plain = test::RunZunSize({"trace", dir + "lift-dc-bus.csv", "--braking-sign", "negative", "--voltage", "380",
+                                         "--condition", "dc", "--temperature", "45", "--period", "60", "--table", kTable,
+                                         "--json"});
+    const auto european = test::RunZunSize({"trace", dir + "lift-dc-bus-eu.csv", "--skip-lines", "2", "--braking-sign",
+                                            "negative", "--voltage", "380", "--condition", "dc", "--temperature", "45",
+                                            "--period", "60", "--table", kTable, "--json"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(european.status, 0) << european.err;
+    const auto a = nlohmann::json::parse(plain.out), b = nlohmann::json::parse(european.out);
+    EXPECT_EQ(a["trace"]["samples"], 60000);
+    for (const char* key : {"current_text", "time_text", "period_text", "gap_count"}) {
+        EXPECT_EQ(a["trace"][key], b["trace"][key]) << key;
+    }
+    for (const char* key : {"ampere_seconds", "duration", "window_start"}) {
+        EXPECT_NEAR(a["trace"][key].get<double>(), b["trace"][key].get<double>(), 1e-6) << key;
+    }
+    EXPECT_EQ(a["model"], b["model"]);
+    EXPECT_EQ(a["selection_current"], b["selection_current"]);
 }
 
 }  // namespace
