@@ -249,6 +249,22 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
                      "(0 s)\n");
 }
 
+// A file over 1 GiB is refused by its size before a byte is read; a line
+// that runs on without end is refused within bounded memory.
+TEST(MeasuredTrace, FilesBeyondTheBoundsAreRefused) {
+    const test::TempDir dir;
+    const std::filesystem::path huge = dir.path() / "huge.csv";
+    std::ofstream(huge) << "time,current\n0,1\n1,2\n";
+    std::filesystem::resize_file(huge, kMaxTraceFileBytes + 1);
+    EXPECT_EQ(test::ErrorOf([&] { ReadTraceFile(huge, {}); }),
+              "The trace \"" + huge.string() + "\" is 1073741825 bytes, more than the 1073741824 bytes (1 GiB) ZUN_ST "
+              "reads: cut it");
+    const std::filesystem::path endless = dir.path() / "endless.csv";
+    std::ofstream(endless) << "time,current\n0," << std::string(2 << 20, '1');
+    EXPECT_EQ(test::ErrorOf([&] { ReadTraceFile(endless, {}); }),
+              "Line 2 runs on for more than 1 MiB: this is not a trace");
+}
+
 // The two example traces, one lift's log written two ways, give the same
 // figures and the same model.
 TEST(MeasuredTrace, BothExampleTracesSizeAlike) {
