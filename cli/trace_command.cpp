@@ -10,6 +10,8 @@
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "duty/measured_trace.hpp"
+#include "report/report_facts.hpp"
+#include "report/sizing_report.hpp"
 
 namespace zun::cli {
 namespace {
@@ -30,6 +32,7 @@ struct TraceCommandOptions {
     std::string brakingSign = "positive";
     EnergyEntries energy;
     bool json = false;
+    std::string report;
 };
 
 void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
@@ -74,6 +77,13 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     const SimpleSizing sized = SizeSimpleCase(in, o.energy, tables, true);
+    if (!o.report.empty() && !sized.failure) {
+        // The report names the trace by its file and its bytes' SHA-256.
+        std::uintmax_t bytes = 0;
+        const TraceFacts facts{o.file, FileSha256(o.file, bytes), trace.summary, TraceEnvelope(trace.samples, 600)};
+        WriteSimpleReport(o.report, in, sized.result, nullptr, sized.energy ? &*sized.energy : nullptr, {}, nullptr,
+                          &facts);
+    }
     if (o.json && !sized.failure) {
         for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
         nlohmann::json j = SizingJson(sized);
@@ -110,6 +120,8 @@ void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o->energy, false);
     sub->add_flag("--json", o->json, "Write one JSON object: the trace's figures and the duty's result");
+    sub->add_option("--report", o->report, "Also write the sizing report, a PDF, with the trace's section")
+        ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunTrace(*o, streams); });
 }
 

@@ -446,6 +446,33 @@ MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options) 
     return Finished(parser, options);
 }
 
+std::vector<ChartPoint> TraceEnvelope(const std::deque<TraceSample>& s, std::size_t columns) {
+    std::vector<ChartPoint> points;
+    if (s.size() < 2 || columns == 0) return points;
+    const double first = s.front().time, width = (s.back().time - first) / static_cast<double>(columns);
+    std::size_t column = 0;
+    double low = s.front().braking, high = low, at = first;
+    auto flush = [&] {
+        points.push_back({at, low});
+        if (high != low) points.push_back({at, high});
+    };
+    for (const TraceSample& x : s) {
+        const auto c = width > 0 ? std::min(columns - 1, static_cast<std::size_t>((x.time - first) / width)) : 0;
+        if (c != column) {
+            flush();
+            column = c;
+            low = high = x.braking;
+            at = x.time;
+        } else {
+            low = std::min(low, x.braking);
+            high = std::max(high, x.braking);
+        }
+    }
+    flush();
+    points.push_back({s.back().time, s.back().braking});
+    return points;
+}
+
 MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
                             const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
     InputFile in = OpenInputFile(file, "The trace");

@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/chart_point.hpp"
+
 namespace zun {
 
 inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
@@ -139,5 +141,11 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
 
 // The same from text in memory (the page's file, a test's).
 MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options);
+
+// The trace drawn at `columns` columns: for each column of time, its
+// braking currents' least and largest value (so that millions of samples
+// draw as their envelope), as points in time order: the least, then the
+// largest, at each column's first sample time.
+std::vector<ChartPoint> TraceEnvelope(const std::deque<TraceSample>& samples, std::size_t columns);
 
 }  // namespace zun

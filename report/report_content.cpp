@@ -211,6 +211,35 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
 // "Energy and the alternative": the entries and where they came from, the
 // yearly energy by usage category, the money, and the unit against a
 // braking resistor.
+void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
+    const TraceSummary& s = t.summary;
+    doc.Heading("Measured trace");
+    std::vector<std::vector<std::string>> rows = {
+        {"File", t.file},
+        {"SHA-256", t.sha256},
+        {"Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
+                        ReadableNumber(s.medianStep) + " s)"},
+        {"Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s"},
+        {"Charge in it, S", ReadableNumber(s.ampereSeconds) + " A·s"},
+        {"Peak braking current, P", s.currentText + " A"},
+        {"Working time t = S ÷ P", s.timeText + " s (to 0.1 s, at most T)"},
+        {"Period T", s.periodText + " s"},
+        {"Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount)},
+    };
+    doc.Table({0.3, 0.7}, rows, false,
+              "The braking current holds from each sample to the next; the worst window is the period's window "
+              "with the most charge. t, T and P are the duty sized above.");
+    if (!s.warnings.empty()) NotesAndWarnings(doc, {}, s.warnings);
+    ChartSpec chart{.title = "Braking current over the trace",
+                    .xTitle = "Time (s)",
+                    .yTitle = "Braking current (A)",
+                    .height = 150};
+    chart.series.push_back({"braking current", t.envelope, 0x607D8B});
+    const double peak = static_cast<double>(s.peakCurrent);
+    chart.series.push_back({"the worst window", {{s.windowStart, peak * 1.05}, {s.windowEnd, peak * 1.05}}, 0xC62828});
+    doc.Chart(chart);
+}
+
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint) {
     doc.Heading("Coverage map");

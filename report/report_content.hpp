@@ -11,6 +11,7 @@
 #include "cases/coverage_map.hpp"
 #include "cases/project_sizing.hpp"
 
+#include "duty/measured_trace.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -41,6 +42,17 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& energy, bool ele
 // entries needs, the case's own point marked.
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint);
+
+// A measured trace's section: the file and its SHA-256, what was read, the
+// worst window and the duty it gave, the gaps, and the trace's chart with
+// the window marked.
+struct TraceFacts {
+    std::string file;
+    std::string sha256;
+    TraceSummary summary;
+    std::vector<ChartPoint> envelope;  // TraceEnvelope's points
+};
+void DrawTraceSection(ReportDocument& doc, const TraceFacts& trace);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

@@ -46,7 +46,7 @@ std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
                        const WorkingConditionProfile* profile, const EnergyResult* energy, const CaseHeading& heading,
-                       const ReportMap* map) {
+                       const ReportMap* map, const TraceFacts* trace) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
@@ -54,6 +54,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) {
                     DrawSimpleReport(doc, facts, table, in, r, profile, energy);
+                    if (trace) DrawTraceSection(doc, *trace);
                     if (map) DrawCoverageSection(doc, map->map, map->casePoint);
                 });
 }

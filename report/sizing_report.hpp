@@ -12,6 +12,7 @@
 #include "cases/coverage_map.hpp"
 #include "cases/project_sizing.hpp"
 #include "energy/energy.hpp"
+#include "report/report_content.hpp"
 #include "report/report_document.hpp"
 
 namespace zun {
@@ -44,7 +45,7 @@ struct ReportMap {
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
                        const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
                        const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
-                       const ReportMap* map = nullptr);
+                       const ReportMap* map = nullptr, const TraceFacts* trace = nullptr);
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
                          const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
                          const ReportMap* map = nullptr);

@@ -15,6 +15,7 @@
 #include "common/numerics.hpp"
 #include "duty/measured_trace.hpp"
 #include "error_of.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/zun_size_run.hpp"
 #include "table_fixture.hpp"
 
@@ -241,12 +242,43 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("  Worst window          0 s to 20 s, 90 A·s\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  Model                 ZUN-H04"), std::string::npos) << r.out;
+    // The report ends with the trace's section.
+    const std::string pdf = (dir.path() / "trace.pdf").string();
+    r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc", "--temperature",
+                          "45", "--period", "5", "--table", kTable, "--report", pdf});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = test::PdfText(pdf);
+    for (const char* part : {"Measured trace", "drive.csv", "7 over 20 s (median step 2 s)", "0 s to 5 s", "50 A·s",
+                             "1.7 s (to 0.1 s, at most T)", "Braking current over the trace"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    }
     // A refusal names its line and column, and its option.
     std::ofstream(file) << "time,current\n0,1\n0,2\n";
     r = test::RunZunSize({"trace", file, "--temperature", "45", "--table", kTable});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
                      "(0 s)\n");
+}
+
+// Millions of samples draw as their envelope: per column of time the least
+// and the largest current, nothing else.
+TEST(MeasuredTrace, TheEnvelopeKeepsEachColumnsLeastAndLargest) {
+    std::deque<TraceSample> s;
+    for (int k = 0; k < 1000; ++k) s.push_back({k * 0.01, static_cast<double>(k % 7 == 0 ? 9 : k % 5)});
+    const std::vector<ChartPoint> e = TraceEnvelope(s, 10);
+    ASSERT_LE(e.size(), 21u);
+    double low = 1e9, high = -1e9;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+        low = std::min(low, e[k].y);
+        high = std::max(high, e[k].y);
+        if (k > 0) {
+            EXPECT_GE(e[k].x, e[k - 1].x);
+        }
+    }
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 9);
+    EXPECT_EQ(e.front().x, 0);
+    EXPECT_DOUBLE_EQ(e.back().x, 9.99);
 }
 
 // A file over 1 GiB is refused by its size before a byte is read; a line
