@@ -76,7 +76,8 @@ std::optional<double> NumberOf(std::string_view text, bool decimalComma) {
         text = std::string_view(buffer.data(), text.size());
     }
     if (!IsDecimalText(text)) return std::nullopt;
-    const double value = number_text::ReadDouble(text);
+    // The reader takes no '+'; the grammar does.
+    const double value = number_text::ReadDouble(text.front() == '+' ? text.substr(1) : text);
     if (!std::isfinite(value)) return std::nullopt;  // beyond double precision
     return value;
 }

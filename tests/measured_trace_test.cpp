@@ -57,6 +57,7 @@ TEST(MeasuredTrace, EachReadingRule) {
         {"the braking sign negative: positive values are motoring", "0,-4\n1,3\n2,-2\n",
          With([](TraceOptions& o) { o.brakingNegative = true; }),
          {{0, 4}, {1, 0}, {2, 2}}},
+        {"signs and exponents as loggers write them", "0,+5\n1,+2.5E+1\n2,-1e0\n", {}, {{0, 5}, {1, 25}, {2, 0}}},
         {"power in kW over the bus voltage", "t,P [kW]\n0,6.4\n1,-1\n",
          With([](TraceOptions& o) { o.powerColumn = "P [kW]"; o.busVoltage = 640; }), {{0, 10}, {1, 0}}},
     };
