@@ -9,10 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
+#include "common/error.hpp"
+#include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "elevator/elevator_model.hpp"
 #include "energy/energy.hpp"
@@ -45,13 +47,11 @@ int main(int argc, char** argv) {
     const double phases[] = {in.t1, in.t2, in.t3, in.t4};
     std::mt19937 random(3);
     std::normal_distribution<double> ripple(0.0, 0.02);
-    std::ofstream plain(dir / "lift-dc-bus.csv");
-    std::ofstream european(dir / "lift-dc-bus-eu.csv");
-    plain << "# The worked lift's DC-bus current (A) every 10 ms: ten minutes of usage-category-3 round trips\n"
-          << "time [s],dc_bus_current [A]\n";
-    european << "Logger ZX-8 firmware 2.4;Channel 3: DC bus\n"
-             << "Start 2026-12-13 09:00:00;Interval 10 ms\n"
-             << "Zeit [ms];I_DC [A]\n";
+    std::string plain = "# The worked lift's DC-bus current (A) every 10 ms: ten minutes of usage-category-3 round "
+                        "trips\ntime [s],dc_bus_current [A]\n";
+    std::string european = "Logger ZX-8 firmware 2.4;Channel 3: DC bus\n"
+                           "Start 2026-12-13 09:00:00;Interval 10 ms\n"
+                           "Zeit [ms];I_DC [A]\n";
     const double loads[] = {1.0, 1.5, 0.5};
     long long sample = 0;
     for (int trip = 0; sample < 60'000; ++trip) {
@@ -68,11 +68,22 @@ int main(int argc, char** argv) {
                     std::snprintf(b, sizeof b, "%lld;%.3f\n", sample * 10, current);
                     std::string eu = b;
                     eu[eu.find('.')] = ',';
-                    plain << a;
-                    european << eu;
+                    plain += a;
+                    european += eu;
                 }
             }
         }
     }
-    return plain && european ? 0 : 1;
+    // Each file whole or not at all, with the umask's mode.
+    try {
+        for (const auto& [name, text] : {std::pair{"lift-dc-bus.csv", &plain}, {"lift-dc-bus-eu.csv", &european}}) {
+            zun::FileWrite out(dir / name, "The trace");
+            out.Write(text->data(), text->size());
+            out.Commit();
+        }
+    } catch (const zun::Error& e) {
+        std::fprintf(stderr, "trace_gen: %s\n", e.text().c_str());
+        return 1;
+    }
+    return 0;
 }
