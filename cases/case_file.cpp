@@ -187,6 +187,19 @@ std::optional<WorkingConditionProfile> SizingCase::Profile() const {
     return steps;
 }
 
+std::optional<TraceRecord> SizingCase::Trace() const {
+    if (!doc_.contains("trace")) return std::nullopt;
+    return TraceRecordOf(doc_["trace"]);
+}
+
+void SizingCase::SetTrace(const std::optional<TraceRecord>& trace) {
+    if (trace) {
+        doc_["trace"] = TraceRecordJson(*trace);
+    } else {
+        doc_.erase("trace");
+    }
+}
+
 EnergyEntries SizingCase::Energy() const {
     EnergyEntries e;
     for (const EnergyEntryField& f : kEnergyEntryFields) e.*(f.field) = TextAt(doc_, "energy", f.option);
@@ -266,6 +279,13 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
         for (const Json& step : p) {
             Expect(step.is_object() && step.value("current", Json()).is_string() && step.value("time", Json()).is_string(),
                    where, "a profile step is not {\"current\": text, \"time\": text}");
+        }
+    }
+    if (doc.contains("trace")) {
+        try {
+            TraceRecordOf(doc["trace"]);
+        } catch (const Error& e) {
+            Expect(false, where, e.what());
         }
     }
     Expect(!doc.contains("saved") || doc["saved"].is_object(), where, "\"saved\" is not an object");

@@ -6,7 +6,8 @@
 // ("simple" or "elevator"), "name", "notes", "entries" (the typed texts by
 // zun-size's option names), "choices" (voltage, condition, suspension and
 // continuous in zun-size's words), "profile" (the working-condition steps
-// the duty was built from, when it was), "energy" (the energy entries
+// the duty was built from, when it was), "trace" (the measured trace it was
+// condensed from, when it was: file, SHA-256, options, figures), "energy" (the energy entries
 // given), and "saved" (what the calculation gave when it was saved: model,
 // selection current, messages or the error, the table's SHA-256 and the
 // program's version). Keys this version does not know are kept, in their
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cases/trace_sizing.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -64,6 +66,9 @@ public:
     SimpleSelectionInputs SimpleInputs() const;
     ElevatorTexts ElevatorInputs() const;
     std::optional<WorkingConditionProfile> Profile() const;
+    // The measured trace the duty was condensed from; none clears it.
+    std::optional<TraceRecord> Trace() const;
+    void SetTrace(const std::optional<TraceRecord>& trace);
     EnergyEntries Energy() const;
     void SetEnergy(const EnergyEntries& entries);
 

@@ -1,8 +1,153 @@
 #include "cases/trace_sizing.hpp"
 
+#include <algorithm>
+#include <system_error>
+
 #include "cases/result_json.hpp"
+#include "common/error.hpp"
+#include "common/parse.hpp"
+#include "common/text.hpp"
 
 namespace zun {
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// A number an entry holds, or the error naming the entry.
+double EntryNumber(const std::string& text, const char* entry, const char* option) {
+    const std::string_view t = TrimBlanks(text);
+    if (IsDecimalText(t)) {
+        try {
+            return ParseDecimal(t);
+        } catch (const Error&) {  // beyond double precision
+        }
+    }
+    throw Error(std::string(entry) + " '" + PrintableExcerpt(text, 40) + "' is not a number", option);
+}
+
+}  // namespace
+
+TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
+    TraceOptions o;
+    if (!TrimBlanks(t.skipLines).empty()) {
+        const std::string_view s = TrimBlanks(t.skipLines);
+        const bool whole = s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!whole) {
+            throw Error("The lines to skip '" + PrintableExcerpt(t.skipLines, 40) + "' are not a whole number",
+                        "skip-lines");
+        }
+        o.skipLines = std::stoul(std::string(s));
+    }
+    o.timeColumn = TrimBlanks(t.timeColumn).empty() ? "1" : t.timeColumn;
+    const std::string_view unit = TrimBlanks(t.timeUnit);
+    if (unit == "s") {
+        o.timeUnit = TimeUnit::Seconds;
+    } else if (unit == "ms") {
+        o.timeUnit = TimeUnit::Milliseconds;
+    } else if (unit == "us" || unit == "\u00b5s") {
+        o.timeUnit = TimeUnit::Microseconds;
+    } else if (!unit.empty()) {
+        throw Error("The time unit '" + PrintableExcerpt(t.timeUnit, 40) + "' is not s, ms or us", "time-unit");
+    }
+    o.currentColumn = TrimBlanks(t.currentColumn).empty() ? "2" : t.currentColumn;
+    if (!TrimBlanks(t.powerColumn).empty()) o.powerColumn = t.powerColumn;
+    if (!TrimBlanks(t.busVoltage).empty()) o.busVoltage = EntryNumber(t.busVoltage, "The bus voltage", "bus-voltage");
+    const std::string_view sign = TrimBlanks(t.brakingSign);
+    if (sign == "negative") {
+        o.brakingNegative = true;
+    } else if (!sign.empty() && sign != "positive") {
+        throw Error("The braking sign '" + PrintableExcerpt(t.brakingSign, 40) + "' is not positive or negative",
+                    "braking-sign");
+    }
+    if (!TrimBlanks(t.period).empty()) o.period = EntryNumber(t.period, "The period", "period");
+    return o;
+}
+
+namespace {
+
+// The option texts by their zun-size names, in this order.
+constexpr std::pair<const char*, std::string TraceOptionTexts::*> kTraceOptionFields[] = {
+    {"skip-lines", &TraceOptionTexts::skipLines},         {"time-column", &TraceOptionTexts::timeColumn},
+    {"time-unit", &TraceOptionTexts::timeUnit},           {"current-column", &TraceOptionTexts::currentColumn},
+    {"power-column", &TraceOptionTexts::powerColumn},     {"bus-voltage", &TraceOptionTexts::busVoltage},
+    {"braking-sign", &TraceOptionTexts::brakingSign},     {"period", &TraceOptionTexts::period},
+};
+
+}  // namespace
+
+std::string TraceFileName(const std::filesystem::path& trace, const std::filesystem::path& caseFile) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path t = fs::absolute(trace, ec).lexically_normal();
+    if (ec) return trace.string();
+    const fs::path folder = fs::absolute(caseFile, ec).lexically_normal().parent_path();
+    if (ec) return t.string();
+    const fs::path relative = t.lexically_relative(folder);
+    const bool within = !relative.empty() && *relative.begin() != "..";
+    return (within ? relative : t).generic_string();
+}
+
+nlohmann::ordered_json TraceRecordJson(const TraceRecord& r) {
+    nlohmann::ordered_json options = nlohmann::ordered_json::object();
+    for (const auto& [name, field] : kTraceOptionFields) options[name] = r.options.*field;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["file"] = r.file;
+    j["sha256"] = r.sha256;
+    j["options"] = std::move(options);
+    j["figures"] = r.figures;
+    return j;
+}
+
+TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
+    auto bad = [](const std::string& why) { return Error("\"trace\" " + why); };
+    if (!j.is_object()) throw bad("is not an object");
+    TraceRecord r;
+    for (const char* key : {"file", "sha256"}) {
+        if (!j.contains(key) || !j[key].is_string()) throw bad(std::string("has no text \"") + key + "\"");
+    }
+    r.file = j["file"].get<std::string>();
+    r.sha256 = j["sha256"].get<std::string>();
+    if (j.contains("options")) {
+        if (!j["options"].is_object()) throw bad("\"options\" is not an object");
+        for (const auto& [name, field] : kTraceOptionFields) {
+            if (!j["options"].contains(name)) continue;
+            if (!j["options"][name].is_string()) throw bad(std::string("option \"") + name + "\" is not a text");
+            r.options.*field = j["options"][name].get<std::string>();
+        }
+    }
+    if (j.contains("figures")) {
+        if (!j["figures"].is_object()) throw bad("\"figures\" is not an object");
+        r.figures = j["figures"];
+    }
+    return r;
+}
+
+std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::filesystem::path& caseFolder,
+                                           const std::function<std::string(const std::filesystem::path&)>& sha256) {
+    namespace fs = std::filesystem;
+    const fs::path named = fs::u8path(r.file);
+    fs::path found;
+    std::error_code ec;
+    if (named.is_relative() && !caseFolder.empty() && fs::is_regular_file(caseFolder / named, ec)) {
+        found = caseFolder / named;
+    } else if (fs::is_regular_file(named, ec)) {
+        found = named;
+    }
+    const std::string name = "The trace \"" + PrintableText(r.file) + "\" this case was sized from";
+    if (found.empty()) return name + " is gone; the saved figures are kept";
+    std::string sha;
+    try {
+        sha = sha256(found);
+    } catch (const Error&) {
+        return name + " cannot be read; the saved figures are kept";
+    }
+    if (sha != r.sha256) return name + " has changed since (its SHA-256 differs); the saved figures are kept";
+    return std::nullopt;
+}
 
 SimpleSelectionInputs TraceDutyInputs(const TraceSummary& t, std::optional<VoltageClass> voltage,
                                       std::optional<CurrentCondition> condition, const std::string& temperatureText) {
@@ -17,10 +162,10 @@ SimpleSelectionInputs TraceDutyInputs(const TraceSummary& t, std::optional<Volta
     return in;
 }
 
-nlohmann::json TraceJson(const TraceSummary& t) {
-    nlohmann::json gaps = nlohmann::json::array();
+nlohmann::ordered_json TraceJson(const TraceSummary& t) {
+    nlohmann::ordered_json gaps = nlohmann::ordered_json::array();
     for (const TraceGap& g : t.gaps) gaps.push_back({{"line", g.line}, {"start", g.start}, {"length", g.length}});
-    return {{"samples", t.samples},
+    return nlohmann::ordered_json{{"samples", t.samples},
             {"duration", t.duration},
             {"period", t.period},
             {"window_start", t.windowStart},

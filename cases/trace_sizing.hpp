@@ -2,6 +2,8 @@
 // A measured trace sized as a simple duty: its condensed figures handed
 // over as the working-condition window hands its figures over, and the
 // trace's own figures in JSON.
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,12 +14,55 @@
 
 namespace zun {
 
+// A trace's options as typed: the trace window's and the page's entries,
+// zun-size's options, a case file's "trace" block. An empty text is the
+// option's default.
+struct TraceOptionTexts {
+    std::string skipLines;            // information lines before the header; 0
+    std::string timeColumn = "1";     // a header's name or a column's number from 1
+    std::string timeUnit;             // s, ms or us; else from the header, else s
+    std::string currentColumn = "2";  // amperes
+    std::string powerColumn;          // watts (or kW by its header), instead of the current
+    std::string busVoltage;           // V, dividing the power
+    std::string brakingSign = "positive";  // or negative
+    std::string period;               // s; the whole trace
+};
+
+// The options the texts say; raises an Error naming the entry that cannot
+// be read.
+TraceOptions ReadTraceOptions(const TraceOptionTexts& texts);
+
+// The trace a case was sized from: its file as named, its bytes' SHA-256,
+// its options and the figures it gave (the samples are not kept).
+struct TraceRecord {
+    std::string file;
+    std::string sha256;
+    TraceOptionTexts options;
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();  // TraceJson's
+};
+
+// The name a case file keeps for its trace: relative to the case's folder
+// when the trace lies within it (the two move together), else absolute.
+std::string TraceFileName(const std::filesystem::path& trace, const std::filesystem::path& caseFile);
+
+nlohmann::ordered_json TraceRecordJson(const TraceRecord& record);
+// Raises an Error naming what is wrong.
+TraceRecord TraceRecordOf(const nlohmann::ordered_json& j);
+
+// What has become of a case's trace: nothing when its file is there with
+// the same bytes, else the sentence saying it is gone or changed, and that
+// the saved figures are kept. A relative name is looked for beside the case
+// file first (`caseFolder`), then as named. `sha256` gives a file's
+// SHA-256 in lower-case hexadecimal, or raises an Error.
+std::optional<std::string> TraceFileChange(const TraceRecord& record, const std::filesystem::path& caseFolder,
+                                           const std::function<std::string(const std::filesystem::path&)>& sha256);
+
 // The simple duty of a trace: its current, working time and period texts,
 // with the voltage class, condition and temperature the user gives.
 SimpleSelectionInputs TraceDutyInputs(const TraceSummary& trace, std::optional<VoltageClass> voltage,
                                       std::optional<CurrentCondition> condition, const std::string& temperatureText);
 
-// The `trace` object of zun-size trace --json.
-nlohmann::json TraceJson(const TraceSummary& trace);
+// The `trace` object of zun-size trace --json, and a case's trace figures.
+nlohmann::ordered_json TraceJson(const TraceSummary& trace);
 
 }  // namespace zun

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cases/project_sizing.hpp"
+#include "cases/trace_sizing.hpp"
 #include "cli/cli_support.hpp"
 #include "common/text.hpp"
 #include "report/report_facts.hpp"
@@ -61,6 +62,21 @@ int RunCase(const CaseOptions& o, Streams s) {
         status = std::max(status, caseStatus);
         // Tell when the table or the program now gives another result.
         if (outcome.changed) s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*outcome.changed) << "\n";
+        // And when the trace the duty was condensed from is gone or changed.
+        std::optional<TraceRecord> trace;
+        try {
+            trace = sized.Trace();
+        } catch (const Error&) {
+        }
+        if (trace) {
+            const auto sha256 = [](const std::filesystem::path& p) {
+                std::uintmax_t bytes = 0;
+                return FileSha256(p, bytes);
+            };
+            if (const auto change = TraceFileChange(*trace, std::filesystem::path(o.file).parent_path(), sha256)) {
+                s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*change) << "\n";
+            }
+        }
     }
     return status;
 }

@@ -22,17 +22,11 @@ struct TraceCommandOptions {
     std::string condition;
     std::string temperature;
     std::string table;
-    std::optional<double> period;
-    std::size_t skipLines = 0;
-    std::string timeColumn = "1";
-    std::string timeUnit;
-    std::string currentColumn = "2";
-    std::string powerColumn;
-    std::optional<double> busVoltage;
-    std::string brakingSign = "positive";
+    TraceOptionTexts options;
     EnergyEntries energy;
     bool json = false;
     std::string report;
+    std::string saveCase;
 };
 
 void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
@@ -54,20 +48,13 @@ void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& fi
 }
 
 int RunTrace(const TraceCommandOptions& o, Streams s) {
-    TraceOptions options;
-    options.skipLines = o.skipLines;
-    options.timeColumn = o.timeColumn;
-    if (o.timeUnit == "s") options.timeUnit = TimeUnit::Seconds;
-    if (o.timeUnit == "ms") options.timeUnit = TimeUnit::Milliseconds;
-    if (o.timeUnit == "us") options.timeUnit = TimeUnit::Microseconds;
-    options.currentColumn = o.currentColumn;
-    if (!o.powerColumn.empty()) options.powerColumn = o.powerColumn;
-    options.busVoltage = o.busVoltage;
-    options.brakingNegative = o.brakingSign == "negative";
-    options.period = o.period;
+    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}})) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     MeasuredTrace trace;
     try {
-        trace = ReadTraceFile(o.file, options);
+        trace = ReadTraceFile(o.file, ReadTraceOptions(o.options));
     } catch (const Error& e) {
         return ReportFailure(s.err, e);
     }
@@ -77,17 +64,29 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     const SimpleSizing sized = SizeSimpleCase(in, o.energy, tables, true);
-    if (!o.report.empty() && !sized.failure) {
-        // The report names the trace by its file and its bytes' SHA-256.
+    // The report and the case name the trace by its file and its bytes' SHA-256.
+    std::string sha256;
+    if ((!o.report.empty() && !sized.failure) || !o.saveCase.empty()) {
         std::uintmax_t bytes = 0;
-        const TraceFacts facts{o.file, FileSha256(o.file, bytes), trace.summary, TraceEnvelope(trace.samples, 600)};
+        sha256 = FileSha256(o.file, bytes);
+    }
+    if (!o.saveCase.empty()) {
+        SizingCase kept = SizingCase::FromSimple(in);
+        kept.SetTrace(TraceRecord{TraceFileName(o.file, o.saveCase), sha256, o.options, TraceJson(trace.summary)});
+        kept.SetEnergy(o.energy);
+        const SimpleSelectionResult& r = sized.result;
+        kept.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, sized.failure, r.table));
+        WriteCaseFile(o.saveCase, kept);
+    }
+    if (!o.report.empty() && !sized.failure) {
+        const TraceFacts facts{o.file, sha256, trace.summary, TraceEnvelope(trace.samples, 600)};
         WriteSimpleReport(o.report, in, sized.result, nullptr, sized.energy ? &*sized.energy : nullptr, {}, nullptr,
                           &facts);
     }
     if (o.json && !sized.failure) {
         for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
         nlohmann::json j = SizingJson(sized);
-        j["trace"] = TraceJson(trace.summary);
+        j["trace"] = nlohmann::json(TraceJson(trace.summary));
         s.out << JsonLine(j) << "\n";
         return kExitOk;
     }
@@ -105,22 +104,25 @@ void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
     sub->add_option("--condition", o->condition, "dc: the DC-bus current; ac: the unit's output current")
         ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
     sub->add_option("--temperature", o->temperature, "Ambient temperature (℃)")->required();
-    sub->add_option("--period", o->period, "Period T (s): the length of the worst window (default: the whole trace)");
-    sub->add_option("--skip-lines", o->skipLines, "Information lines before the header to skip");
-    sub->add_option("--time-column", o->timeColumn, "The time's column: its header's name or its number from 1")
+    sub->add_option("--period", o->options.period, "Period T (s): the length of the worst window (default: the whole trace)");
+    sub->add_option("--skip-lines", o->options.skipLines, "Information lines before the header to skip");
+    sub->add_option("--time-column", o->options.timeColumn, "The time's column: its header's name or its number from 1")
         ->capture_default_str();
-    sub->add_option("--time-unit", o->timeUnit, "s, ms or us (default: from the header's [ms] or [us], else s)")
+    sub->add_option("--time-unit", o->options.timeUnit, "s, ms or us (default: from the header's [ms] or [us], else s)")
         ->check(CLI::IsMember({"s", "ms", "us"}));
-    sub->add_option("--current-column", o->currentColumn, "The braking current's column (A)")->capture_default_str();
-    sub->add_option("--power-column", o->powerColumn, "A braking power's column (W, or kW when its header says [kW]) instead");
-    sub->add_option("--bus-voltage", o->busVoltage, "The DC-bus voltage (V) a power is divided by");
-    sub->add_option("--braking-sign", o->brakingSign, "Which sign is braking: positive (default) or negative")
+    sub->add_option("--current-column", o->options.currentColumn, "The braking current's column (A)")->capture_default_str();
+    sub->add_option("--power-column", o->options.powerColumn, "A braking power's column (W, or kW when its header says [kW]) instead");
+    sub->add_option("--bus-voltage", o->options.busVoltage, "The DC-bus voltage (V) a power is divided by");
+    sub->add_option("--braking-sign", o->options.brakingSign, "Which sign is braking: positive (default) or negative")
         ->check(CLI::IsMember({"positive", "negative"}));
     sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o->energy, false);
     sub->add_flag("--json", o->json, "Write one JSON object: the trace's figures and the duty's result");
     sub->add_option("--report", o->report, "Also write the sizing report, a PDF, with the trace's section")
+        ->check(NonEmptyPath());
+    sub->add_option("--save-case", o->saveCase,
+                    "Also save the duty, the trace's file, SHA-256 and options and the result as a case file (.zun)")
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunTrace(*o, streams); });
 }

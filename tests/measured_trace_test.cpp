@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cases/case_file.hpp"
 #include "cases/trace_sizing.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
@@ -320,6 +321,96 @@ TEST(MeasuredTrace, BothExampleTracesSizeAlike) {
     }
     EXPECT_EQ(a["model"], b["model"]);
     EXPECT_EQ(a["selection_current"], b["selection_current"]);
+}
+
+// The options as typed in the trace window, on the page and in a case file:
+// an empty entry is the default, and an entry that cannot be read is named.
+TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
+    TraceOptionTexts t;
+    const TraceOptions plain = ReadTraceOptions(t);
+    EXPECT_EQ(plain.skipLines, 0u);
+    EXPECT_FALSE(plain.timeUnit || plain.powerColumn || plain.busVoltage || plain.period);
+    EXPECT_FALSE(plain.brakingNegative);
+    t = {" 2 ", "Zeit", "ms", "I", "P [kW]", "560.5", "negative", " 60 "};
+    const TraceOptions all = ReadTraceOptions(t);
+    EXPECT_EQ(all.skipLines, 2u);
+    EXPECT_EQ(all.timeColumn, "Zeit");
+    EXPECT_EQ(all.timeUnit, TimeUnit::Milliseconds);
+    EXPECT_EQ(all.powerColumn, "P [kW]");
+    EXPECT_EQ(all.busVoltage, 560.5);
+    EXPECT_TRUE(all.brakingNegative);
+    EXPECT_EQ(all.period, 60.0);
+    const struct {
+        std::string TraceOptionTexts::*field;
+        const char* text;
+        const char* error;
+    } refused[] = {
+        {&TraceOptionTexts::skipLines, "-1", "skip-lines: The lines to skip '-1' are not a whole number"},
+        {&TraceOptionTexts::skipLines, "1.5", "skip-lines: The lines to skip '1.5' are not a whole number"},
+        {&TraceOptionTexts::timeUnit, "min", "time-unit: The time unit 'min' is not s, ms or us"},
+        {&TraceOptionTexts::busVoltage, "5,60", "bus-voltage: The bus voltage '5,60' is not a number"},
+        {&TraceOptionTexts::brakingSign, "up", "braking-sign: The braking sign 'up' is not positive or negative"},
+        {&TraceOptionTexts::period, "1e999", "period: The period '1e999' is not a number"},
+        {&TraceOptionTexts::period, "60 s", "period: The period '60 s' is not a number"},
+    };
+    for (const auto& c : refused) {
+        TraceOptionTexts bad;
+        bad.*c.field = c.text;
+        try {
+            ReadTraceOptions(bad);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.entry() + ": " + e.text(), c.error);
+        }
+    }
+}
+
+// A case sized from a trace keeps the trace's name, SHA-256, options and
+// figures (not its samples); opened again, it says whether the file is
+// still there with the same bytes, looked for beside the case first.
+TEST(MeasuredTrace, ACaseKeepsItsTraceAndSaysWhenItIsGoneOrChanged) {
+    const test::TempDir dir;
+    const std::filesystem::path trace = dir.path() / "logs" / "drive.csv";
+    std::filesystem::create_directories(trace.parent_path());
+    std::ofstream(trace) << "time,current\n0,0\n1,10\n3,0\n";
+    const std::filesystem::path casePath = dir.path() / "case.zun";
+    auto r = test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc", "--temperature", "45",
+                               "--period", "2", "--table", kTable, "--save-case", casePath.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const SizingCase kept = ReadCaseFile(casePath);
+    const std::optional<TraceRecord> record = kept.Trace();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->file, "logs/drive.csv");
+    EXPECT_EQ(record->sha256.size(), 64u);
+    EXPECT_EQ(record->options.period, "2");
+    EXPECT_EQ(record->figures["time_text"], "2");
+    EXPECT_EQ(record->figures["current_text"], "10");
+    EXPECT_EQ(kept.SimpleInputs().currentText, "10");
+    EXPECT_EQ(kept.SimpleInputs().workingTimeText, "2");
+    // Saving again keeps the block as it was read.
+    EXPECT_EQ(SizingCase::FromJson(kept.json(), "again").Text(), kept.Text());
+
+    const auto sha = [&](const std::filesystem::path&) { return record->sha256; };
+    const auto other = [](const std::filesystem::path&) { return std::string(64, '0'); };
+    EXPECT_EQ(TraceFileChange(*record, dir.path(), sha), std::nullopt);
+    EXPECT_EQ(TraceFileChange(*record, dir.path(), other),
+              "The trace \"logs/drive.csv\" this case was sized from has changed since (its SHA-256 differs); the saved "
+              "figures are kept");
+    EXPECT_EQ(TraceFileChange(*record, dir.path() / "elsewhere", sha),
+              "The trace \"logs/drive.csv\" this case was sized from is gone; the saved figures are kept");
+    // zun-size case says so, and sizes the saved figures.
+    std::ofstream(trace, std::ios::app) << "4,0\n";
+    r = test::RunZunSize({"case", casePath.string(), "--table", kTable});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("has changed since"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("ZUN-H"), std::string::npos);
+    // A trace outside the case's folder is named in full.
+    EXPECT_EQ(TraceFileName(trace, dir.path() / "sub" / "c.zun"), trace.lexically_normal().generic_string());
+    // A block that is not one is refused by name.
+    nlohmann::ordered_json doc = kept.json();
+    doc["trace"]["options"]["period"] = 2;
+    EXPECT_EQ(test::ErrorOf([&] { SizingCase::FromJson(doc, "c.zun"); }),
+              "c.zun is not a valid case: \"trace\" option \"period\" is not a text");
 }
 
 }  // namespace
