@@ -337,4 +337,44 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
     return p;
 }
 
+Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary& s) {
+    Picture p;
+    p.width = 760;
+    p.height = 320;
+    p.title = "Braking current over the trace, the worst window of " + s.periodText + " s shaded";
+    p.shapes.push_back(Text(70, 22, "Braking current over the trace", 14));
+    double first = 0, last = 1;
+    if (!envelope.empty()) {
+        first = envelope.front().x;
+        last = envelope.back().x;
+    }
+    if (!(last > first)) last = first + 1;
+    const double peak = static_cast<double>(s.peakCurrent);
+    const double top = (peak > 0 ? peak : 1) * 1.1;
+    const Frame f{70, 48, 640, 210, first, last, 0, top};
+    // The window under everything else.
+    const double x0 = std::clamp(f.X(s.windowStart), f.left, f.left + f.width);
+    const double x1 = std::clamp(f.X(s.windowEnd), f.left, f.left + f.width);
+    p.shapes.push_back(Rect(x0, f.top, std::max(x1 - x0, 1.0), f.height, "#f6d5d1"));
+    DrawAxes(p, f, "Time (s)", "Braking current (A)", true);
+    PictureLine curve = Line({}, "#37474f", 0.9);
+    curve.points.reserve(envelope.size());
+    for (const ChartPoint& c : envelope) curve.points.emplace_back(f.X(c.x), f.Y(std::clamp(c.y, 0.0, top)));
+    if (curve.points.size() >= 2) p.shapes.push_back(std::move(curve));
+    PictureLine peakLine = Line({{f.left, f.Y(peak)}, {f.left + f.width, f.Y(peak)}}, "#c0392b", 1);
+    peakLine.dashed = true;
+    p.shapes.push_back(peakLine);
+    p.shapes.push_back(Text(f.left + f.width - 4, f.Y(peak) - 4, "P = " + s.currentText + " A", 10, PictureText::Anchor::End));
+    p.shapes.push_back(Text(x0 + 4, f.top + 14,
+                            "worst window " + ReadableNumber(s.windowStart) + "–" + ReadableNumber(s.windowEnd) + " s, S = " +
+                                ReadableNumber(s.ampereSeconds) + " A·s",
+                            10));
+    PictureRect swatch = Rect(f.left + f.width - 200, p.height - 18, 14, 12, "#f6d5d1");
+    swatch.stroke = "#888888";
+    swatch.strokeWidth = 0.5;
+    p.shapes.push_back(swatch);
+    p.shapes.push_back(Text(f.left + f.width - 180, p.height - 8, "the worst window of T = " + s.periodText + " s", 10));
+    return p;
+}
+
 }  // namespace zun

@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of a coverage map and of a sweep: zun-size writes them as
-// SVG, the report draws them, the windows and the page show them.
+// The pictures of a coverage map, of a sweep and of a measured trace:
+// zun-size writes them as SVG, the report draws them, the windows and the
+// page show them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "cases/coverage_map.hpp"
 #include "cases/picture.hpp"
 #include "cases/sweep.hpp"
+#include "common/chart_point.hpp"
+#include "duty/measured_trace.hpp"
 
 namespace zun {
 
@@ -29,5 +32,9 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
 // (when given) a vertical line.
 Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& points,
                      std::optional<VoltageClass> voltage, std::optional<double> caseValue);
+
+// A measured trace drawn as its envelope (TraceEnvelope's points), its
+// worst window shaded and its peak P a dashed line.
+Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary& summary);
 
 }  // namespace zun

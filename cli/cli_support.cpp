@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "common/error.hpp"
+#include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "report/report_facts.hpp"
@@ -201,6 +202,16 @@ void PrintHeadroom(std::ostream& out, const Headroom& headroom, std::size_t widt
     };
     line("Headroom", HeadroomText(headroom));
     line("Beyond it", HeadroomBeyondText(headroom));
+}
+
+void WriteWhole(const std::string& file, const std::string& text, const char* what, Streams s) {
+    if (file == "-") {
+        s.out << text;
+        return;
+    }
+    FileWrite out(file, what);
+    out.Write(text.data(), text.size());
+    out.Commit();
 }
 
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {

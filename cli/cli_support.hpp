@@ -68,6 +68,9 @@ std::optional<std::string> NearestName(const std::string& word, const std::vecto
 // name and its value; empty values are not given.
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs);
 
+// A file written whole or not at all; "-" is standard output.
+void WriteWhole(const std::string& file, const std::string& text, const char* what, Streams s);
+
 // Registers each subcommand on the application.
 // The entries of a simple duty as options, shared by zun-size simple and
 // sweep simple (where the varied entry need not be given).

@@ -5,6 +5,7 @@
 #include "cases/case_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "cases/trace_sizing.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "cli/cli_support.hpp"
 #include "cli/energy_output.hpp"
 #include "common/numerics.hpp"
@@ -27,6 +28,7 @@ struct TraceCommandOptions {
     bool json = false;
     std::string report;
     std::string saveCase;
+    std::string svg;
 };
 
 void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
@@ -48,7 +50,7 @@ void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& fi
 }
 
 int RunTrace(const TraceCommandOptions& o, Streams s) {
-    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}})) {
+    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}, {"--svg", o.svg}})) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
@@ -57,6 +59,9 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
         trace = ReadTraceFile(o.file, ReadTraceOptions(o.options));
     } catch (const Error& e) {
         return ReportFailure(s.err, e);
+    }
+    if (!o.svg.empty()) {
+        WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, 1200), trace.summary)), "The picture", s);
     }
     for (const std::string& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w) << "\n";
     SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
@@ -123,6 +128,8 @@ void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     sub->add_option("--save-case", o->saveCase,
                     "Also save the duty, the trace's file, SHA-256 and options and the result as a case file (.zun)")
+        ->check(NonEmptyPath());
+    sub->add_option("--svg", o->svg, "Also draw the trace, its worst window shaded, as SVG to this file (- for the output)")
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunTrace(*o, streams); });
 }

@@ -26,17 +26,6 @@ struct SweepOutput {
     std::string svg;
 };
 
-// A file written whole or not at all; "-" is standard output.
-void WriteWhole(const std::string& file, const std::string& text, const char* what, Streams s) {
-    if (file == "-") {
-        s.out << text;
-        return;
-    }
-    FileWrite out(file, what);
-    out.Write(text.data(), text.size());
-    out.Commit();
-}
-
 std::string Optional(const std::optional<double>& v, bool readable) {
     if (!v) return "";
     return readable ? ReadableNumber(*v) : FormatNumber(*v);
