@@ -5,6 +5,7 @@
 
 #include "cases/result_json.hpp"
 #include "common/error.hpp"
+#include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
 
@@ -147,6 +148,35 @@ std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::file
     }
     if (sha != r.sha256) return name + " has changed since (its SHA-256 differs); the saved figures are kept";
     return std::nullopt;
+}
+
+TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
+                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
+    MeasuredTrace t = ReadTraceFile(file, ReadTraceOptions(options), progress);
+    TraceView v{std::move(t.layout), std::move(t.summary), TraceEnvelope(t.samples, kTraceViewColumns)};
+    return v;
+}
+
+TraceView ReadTraceViewText(std::string_view text, const TraceOptionTexts& options) {
+    MeasuredTrace t = ReadTraceText(text, ReadTraceOptions(options));
+    TraceView v{std::move(t.layout), std::move(t.summary), TraceEnvelope(t.samples, kTraceViewColumns)};
+    return v;
+}
+
+std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayout& l, const TraceSummary& s) {
+    const std::string separator = l.separator == ',' ? "" : l.separator == ';' ? ", separated by ';'" : ", separated by tabs";
+    return {
+        {"Columns", "time '" + PrintableText(l.names[l.timeIndex]) + "', " + (l.power ? "power '" : "current '") +
+                        PrintableText(l.names[l.valueIndex]) + "'" + separator},
+        {"Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
+                        ReadableNumber(s.medianStep) + " s)"},
+        {"Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s, " +
+                             ReadableNumber(s.ampereSeconds) + " A·s"},
+        {"Peak current P", s.currentText + " A"},
+        {"Working time t", s.timeText + " s (S ÷ P to 0.1 s)"},
+        {"Period T", s.periodText + " s"},
+        {"Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount)},
+    };
 }
 
 SimpleSelectionInputs TraceDutyInputs(const TraceSummary& t, std::optional<VoltageClass> voltage,

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +59,28 @@ TraceRecord TraceRecordOf(const nlohmann::ordered_json& j);
 // SHA-256 in lower-case hexadecimal, or raises an Error.
 std::optional<std::string> TraceFileChange(const TraceRecord& record, const std::filesystem::path& caseFolder,
                                            const std::function<std::string(const std::filesystem::path&)>& sha256);
+
+// What the trace window and the page show of a trace: what reading found,
+// the condensed figures and the envelope the picture draws.
+struct TraceView {
+    TraceLayout layout;
+    TraceSummary summary;
+    std::vector<ChartPoint> envelope;
+};
+
+inline constexpr std::size_t kTraceViewColumns = 1200;
+
+// Reads a trace file with the options as typed (ReadTraceOptions, then
+// ReadTraceFile: the same bounds, errors and progress), and draws its
+// envelope.
+TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
+                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
+// The same from the text of a file (the page's).
+TraceView ReadTraceViewText(std::string_view text, const TraceOptionTexts& options);
+
+// The trace's figures as label and value, in the order zun-size, the
+// window and the page show them.
+std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayout& layout, const TraceSummary& summary);
 
 // The simple duty of a trace: its current, working time and period texts,
 // with the voltage class, condition and temperature the user gives.

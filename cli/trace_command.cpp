@@ -32,21 +32,10 @@ struct TraceCommandOptions {
 };
 
 void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
-    const TraceSummary& s = t.summary;
-    auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 22) << value << "\n"; };
     out << "Measured trace " << PrintableText(file) << "\n";
-    const std::string value = t.layout.names[t.layout.valueIndex];
-    line("Columns", "time '" + PrintableText(t.layout.names[t.layout.timeIndex]) + "', " +
-                        (t.layout.power ? "power '" : "current '") + PrintableText(value) + "'" +
-                        (t.layout.separator == ',' ? "" : t.layout.separator == ';' ? ", separated by ';'" : ", separated by tabs"));
-    line("Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
-                        ReadableNumber(s.medianStep) + " s)");
-    line("Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s, " +
-                             ReadableNumber(s.ampereSeconds) + " A·s");
-    line("Peak current P", s.currentText + " A");
-    line("Working time t", s.timeText + " s (S ÷ P to 0.1 s)");
-    line("Period T", s.periodText + " s");
-    line("Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount));
+    for (const auto& [label, value] : TraceFigureRows(t.layout, t.summary)) {
+        out << "  " << PadRight(label, 22) << value << "\n";
+    }
 }
 
 int RunTrace(const TraceCommandOptions& o, Streams s) {

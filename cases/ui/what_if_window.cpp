@@ -7,11 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,10 +28,6 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Qt's SVG renderer takes one family: the program's own, which its font
-// substitutions map to an installed font.
-constexpr const char* kPictureFont = "Liberation Sans";
-
 std::optional<double> ValueOf(const SizingCase& sized, const std::string& entry) {
     if (sized.kind() == SizingCase::Kind::Elevator) return EntryValueOf(sized.ElevatorInputs(), entry);
     return EntryValueOf(sized.SimpleInputs(), entry);
@@ -46,24 +40,6 @@ QTableWidgetItem* Cell(const QString& text) {
 }
 
 }  // namespace
-
-SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) {
-    renderer_->setAspectRatioMode(Qt::KeepAspectRatio);
-    setMinimumSize(380, 260);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-void SvgPicture::SetSvg(const std::string& svg) {
-    svg_ = svg;
-    renderer_->load(QByteArray::fromStdString(svg));
-    update();
-}
-
-void SvgPicture::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (renderer_->isValid()) renderer_->render(&painter, QRectF(rect()));
-}
 
 WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     : ZunWindow(QStringLiteral("What if"), QSize(860, 600), kWindow, PixelFont(kArial, 13)),

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "cases/case_file.hpp"
+#include "common/ui/svg_picture.hpp"
 #include "common/ui/zun_window.hpp"
 #include "rating/derating_table.hpp"
 
@@ -16,7 +17,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QSvgRenderer;
 class QTabWidget;
 class QTableWidget;
 
@@ -26,21 +26,6 @@ class MessageSink;
 
 inline constexpr const char* kWhatIfText = "What if…";
 inline constexpr const char* kCoverageText = "Coverage…";
-
-// A picture drawn by the core as SVG, scaled to the widget, its shape kept.
-class SvgPicture : public QWidget {
-public:
-    explicit SvgPicture(QWidget* parent);
-    void SetSvg(const std::string& svg);
-    const std::string& svg() const { return svg_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::string svg_;
-    QSvgRenderer* renderer_;
-};
 
 // One entry's range: its choice, from, to and the number of values.
 struct RangeControls {
