@@ -4,7 +4,9 @@
 #include <QUrl>
 
 #include "app/ui/tform1.hpp"
+#include "cases/ui/trace_window.hpp"
 #include "cases/ui/what_if_window.hpp"
+#include "report/report_facts.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
 #include "duty/ui/tform4.hpp"
@@ -71,6 +73,16 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
             forms_.WhatIf->ShowCase(forms_.Form1->CurrentCase(), coverage);
         });
     });
+    // "Measured trace…" beside the working-condition window; "Use" hands
+    // its figures to the main window as the steps do.
+    trace_ = std::make_unique<TraceWindow>(messages, *files, [](const std::filesystem::path& file) {
+        std::uintmax_t bytes = 0;
+        return FileSha256(file, bytes);
+    });
+    forms_.Trace = trace_.get();
+    QObject::connect(form4_.get(), &TForm4::traceRequested, trace_.get(),
+                     [this] { forms_.Trace->ShowBeside(forms_.Form4); });
+    QObject::connect(trace_.get(), &TraceWindow::traceUsed, form1_.get(), &TForm1::SetTraceTexts);
     // Closing the program asks for the project's unsaved changes too.
     form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(),

@@ -17,6 +17,7 @@ class TForm4;
 class EnergyWindow;
 class ProjectWindow;
 class WhatIfWindow;
+class TraceWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
@@ -26,6 +27,7 @@ struct Forms {
     EnergyWindow* Energy = nullptr;  // "Energy and payback"
     ProjectWindow* Project = nullptr;
     WhatIfWindow* WhatIf = nullptr;  // "What if…" and "Coverage…"
+    TraceWindow* Trace = nullptr;    // "Measured trace…"
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<EnergyWindow> energy_;
     std::unique_ptr<ProjectWindow> project_;
     std::unique_ptr<WhatIfWindow> whatIf_;
+    std::unique_ptr<TraceWindow> trace_;
 };
 
 }  // namespace zun::ui

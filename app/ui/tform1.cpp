@@ -373,7 +373,17 @@ SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         steps = &handedProfile_->steps;
     }
-    return SizingCase::FromSimple(SimpleInputsShown(), steps);
+    SizingCase sized = SizingCase::FromSimple(SimpleInputsShown(), steps);
+    if (const HandedTrace* trace = TraceShown()) sized.SetTrace(trace->record);
+    return sized;
+}
+
+const TForm1::HandedTrace* TForm1::TraceShown() const {
+    if (!handedTrace_ || Edit1->text() != handedTrace_->workingTime || Edit2->text() != handedTrace_->period ||
+        Edit3->text() != handedTrace_->current) {
+        return nullptr;
+    }
+    return &*handedTrace_;
 }
 
 bool TForm1::StepsChangedSinceHandOver() const {
@@ -450,7 +460,7 @@ SizingCase TForm1::CurrentCase() const {
         // Keep the opened case's name, notes and the keys this version does not know.
         SizingCase kept = *openedCase_;
         nlohmann::ordered_json doc = kept.json();
-        for (const char* key : {"entries", "choices", "profile"}) {
+        for (const char* key : {"entries", "choices", "profile", "trace"}) {
             if (sized.json().contains(key)) {
                 doc[key] = sized.json()[key];
             } else {
@@ -515,6 +525,7 @@ void TForm1::NewCase() {
     lastSimple_.reset();
     lastElevator_.reset();
     handedProfile_.reset();
+    handedTrace_.reset();
     openedCase_.reset();
     projectRow_.reset();
     UpdateInProjectAction->setEnabled(false);
@@ -558,6 +569,23 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
     openedCase_ = sized;
     FillFromCase(sized);
     document_.Opened(file);
+    // The trace a case was condensed from: said when it is gone or changed;
+    // the saved figures stay either way.
+    handedTrace_.reset();
+    if (const auto trace = sized.kind() == SizingCase::Kind::Simple ? sized.Trace() : std::nullopt) {
+        TraceRecord record = *trace;
+        const std::filesystem::path folder =
+            file.isEmpty() ? std::filesystem::path() : std::filesystem::path(QFileInfo(file).absolutePath().toStdString());
+        const auto sha256 = [](const std::filesystem::path& p) {
+            std::uintmax_t bytes = 0;
+            return FileSha256(p, bytes);
+        };
+        const std::optional<std::string> change = TraceFileChange(record, folder, sha256);
+        const std::filesystem::path named = std::filesystem::u8path(record.file);
+        if (named.is_relative() && !folder.empty()) record.file = (folder / named).lexically_normal().string();
+        handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), record, std::nullopt};
+        if (change) messages_.Information(QString::fromStdString(*change));
+    }
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -631,6 +659,11 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     if (openedCase_ && openedCase_->kind() == kind) sized = CurrentCase();
     sized.SetEnergy(energyEntries_);
     ApplyCaseHeading(sized);
+    // The trace named beside the case when it lies within the case's folder.
+    if (auto trace = sized.Trace()) {
+        trace->file = TraceFileName(std::filesystem::u8path(trace->file), file.toStdString());
+        sized.SetTrace(trace);
+    }
     // What the calculation gives for these entries now.
     sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);
@@ -942,7 +975,13 @@ void TForm1::SaveSizingReport() {
         Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
         profile = &handedProfile_->steps;
     }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, {CaseName(), CaseNotes()});
+    // The trace's section while the boxes hold what a trace handed over.
+    std::optional<TraceFacts> trace;
+    if (const HandedTrace* t = TraceShown(); t && t->view) {
+        trace = TraceFacts{t->record.file, t->record.sha256, t->view->summary, t->view->envelope};
+    }
+    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, {CaseName(), CaseNotes()},
+                      nullptr, trace ? &*trace : nullptr);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -1107,6 +1146,16 @@ void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, 
     Edit3->setText(current);
     handedProfile_ = HandedProfile{workingTime, period, current, steps};
     shownSteps_ = steps;
+    handedTrace_.reset();
+}
+
+void TForm1::SetTraceTexts(const QString& workingTime, const QString& period, const QString& current,
+                           const TraceRecord& trace, const TraceView& view) {
+    Edit1->setText(workingTime);
+    Edit2->setText(period);
+    Edit3->setText(current);
+    handedTrace_ = HandedTrace{workingTime, period, current, trace, view};
+    handedProfile_.reset();
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

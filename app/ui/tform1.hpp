@@ -53,6 +53,10 @@ public:
     void SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,
                          const WorkingConditionProfile& steps);
     void SetInertiaText(const QString& inertia);
+    // The same from a measured trace: the trace goes with the case and the
+    // report while the boxes hold what it handed over.
+    void SetTraceTexts(const QString& workingTime, const QString& period, const QString& current,
+                       const zun::TraceRecord& trace, const zun::TraceView& view);
     // The working-condition window's steps as its grid shows them now.
     void SetShownSteps(const zun::WorkingConditionProfile& steps);
 
@@ -349,6 +353,16 @@ private:
         WorkingConditionProfile steps;
     };
     std::optional<HandedProfile> handedProfile_;
+    // The trace behind the last hand-over from "Measured trace…" or the
+    // opened case (its view only after a hand-over).
+    struct HandedTrace {
+        QString workingTime, period, current;
+        TraceRecord record;
+        std::optional<TraceView> view;
+    };
+    std::optional<HandedTrace> handedTrace_;
+    // The handed trace while the boxes still hold what it handed over.
+    const HandedTrace* TraceShown() const;
     EnergyEntries energyEntries_;
     std::optional<SizingCase> openedCase_;
     std::string pristine_[2];               // each page's case at start-up or New

@@ -62,6 +62,10 @@ TForm4::TForm4(MessageSink& messages)
     SpeedButton1 = GlyphButton(this, "SpeedButton1", 16, Picture::Plus);
     SpeedButton2 = GlyphButton(this, "SpeedButton2", 64, Picture::Minus);
     SpeedButton3 = GlyphButton(this, "SpeedButton3", 112, Picture::CheckMark);
+    // The duty from a drive's measured trace instead of typed steps.
+    SpeedButton4 = GlyphButton(this, "SpeedButton4", 160, Picture::ChartIcon);
+    SpeedButton4->setToolTip(QStringLiteral("Measured trace…"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Measured trace…"));
 
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("工況圖"));
@@ -108,6 +112,7 @@ TForm4::TForm4(MessageSink& messages)
     connect(StringGrid1->model(), &QAbstractItemModel::rowsRemoved, this, [this] { emit stepsEdited(DisplayedSteps()); });
     ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton2Click);
     ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm4::traceRequested);
     FormCreate();
 }
 

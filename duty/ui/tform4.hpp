@@ -41,6 +41,7 @@ public:
     QToolButton* SpeedButton1;
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;  // "Measured trace…"
     QChartView* Chart1;
     QLabel* Notes;  // warnings about the steps, over the chart
     QLineSeries* Series1;
@@ -50,6 +51,8 @@ signals:
     // period T and the current, and the steps they were condensed from.
     void profileEvaluated(const QString& workingTime, const QString& period, const QString& current,
                           const zun::WorkingConditionProfile& steps);
+    // "Measured trace…" was asked for.
+    void traceRequested();
     // The grid's steps changed (a cell, a row added or removed).
     void stepsEdited(const zun::WorkingConditionProfile& steps);
 

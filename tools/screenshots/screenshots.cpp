@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QSettings>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTextStream>
 
@@ -14,6 +15,7 @@
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
+#include "cases/ui/trace_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"
@@ -197,6 +199,28 @@ int main(int argc, char** argv) {
     shoot.Take(&profile, "form4_profile_warning");
     profile.DisplayedCell(2, 2)->setText("20");
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
+
+    // The example lift's measured DC-bus current, its worst minute, used
+    // in the main window and reported.
+    profile.SpeedButton4->click();
+    TraceWindow& trace = *program.forms().Trace;
+    trace.BrakingSign->setCurrentIndex(trace.BrakingSign->findData(QStringLiteral("negative")));
+    trace.Period->setText(QStringLiteral("60"));
+    {
+        QEventLoop loop;
+        QObject::connect(&trace, &TraceWindow::readingFinished, &loop, &QEventLoop::quit);
+        Guarded(messages, [&] { trace.ReadFile(QStringLiteral(ZUN_EXAMPLES_DIR "/lift-dc-bus.csv")); });
+        if (trace.reading()) loop.exec();
+    }
+    shoot.Take(&trace, "trace_window");
+    Guarded(messages, [&] { trace.Use(); });
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.ComboBox1->setCurrentIndex(1);
+    f.ComboBox4->setCurrentIndex(0);
+    f.Edit22->setText(QStringLiteral("40"));
+    Guarded(messages, [&] { f.SpeedButton1->click(); });
+    shoot.Take(&f, "main_simple_trace");
+    shoot.Report(f, files, "report_simple_trace");
 
     for (const auto& box : messages.boxes) {
         QTextStream(stdout) << (box.error ? "error box: " : "message box: ") << box.text << "\n";

@@ -1,0 +1,142 @@
+// "Measured trace…": opened beside the working-condition window's buttons;
+// the file read off the interface thread and shown as the core reads it
+// (figures, columns found, picture); "Use" hands t, T and P to the main
+// window as the steps do; an entry or a line that cannot be used is named;
+// a reading can be cancelled; a saved case keeps its trace and says when
+// the trace is gone.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "cases/case_sizing.hpp"
+#include "cases/what_if_pictures.hpp"
+#include "common/ui/svg_picture.hpp"
+#include "cases/ui/trace_window.hpp"
+#include "program_fixture.hpp"
+
+namespace zun::ui::test {
+namespace {
+
+class TraceWindowTest : public ProgramTest {
+protected:
+    TraceWindow& w() { return *forms().Trace; }
+    std::string WriteTrace(const char* name, const std::string& text) {
+        const std::filesystem::path file = Folder() / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    // Reads and waits for the reading to end.
+    void ReadAndWait(const std::string& file) {
+        QSignalSpy ended(&w(), &TraceWindow::readingFinished);
+        Guarded(messages_, [&] { w().ReadFile(QString::fromStdString(file)); });
+        if (w().reading()) {
+            ASSERT_TRUE(ended.wait(10000));
+        }
+        EXPECT_FALSE(w().reading());
+    }
+};
+
+// A lift's DC-bus log: braking negative, 1 s steps, a header with units.
+const char* kLog =
+    "# logged by the drive\n"
+    "t [ms];I_dc [A]\n"
+    "0;5\n1000;-10\n2000;-30\n3000;0\n4000;-20\n5000;-20\n6000;0\n10000;0\n";
+
+TEST_F(TraceWindowTest, ReadOffTheInterfaceThreadShownAsTheCoreReadsItAndUsedAsTheStepsAre) {
+    forms().Form4->ShowToFront(&f());
+    EXPECT_EQ(forms().Form4->SpeedButton4->toolTip(), "Measured trace…");
+    Click(forms().Form4->SpeedButton4);
+    QApplication::processEvents();
+    ASSERT_TRUE(w().isVisible());
+    EXPECT_FALSE(w().UseButton->isEnabled());
+
+    const std::string file = WriteTrace("lift.csv", kLog);
+    w().BrakingSign->setCurrentIndex(w().BrakingSign->findData(QStringLiteral("negative")));
+    w().Period->setText(QStringLiteral("5"));
+    ReadAndWait(file);
+    ASSERT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+
+    TraceOptionTexts options;
+    options.brakingSign = "negative";
+    options.period = "5";
+    const TraceView core = ReadTraceView(file, options);
+    const auto rows = TraceFigureRows(core.layout, core.summary);
+    ASSERT_EQ(w().Figures->rowCount(), static_cast<int>(rows.size()));
+    for (int k = 0; k < w().Figures->rowCount(); ++k) {
+        EXPECT_EQ(w().Figures->item(k, 0)->text().toStdString(), rows[static_cast<std::size_t>(k)].first);
+        EXPECT_EQ(w().Figures->item(k, 1)->text().toStdString(), rows[static_cast<std::size_t>(k)].second);
+    }
+    EXPECT_EQ(core.summary.timeText, "2.7");  // 80 A·s in 1 s … 6 s over P = 30 A
+    EXPECT_EQ(w().Chart->svg(), SvgText(TracePicture(core.envelope, core.summary), kPictureFont));
+    // The columns found, by their header's names, to choose from.
+    ASSERT_EQ(w().TimeColumn->count(), 2);
+    EXPECT_EQ(w().TimeColumn->currentText(), "t [ms]");
+    EXPECT_EQ(w().ValueColumn->currentText(), "I_dc [A]");
+
+    Click(w().UseButton);
+    EXPECT_EQ(f().Edit1->text(), "2.7");
+    EXPECT_EQ(f().Edit2->text(), "5");
+    EXPECT_EQ(f().Edit3->text(), "30");
+    // The main window sizes them as zun-size sizes the trace's texts.
+    f().ComboBox1->setCurrentIndex(1);
+    f().ComboBox4->setCurrentIndex(0);
+    f().Edit22->setText(QStringLiteral("40"));
+    Click(f().SpeedButton1);
+    const SimpleSizing sized = SizeSimpleCase(
+        TraceDutyInputs(core.summary, VoltageClass::V380, CurrentCondition::DcBus, "40"), {}, FileTableSource(TablePath()));
+    ASSERT_TRUE(sized.result.model);
+    EXPECT_TRUE(f().Panel2->text().contains(QString::fromUtf8(sized.result.model->name))) << f().Panel2->text().toStdString();
+
+    // Saved beside the trace, the case names it relatively; opened after
+    // the trace is gone, it says so and keeps the figures.
+    const QString casePath = QString::fromStdString((Folder() / "lift.zun").string());
+    files_.names.push_back(casePath);
+    f().SaveCaseAs();
+    const SizingCase kept = ReadCaseFile(casePath.toStdString());
+    ASSERT_TRUE(kept.Trace());
+    EXPECT_EQ(kept.Trace()->file, "lift.csv");
+    EXPECT_EQ(kept.Trace()->options.brakingSign, "negative");
+    TakeBoxes();
+    std::filesystem::remove(file);
+    f().OpenCaseFile(casePath);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{Info(
+                               "The trace \"lift.csv\" this case was sized from is gone; the saved figures are kept")});
+    EXPECT_EQ(f().Edit1->text(), "2.7");
+    EXPECT_EQ(f().Edit3->text(), "30");
+}
+
+TEST_F(TraceWindowTest, AnEntryOrALineThatCannotBeUsedIsNamedAndAReadingCanBeCancelled) {
+    const std::string file = WriteTrace("log.csv", "time,current\n0,1\n1,2\nx,3\n");
+    w().Period->setText(QStringLiteral("6 s"));
+    ReadAndWait(file);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox("The period '6 s' is not a number.")});
+    EXPECT_FALSE(w().reading());
+    w().Period->clear();
+    ReadAndWait(file);
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox("Line 4, column 'time': 'x' is not a number.")});
+    EXPECT_FALSE(w().UseButton->isEnabled());
+    // Cancelled before its first piece arrives (the trace comes down a
+    // pipe): nothing said, nothing shown.
+    const std::string pipe = (Folder() / "pipe.csv").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    QSignalSpy ended(&w(), &TraceWindow::readingFinished);
+    w().ReadFile(QString::fromStdString(pipe));
+    EXPECT_TRUE(w().reading());
+    EXPECT_FALSE(w().Progress->isHidden());
+    w().CancelReading();
+    std::ofstream(pipe) << "time,current\n0,1\n1,2\n";
+    ASSERT_TRUE(ended.wait(10000));
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    EXPECT_TRUE(w().Status->text().startsWith("The reading was cancelled")) << w().Status->text().toStdString();
+    EXPECT_FALSE(w().UseButton->isEnabled());
+}
+
+}  // namespace
+}  // namespace zun::ui::test
