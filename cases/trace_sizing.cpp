@@ -130,7 +130,7 @@ TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
 std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::filesystem::path& caseFolder,
                                            const std::function<std::string(const std::filesystem::path&)>& sha256) {
     namespace fs = std::filesystem;
-    const fs::path named = fs::u8path(r.file);
+    const fs::path named = fs::path(r.file);
     fs::path found;
     std::error_code ec;
     if (named.is_relative() && !caseFolder.empty() && fs::is_regular_file(caseFolder / named, ec)) {
@@ -148,6 +148,10 @@ std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::file
     }
     if (sha != r.sha256) return name + " has changed since (its SHA-256 differs); the saved figures are kept";
     return std::nullopt;
+}
+
+TraceView TraceViewOf(const MeasuredTrace& t) {
+    return TraceView{t.layout, t.summary, TraceEnvelope(t.samples, kTraceViewColumns)};
 }
 
 TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,

@@ -75,8 +75,10 @@ inline constexpr std::size_t kTraceViewColumns = 1200;
 // envelope.
 TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
                         const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
-// The same from the text of a file (the page's).
+// The same from the text of a file.
 TraceView ReadTraceViewText(std::string_view text, const TraceOptionTexts& options);
+// The view of a trace read.
+TraceView TraceViewOf(const MeasuredTrace& trace);
 
 // The trace's figures as label and value, in the order zun-size, the
 // window and the page show them.

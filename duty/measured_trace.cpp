@@ -427,10 +427,7 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<doubl
     return r;
 }
 
-namespace {
-
-// The samples read, condensed.
-MeasuredTrace Finished(TraceParser& parser, const TraceOptions& options) {
+MeasuredTrace FinishTrace(TraceParser& parser, const TraceOptions& options) {
     parser.Finish();
     MeasuredTrace t;
     t.layout = parser.layout();
@@ -439,12 +436,16 @@ MeasuredTrace Finished(TraceParser& parser, const TraceOptions& options) {
     return t;
 }
 
-}  // namespace
+std::optional<std::string> TraceSizeRefusal(const std::string& name, std::uintmax_t bytes) {
+    if (bytes <= kMaxTraceFileBytes) return std::nullopt;
+    return "The trace \"" + PrintableText(name) + "\" is " + std::to_string(bytes) + " bytes, more than the " +
+           std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB) ZUN_ST reads: cut it";
+}
 
 MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options) {
     TraceParser parser(options);
     parser.Feed(text);
-    return Finished(parser, options);
+    return FinishTrace(parser, options);
 }
 
 std::vector<ChartPoint> TraceEnvelope(const std::deque<TraceSample>& s, std::size_t columns) {
@@ -481,11 +482,7 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
     std::uintmax_t size = 0;
     if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode)) {
         size = static_cast<std::uintmax_t>(st.st_size);
-        if (size > kMaxTraceFileBytes) {
-            throw Error("The trace \"" + PrintableText(file.string()) + "\" is " + std::to_string(size) +
-                        " bytes, more than the " + std::to_string(kMaxTraceFileBytes) +
-                        " bytes (1 GiB) ZUN_ST reads: cut it");
-        }
+        if (const auto refusal = TraceSizeRefusal(file.string(), size)) throw Error(*refusal);
     }
     TraceParser parser(options);
     std::vector<char> chunk(1 << 20);
@@ -506,7 +503,7 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
             break;
         }
     }
-    return Finished(parser, options);
+    return FinishTrace(parser, options);
 }
 
 }  // namespace zun

@@ -139,8 +139,16 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& samples, std::optional
 MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
                             const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
 
-// The same from text in memory (the page's file, a test's).
+// The same from text in memory (a test's).
 MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options);
+
+// The samples a parser was fed, condensed (the page feeds its file piece by
+// piece); raises an Error as ReadTraceFile does.
+MeasuredTrace FinishTrace(TraceParser& parser, const TraceOptions& options);
+
+// The refusal of a trace file of `bytes` bytes named `name`, when it is
+// beyond kMaxTraceFileBytes.
+std::optional<std::string> TraceSizeRefusal(const std::string& name, std::uintmax_t bytes);
 
 // The trace drawn at `columns` columns: for each column of time, its
 // braking currents' least and largest value (so that millions of samples

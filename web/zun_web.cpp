@@ -15,6 +15,7 @@
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "cases/sweep.hpp"
+#include "cases/trace_sizing.hpp"
 #include "cases/what_if_pictures.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
@@ -528,6 +529,77 @@ std::string MapCase(const std::string& caseText, const std::string& x, const std
     }
 }
 
+// A measured trace read piece by piece (the page's worker feeds its file):
+// one at a time, begun with its options as typed.
+struct PageTrace {
+    TraceOptions options;
+    std::unique_ptr<TraceParser> parser;
+};
+PageTrace& Trace() {
+    static PageTrace trace;
+    return trace;
+}
+
+// Begins a trace of `bytes` bytes named `name`: "{}", or the refusal of
+// its options or its size.
+std::string TraceBegin(const std::string& optionsText, const std::string& name, double bytes) {
+    PageTrace& t = Trace();
+    t.parser.reset();
+    try {
+        if (const auto refusal = TraceSizeRefusal(name, static_cast<std::uintmax_t>(bytes))) throw Error(*refusal);
+        nlohmann::ordered_json record = {{"file", name}, {"sha256", ""}};
+        record["options"] = ReadJson(optionsText, "the trace's options");
+        t.options = ReadTraceOptions(TraceRecordOf(record).options);
+        t.parser = std::make_unique<TraceParser>(t.options);
+        return "{}";
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    }
+}
+
+// A piece of the file: "{}", or the line that cannot be used.
+std::string TraceFeed(const std::string& piece) {
+    PageTrace& t = Trace();
+    try {
+        if (!t.parser) throw Error("No trace is being read");
+        t.parser->Feed(piece);
+        return "{}";
+    } catch (const Error& e) {
+        t.parser.reset();
+        return Text(ErrorJson(e));
+    } catch (const std::bad_alloc&) {
+        t.parser.reset();
+        return Text(ErrorJson(Error("The trace is too large for this browser's memory")));
+    }
+}
+
+// The trace condensed: its figures as zun-size shows them, its picture,
+// the columns found and the figures it hands over.
+std::string TraceEnd() {
+    PageTrace& t = Trace();
+    try {
+        if (!t.parser) throw Error("No trace is being read");
+        const MeasuredTrace read = FinishTrace(*t.parser, t.options);
+        t.parser.reset();
+        const TraceView v = TraceViewOf(read);
+        Json rows = Json::array();
+        for (const auto& [label, value] : TraceFigureRows(v.layout, v.summary)) rows.push_back({label, value});
+        return Text({{"rows", rows},
+                     {"warnings", v.summary.warnings},
+                     {"names", v.layout.names},
+                     {"time_index", v.layout.timeIndex},
+                     {"value_index", v.layout.valueIndex},
+                     {"svg", SvgText(TracePicture(v.envelope, v.summary))},
+                     {"trace", Json(TraceJson(v.summary))}});
+    } catch (const Error& e) {
+        t.parser.reset();
+        return Text(ErrorJson(e));
+    } catch (const std::bad_alloc&) {
+        t.parser.reset();
+        return Text(ErrorJson(Error("The trace is too large for this browser's memory")));
+    }
+}
+
 }  // namespace
 }  // namespace zun::web
 
@@ -545,4 +617,7 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("whatIfOffer", &zun::web::WhatIfOffer);
     emscripten::function("sweepCase", &zun::web::SweepCase);
     emscripten::function("mapCase", &zun::web::MapCase);
+    emscripten::function("traceBegin", &zun::web::TraceBegin);
+    emscripten::function("traceFeed", &zun::web::TraceFeed);
+    emscripten::function("traceEnd", &zun::web::TraceEnd);
 }

@@ -581,7 +581,7 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
             return FileSha256(p, bytes);
         };
         const std::optional<std::string> change = TraceFileChange(record, folder, sha256);
-        const std::filesystem::path named = std::filesystem::u8path(record.file);
+        const std::filesystem::path named = std::filesystem::path(record.file);
         if (named.is_relative() && !folder.empty()) record.file = (folder / named).lexically_normal().string();
         handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), record, std::nullopt};
         if (change) messages_.Information(QString::fromStdString(*change));
@@ -661,7 +661,7 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     ApplyCaseHeading(sized);
     // The trace named beside the case when it lies within the case's folder.
     if (auto trace = sized.Trace()) {
-        trace->file = TraceFileName(std::filesystem::u8path(trace->file), file.toStdString());
+        trace->file = TraceFileName(std::filesystem::path(trace->file), file.toStdString());
         sized.SetTrace(trace);
     }
     // What the calculation gives for these entries now.

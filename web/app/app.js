@@ -10,6 +10,7 @@ import { tooLarge, useTable, saveCase, openFile, printReport } from './files.js'
 import { addToProject, saveProject, renderProject } from './project.js';
 import { keepWork, restoreWork } from './storage.js';
 import { wireWhatIf } from './whatif.js';
+import { wireTrace } from './trace.js';
 
 function wireTabs() {
   const tabs = $$('[role="tab"]');
@@ -79,6 +80,7 @@ function wire() {
   });
   wireTabs();
   wireWhatIf();
+  wireTrace();
   document.addEventListener('keydown', closeOnEscape);
 }
 

@@ -6,6 +6,7 @@ import { markStale, setResult, renderResults } from './results.js';
 import { drawChart } from './charts.js';
 import { sizeOpened } from './project.js';
 import { keepWork } from './storage.js';
+import { traceOfEntries, keepTrace } from './trace.js';
 
 export function buildFields() {
   for (const [group, fields] of Object.entries(FIELDS)) {
@@ -134,6 +135,8 @@ export function caseOf(kind) {
   }
   if (Object.keys(energy).length) doc.energy = energy;
   if (kind === 'simple' && state.profile) doc.profile = state.profile;
+  const trace = kind === 'simple' ? traceOfEntries() : null;
+  if (trace) doc.trace = trace;
   return doc;
 }
 
@@ -151,6 +154,7 @@ export function fillCase(doc) {
     entry(kind, 'continuous').checked = !!choices.continuous;
     applyContinuous();
     fillSteps(doc.profile || null);
+    keepTrace(doc);
   } else {
     set('suspension', choices.suspension);
     set('voltage', choices.voltage);
@@ -252,6 +256,7 @@ export function useSteps() {
   entry('simple', 'continuous').checked = false;
   applyContinuous();
   state.profile = stepTexts();
+  state.trace = null;
   markStale('simple', 'the entries have changed since this result');
   entry('simple', 'current').focus();
 }

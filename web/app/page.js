@@ -8,7 +8,7 @@ export const $$ = (selector, root = document) => [...root.querySelectorAll(selec
 
 export const state = {
   core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
-  last: { simple: null, elevator: null }, messages: {}, profile: null, project: [], charts: {},
+  last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, project: [], charts: {},
   sectionCharts: { simple: new Map(), elevator: new Map() },
 };
 

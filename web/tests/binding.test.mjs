@@ -90,6 +90,39 @@ test('what if: the offer, a sweep and a map, each cell the case sized', () => {
   assert.deepEqual(told, [[4, 12], [8, 12], [12, 12]]);
 });
 
+test('a measured trace fed piece by piece gives zun-size\'s figures; what cannot be used is named', () => {
+  const examples = new URL('../../examples/', import.meta.url);
+  const options = { 'braking-sign': 'negative', period: '60' };
+  for (const [name, skip] of [['lift-dc-bus.csv', ''], ['lift-dc-bus-eu.csv', '2']]) {
+    const text = readFileSync(new URL(name, examples), 'utf8');
+    assert.deepEqual(ask('traceBegin', JSON.stringify({ ...options, 'skip-lines': skip }), name, text.length), {});
+    // Pieces that cut lines, numbers and the separator anywhere.
+    for (let at = 0; at < text.length; at += 4099) assert.deepEqual(ask('traceFeed', text.slice(at, at + 4099)), {});
+    const answer = ask('traceEnd');
+    assert.equal(answer.error, undefined, name);
+    assert.deepEqual([answer.trace.current_text, answer.trace.time_text, answer.trace.period_text], ['8.748', '12', '60']);
+    assert.equal(answer.trace.samples, 60000);
+    assert.deepEqual(answer.rows[0], ['Columns', skip ? "time 'Zeit [ms]', current 'I_DC [A]', separated by ';'"
+      : "time 'time [s]', current 'dc_bus_current [A]'"]);
+    assert.match(answer.svg, /^<svg xmlns/);
+  }
+  const refused = [
+    [['{"period":"6 s"}', 'a.csv', 10], [], /The period '6 s' is not a number/],
+    [['{"period":6}', 'a.csv', 10], [], /option "period" is not a text/],
+    [['{}', 'huge.csv', 2 ** 30 + 1], [], /is 1073741825 bytes, more than the 1073741824 bytes/],
+    [['{}', 'a.csv', 10], ['time,current\n0,1\n1,x\n'], /Line 3, column 'current': 'x' is not a number/],
+    [['{}', 'a.csv', 10], ['time,current\n0,1\n'], /holds 1 sample: it needs at least two/],
+    [['{}', 'a.csv', 10], ['time,current\n0,0\n1,0\n'], /The trace holds no braking current/],
+  ];
+  for (const [begin, pieces, reason] of refused) {
+    let answer = ask('traceBegin', ...begin);
+    for (const piece of pieces) if (!answer.error) answer = ask('traceFeed', piece);
+    if (!answer.error && pieces.length) answer = ask('traceEnd');
+    assert.match(answer.error ?? '', reason, JSON.stringify(begin));
+  }
+  assert.match(ask('traceEnd').error, /No trace is being read/);
+});
+
 test('the inertia lists and the report blocks', () => {
   const catalogues = ask('catalogues');
   assert.equal(catalogues.inertia['220'].length, 69);

@@ -706,6 +706,55 @@ test('what if: a sweep and a coverage map of the case are zun-size\'s, the map d
   }
 });
 
+test('a measured trace is read in a worker and sized as zun-size sizes it, at 375 and 1280 px', async () => {
+  const trace = new URL('../../examples/lift-dc-bus-eu.csv', import.meta.url).pathname;
+  const options = ['--skip-lines', '2', '--braking-sign', 'negative', '--period', '60'];
+  const duty = ['--voltage', '380', '--condition', 'dc', '--temperature', '40'];
+  const readable = zunSizeWhatIf(['trace', trace, ...options, ...duty]);
+  const json = JSON.parse(zunSizeWhatIf(['trace', trace, ...options, ...duty, '--json']));
+  const svg = zunSizeWhatIf(['trace', trace, ...options, ...duty, '--json', '--svg', '-']);
+  for (const screen of SCREENS) {
+    const { page, context, errors } = await open(browser, url, screen);
+    await page.locator('input[name="setting"][value="trace"]').check();
+    assert.equal(await page.locator('#trace').isVisible(), true);
+    await page.locator('#trace-skip').fill('2');
+    await page.locator('#trace-sign').selectOption('negative');
+    await page.locator('#trace-period').fill('60');
+    // Choosing the file reads it.
+    await page.locator('#trace-file').setInputFiles(trace);
+    await page.waitForSelector('#trace-picture svg', { timeout: 20000 });
+    assert.equal(await page.locator('#trace-progress').isHidden(), true);
+    const rows = await page.locator('#trace-figures').evaluate((dl) =>
+      [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent]));
+    assert.equal(rows.length, 7);
+    for (const [label, value] of rows) assert.ok(readable.includes(`  ${label.padEnd(22)}${value}\n`), `${label}: ${value}`);
+    const shown = await page.locator('#trace-picture svg').evaluate((el) => el.outerHTML);
+    assert.deepEqual(pictureParts(shown), pictureParts(svg.slice(0, svg.indexOf('</svg>') + 6)));
+    // The columns found are offered by their names.
+    assert.equal(await page.locator('#trace-time-column').inputValue(), 'Zeit [ms]');
+    await page.locator('#trace-use').click();
+    for (const [option, key] of [['current', 'current_text'], ['time', 'time_text'], ['period', 'period_text']]) {
+      assert.equal(await page.locator(`[data-kind="simple"] [data-option="${option}"]`).inputValue(), json.trace[key]);
+    }
+    await enter(page, 'simple', { voltage: '380', condition: 'dc', temperature: '40' });
+    const { result } = await calculate(page, 'simple');
+    assert.equal(result.model, json.model);
+    // The case keeps the trace's name, SHA-256 and options while the boxes hold its figures.
+    const kept = await page.evaluate(async () => (await import('./entries.js')).caseOf('simple').trace);
+    assert.equal(kept.file, 'lift-dc-bus-eu.csv');
+    assert.match(kept.sha256, /^[0-9a-f]{64}$/);
+    assert.equal(kept.options['braking-sign'], 'negative');
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-trace.png`), fullPage: true });
+    // A period that cannot be read is named as zun-size names it.
+    await page.locator('#trace-period').fill('six');
+    await page.locator('#trace-read').click();
+    await page.waitForFunction(() => document.querySelector('#messages li') !== null);
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), ["The period 'six' is not a number."]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 test('once opened, the page works offline and asks no other machine for anything', async () => {
   const { page, context } = await open(browser, url);
   const foreign = [];

@@ -1,0 +1,162 @@
+// A measured trace on the Current Selection tab: the file read in a worker
+// by the core (the figures, the columns found, the picture with its worst
+// window shaded), then "Use for the duty" hands t, T and P over as the
+// steps do. Nothing leaves the computer.
+import { $, state, entry, showMessages } from './page.js';
+import { applyContinuous } from './entries.js';
+import { markStale } from './results.js';
+
+let worker = null;
+let shown = null;  // { record, texts } of the trace read last
+
+const value = (id) => $(`#${id}`).value;
+
+function optionTexts() {
+  const power = value('trace-quantity') === 'power';
+  return {
+    'skip-lines': value('trace-skip'),
+    'time-column': value('trace-time-column') || '1',
+    'time-unit': value('trace-time-unit'),
+    'current-column': power ? '2' : value('trace-value-column') || '2',
+    'power-column': power ? value('trace-value-column') : '',
+    'bus-voltage': power ? value('trace-bus-voltage') : '',
+    'braking-sign': value('trace-sign'),
+    period: value('trace-period'),
+  };
+}
+
+function endReading() {
+  worker?.terminate();
+  worker = null;
+  $('#trace-progress').hidden = true;
+  $('#trace-cancel').hidden = true;
+  $('#trace-read').disabled = false;
+}
+
+function showSvg(figure, svg) {
+  const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+  const drawn = document.importNode(picture, true);
+  drawn.setAttribute('aria-label', 'The braking current over the trace, its worst window shaded');
+  figure.replaceChildren(drawn);
+}
+
+function show(answer, record) {
+  const figures = $('#trace-figures');
+  figures.replaceChildren();
+  for (const [label, text] of answer.rows) {
+    const dt = document.createElement('dt');
+    dt.textContent = label;
+    const dd = document.createElement('dd');
+    dd.textContent = text;
+    figures.append(dt, dd);
+  }
+  // The columns found, to choose from.
+  const names = $('#trace-columns');
+  names.replaceChildren(...answer.names.map((name) => new Option(name, name)));
+  $('#trace-time-column').value = answer.names[answer.time_index];
+  $('#trace-value-column').value = answer.names[answer.value_index];
+  showSvg($('#trace-picture'), answer.svg);
+  showMessages(answer.warnings.map((w) => ['warning', w]), 'simple');
+  shown = { record, texts: { time: answer.trace.time_text, period: answer.trace.period_text, current: answer.trace.current_text } };
+  $('#trace-use').disabled = false;
+}
+
+function read() {
+  const file = $('#trace-file').files[0];
+  if (!file) {
+    showMessages([['error', 'Choose the trace\'s file first.']], 'simple');
+    return;
+  }
+  endReading();
+  const options = optionTexts();
+  const progress = $('#trace-progress');
+  progress.value = 0;
+  progress.max = file.size || 1;
+  progress.hidden = false;
+  $('#trace-cancel').hidden = false;
+  $('#trace-read').disabled = true;
+  $('#trace-status').textContent = `Reading ${file.name}…`;
+  worker = new Worker('trace_worker.js', { type: 'module' });
+  worker.onmessage = ({ data }) => {
+    if (!data.done) {
+      progress.max = data.total;
+      progress.value = data.progress;
+      return;
+    }
+    endReading();
+    const answer = JSON.parse(data.answer);
+    if (answer.error) {
+      $('#trace-status').textContent = 'The trace could not be used; the figures shown are the last read.';
+      showMessages([['error', answer.error_box || answer.error]], 'simple');
+      return;
+    }
+    $('#trace-status').textContent = `Read ${file.name}.`;
+    show(answer, data.sha256 ? { file: file.name, sha256: data.sha256, options, figures: answer.trace } : null);
+  };
+  worker.onerror = (event) => {
+    endReading();
+    showMessages([['error', `The trace cannot be read in this browser: ${event.message || 'its worker failed'}`]], 'simple');
+  };
+  worker.postMessage({ file, options });
+}
+
+function use() {
+  if (!shown) return;
+  entry('simple', 'current').value = shown.texts.current;
+  entry('simple', 'time').value = shown.texts.time;
+  entry('simple', 'period').value = shown.texts.period;
+  entry('simple', 'continuous').checked = false;
+  applyContinuous();
+  state.profile = null;
+  state.trace = shown.record ? { ...shown.record, handed: shown.texts } : null;
+  markStale('simple', 'the entries have changed since this result');
+  entry('simple', 'current').focus();
+}
+
+// The trace a case keeps while the boxes hold what it handed over.
+export function traceOfEntries() {
+  const t = state.trace;
+  if (!t) return null;
+  const same = ['current', 'time', 'period'].every((k) => entry('simple', k).value === t.handed[k]);
+  if (!same) return null;
+  const { handed, ...record } = t;
+  return record;
+}
+
+// A case's trace kept as it was read, so that saving it again keeps it.
+export function keepTrace(doc) {
+  $('#trace').hidden = true;
+  state.trace = doc.trace && doc.entries
+    ? { ...doc.trace, handed: { current: doc.entries.current, time: doc.entries.time, period: doc.entries.period } }
+    : null;
+}
+
+export function wireTrace() {
+  $('[data-action="open-trace"]').addEventListener('change', () => {
+    $('#trace').hidden = false;
+    $('#steps').hidden = true;
+    $('#trace-file').focus();
+  });
+  $('[data-action="open-steps"]').addEventListener('change', () => { $('#trace').hidden = true; });
+  $('input[name="setting"][value="simple"]').addEventListener('change', () => { $('#trace').hidden = true; });
+  $('#trace-file').addEventListener('change', () => {
+    // A new file's columns are found again.
+    $('#trace-time-column').value = '';
+    $('#trace-value-column').value = '';
+    if ($('#trace-file').files[0]) read();
+  });
+  $('#trace-form').addEventListener('submit', (event) => { event.preventDefault(); read(); });
+  $('#trace-cancel').addEventListener('click', () => {
+    endReading();
+    $('#trace-status').textContent = 'The reading was cancelled; the figures shown are the last read.';
+  });
+  $('#trace-use').addEventListener('click', use);
+  const quantity = $('#trace-quantity');
+  const voltage = () => { $('#trace-bus-voltage').disabled = quantity.value !== 'power'; };
+  quantity.addEventListener('change', voltage);
+  voltage();
+  // The trace's entries are its own: they neither mark the duty stale nor
+  // go into the kept work.
+  $('#trace').addEventListener('input', (event) => event.stopPropagation());
+  $('#trace').addEventListener('change', (event) => event.stopPropagation());
+}
