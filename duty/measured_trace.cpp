@@ -12,7 +12,6 @@
 #include "common/file_open.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
-#include "common/parse.hpp"
 #include "common/text.hpp"
 
 namespace zun {
@@ -64,18 +63,41 @@ char SeparatorOf(std::string_view line) {
     return kSeparators[best];
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A number of a trace's cell: the decimal grammar, a ',' for the point
-// where the separator is ';' or a tab. Only a cell that needs it is copied.
+// where the separator is ';' or a tab. The grammar is checked in the one
+// pass that finds a decimal comma; only a cell that has one is copied.
 std::optional<double> NumberOf(std::string_view text, bool decimalComma) {
-    text = Trim(text);
+    if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back()))) text = Trim(text);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = Trim(text.substr(1, text.size() - 2));
     if (text.empty() || text.size() > 64) return std::nullopt;
-    std::array<char, 64> buffer;  // filled only where it is read
-    if (decimalComma && text.find(',') != std::string_view::npos) {
-        for (std::size_t k = 0; k < text.size(); ++k) buffer[k] = text[k] == ',' ? '.' : text[k];
-        text = std::string_view(buffer.data(), text.size());
+    // [sign] digits [point digits] [(e|E) [sign] digits], a mantissa digit at least.
+    const std::size_t n = text.size();
+    std::size_t i = 0, digits = 0, comma = n;
+    if (text[i] == '+' || text[i] == '-') ++i;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
+    if (i < n && (text[i] == '.' || (decimalComma && text[i] == ','))) {
+        if (text[i] == ',') comma = i;
+        ++i;
+        while (i < n && IsDigit(text[i])) ++i, ++digits;
     }
-    if (!IsDecimalText(text)) return std::nullopt;
+    if (digits == 0) return std::nullopt;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponent = 0;
+        while (i < n && IsDigit(text[i])) ++i, ++exponent;
+        if (exponent == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+    std::array<char, 64> buffer;  // filled only where it is read
+    if (comma != n) {
+        std::memcpy(buffer.data(), text.data(), n);
+        buffer[comma] = '.';
+        text = std::string_view(buffer.data(), n);
+    }
     // The reader takes no '+'; the grammar does.
     const double value = number_text::ReadDouble(text.front() == '+' ? text.substr(1) : text);
     if (!std::isfinite(value)) return std::nullopt;  // beyond double precision
@@ -214,16 +236,29 @@ void TraceParser::Sample(std::string_view line) {
     // The two cells this trace needs, found in one pass (quotes respected).
     std::string_view cells[2];
     const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
+    const std::size_t last = std::max(wanted[0], wanted[1]);
     std::size_t field = 0, start = 0;
-    bool quoted = false;
-    for (std::size_t k = 0; k <= line.size(); ++k) {
-        if (k < line.size() && line[k] == '"') quoted = !quoted;
-        if (k == line.size() || (line[k] == layout_.separator && !quoted)) {
-            for (int w = 0; w < 2; ++w) {
-                if (wanted[w] == field) cells[w] = line.substr(start, k - start);
-            }
+    if (line.find('"') == std::string_view::npos) {
+        // No quotes: from separator to separator, up to the last cell wanted.
+        for (;;) {
+            const std::size_t end = std::min(line.find(layout_.separator, start), line.size());
+            if (field == wanted[0]) cells[0] = line.substr(start, end - start);
+            if (field == wanted[1]) cells[1] = line.substr(start, end - start);
             ++field;
-            start = k + 1;
+            if (end == line.size() || field > last) break;
+            start = end + 1;
+        }
+    } else {
+        bool quoted = false;
+        for (std::size_t k = 0; k <= line.size(); ++k) {
+            if (k < line.size() && line[k] == '"') quoted = !quoted;
+            if (k == line.size() || (line[k] == layout_.separator && !quoted)) {
+                for (int w = 0; w < 2; ++w) {
+                    if (wanted[w] == field) cells[w] = line.substr(start, k - start);
+                }
+                ++field;
+                start = k + 1;
+            }
         }
     }
     auto bad = [&](int w, const std::string& why) {
