@@ -231,24 +231,121 @@ void TraceParser::FirstLine(std::string_view line) {
     }
 }
 
-void TraceParser::Sample(std::string_view line) {
-    const bool decimalComma = layout_.separator != ',';
-    // The two cells this trace needs, found in one pass (quotes respected).
-    std::string_view cells[2];
-    const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
-    const std::size_t last = std::max(wanted[0], wanted[1]);
-    std::size_t field = 0, start = 0;
-    if (line.find('"') == std::string_view::npos) {
-        // No quotes: from separator to separator, up to the last cell wanted.
-        for (;;) {
-            const std::size_t end = std::min(line.find(layout_.separator, start), line.size());
-            if (field == wanted[0]) cells[0] = line.substr(start, end - start);
-            if (field == wanted[1]) cells[1] = line.substr(start, end - start);
-            ++field;
-            if (end == line.size() || field > last) break;
-            start = end + 1;
+namespace {
+
+// The end of the decimal number starting at p (the grammar; a ',' for the
+// point with a decimal comma, `comma` then where it is), or nullptr. A
+// number of at most 19 digits comes with its digits as a whole number and
+// its power of ten (`exact` set), so that most are read without a reader.
+struct ScannedDecimal {
+    const char* end = nullptr;
+    const char* comma = nullptr;
+    bool negative = false;
+    bool exact = false;
+    std::uint64_t digits = 0;
+    int power = 0;
+};
+
+inline ScannedDecimal ScanDecimal(const char* p, const char* end, bool decimalComma) {
+    ScannedDecimal d;
+    if (p != end && (*p == '+' || *p == '-')) d.negative = *p++ == '-';
+    // Up to 19 digits in all fit a whole number of 64 bits.
+    const char* first = p;
+    std::uint64_t m = 0;
+    while (p != end && IsDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    std::ptrdiff_t count = p - first;
+    if (p != end && (*p == '.' || (decimalComma && *p == ','))) {
+        if (*p == ',') d.comma = p;
+        const char* fraction = ++p;
+        while (p != end && IsDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        d.power = -static_cast<int>(std::min<std::ptrdiff_t>(p - fraction, 100000));
+        count += p - fraction;
+    }
+    if (count == 0) return d;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        const char* exponent = p;
+        int value = 0;
+        while (p != end && IsDigit(*p)) {
+            if (value < 100000) value = value * 10 + (*p - '0');
+            ++p;
         }
-    } else {
+        if (p == exponent) return d;
+        d.power += negative ? -value : value;
+    }
+    d.end = p;
+    d.exact = count <= 19;
+    d.digits = m;
+    return d;
+}
+
+// Digits and a power of ten that are both exact doubles give the nearest
+// double in one multiplication or division, as every correct reader does.
+inline std::optional<double> ExactValue(const ScannedDecimal& d) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!d.exact || d.digits > (std::uint64_t{1} << 53) || d.power < -22 || d.power > 22) return std::nullopt;
+    const double m = static_cast<double>(d.digits);
+    const double v = d.power < 0 ? m / kPowers[-d.power] : m * kPowers[d.power];
+    return d.negative ? -v : v;
+}
+
+}  // namespace
+
+bool TraceParser::PlainCells(std::string_view line, double (&values)[2]) const {
+    const char separator = layout_.separator;
+    const bool decimalComma = separator != ',';
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    const std::size_t last = std::max(layout_.timeIndex, layout_.valueIndex);
+    for (std::size_t field = 0;; ++field) {
+        const int w = field == layout_.timeIndex ? 0 : field == layout_.valueIndex ? 1 : -1;
+        if (w >= 0) {
+            const ScannedDecimal d = ScanDecimal(p, end, decimalComma);
+            if (!d.end || (d.end != end && *d.end != separator) || d.end - p > 64) return false;
+            if (const std::optional<double> exact = ExactValue(d)) {
+                values[w] = *exact;
+            } else {
+                std::string_view text(p, static_cast<std::size_t>(d.end - p));
+                std::array<char, 64> buffer;  // filled only where it is read
+                if (d.comma) {
+                    std::memcpy(buffer.data(), text.data(), text.size());
+                    buffer[static_cast<std::size_t>(d.comma - p)] = '.';
+                    text = std::string_view(buffer.data(), text.size());
+                }
+                if (text.front() == '+') text.remove_prefix(1);  // the reader takes no '+'
+                const double value = number_text::ReadDouble(text);
+                if (!std::isfinite(value)) return false;
+                values[w] = value;
+            }
+            p = d.end;
+        } else {
+            const void* next = std::memchr(p, separator, static_cast<std::size_t>(end - p));
+            const char* cellEnd = next ? static_cast<const char*>(next) : end;
+            if (std::memchr(p, '"', static_cast<std::size_t>(cellEnd - p))) return false;
+            p = cellEnd;
+        }
+        if (field == last) return true;
+        if (p == end) return false;
+        ++p;
+    }
+}
+
+void TraceParser::Sample(std::string_view line) {
+    const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
+    auto bad = [&](int w, const std::string& why) {
+        const std::size_t index = wanted[w];
+        throw Error("Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
+                    w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
+    };
+    double values[2];
+    if (!PlainCells(line, values)) {
+        // The two cells this trace needs, found in one pass (quotes respected).
+        const bool decimalComma = layout_.separator != ',';
+        std::string_view cells[2];
+        std::size_t field = 0, start = 0;
         bool quoted = false;
         for (std::size_t k = 0; k <= line.size(); ++k) {
             if (k < line.size() && line[k] == '"') quoted = !quoted;
@@ -260,18 +357,12 @@ void TraceParser::Sample(std::string_view line) {
                 start = k + 1;
             }
         }
-    }
-    auto bad = [&](int w, const std::string& why) {
-        const std::size_t index = wanted[w];
-        throw Error("Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
-                    w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
-    };
-    double values[2];
-    for (int w = 0; w < 2; ++w) {
-        if (wanted[w] >= field) bad(w, "the line has no such cell");
-        const std::optional<double> v = NumberOf(cells[w], decimalComma);
-        if (!v) bad(w, "'" + PrintableExcerpt(std::string(cells[w]), 40) + "' is not a number");
-        values[w] = *v;
+        for (int w = 0; w < 2; ++w) {
+            if (wanted[w] >= field) bad(w, "the line has no such cell");
+            const std::optional<double> v = NumberOf(cells[w], decimalComma);
+            if (!v) bad(w, "'" + PrintableExcerpt(std::string(cells[w]), 40) + "' is not a number");
+            values[w] = *v;
+        }
     }
     const double time = values[0] * Scale(layout_.timeUnit);
     if (!samples_.empty() && !(time > lastTime_)) {

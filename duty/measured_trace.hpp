@@ -113,6 +113,9 @@ private:
     void Line(std::string_view line);
     void FirstLine(std::string_view line);
     void Sample(std::string_view line);
+    // The two cells' numbers of a plain line (no quotes, no blanks around
+    // them) in one pass; false sends the line to the general reading.
+    bool PlainCells(std::string_view line, double (&values)[2]) const;
 
     TraceOptions options_;
     TraceLayout layout_;

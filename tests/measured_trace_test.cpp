@@ -13,6 +13,7 @@
 #include "cases/case_file.hpp"
 #include "cases/trace_sizing.hpp"
 #include "common/error.hpp"
+#include "common/number_text.hpp"
 #include "common/numerics.hpp"
 #include "duty/measured_trace.hpp"
 #include "error_of.hpp"
@@ -260,6 +261,50 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
                      "(0 s)\n");
+}
+
+// Most cells are read from their digits and power of ten without the
+// number reader; every one must be the very double the reader gives, with
+// a point or a decimal comma, short or long, plain or with an exponent.
+TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
+    std::mt19937_64 random(2026);
+    std::vector<std::string> texts = {"0",      "-0",        "+7",        "0.1",        "0.30000000000000004",
+                                      ".5",     "5.",        "1e22",      "1e23",       "9007199254740993",
+                                      "1e-22",  "1.5e-23",   "123456789012345678901", "0000000000000000000012.5",
+                                      "4.9e-324", "1.7976931348623157e308", "2.2250738585072014e-308",
+                                      "12345678901234567.89", "-12.5e+3"};
+    char buffer[64];
+    for (int k = 0; k < 20000; ++k) {
+        const double v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 70);
+        const int digits = static_cast<int>(random() % 19);
+        const char* formats[] = {"%.*f", "%.*e", "%.*g"};
+        std::snprintf(buffer, sizeof buffer, formats[k % 3], digits, k % 7 == 0 ? -v : v);
+        texts.emplace_back(buffer);
+    }
+    for (const char separator : {',', ';'}) {
+        std::string trace = std::string("t") + separator + "v\n";
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            std::string cell = texts[k];
+            if (separator == ';') std::replace(cell.begin(), cell.end(), '.', ',');
+            trace += std::to_string(k) + separator + cell + "\n";
+        }
+        for (const bool negative : {false, true}) {
+            TraceOptions o;
+            o.brakingNegative = negative;
+            TraceParser parser(o);
+            parser.Feed(trace);
+            parser.Finish();
+            const std::deque<TraceSample>& s = parser.samples();
+            ASSERT_EQ(s.size(), texts.size());
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                std::string dot = texts[k];
+                std::replace(dot.begin(), dot.end(), ',', '.');
+                const double read = number_text::ReadDouble(dot.front() == '+' ? dot.substr(1) : dot);
+                const double braking = negative ? (read < 0 ? -read : 0.0) : (read > 0 ? read : 0.0);
+                ASSERT_EQ(s[k].braking, braking) << texts[k] << " with '" << separator << "'";
+            }
+        }
+    }
 }
 
 // Millions of samples draw as their envelope: per column of time the least
