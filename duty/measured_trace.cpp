@@ -450,32 +450,14 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<doubl
                     "period");
     }
     r.period = T;
-    // The peak, and the gaps against the median step.
-    double peak = 0;
-    for (const TraceSample& x : s) peak = std::max(peak, x.braking);
     r.medianStep = MedianStep(s);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double step = s[i + 1].time - s[i].time;
-        if (!(step > 10 * r.medianStep)) continue;
-        ++r.gapCount;
-        if (r.gaps.size() < kMaxListedGaps) {
-            const std::size_t line = lineOfSample ? lineOfSample(i) : 0;
-            r.gaps.push_back({line, s[i].time, step});
-            r.warnings.push_back("A gap at line " + std::to_string(line) + ": " + SecondsText(step) + " from " +
-                                 SecondsText(s[i].time) + ", more than ten times the median step of " +
-                                 SecondsText(r.medianStep) + "; its current is held throughout");
-        }
-    }
-    if (r.gapCount > r.gaps.size()) {
-        r.warnings.push_back(std::to_string(r.gapCount - r.gaps.size()) + " more gaps are not listed");
-    }
-    if (!(peak > 0)) throw Error(kNoBrakingText);
-    r.peakCurrent = Store(peak);
+    const double gapStep = 10 * r.medianStep;
 
     // The worst window: each window that starts at a sample time, then
     // each that ends at one, the charge of the whole steps inside it kept
     // as a running sum with its rounding error (Neumaier), plus the part
-    // of the step it cuts.
+    // of the step it cuts. The deque is walked by iterators, each step's
+    // charge b·Δt taken as the walk reaches it.
     struct Sum {
         double sum = 0, error = 0;
         void Add(double v) {
@@ -485,65 +467,87 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<doubl
         }
         double Value() const { return sum + error; }
     };
+    auto charge = [](auto at) { return at->braking * (std::next(at)->time - at->time); };
     const double first = s.front().time, last = s.back().time;
+    const auto begin = s.begin(), final = std::prev(s.end());
     double best = -1;
-    // Starts at s[i]: whole steps i … k−1, then part of step k up to s[i] + T.
+    // Starts at sample i: whole steps i … k−1, then part of step k up to i's time + T.
     {
         Sum whole;
-        std::size_t k = 0;
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            double end = s[i].time + T;
+        auto k = begin;
+        for (auto i = begin; i != final; ++i) {
+            double end = i->time + T;
             // The whole trace's window, T = D, may land a hair beyond the
             // end by rounding; it is still the window from the first sample.
             if (end > last) {
-                if (i > 0) break;
+                if (i != begin) break;
                 end = last;
             }
-            while (k + 1 < n && s[k + 1].time <= end) {
-                whole.Add(s[k].braking * (s[k + 1].time - s[k].time));
+            while (k != final && std::next(k)->time <= end) {
+                whole.Add(charge(k));
                 ++k;
             }
-            const double charge = whole.Value() + (k + 1 < n ? s[k].braking * (end - s[k].time) : 0.0);
-            if (charge > best) {
-                best = charge;
-                r.windowStart = s[i].time;
+            const double c = whole.Value() + (k != final ? k->braking * (end - k->time) : 0.0);
+            if (c > best) {
+                best = c;
+                r.windowStart = i->time;
                 r.windowEnd = end;
             }
-            // The next window starts at s[i + 1]: step i leaves the sum
-            // (taken in first when the window ended within it).
+            // The next window starts at the next sample: step i leaves the
+            // sum (taken in first when the window ended within it).
             if (k == i) {
-                whole.Add(s[k].braking * (s[k + 1].time - s[k].time));
+                whole.Add(charge(k));
                 ++k;
             }
-            whole.Add(-s[i].braking * (s[i + 1].time - s[i].time));
+            whole.Add(-charge(i));
         }
     }
-    // Ends at s[j]: part of step k from s[j] − T, then whole steps k+1 … j−1.
+    // Ends at sample j: part of step k from j's time − T, then whole steps
+    // k+1 … j−1. The same walk finds the peak and the gaps, in order.
+    double peak = begin->braking;
     {
         Sum whole;
-        std::size_t k = 0;
-        for (std::size_t j = 1; j < n; ++j) {
-            whole.Add(s[j - 1].braking * (s[j].time - s[j - 1].time));
-            double start = s[j].time - T;
+        auto k = begin;
+        std::size_t index = 0;  // of j − 1
+        for (auto j = std::next(begin), previous = begin; j != s.end(); ++j, ++previous, ++index) {
+            peak = std::max(peak, j->braking);
+            const double step = j->time - previous->time;
+            if (step > gapStep) {
+                ++r.gapCount;
+                if (r.gaps.size() < kMaxListedGaps) {
+                    const std::size_t line = lineOfSample ? lineOfSample(index) : 0;
+                    r.gaps.push_back({line, previous->time, step});
+                    r.warnings.push_back("A gap at line " + std::to_string(line) + ": " + SecondsText(step) + " from " +
+                                         SecondsText(previous->time) + ", more than ten times the median step of " +
+                                         SecondsText(r.medianStep) + "; its current is held throughout");
+                }
+            }
+            whole.Add(previous->braking * step);
+            double start = j->time - T;
             if (start < first) {
-                if (j + 1 < n) continue;
+                if (j != final) continue;
                 start = first;  // the window to the last sample, a hair before the first by rounding
             }
             // Below j: at times so large that T is below their precision,
-            // s[j] − T is s[j] itself.
-            while (k + 1 < j && s[k + 1].time <= start) {
-                whole.Add(-s[k].braking * (s[k + 1].time - s[k].time));
+            // j's time − T is j's time itself.
+            while (std::next(k) != j && std::next(k)->time <= start) {
+                whole.Add(-charge(k));
                 ++k;
             }
             // Whole steps are now k … j−1; the window starts inside step k.
-            const double charge = whole.Value() - s[k].braking * (start - s[k].time);
-            if (charge > best) {
-                best = charge;
+            const double c = whole.Value() - k->braking * (start - k->time);
+            if (c > best) {
+                best = c;
                 r.windowStart = start;
-                r.windowEnd = s[j].time;
+                r.windowEnd = j->time;
             }
         }
     }
+    if (r.gapCount > r.gaps.size()) {
+        r.warnings.push_back(std::to_string(r.gapCount - r.gaps.size()) + " more gaps are not listed");
+    }
+    if (!(peak > 0)) throw Error(kNoBrakingText);
+    r.peakCurrent = Store(peak);
     r.ampereSeconds = Checked(std::max(best, 0.0));
     r.workingTime = std::min(RoundTo(Div(r.ampereSeconds, r.peakCurrent), 1), T);
     r.timeText = FormatNumber(r.workingTime);
