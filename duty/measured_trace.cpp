@@ -393,11 +393,12 @@ namespace {
 
 // The median of the steps between samples, found exactly in a few passes
 // without a copy: the steps are positive doubles, which order as their
-// bits do; each pass narrows the bits by 16.
-double MedianStep(const std::deque<TraceSample>& s) {
+// bits do; each pass narrows the bits by 16 (one pass for a trace of at
+// most 32 different steps).
+double MedianStep(const TraceSamples& s) {
     const std::size_t n = s.size() - 1;
     const std::size_t k = (n - 1) / 2;  // the lower median, from 0
-    // Each step's bits, in order (the deque walked, not indexed).
+    // Each step's bits, in order (the samples walked, not indexed).
     auto forEachStep = [&s](auto&& use) {
         auto previous = s.begin();
         for (auto at = std::next(previous); at != s.end(); ++at, ++previous) {
@@ -407,13 +408,57 @@ double MedianStep(const std::deque<TraceSample>& s) {
             use(b);
         }
     };
+    // A logger's steps are mostly a few values: while they are at most 32,
+    // the first pass counts each as well (a table of 64 places, by a hash
+    // of the bits), and the median is read from them.
+    struct Slot {
+        std::uint64_t bits = 0;
+        std::size_t count = 0;
+    };
+    std::array<Slot, 64> table{};
+    std::size_t distinct = 0;
+    bool few = true;
+    auto countValue = [&](std::uint64_t b) {
+        std::size_t at = static_cast<std::size_t>((b * 0x9E3779B97F4A7C15ull) >> 58);
+        while (table[at].count != 0 && table[at].bits != b) at = (at + 1) & 63;
+        if (table[at].count == 0) {
+            if (distinct == 32) {
+                few = false;
+                return;
+            }
+            ++distinct;
+            table[at].bits = b;
+        }
+        ++table[at].count;
+    };
     std::uint64_t prefix = 0;
     std::size_t below = 0;  // steps known to lie below the prefix's range
     std::vector<std::size_t> counts(1 << 16);
     for (int shift = 48; shift >= 0; shift -= 16) {
         std::fill(counts.begin(), counts.end(), 0);
         if (shift == 48) {
-            forEachStep([&](std::uint64_t b) { ++counts[b >> 48]; });
+            forEachStep([&](std::uint64_t b) {
+                ++counts[b >> 48];
+                if (few) countValue(b);
+            });
+            if (few) {
+                std::array<Slot, 32> values;
+                std::size_t used = 0;
+                for (const Slot& slot : table) {
+                    if (slot.count != 0) values[used++] = slot;
+                }
+                std::sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(used),
+                          [](const Slot& a, const Slot& b) { return a.bits < b.bits; });
+                std::size_t seen = 0;
+                for (std::size_t v = 0; v < used; ++v) {
+                    seen += values[v].count;
+                    if (seen > k) {
+                        double median;
+                        std::memcpy(&median, &values[v].bits, sizeof median);
+                        return median;
+                    }
+                }
+            }
         } else {
             const std::uint64_t high = prefix >> (shift + 16);
             forEachStep([&](std::uint64_t b) {
@@ -436,7 +481,7 @@ double MedianStep(const std::deque<TraceSample>& s) {
 
 }  // namespace
 
-TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<double> period,
+TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
                            const std::function<std::size_t(std::size_t)>& lineOfSample) {
     TraceSummary r;
     const std::size_t n = s.size();
@@ -456,7 +501,7 @@ TraceSummary CondenseTrace(const std::deque<TraceSample>& s, std::optional<doubl
     // The worst window: each window that starts at a sample time, then
     // each that ends at one, the charge of the whole steps inside it kept
     // as a running sum with its rounding error (Neumaier), plus the part
-    // of the step it cuts. The deque is walked by iterators, each step's
+    // of the step it cuts. The samples are walked by iterators, each step's
     // charge b·Δt taken as the walk reaches it.
     struct Sum {
         double sum = 0, error = 0;
@@ -578,7 +623,7 @@ MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options) 
     return FinishTrace(parser, options);
 }
 
-std::vector<ChartPoint> TraceEnvelope(const std::deque<TraceSample>& s, std::size_t columns) {
+std::vector<ChartPoint> TraceEnvelope(const TraceSamples& s, std::size_t columns) {
     std::vector<ChartPoint> points;
     if (s.size() < 2 || columns == 0) return points;
     const double first = s.front().time, width = (s.back().time - first) / static_cast<double>(columns);

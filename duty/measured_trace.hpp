@@ -18,7 +18,8 @@
 // T. A step longer than 10 × the median step is a gap: said, and held.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
+#include <memory>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -51,6 +52,84 @@ struct TraceOptions {
 struct TraceSample {
     double time;     // s
     double braking;  // A, never negative
+};
+
+// The samples in blocks of 64 KiB: 16 bytes a sample and a pointer a
+// block, never copied as they grow.
+class TraceSamples {
+public:
+    static constexpr std::size_t kBlockShift = 12;
+    static constexpr std::size_t kBlock = std::size_t{1} << kBlockShift;  // samples a block
+
+    class const_iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = TraceSample;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TraceSample*;
+        using reference = const TraceSample&;
+        const_iterator() = default;
+        const_iterator(const TraceSamples* owner, std::size_t index) : owner_(owner), index_(index) { Point(); }
+        reference operator*() const { return *at_; }
+        pointer operator->() const { return at_; }
+        const_iterator& operator++() {
+            ++index_;
+            if ((index_ & (kBlock - 1)) == 0) {
+                Point();
+            } else {
+                ++at_;
+            }
+            return *this;
+        }
+        const_iterator& operator--() {
+            if ((index_ & (kBlock - 1)) == 0) {
+                --index_;
+                Point();
+            } else {
+                --index_;
+                --at_;
+            }
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        const_iterator operator--(int) {
+            const_iterator was = *this;
+            --*this;
+            return was;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        void Point() {
+            const std::size_t block = index_ >> kBlockShift;
+            at_ = owner_ && block < owner_->blocks_.size() ? &owner_->blocks_[block][index_ & (kBlock - 1)] : nullptr;
+        }
+        const TraceSamples* owner_ = nullptr;
+        std::size_t index_ = 0;
+        const TraceSample* at_ = nullptr;
+    };
+
+    void push_back(const TraceSample& sample) {
+        if ((size_ & (kBlock - 1)) == 0) blocks_.emplace_back(new TraceSample[kBlock]);
+        blocks_.back()[size_ & (kBlock - 1)] = sample;
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const TraceSample& operator[](std::size_t i) const { return blocks_[i >> kBlockShift][i & (kBlock - 1)]; }
+    TraceSample& operator[](std::size_t i) { return blocks_[i >> kBlockShift][i & (kBlock - 1)]; }
+    const TraceSample& front() const { return (*this)[0]; }
+    const TraceSample& back() const { return (*this)[size_ - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+
+private:
+    std::vector<std::unique_ptr<TraceSample[]>> blocks_;
+    std::size_t size_ = 0;
 };
 
 struct TraceGap {
@@ -91,7 +170,7 @@ struct TraceSummary {
 
 struct MeasuredTrace {
     TraceLayout layout;
-    std::deque<TraceSample> samples;
+    TraceSamples samples;
     TraceSummary summary;
 };
 
@@ -105,7 +184,7 @@ public:
     // two samples.
     void Finish();
     const TraceLayout& layout() const { return layout_; }
-    std::deque<TraceSample>& samples() { return samples_; }
+    TraceSamples& samples() { return samples_; }
     // The file line a sample was read from (from 1).
     std::size_t LineOfSample(std::size_t index) const;
 
@@ -119,7 +198,7 @@ private:
 
     TraceOptions options_;
     TraceLayout layout_;
-    std::deque<TraceSample> samples_;
+    TraceSamples samples_;
     // (sample, line) wherever a sample's line is not the one after the
     // sample before's: few, so memory stays a constant beside the samples.
     std::vector<std::pair<std::size_t, std::size_t>> lineMarks_;
@@ -132,7 +211,7 @@ private:
 
 // Condenses samples (at least two, times rising) into the duty; raises an
 // Error for a period out of range or a trace without braking current.
-TraceSummary CondenseTrace(const std::deque<TraceSample>& samples, std::optional<double> period,
+TraceSummary CondenseTrace(const TraceSamples& samples, std::optional<double> period,
                            const std::function<std::size_t(std::size_t)>& lineOfSample);
 
 // Reads and condenses a trace file. A file over kMaxTraceFileBytes, or with
@@ -157,6 +236,6 @@ std::optional<std::string> TraceSizeRefusal(const std::string& name, std::uintma
 // braking currents' least and largest value (so that millions of samples
 // draw as their envelope), as points in time order: the least, then the
 // largest, at each column's first sample time.
-std::vector<ChartPoint> TraceEnvelope(const std::deque<TraceSample>& samples, std::size_t columns);
+std::vector<ChartPoint> TraceEnvelope(const TraceSamples& samples, std::size_t columns);
 
 }  // namespace zun

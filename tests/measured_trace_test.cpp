@@ -139,7 +139,7 @@ TEST(MeasuredTrace, GapsAreSaidWithTheirLineAndHeld) {
 }
 
 // The charge of [a, b] summed step by step.
-double ChargeOf(const std::deque<TraceSample>& s, double a, double b) {
+double ChargeOf(const TraceSamples& s, double a, double b) {
     double charge = 0;
     for (std::size_t k = 0; k + 1 < s.size(); ++k) {
         const double from = std::max(a, s[k].time), to = std::min(b, s[k + 1].time);
@@ -152,7 +152,7 @@ TEST(MeasuredTrace, TheWorstWindowIsTheBruteForceMaximum) {
     std::mt19937 random(11);
     for (int trial = 0; trial < 300; ++trial) {
         const int n = 2 + static_cast<int>(random() % 40);
-        std::deque<TraceSample> s;
+        TraceSamples s;
         double time = 0;
         for (int k = 0; k < n; ++k) {
             s.push_back({time, random() % 3 == 0 ? 0.0 : static_cast<double>(random() % 1000) / 10});
@@ -263,6 +263,29 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
                      "(0 s)\n");
 }
 
+// The median step is the lower median of the steps, whether the trace has
+// a few different steps (counted) or many (found bit by bit).
+TEST(MeasuredTrace, TheMedianStepIsTheLowerMedian) {
+    std::mt19937_64 random(5);
+    for (const int kinds : {1, 2, 7, 32, 33, 1000}) {
+        for (const int n : {2, 3, 10, 101, 5000}) {
+            TraceSamples s;
+            std::vector<double> steps;
+            double time = 0;
+            s.push_back({time, 1});
+            for (int k = 1; k < n; ++k) {
+                const double next = time + 0.001 * static_cast<double>(1 + random() % static_cast<unsigned>(kinds));
+                steps.push_back(next - time);
+                time = next;
+                s.push_back({time, 1});
+            }
+            std::sort(steps.begin(), steps.end());
+            const TraceSummary r = CondenseTrace(s, std::nullopt, nullptr);
+            EXPECT_EQ(r.medianStep, steps[(steps.size() - 1) / 2]) << kinds << " kinds, " << n << " samples";
+        }
+    }
+}
+
 // Most cells are read from their digits and power of ten without the
 // number reader; every one must be the very double the reader gives, with
 // a point or a decimal comma, short or long, plain or with an exponent.
@@ -294,7 +317,7 @@ TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
             TraceParser parser(o);
             parser.Feed(trace);
             parser.Finish();
-            const std::deque<TraceSample>& s = parser.samples();
+            const TraceSamples& s = parser.samples();
             ASSERT_EQ(s.size(), texts.size());
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 std::string dot = texts[k];
@@ -310,7 +333,7 @@ TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
 // Millions of samples draw as their envelope: per column of time the least
 // and the largest current, nothing else.
 TEST(MeasuredTrace, TheEnvelopeKeepsEachColumnsLeastAndLargest) {
-    std::deque<TraceSample> s;
+    TraceSamples s;
     for (int k = 0; k < 1000; ++k) s.push_back({k * 0.01, static_cast<double>(k % 7 == 0 ? 9 : k % 5)});
     const std::vector<ChartPoint> e = TraceEnvelope(s, 10);
     ASSERT_LE(e.size(), 21u);
