@@ -557,13 +557,13 @@ std::string TraceBegin(const std::string& optionsText, const std::string& name, 
     }
 }
 
-// A piece of the file: "{}", or the line that cannot be used.
-std::string TraceFeed(const std::string& piece) {
+// A step of the reading: its answer, or the error that ends the reading.
+template <typename Step>
+std::string TraceStep(Step&& step) {
     PageTrace& t = Trace();
     try {
         if (!t.parser) throw Error("No trace is being read");
-        t.parser->Feed(piece);
-        return "{}";
+        return step(t);
     } catch (const Error& e) {
         t.parser.reset();
         return Text(ErrorJson(e));
@@ -573,12 +573,18 @@ std::string TraceFeed(const std::string& piece) {
     }
 }
 
+// A piece of the file: "{}", or the line that cannot be used.
+std::string TraceFeed(const std::string& piece) {
+    return TraceStep([&](PageTrace& t) -> std::string {
+        t.parser->Feed(piece);
+        return "{}";
+    });
+}
+
 // The trace condensed: its figures as zun-size shows them, its picture,
 // the columns found and the figures it hands over.
 std::string TraceEnd() {
-    PageTrace& t = Trace();
-    try {
-        if (!t.parser) throw Error("No trace is being read");
+    return TraceStep([](PageTrace& t) {
         const MeasuredTrace read = FinishTrace(*t.parser, t.options);
         t.parser.reset();
         const TraceView v = TraceViewOf(read);
@@ -591,13 +597,7 @@ std::string TraceEnd() {
                      {"value_index", v.layout.valueIndex},
                      {"svg", SvgText(TracePicture(v.envelope, v.summary))},
                      {"trace", Json(TraceJson(v.summary))}});
-    } catch (const Error& e) {
-        t.parser.reset();
-        return Text(ErrorJson(e));
-    } catch (const std::bad_alloc&) {
-        t.parser.reset();
-        return Text(ErrorJson(Error("The trace is too large for this browser's memory")));
-    }
+    });
 }
 
 }  // namespace
