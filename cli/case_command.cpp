@@ -69,11 +69,8 @@ int RunCase(const CaseOptions& o, Streams s) {
         } catch (const Error&) {
         }
         if (trace) {
-            const auto sha256 = [](const std::filesystem::path& p) {
-                std::uintmax_t bytes = 0;
-                return FileSha256(p, bytes);
-            };
-            if (const auto change = TraceFileChange(*trace, std::filesystem::path(o.file).parent_path(), sha256)) {
+            if (const auto change =
+                    TraceFileChange(*trace, std::filesystem::path(o.file).parent_path(), TraceFileSha256)) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*change) << "\n";
             }
         }

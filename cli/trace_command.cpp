@@ -61,8 +61,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     // The report and the case name the trace by its file and its bytes' SHA-256.
     std::string sha256;
     if ((!o.report.empty() && !sized.failure) || !o.saveCase.empty()) {
-        std::uintmax_t bytes = 0;
-        sha256 = FileSha256(o.file, bytes);
+        sha256 = TraceFileSha256(o.file);
     }
     if (!o.saveCase.empty()) {
         SizingCase kept = SizingCase::FromSimple(in);

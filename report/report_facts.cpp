@@ -1,5 +1,7 @@
 #include "report/report_facts.hpp"
 
+#include "duty/measured_trace.hpp"
+
 #include <nettle/sha2.h>
 
 #include <array>
@@ -30,23 +32,25 @@ std::time_t ReportTime() {
     return static_cast<std::time_t>(seconds);
 }
 
-std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes) {
+namespace {
+
+// The SHA-256 of a file's first bytes up to `maxBytes`; `cannotRead` and
+// `tooLarge` give the errors.
+template <typename CannotRead, typename TooLarge>
+std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, std::uintmax_t maxBytes,
+                     CannotRead cannotRead, TooLarge tooLarge) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    auto cannotRead = [&](int error) {
-        return Error("The derating table \"" + PrintableText(path.string()) +
-                     "\" cannot be read for the report: " + SystemErrorText(error));
-    };
     if (!file) throw cannotRead(errno);
     sha256_ctx context;
     sha256_init(&context);
-    std::vector<std::uint8_t> chunk(64 * 1024);
+    std::vector<std::uint8_t> chunk(1024 * 1024);
     bytes = 0;
     for (;;) {
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
         sha256_update(&context, n, chunk.data());
         bytes += n;
-        // Never more than a table may be: a huge file is not hashed to its end.
-        if (bytes > kMaxTableFileBytes) throw Error(TableTooLargeText(path.string(), std::nullopt));
+        // Never more than such a file may be: a huge file is not hashed to its end.
+        if (bytes > maxBytes) throw tooLarge();
         if (n < chunk.size()) {
             if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
             break;
@@ -61,6 +65,31 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
         hex += kHex[b & 0x0F];
     }
     return hex;
+}
+
+}  // namespace
+
+std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes) {
+    return Sha256Of(
+        path, bytes, kMaxTableFileBytes,
+        [&](int error) {
+            return Error("The derating table \"" + PrintableText(path.string()) +
+                         "\" cannot be read for the report: " + SystemErrorText(error));
+        },
+        [&] { return Error(TableTooLargeText(path.string(), std::nullopt)); });
+}
+
+std::string TraceFileSha256(const std::filesystem::path& path) {
+    std::uintmax_t bytes = 0;
+    return Sha256Of(
+        path, bytes, kMaxTraceFileBytes,
+        [&](int error) {
+            return Error("The trace \"" + PrintableText(path.string()) + "\" cannot be read: " + SystemErrorText(error));
+        },
+        [&] {
+            return Error("The trace \"" + PrintableText(path.string()) + "\" runs on past " +
+                         std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
+        });
 }
 
 ReportFacts GatherReportFacts(const LoadedTable& table) {

@@ -53,5 +53,7 @@ std::string TableSha256Of(const LoadedTable& table);
 
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
+// The same of a measured trace, read to the trace's bound (1 GiB).
+std::string TraceFileSha256(const std::filesystem::path& path);
 
 }  // namespace zun

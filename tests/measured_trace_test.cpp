@@ -474,6 +474,18 @@ TEST(MeasuredTrace, ACaseKeepsItsTraceAndSaysWhenItIsGoneOrChanged) {
     EXPECT_NE(r.out.find("ZUN-H"), std::string::npos);
     // A trace outside the case's folder is named in full.
     EXPECT_EQ(TraceFileName(trace, dir.path() / "sub" / "c.zun"), trace.lexically_normal().generic_string());
+    // A trace larger than a derating table may be is named all the same.
+    {
+        std::ofstream big(trace);
+        for (int k = 0; k < 17; ++k) big << "# " << std::string(1'000'000, 'x') << "\n";
+        big << "time,current\n0,0\n1,10\n3,0\n";
+    }
+    r = test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc", "--temperature", "45",
+                          "--period", "2", "--table", kTable, "--save-case", casePath.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadCaseFile(casePath).Trace()->sha256.size(), 64u);
+    r = test::RunZunSize({"case", casePath.string(), "--table", kTable});
+    EXPECT_EQ(r.err, "");
     // A block that is not one is refused by name.
     nlohmann::ordered_json doc = kept.json();
     doc["trace"]["options"]["period"] = 2;

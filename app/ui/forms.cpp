@@ -75,10 +75,7 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     });
     // "Measured trace…" beside the working-condition window; "Use" hands
     // its figures to the main window as the steps do.
-    trace_ = std::make_unique<TraceWindow>(messages, *files, [](const std::filesystem::path& file) {
-        std::uintmax_t bytes = 0;
-        return FileSha256(file, bytes);
-    });
+    trace_ = std::make_unique<TraceWindow>(messages, *files, TraceFileSha256);
     forms_.Trace = trace_.get();
     QObject::connect(form4_.get(), &TForm4::traceRequested, trace_.get(),
                      [this] { forms_.Trace->ShowBeside(forms_.Form4); });

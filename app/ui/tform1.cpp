@@ -576,11 +576,7 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
         TraceRecord record = *trace;
         const std::filesystem::path folder =
             file.isEmpty() ? std::filesystem::path() : std::filesystem::path(QFileInfo(file).absolutePath().toStdString());
-        const auto sha256 = [](const std::filesystem::path& p) {
-            std::uintmax_t bytes = 0;
-            return FileSha256(p, bytes);
-        };
-        const std::optional<std::string> change = TraceFileChange(record, folder, sha256);
+        const std::optional<std::string> change = TraceFileChange(record, folder, TraceFileSha256);
         const std::filesystem::path named = std::filesystem::path(record.file);
         if (named.is_relative() && !folder.empty()) record.file = (folder / named).lexically_normal().string();
         handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), record, std::nullopt};
