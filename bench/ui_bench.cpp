@@ -6,9 +6,16 @@
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
+#include "cases/ui/trace_window.hpp"
 #include "support/window_examples.hpp"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QLineSeries>
+#include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -43,6 +50,47 @@ void SimpleSelectionClick(benchmark::State& state) {
     if (!messages.boxes.empty()) state.SkipWithError("the click showed a box");
 }
 BENCHMARK(SimpleSelectionClick)->Unit(benchmark::kMicrosecond);
+
+// A trace of 20 million samples (about 400 MB) read by "Measured trace…":
+// the time to its figures and picture, and the longest the interface
+// thread went without turning its event loop meanwhile (goal: under 100 ms,
+// so that the window never freezes).
+void TraceWindow20MillionSamples(benchmark::State& state) {
+    const QString file = QDir::temp().filePath(QStringLiteral("zun-bench-trace-20m.csv"));
+    if (!QFileInfo::exists(file)) {
+        std::FILE* out = std::fopen(file.toLocal8Bit().constData(), "w");
+        std::fputs("time [ms],current [A]\n", out);
+        for (long k = 0; k < 20'000'000; ++k) {
+            std::fprintf(out, "%ld,%.3f\n", k * 10, (k / 500) % 3 == 0 ? 12.5 + static_cast<double>(k % 97) * 0.25
+                                                                       : -static_cast<double>(k % 13) * 0.5);
+        }
+        std::fclose(out);
+    }
+    RecordingSink messages;
+    ZunProgram program(messages);
+    TraceWindow& trace = *program.forms().Trace;
+    trace.show();
+    double longest = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QObject::connect(&trace, &TraceWindow::readingFinished, &loop, &QEventLoop::quit);
+        QElapsedTimer turn;
+        QTimer beat;
+        beat.setInterval(0);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longest = std::max(longest, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+            turn.restart();
+        });
+        turn.start();
+        beat.start();
+        trace.ReadFile(file);
+        loop.exec();
+        beat.stop();
+    }
+    state.counters["longest_pause_ms"] = longest;
+    if (!messages.boxes.empty()) state.SkipWithError(messages.boxes.front().text.toStdString().c_str());
+}
+BENCHMARK(TraceWindow20MillionSamples)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One press of the elevator calculate button on the worked example (table
 // read, calculation, charts filled); the argument is the stop time T4.
