@@ -50,7 +50,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
         return ReportFailure(s.err, e);
     }
     if (!o.svg.empty()) {
-        WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, 1200), trace.summary)), "The picture", s);
+        WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)), "The picture", s);
     }
     for (const std::string& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w) << "\n";
     SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
@@ -72,7 +72,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
         WriteCaseFile(o.saveCase, kept);
     }
     if (!o.report.empty() && !sized.failure) {
-        const TraceFacts facts{o.file, sha256, trace.summary, TraceEnvelope(trace.samples, 600)};
+        const TraceFacts facts{o.file, sha256, trace.summary, TraceEnvelope(trace.samples, kTraceViewColumns)};
         WriteSimpleReport(o.report, in, sized.result, nullptr, sized.energy ? &*sized.energy : nullptr, {}, nullptr,
                           &facts);
     }

@@ -230,14 +230,8 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
               "The braking current holds from each sample to the next; the worst window is the period's window "
               "with the most charge. t, T and P are the duty sized above.");
     if (!s.warnings.empty()) NotesAndWarnings(doc, {}, s.warnings);
-    ChartSpec chart{.title = "Braking current over the trace",
-                    .xTitle = "Time (s)",
-                    .yTitle = "Braking current (A)",
-                    .height = 150};
-    chart.series.push_back({"braking current", t.envelope, 0x607D8B});
-    const double peak = static_cast<double>(s.peakCurrent);
-    chart.series.push_back({"the worst window", {{s.windowStart, peak * 1.05}, {s.windowEnd, peak * 1.05}}, 0xC62828});
-    doc.Chart(chart);
+    // The picture the windows and the page show.
+    doc.Drawing(TracePicture(t.envelope, s));
 }
 
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
