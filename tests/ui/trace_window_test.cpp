@@ -112,6 +112,26 @@ TEST_F(TraceWindowTest, ReadOffTheInterfaceThreadShownAsTheCoreReadsItAndUsedAsT
     EXPECT_EQ(f().Edit3->text(), "30");
 }
 
+// Both example traces, one lift's log written two ways, give the window
+// the figures zun-size gives them.
+TEST_F(TraceWindowTest, BothExampleTracesGiveZunSizesFigures) {
+    const std::string examples = std::string(ZUN_SOURCE_DIR) + "/examples/";
+    for (const auto& [name, skip] : {std::pair{"lift-dc-bus.csv", ""}, {"lift-dc-bus-eu.csv", "2"}}) {
+        w().SkipLines->setText(QString::fromUtf8(skip));
+        w().BrakingSign->setCurrentIndex(w().BrakingSign->findData(QStringLiteral("negative")));
+        w().Period->setText(QStringLiteral("60"));
+        w().TimeColumn->setEditText(QStringLiteral("1"));
+        w().ValueColumn->setEditText(QStringLiteral("2"));
+        ReadAndWait(examples + name);
+        ASSERT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{}) << name;
+        Click(w().UseButton);
+        EXPECT_EQ(f().Edit1->text(), "12") << name;
+        EXPECT_EQ(f().Edit2->text(), "60") << name;
+        EXPECT_EQ(f().Edit3->text(), "8.748") << name;
+        EXPECT_EQ(w().Figures->item(2, 1)->text(), QString::fromUtf8("183.83 s to 243.83 s, 105.35 A·s")) << name;
+    }
+}
+
 TEST_F(TraceWindowTest, AnEntryOrALineThatCannotBeUsedIsNamedAndAReadingCanBeCancelled) {
     const std::string file = WriteTrace("log.csv", "time,current\n0,1\n1,2\nx,3\n");
     w().Period->setText(QStringLiteral("6 s"));
