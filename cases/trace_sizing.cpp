@@ -93,9 +93,10 @@ std::string TraceFileName(const std::filesystem::path& trace, const std::filesys
 }
 
 nlohmann::ordered_json TraceRecordJson(const TraceRecord& r) {
-    nlohmann::ordered_json options = nlohmann::ordered_json::object();
+    nlohmann::ordered_json j = r.read.is_object() ? r.read : nlohmann::ordered_json::object();
+    nlohmann::ordered_json options =
+        j.contains("options") && j["options"].is_object() ? j["options"] : nlohmann::ordered_json::object();
     for (const auto& [name, field] : kTraceOptionFields) options[name] = r.options.*field;
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
     j["file"] = r.file;
     j["sha256"] = r.sha256;
     j["options"] = std::move(options);
@@ -107,6 +108,7 @@ TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
     auto bad = [](const std::string& why) { return Error("\"trace\" " + why); };
     if (!j.is_object()) throw bad("is not an object");
     TraceRecord r;
+    r.read = j;
     for (const char* key : {"file", "sha256"}) {
         if (!j.contains(key) || !j[key].is_string()) throw bad(std::string("has no text \"") + key + "\"");
     }

@@ -42,6 +42,9 @@ struct TraceRecord {
     std::string sha256;
     TraceOptionTexts options;
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();  // TraceJson's
+    // The block as it was read, keys this version does not know included:
+    // written again with the fields above in their places.
+    nlohmann::ordered_json read = nlohmann::ordered_json::object();
 };
 
 // The name a case file keeps for its trace: relative to the case's folder

@@ -486,6 +486,18 @@ TEST(MeasuredTrace, ACaseKeepsItsTraceAndSaysWhenItIsGoneOrChanged) {
     EXPECT_EQ(ReadCaseFile(casePath).Trace()->sha256.size(), 64u);
     r = test::RunZunSize({"case", casePath.string(), "--table", kTable});
     EXPECT_EQ(r.err, "");
+    // A block read with keys this version does not know writes them again,
+    // in their places, with the name changed.
+    {
+        nlohmann::ordered_json block = kept.json()["trace"];
+        block["logger"] = "ZX-8";
+        block["options"]["channel"] = "3";
+        TraceRecord again = TraceRecordOf(block);
+        again.file = "elsewhere/drive.csv";
+        nlohmann::ordered_json expected = block;
+        expected["file"] = "elsewhere/drive.csv";
+        EXPECT_EQ(TraceRecordJson(again).dump(), expected.dump());
+    }
     // A block that is not one is refused by name.
     nlohmann::ordered_json doc = kept.json();
     doc["trace"]["options"]["period"] = 2;
