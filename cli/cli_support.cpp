@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -10,6 +11,7 @@
 #include "common/file_write.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 #include "report/report_facts.hpp"
 
 namespace zun::cli {
@@ -94,6 +96,64 @@ std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
+// The language of the run: --lang anywhere before "--" (taken out of the
+// arguments CLI11 reads), else the environment's ZUN_LANG, else the texts
+// as designed, which scripts and saved outputs rely on.
+struct LanguageChoice {
+    Language language = Language::Design;
+    std::vector<const char*> arguments;
+    std::string error;  // a language zun-size does not have
+};
+
+LanguageChoice ChooseLanguage(int argc, const char* const* argv) {
+    LanguageChoice c;
+    std::optional<std::string> tag;
+    std::string from = "--lang";
+    for (int k = 0; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        if (k > 0 && arg == "--") {
+            c.arguments.insert(c.arguments.end(), argv + k, argv + argc);
+            break;
+        }
+        if (k > 0 && arg == "--lang") {
+            tag = k + 1 < argc ? argv[++k] : "";
+            continue;
+        }
+        if (k > 0 && arg.rfind("--lang=", 0) == 0) {
+            tag = std::string(arg.substr(7));
+            continue;
+        }
+        c.arguments.push_back(argv[k]);
+    }
+    if (!tag) {
+        if (const char* env = std::getenv("ZUN_LANG"); env && *env) {
+            tag = env;
+            from = "ZUN_LANG";
+        }
+    }
+    if (tag) {
+        if (const auto language = ParseLanguage(*tag)) {
+            c.language = *language;
+        } else {
+            c.error = Fill(ZUN_TR("zun-size", "%1: '%2' is not a language of zun-size (en, zh-TW or design)"),
+                           {from, PrintableText(*tag)});
+        }
+    }
+    return c;
+}
+
+// Sets the language for one run and restores the one before.
+class RunLanguage {
+public:
+    explicit RunLanguage(Language language) : before_(TextLanguage()) { SetTextLanguage(language); }
+    ~RunLanguage() { SetTextLanguage(before_); }
+    RunLanguage(const RunLanguage&) = delete;
+    RunLanguage& operator=(const RunLanguage&) = delete;
+
+private:
+    Language before_;
+};
+
 // The subcommand the arguments chose, if any.
 CLI::App* ChosenCommand(CLI::App& app) {
     for (CLI::App* sub : app.get_subcommands({})) {
@@ -146,12 +206,26 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
     return e.what();
 }
 
-int RunCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"zun-size: sizes a ZUN regenerative feedback unit from the command line, with the "
-                 "calculations of the ZUN_ST program"};
+int RunCommand(int givenCount, const char* const* given, std::ostream& out, std::ostream& err) {
+    const LanguageChoice language = ChooseLanguage(givenCount, given);
+    const RunLanguage run(language.language);
+    if (!language.error.empty()) {
+        err << "zun-size: " << language.error << "\n";
+        err << "Run 'zun-size --help' for the usage.\n";
+        return kExitUsage;
+    }
+    const int argc = static_cast<int>(language.arguments.size());
+    const char* const* argv = language.arguments.data();
+    CLI::App app{ZUN_TR("zun-size", "zun-size: sizes a ZUN regenerative feedback unit from the command line, with "
+                                    "the calculations of the ZUN_ST program")};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("zun-size ") + ProgramVersion());
     app.set_help_all_flag("--help-all", "Print the help of every subcommand and exit");
+    // Read before CLI11 reads the rest (ChooseLanguage): listed for the help.
+    std::string listedLanguage;
+    app.add_option("--lang", listedLanguage, ZUN_TR("zun-size", "The language of the texts: en, zh-TW, or design (the default: "
+                                                "the texts as designed); else the environment's ZUN_LANG"))
+        ->type_name("LANG");
     int status = kExitOk;
     Streams streams{out, err};
     AddSimpleCommand(app, streams, status);

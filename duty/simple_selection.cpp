@@ -28,11 +28,11 @@ constexpr double kContinuousDcBusMargin = 40.0;
 void TemperatureStep(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
     double theta = ReadEntry("temperature", [&] { return ParseDecimal(in.temperatureText); });
     if (theta > kHotLimit) {
-        r.messages.emplace_back(kTemperatureRangeText);
+        r.messages.emplace_back(Translate("Selection", kTemperatureRangeText));
         r.temperatureText = "60";
         theta = ParseDecimal(*r.temperatureText);
     } else if (theta < kColdLimit) {
-        r.messages.emplace_back(kTemperatureRangeText);
+        r.messages.emplace_back(Translate("Selection", kTemperatureRangeText));
         r.temperatureText = "-10";
         r.temperatureFactor = 1.0f;
         return;
@@ -48,7 +48,7 @@ void SelectionStep(VoltageClass voltage, SimpleSelectionResult& r) {
     r.model = SelectUnit(voltage, *r.selectionCurrent);
     if (!r.model) {
         r.overCurrent = true;
-        r.messages.emplace_back(kOverCurrentText);
+        r.messages.emplace_back(Translate("Selection", kOverCurrentText));
     }
 }
 

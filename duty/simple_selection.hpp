@@ -20,7 +20,7 @@ enum class CurrentCondition {
 
 inline constexpr const char* kDcBusConditionText = "VFD DCBUS current(Adc)";
 inline constexpr const char* kUnitOutputConditionText = "ZUN output current(Aac)";
-inline constexpr const char* kTemperatureRangeText = "Temperature range is -10~60℃";
+inline constexpr const char* kTemperatureRangeText = ZUN_TR_NOOP("Selection", "Temperature range is -10~60℃");
 inline constexpr const char* kConditionMissingText =
     "Choose a condition (\"VFD DCBUS current(Adc)\" or \"ZUN output current(Aac)\") before calculating";
 

@@ -7,6 +7,7 @@
 #include "common/chart_point.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 namespace {
@@ -58,8 +59,8 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
     }
     for (std::size_t k = 0; k < read; ++k) {
         if (times[k] < 0) {
-            s.warnings.push_back("Step " + std::to_string(k + 1) + ": time " + std::to_string(times[k]) +
-                                 " s: no step lasts a negative time; check the entry");
+            s.warnings.push_back(Fill(ZUN_TR("Steps", "Step %1: time %2 s: no step lasts a negative time; check the entry"),
+                                      {std::to_string(k + 1), std::to_string(times[k])}));
         }
     }
     long long count = 0;

@@ -36,7 +36,7 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
     r.model = SelectUnit(*in.voltage, r.requirement->selectionCurrent);
     if (!r.model) {
         r.overCurrent = true;
-        r.messages.emplace_back(ElevatorOverCurrentText(*in.voltage));
+        r.messages.emplace_back(Translate("Selection", ElevatorOverCurrentText(*in.voltage)));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "common/texts.hpp"
+
 namespace zun {
 
 enum class VoltageClass { V220 = 0, V380 = 1, V440 = 2 };
@@ -33,9 +35,9 @@ struct ModelMargin {
 ModelMargin MarginOfModel(VoltageClass voltage, float selectionCurrent, const UnitModel& model,
                           std::span<const float> permissibleCurrents);
 
-// Over-current texts.
-inline constexpr const char* kOverCurrentText = "電流過大，無符合機種";
-inline constexpr const char* kElevatorOverCurrent220Text = "Over current, no result";
+// Over-current texts, as designed (translated in the context "Selection").
+inline constexpr const char* kOverCurrentText = ZUN_TR_NOOP("Selection", "電流過大，無符合機種");
+inline constexpr const char* kElevatorOverCurrent220Text = ZUN_TR_NOOP("Selection", "Over current, no result");
 
 // "220V", "380V", "440V".
 const char* VoltageText(VoltageClass voltage);

@@ -24,6 +24,7 @@
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 #include "common/ui/guarded_connect.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "common/ui/result_panel.hpp"
@@ -260,6 +261,8 @@ void TForm1::BuildReportAction() {
     ContextMenuAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ContextMenuAction);
     connect(ContextMenuAction, &QAction::triggered, this, &TForm1::ShowResultMenu);
+    // The language of every window, remembered between runs.
+    LanguageMenu = MakeLanguageMenu(this);
     // The result panels offer them in their context menu.
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -269,6 +272,7 @@ void TForm1::BuildReportAction() {
         panel->addAction(WhatIfAction);
         panel->addAction(CoverageAction);
         panel->addAction(UpdateInProjectAction);
+        panel->addAction(LanguageMenu->menuAction());
     }
 }
 

@@ -121,6 +121,7 @@ public:
     void OpenProjectCase(const SizingCase& sized, int row);
     // The result panels' context menu from the keyboard (Shift+F10, Menu).
     QAction* ContextMenuAction;
+    QMenu* LanguageMenu;  // the three languages, in the result panels' menu
     void ShowResultMenu();
     // The energy window's entries, for the report's energy section.
     void SetEnergyEntries(const zun::EnergyEntries& entries);

@@ -1,5 +1,7 @@
 #include "common/ui/result_panel.hpp"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPalette>
@@ -59,16 +61,18 @@ void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::
     for (const std::string& w : warnings) items << QStringLiteral("⚠ ") + QString::fromStdString(ErrorBoxText(w));
     for (const std::string& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(n));
     QStringList shown = items.mid(0, kShown);
-    if (items.size() > kShown) shown << QStringLiteral("+%1 more: point here to read them").arg(items.size() - kShown);
+    if (items.size() > kShown)
+        shown << QCoreApplication::translate("ResultPanel", "+%1 more: point here to read them").arg(items.size() - kShown);
     QStringList tip = items;
     if (!headroom.empty()) {
         // A figure keeps its unit on its line; each entry's figure has a line.
         QString figures = QString::fromStdString(headroom);
         figures.replace(QRegularExpression(QStringLiteral("(\\d) ")), QStringLiteral("\\1\u00A0"));
-        const QString line = QStringLiteral("↕ Headroom ") + figures.replace(QStringLiteral(", "), QStringLiteral(",\n"));
+        const QString line = QCoreApplication::translate("ResultPanel", "↕ Headroom %1")
+                                 .arg(figures.replace(QStringLiteral(", "), QStringLiteral(",\n")));
         shown.prepend(line);
-        tip.prepend(line + QStringLiteral(" (each alone; beyond: ") + QString::fromStdString(beyond) +
-                    QStringLiteral(")"));
+        tip.prepend(QCoreApplication::translate("ResultPanel", "%1 (each alone; beyond: %2)")
+                        .arg(line, QString::fromStdString(beyond)));
     }
     label->setText(shown.join(QLatin1Char('\n')));
     label->setToolTip(tip.join(QLatin1Char('\n')));

@@ -138,6 +138,11 @@ bool ZunWindow::event(QEvent* event) {
     return handled;
 }
 
+void ZunWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
+}
+
 void ZunWindow::keyPressEvent(QKeyEvent* event) {
     if (closesOnEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

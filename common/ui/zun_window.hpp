@@ -42,6 +42,10 @@ public:
     void SetClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
 
 protected:
+    // Sets the window's texts in the current language: called when the
+    // language changes (and by a window's constructor, once its controls exist).
+    virtual void Retranslate() {}
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A window manager frames the window only after it is shown: once the
     // frame is known, the window is kept on screen again, title bar and all.

@@ -24,7 +24,6 @@ namespace {
 constexpr int kColumnWidth = 90;
 constexpr int kGridRowHeight = 24;
 
-QString StepLabel(int step) { return QStringLiteral("負載型式%1").arg(step); }
 
 QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture picture) {
     auto* button = Place<PictureButton>(parent, name, 312, y, 33, 33);
@@ -37,7 +36,7 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture pictu
 }  // namespace
 
 TForm4::TForm4(MessageSink& messages)
-    : ZunWindow(QStringLiteral("工況設定"), QSize(992, 407), kWindow, PixelFont(kArial, 16)), messages_(messages) {
+    : ZunWindow(QString(), QSize(992, 407), kWindow, PixelFont(kArial, 16)), messages_(messages) {
     setObjectName(QStringLiteral("Form4"));
     SetClosesOnEscape(true);
 
@@ -64,11 +63,8 @@ TForm4::TForm4(MessageSink& messages)
     SpeedButton3 = GlyphButton(this, "SpeedButton3", 112, Picture::CheckMark);
     // The duty from a drive's measured trace instead of typed steps.
     SpeedButton4 = GlyphButton(this, "SpeedButton4", 160, Picture::ChartIcon);
-    SpeedButton4->setToolTip(QStringLiteral("Measured trace…"));
-    SpeedButton4->setAccessibleName(QStringLiteral("Measured trace…"));
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("工況圖"));
     chart->setTitleFont(PixelFont(kArial, 16, true));
     chart->legend()->hide();
     chart->setBackgroundBrush(Qt::white);
@@ -79,9 +75,7 @@ TForm4::TForm4(MessageSink& messages)
     Series1->setPen(pen);
     chart->addSeries(Series1);
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("時間(sec)"));
     auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("電流(A)"));
     for (QValueAxis* axis : {x, y}) {
         axis->setLabelFormat(QStringLiteral("%.4g"));
         axis->setTitleFont(PixelFont(kArial, 13));
@@ -114,11 +108,35 @@ TForm4::TForm4(MessageSink& messages)
     ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm4::traceRequested);
     FormCreate();
+    Retranslate();
 }
 
 void TForm4::FormCreate() {
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("電流(A)"), QStringLiteral("時間(sec)")});
     for (int k = 0; k < kMinProfileSteps; ++k) AppendStepRow();
+}
+
+QString TForm4::StepLabel(int step) { return tr("負載型式%1").arg(step); }
+
+void TForm4::Retranslate() {
+    setWindowTitle(tr("工況設定"));
+    SpeedButton4->setToolTip(tr("Measured trace…"));
+    SpeedButton4->setAccessibleName(SpeedButton4->toolTip());
+    Chart1->chart()->setTitle(tr("工況圖"));
+    const QString time = tr("時間(sec)");
+    const QString current = tr("電流(A)");
+    ValueAxis(Chart1, Qt::Horizontal)->setTitleText(time);
+    ValueAxis(Chart1, Qt::Vertical)->setTitleText(current);
+    StringGrid1->setHorizontalHeaderLabels({current, time});
+    for (int row = 0; row < StringGrid1->rowCount(); ++row)
+        StringGrid1->verticalHeaderItem(row)->setText(StepLabel(row + 1));
+    // The warnings of the steps last evaluated, in the new language.
+    if (evaluated_ && !Notes->isHidden()) ShowSteppedNotes(EvaluateProfile(*evaluated_).warnings);
+}
+
+void TForm4::ShowSteppedNotes(const std::vector<std::string>& warnings) {
+    ShowNotes(Notes, {}, warnings);
+    Notes->setVisible(!warnings.empty());
+    Notes->setFixedHeight(Notes->heightForWidth(Notes->width()));
 }
 
 int TForm4::GridRowCount() const { return StringGrid1->rowCount() + 1; }
@@ -211,9 +229,8 @@ void TForm4::SpeedButton3Click() {
         y->applyNiceNumbers();
         RoundTicks(y);
     }
-    ShowNotes(Notes, {}, s.warnings);
-    Notes->setVisible(!s.warnings.empty());
-    Notes->setFixedHeight(Notes->heightForWidth(Notes->width()));
+    evaluated_ = steps;
+    ShowSteppedNotes(s.warnings);
     if (s.failure) throw *s.failure;
 
     emit profileEvaluated(QString::fromStdString(s.workingTimeText), QString::fromStdString(s.periodText),

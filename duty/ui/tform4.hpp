@@ -56,7 +56,12 @@ signals:
     // The grid's steps changed (a cell, a row added or removed).
     void stepsEdited(const zun::WorkingConditionProfile& steps);
 
+protected:
+    void Retranslate() override;
+
 private:
+    static QString StepLabel(int step);
+    void ShowSteppedNotes(const std::vector<std::string>& warnings);
     void AppendStepRow();
     // Takes the text of a cell still being edited into its cell, so that
     // what the grid shows is what the buttons read.
@@ -64,6 +69,7 @@ private:
 
     MessageSink& messages_;
     bool currentAxisFixed_ = false;
+    std::optional<WorkingConditionProfile> evaluated_;  // the steps last evaluated
 };
 
 }  // namespace zun::ui

@@ -15,6 +15,7 @@
 #include "app/ui/tform1.hpp"
 #include "common/ui/file_names.hpp"
 #include "duty/ui/tform4.hpp"
+#include "common/ui/language.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "cases/ui/what_if_window.hpp"
@@ -197,6 +198,12 @@ int main(int argc, char** argv) {
     profile.DisplayedCell(2, 2)->setText("-5");
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
     shoot.Take(&profile, "form4_profile_warning");
+    // The same in the other two languages, switched while the window is open.
+    ApplyLanguage(zun::Language::English);
+    shoot.Take(&profile, "form4_profile_warning_en");
+    ApplyLanguage(zun::Language::Chinese);
+    shoot.Take(&profile, "form4_profile_warning_zh_TW");
+    ApplyLanguage(zun::Language::Design);
     profile.DisplayedCell(2, 2)->setText("20");
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
 

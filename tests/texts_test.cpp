@@ -1,0 +1,165 @@
+// The program's languages: the tags a user types, the filling of a text's
+// placeholders, and the core's texts in each language on the surfaces that
+// show them (zun-size here; the windows in tests/ui/language_test.cpp).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/texts.hpp"
+#include "duty/simple_selection.hpp"
+#include "support/zun_size_run.hpp"
+
+namespace zun {
+namespace {
+
+TEST(LanguageTags, AreReadAsTyped) {
+    struct Case {
+        const char* tag;
+        std::optional<Language> language;
+    } cases[] = {
+        {"design", Language::Design}, {"DESIGN", Language::Design}, {"en", Language::English},
+        {"en-GB", Language::English}, {"en_US", Language::English}, {"zh-TW", Language::Chinese},
+        {"zh_TW", Language::Chinese}, {"zh-Hant", Language::Chinese}, {"zh", Language::Chinese},
+        {"", std::nullopt},           {"de", std::nullopt},          {"english", std::nullopt},
+        {"zhx", std::nullopt},        {"e", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseLanguage(c.tag), c.language) << c.tag;
+    for (Language l : {Language::Design, Language::English, Language::Chinese})
+        EXPECT_EQ(ParseLanguage(LanguageTag(l)), l);
+}
+
+TEST(TextFill, PutsEachArgumentInItsPlaceOnce) {
+    struct Case {
+        const char* text;
+        std::initializer_list<std::string_view> arguments;
+        const char* filled;
+    } cases[] = {
+        {"Step %1: time %2 s", {"3", "-1"}, "Step 3: time -1 s"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"an argument's own %1 stays: %1", {"%1%2"}, "an argument's own %1%2 stays: %1%2"},
+        {"100 %% of %1", {"t"}, "100 % of t"},
+        {"%3 has no argument", {"x"}, "%3 has no argument"},
+        {"ends with %", {}, "ends with %"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fill(c.text, c.arguments), c.filled) << c.text;
+}
+
+// Sets the core's language for one test.
+class InLanguage {
+public:
+    explicit InLanguage(Language l) : before_(TextLanguage()) { SetTextLanguage(l); }
+    ~InLanguage() { SetTextLanguage(before_); }
+
+private:
+    Language before_;
+};
+
+TEST(CoreTexts, ComeInTheChosenLanguageAndAsDesignedByDefault) {
+    // The over-current texts: one Chinese, one English as designed (by the
+    // voltage class); one text in each language chosen.
+    struct Case {
+        Language language;
+        const char* simple;
+        const char* elevator220;
+    } cases[] = {
+        {Language::Design, "電流過大，無符合機種", "Over current, no result"},
+        {Language::English, "Current too high: no model carries it", "Current too high: no model carries it"},
+        {Language::Chinese, "電流過大，無符合機種", "電流過大，無符合機種"},
+    };
+    EXPECT_EQ(TextLanguage(), Language::Design);
+    for (const Case& c : cases) {
+        InLanguage in(c.language);
+        EXPECT_STREQ(Translate("Selection", kOverCurrentText), c.simple);
+        EXPECT_STREQ(Translate("Selection", kElevatorOverCurrent220Text), c.elevator220);
+    }
+    // A text the catalogue does not hold is given as it is.
+    InLanguage in(Language::Chinese);
+    EXPECT_STREQ(Translate("Selection", "no such text"), "no such text");
+    EXPECT_STREQ(Translate("No such context", kOverCurrentText), kOverCurrentText);
+}
+
+TEST(CoreTexts, AChineseSentenceEndsWithTheChineseFullStop) {
+    struct Case {
+        Language language;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        // As designed, every text as the error box always showed it.
+        {Language::Design, "電流過大，無符合機種", "電流過大，無符合機種."},
+        {Language::Design, "Over current", "Over current."},
+        {Language::Chinese, "電流過大，無符合機種", "電流過大，無符合機種。"},
+        {Language::Chinese, "請檢查輸入。", "請檢查輸入。"},
+        {Language::Chinese, "溫度範圍為 -10~60℃", "溫度範圍為 -10~60℃。"},
+        {Language::Chinese, "（en、zh-TW 或 design）", "（en、zh-TW 或 design）"},
+        {Language::Chinese, "時間 5 s", "時間 5 s。"},
+        {Language::Chinese, "Current too high", "Current too high."},
+        {Language::English, "Current too high", "Current too high."},
+        {Language::Chinese, "", ""},
+    };
+    for (const Case& c : cases) {
+        InLanguage in(c.language);
+        EXPECT_EQ(ErrorBoxText(c.text), c.shown) << c.text;
+    }
+}
+
+TEST(CoreTexts, ZunSizeSpeaksTheLanguageOfLangOrZunLang) {
+    const std::vector<std::string> hot = {"simple",      "--voltage",     "380", "--condition", "dc",
+                                          "--current",   "9000",          "--temperature", "70",
+                                          "--continuous"};
+    auto with = [&](std::vector<std::string> before) {
+        before.insert(before.end(), hot.begin(), hot.end());
+        return test::RunZunSize(before);
+    };
+    struct Case {
+        std::vector<std::string> lang;
+        const char* env;
+        const char* temperature;
+    } cases[] = {
+        {{}, nullptr, "Temperature range is -10~60℃"},
+        {{"--lang", "en"}, nullptr, "The temperature must lie between -10 and 60 ℃"},
+        {{"--lang=zh-TW"}, nullptr, "溫度範圍為 -10~60℃"},
+        {{}, "zh-TW", "溫度範圍為 -10~60℃"},
+        // --lang wins over the environment, design included.
+        {{"--lang", "design"}, "en", "Temperature range is -10~60℃"},
+    };
+    for (const Case& c : cases) {
+        if (c.env) ::setenv("ZUN_LANG", c.env, 1);
+        const test::CliRun r = with(c.lang);
+        ::unsetenv("ZUN_LANG");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.temperature), std::string::npos) << r.out;
+    }
+    // The run's language does not outlive the run.
+    EXPECT_EQ(TextLanguage(), Language::Design);
+    // The option may also follow the command.
+    std::vector<std::string> after = hot;
+    after.insert(after.end(), {"--lang", "en"});
+    EXPECT_NE(test::RunZunSize(after).out.find("Current too high: no model carries it"), std::string::npos);
+}
+
+TEST(CoreTexts, AnUnknownLanguageIsAUsageError) {
+    for (const auto& [args, env, named] :
+         std::vector<std::tuple<std::vector<std::string>, const char*, std::string>>{
+             {{"--lang", "fr", "simple", "--help"}, nullptr, "--lang: 'fr' is not a language of zun-size"},
+             {{"--lang", "simple", "--help"}, nullptr, "--lang: 'simple' is not a language"},
+             {{"simple", "--help"}, "klingon", "ZUN_LANG: 'klingon' is not a language of zun-size"},
+         }) {
+        if (env) ::setenv("ZUN_LANG", env, 1);
+        const test::CliRun r = test::RunZunSize(args);
+        ::unsetenv("ZUN_LANG");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST(CoreTexts, HelpComesInTheChosenLanguage) {
+    const test::CliRun r = test::RunZunSize({"--lang", "zh-TW", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("以 ZUN_ST 程式的計算"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--lang"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zun

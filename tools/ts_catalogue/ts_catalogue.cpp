@@ -1,0 +1,322 @@
+// Turns the translation files in i18n/ (as lupdate writes them) into what the
+// programs that do not read Qt's .qm files use:
+//
+//   ts_catalogue cpp FILE.cpp A.ts B.ts     the core's catalogue, as C++
+//   ts_catalogue json DIR PREFIX A.ts ...   DIR/zun_st_<language>.json: the
+//                                           texts of the contexts starting
+//                                           with PREFIX, by context and source
+//   ts_catalogue check A.ts ...             fails on an unfinished text, or on
+//                                           placeholders (%1, %s, %n) that
+//                                           differ between text and source
+//
+// Standard C++ only, so that every build (the browser edition's too) runs it.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Text {
+    std::string context, source, comment, translation;
+    bool unfinished = false;
+};
+
+struct TsFile {
+    std::string path;
+    std::string language;  // as the file names it: "en", "zh_TW"
+    std::vector<Text> texts;
+};
+
+std::string Decoded(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '&') {
+            out += s[i];
+            continue;
+        }
+        const std::size_t end = s.find(';', i);
+        if (end == std::string::npos) throw std::runtime_error("an '&' without its ';'");
+        const std::string name = s.substr(i + 1, end - i - 1);
+        if (name == "amp") out += '&';
+        else if (name == "lt") out += '<';
+        else if (name == "gt") out += '>';
+        else if (name == "quot") out += '"';
+        else if (name == "apos") out += '\'';
+        else if (!name.empty() && name[0] == '#') {
+            unsigned long cp = name.size() > 1 && name[1] == 'x' ? std::stoul(name.substr(2), nullptr, 16)
+                                                                 : std::stoul(name.substr(1), nullptr, 10);
+            if (cp < 0x80) out += static_cast<char>(cp);
+            else if (cp < 0x800) {
+                out += static_cast<char>(0xC0 | (cp >> 6));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else if (cp < 0x10000) {
+                out += static_cast<char>(0xE0 | (cp >> 12));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                out += static_cast<char>(0xF0 | (cp >> 18));
+                out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        } else {
+            throw std::runtime_error("an unknown entity &" + name + ";");
+        }
+        i = end;
+    }
+    return out;
+}
+
+// The text between <tag ...> and </tag> from `from` on, within `limit`;
+// npos when the tag is not there. `attributes` receives the opening tag's.
+std::size_t Element(const std::string& xml, const std::string& tag, std::size_t from, std::size_t limit,
+                    std::string& body, std::string* attributes = nullptr) {
+    std::size_t at = from;
+    for (;;) {
+        at = xml.find("<" + tag, at);
+        if (at == std::string::npos || at >= limit) return std::string::npos;
+        const char next = xml[at + 1 + tag.size()];
+        if (next == '>' || next == ' ' || next == '/') break;
+        ++at;
+    }
+    const std::size_t open = xml.find('>', at);
+    if (open == std::string::npos) throw std::runtime_error("an unclosed <" + tag + ">");
+    if (attributes) *attributes = xml.substr(at + 1 + tag.size(), open - at - 1 - tag.size());
+    if (xml[open - 1] == '/') {
+        body.clear();
+        return open + 1;
+    }
+    const std::size_t close = xml.find("</" + tag + ">", open);
+    if (close == std::string::npos || close > limit) throw std::runtime_error("<" + tag + "> is not closed");
+    body = Decoded(xml.substr(open + 1, close - open - 1));
+    return close + tag.size() + 3;
+}
+
+std::string Attribute(const std::string& attributes, const std::string& name) {
+    const std::size_t at = attributes.find(name + "=\"");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 2;
+    return attributes.substr(start, attributes.find('"', start) - start);
+}
+
+TsFile Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string xml = ss.str();
+    TsFile file{path, "", {}};
+    std::string body, attributes;
+    if (Element(xml, "TS", 0, xml.size(), body, &attributes) == std::string::npos)
+        throw std::runtime_error(path + " is not a translation file");
+    file.language = Attribute(attributes, "language");
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t start = xml.find("<context>", at);
+        if (start == std::string::npos) break;
+        const std::size_t end = xml.find("</context>", start);
+        if (end == std::string::npos) throw std::runtime_error("<context> is not closed");
+        std::string context;
+        Element(xml, "name", start, end, context);
+        std::size_t m = start;
+        for (;;) {
+            const std::size_t ms = xml.find("<message", m);
+            if (ms == std::string::npos || ms >= end) break;
+            const std::size_t me = xml.find("</message>", ms);
+            Text t;
+            t.context = context;
+            Element(xml, "source", ms, me, t.source);
+            Element(xml, "comment", ms, me, t.comment);
+            std::string tr, trAttributes;
+            if (Element(xml, "translation", ms, me, tr, &trAttributes) != std::string::npos) {
+                const std::string type = Attribute(trAttributes, "type");
+                if (type == "vanished" || type == "obsolete") {
+                    m = me;
+                    continue;
+                }
+                t.unfinished = type == "unfinished";
+                t.translation = tr;
+            } else {
+                t.unfinished = true;
+            }
+            file.texts.push_back(std::move(t));
+            m = me;
+        }
+        at = end;
+    }
+    return file;
+}
+
+std::string CString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// The text's placeholders, sorted: %1…%99, %n, and printf's %s, %d.
+std::vector<std::string> Placeholders(const std::string& s) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '%') continue;
+        std::size_t j = i + 1;
+        if (s[j] == '%') {
+            i = j;
+            continue;
+        }
+        if (s[j] == 'L' && j + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[j + 1]))) ++j;
+        if (std::isdigit(static_cast<unsigned char>(s[j]))) {
+            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+            found.push_back(s.substr(i, j - i));
+        } else if (s[j] == 'n' || s[j] == 's' || s[j] == 'd') {
+            found.push_back(s.substr(i, 2));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void WriteWhole(const std::string& path, const std::string& content) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        out.flush();
+        if (!out) throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path);
+}
+
+const char* LanguageEnum(const std::string& language) {
+    if (language == "en") return "English";
+    if (language == "zh_TW") return "Chinese";
+    throw std::runtime_error("no such language in the program: " + language);
+}
+
+int Cpp(const std::string& out, const std::vector<TsFile>& files) {
+    std::string cpp = "// Generated from i18n/*.ts by ts_catalogue: edit those, not this.\n"
+                      "#include \"common/texts.hpp\"\n\nnamespace zun {\nnamespace {\n";
+    std::string cases;
+    for (const TsFile& f : files) {
+        const std::string name = std::string("k") + LanguageEnum(f.language) + "Texts";
+        cpp += "const CatalogueText " + name + "[] = {\n";
+        std::size_t count = 0;
+        for (const Text& t : f.texts) {
+            if (t.unfinished || !t.comment.empty()) continue;
+            cpp += "    {" + CString(t.context) + ", " + CString(t.source) + ", " + CString(t.translation) + "},\n";
+            ++count;
+        }
+        if (count == 0) cpp += "    {\"\", \"\", \"\"},\n";
+        cpp += "};\n";
+        cases += "    case Language::" + std::string(LanguageEnum(f.language)) + ": return {" + name + ", " +
+                 std::to_string(count) + "};\n";
+    }
+    cpp += "}  // namespace\n\nCatalogue CatalogueOf(Language language) {\n    switch (language) {\n" + cases +
+           "    default: return {nullptr, 0};\n    }\n}\n\n}  // namespace zun\n";
+    WriteWhole(out, cpp);
+    return 0;
+}
+
+int Json(const std::string& dir, const std::string& prefix, const std::vector<TsFile>& files) {
+    for (const TsFile& f : files) {
+        std::map<std::string, std::map<std::string, std::string>> byContext;
+        for (const Text& t : f.texts) {
+            if (t.unfinished || t.context.rfind(prefix, 0) != 0) continue;
+            const std::string key = t.comment.empty() ? t.source : t.source + "\x04" + t.comment;
+            byContext[t.context][key] = t.translation;
+        }
+        std::string json = "{";
+        bool firstContext = true;
+        for (const auto& [context, texts] : byContext) {
+            json += firstContext ? "\n" : ",\n";
+            json += JsonString(context);
+            json += ":{";
+            firstContext = false;
+            bool first = true;
+            for (const auto& [source, translation] : texts) {
+                if (!first) json += ',';
+                json += JsonString(source);
+                json += ':';
+                json += JsonString(translation);
+                first = false;
+            }
+            json += "}";
+        }
+        json += "\n}\n";
+        WriteWhole(dir + "/zun_st_" + f.language + ".json", json);
+    }
+    return 0;
+}
+
+int Check(const std::vector<TsFile>& files) {
+    int faults = 0;
+    for (const TsFile& f : files) {
+        for (const Text& t : f.texts) {
+            const std::string where = f.path + ": [" + t.context + "] \"" + t.source + "\"";
+            if (t.unfinished || t.translation.empty()) {
+                std::cerr << where << ": no finished translation\n";
+                ++faults;
+            } else if (Placeholders(t.source) != Placeholders(t.translation)) {
+                std::cerr << where << ": the placeholders of \"" << t.translation << "\" differ\n";
+                ++faults;
+            }
+        }
+    }
+    if (faults) std::cerr << faults << " text(s) to mend\n";
+    return faults ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|json|check ...");
+        const std::string& mode = args[0];
+        const std::size_t first = mode == "cpp" ? 2 : mode == "json" ? 3 : 1;
+        if (args.size() < first) throw std::runtime_error("too few arguments for " + mode);
+        std::vector<TsFile> files;
+        for (std::size_t i = first; i < args.size(); ++i) files.push_back(Read(args[i]));
+        if (mode == "cpp") return Cpp(args[1], files);
+        if (mode == "json") return Json(args[1], args[2], files);
+        if (mode == "check") return Check(files);
+        throw std::runtime_error("no such mode: " + mode);
+    } catch (const std::exception& e) {
+        std::cerr << "ts_catalogue: " << e.what() << "\n";
+        return 2;
+    }
+}
