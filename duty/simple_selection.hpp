@@ -10,6 +10,7 @@
 #include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
@@ -18,8 +19,8 @@ enum class CurrentCondition {
     UnitOutput = 1 // "ZUN output current(Aac)"
 };
 
-inline constexpr const char* kDcBusConditionText = "VFD DCBUS current(Adc)";
-inline constexpr const char* kUnitOutputConditionText = "ZUN output current(Aac)";
+inline constexpr const char* kDcBusConditionText = ZUN_TR_NOOP("Selection", "VFD DCBUS current(Adc)");
+inline constexpr const char* kUnitOutputConditionText = ZUN_TR_NOOP("Selection", "ZUN output current(Aac)");
 inline constexpr const char* kTemperatureRangeText = ZUN_TR_NOOP("Selection", "Temperature range is -10~60℃");
 inline constexpr const char* kConditionMissingText =
     "Choose a condition (\"VFD DCBUS current(Adc)\" or \"ZUN output current(Aac)\") before calculating";

@@ -14,16 +14,17 @@
 #include "energy/energy.hpp"
 #include "report/report_content.hpp"
 #include "report/report_document.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
-inline constexpr const char* kSaveReportText = "Save sizing report…";
-inline constexpr const char* kSaveReportCaption = "Save sizing report";
+inline constexpr const char* kSaveReportText = ZUN_TR_NOOP("Report", "Save sizing report…");
+inline constexpr const char* kSaveReportCaption = ZUN_TR_NOOP("Report", "Save sizing report");
 inline constexpr const char* kReportEntriesChangedText =
-    "The entries changed since the last calculation: calculate first, so that the sizing report shows the entries "
-    "on the screen";
+    ZUN_TR_NOOP("Report", "The entries changed since the last calculation: calculate first, so that the sizing report shows the entries "
+    "on the screen");
 inline constexpr const char* kReportNeedsCalculationText =
-    "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end";
+    ZUN_TR_NOOP("Report", "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end");
 
 // Writes the report of a simple selection (with the working-condition
 // profile it came from, when there is one) or of an elevator calculation.

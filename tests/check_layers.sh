@@ -16,7 +16,7 @@ cd "$root"
 
 core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|cases)/'
 windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases|project)/ui/'
-declare -A rank=([common]=0 [help]=0 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [cases]=4
+declare -A rank=([common]=0 [help]=1 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [cases]=4
                  [report]=5 [batch]=6 [project]=7)
 # The core module a path belongs to, or "".
 module_of() {

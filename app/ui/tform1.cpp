@@ -52,8 +52,8 @@ bool IsProjectFileName(const QString& file) {
 }
 
 constexpr const char* kStepsChangedText =
-    "The working-condition steps changed since they were handed over: press ✓ in the working-condition window to "
-    "hand them over";
+    QT_TRANSLATE_NOOP("zun::ui::TForm1", "The working-condition steps changed since they were handed over: press ✓ in "
+                                         "the working-condition window to hand them over");
 
 constexpr int kEditWidth = 90;
 constexpr int kEditHeight = 24;
@@ -168,8 +168,8 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     SetBackground(TabSheet1, kWindow);
     SetBackground(TabSheet2, kWindow);
-    PageControl1->addTab(TabSheet1, QStringLiteral("Current Selection"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Elevator Application"));
+    PageControl1->addTab(TabSheet1, QString());
+    PageControl1->addTab(TabSheet2, QString());
 
     BuildCurrentSelection();
     PageControl2 = Place<QTabWidget>(TabSheet2, "PageControl2", 2, 2, 569, 505);
@@ -200,6 +200,7 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
     BuildCaseHeading();
     setAcceptDrops(true);
+    Retranslate();
     RememberPristinePages();
     // A case never saved is changed once a page holds entries typed since
     // start-up or New; looking at the other tab changes nothing.
@@ -225,29 +226,29 @@ QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const
 }  // namespace
 
 void TForm1::BuildReportAction() {
-    SaveReportAction = new QAction(QString::fromUtf8(kSaveReportText), this);
+    SaveReportAction = new QAction(this);
     SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
     SaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     SaveReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(SaveReportAction);
-    EnergyAction = new QAction(QString::fromUtf8(kEnergyWindowText), this);
+    EnergyAction = new QAction(this);
     EnergyAction->setObjectName(QStringLiteral("EnergyAction"));
     EnergyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     EnergyAction->setShortcutContext(Qt::WindowShortcut);
     addAction(EnergyAction);
     connect(EnergyAction, &QAction::triggered, this, &TForm1::energyRequested);
-    ProjectAction = new QAction(QString::fromUtf8(kProjectWindowText), this);
+    ProjectAction = new QAction(this);
     ProjectAction->setObjectName(QStringLiteral("ProjectAction"));
     ProjectAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     ProjectAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ProjectAction);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
-    WhatIfAction = MakeAction(this, "WhatIfAction", QString::fromUtf8(kWhatIfText), QKeySequence(Qt::CTRL | Qt::Key_I));
+    WhatIfAction = MakeAction(this, "WhatIfAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(WhatIfAction, &QAction::triggered, this, [this] { emit whatIfRequested(false); });
     CoverageAction =
-        MakeAction(this, "CoverageAction", QString::fromUtf8(kCoverageText), QKeySequence(Qt::CTRL | Qt::Key_M));
+        MakeAction(this, "CoverageAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(CoverageAction, &QAction::triggered, this, [this] { emit whatIfRequested(true); });
-    UpdateInProjectAction = new QAction(QStringLiteral("Update in project"), this);
+    UpdateInProjectAction = new QAction(this);
     UpdateInProjectAction->setObjectName(QStringLiteral("UpdateInProjectAction"));
     UpdateInProjectAction->setEnabled(false);
     addAction(UpdateInProjectAction);
@@ -255,7 +256,7 @@ void TForm1::BuildReportAction() {
         if (projectRow_) emit updateInProjectRequested(*projectRow_, CurrentCase());
     });
     // The panels' menu from the keyboard too: Shift+F10 and the Menu key.
-    ContextMenuAction = new QAction(QStringLiteral("Menu"), this);
+    ContextMenuAction = new QAction(this);
     ContextMenuAction->setObjectName(QStringLiteral("ContextMenuAction"));
     ContextMenuAction->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
     ContextMenuAction->setShortcutContext(Qt::WindowShortcut);
@@ -285,16 +286,14 @@ std::string TForm1::CaseNotes() const { return CaseNotesEdit->toPlainText().toSt
 
 void TForm1::BuildCaseHeading() {
     // Beside the banner, last in the keyboard's order: the entries come first.
-    CaseNameLabel = MakeLabel(this, "CaseNameLabel", QStringLiteral("Case name"), 300, 6, 100, 14);
+    CaseNameLabel = MakeLabel(this, "CaseNameLabel", QString(), 300, 6, 100, 14);
     CaseNameEdit = Place<QLineEdit>(this, "CaseNameEdit", 300, 28, 270, 24);
     CaseNameEdit->setFont(PixelFont(kArial, 14));
-    CaseNameEdit->setPlaceholderText(QStringLiteral("the file's name when left empty"));
     CaseNameEdit->setMaxLength(kCaseNameCharacters);
-    CaseNotesLabel = MakeLabel(this, "CaseNotesLabel", QStringLiteral("Notes"), 300, 54, 100, 14);
+    CaseNotesLabel = MakeLabel(this, "CaseNotesLabel", QString(), 300, 54, 100, 14);
     CaseNotesEdit = Place<QPlainTextEdit>(this, "CaseNotesEdit", 300, 76, 270, 40);
     CaseNotesEdit->setFont(PixelFont(kArial, 13));
     CaseNotesEdit->setTabChangesFocus(true);
-    CaseNotesEdit->setPlaceholderText(QStringLiteral("for the report's heading"));
     CaseNameLabel->setBuddy(CaseNameEdit);
     CaseNotesLabel->setBuddy(CaseNotesEdit);
     // A name or a note is a change to the case, not to its results.
@@ -322,13 +321,13 @@ void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
 void TForm1::BuildCaseActions() {
     // Key sequences written out: a platform's standard keys differ (Save as
     // has none on X11).
-    NewCaseAction = MakeAction(this, "NewCaseAction", QStringLiteral("New case"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    NewCaseAction = MakeAction(this, "NewCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_N));
     OpenCaseAction =
-        MakeAction(this, "OpenCaseAction", QStringLiteral("Open case…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveCaseAction = MakeAction(this, "SaveCaseAction", QStringLiteral("Save case"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QStringLiteral("Save case as…"),
+        MakeAction(this, "OpenCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveCaseAction = MakeAction(this, "SaveCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QString(),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    RecentCasesAction = document_.RecentAction(QStringLiteral("Recent cases"),
+    RecentCasesAction = document_.RecentAction(QString(),
                                                [this](const QString& file) { OpenCaseFile(file); });
     RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
@@ -493,8 +492,8 @@ std::optional<SizingCase::Kind> TForm1::KindToSave() {
     if (openedCase_) return openedCase_->kind();
     if (!(PageHasEntries(SizingCase::Kind::Simple) && PageHasEntries(SizingCase::Kind::Elevator))) return CaseKind();
     const auto choice = messages_.AskChoice(
-        QStringLiteral("Both tabs hold entries. Which one is the case to save?"),
-        {QStringLiteral("Current Selection"), QStringLiteral("Elevator Application")});
+        tr("Both tabs hold entries. Which one is the case to save?"),
+        {tr("Current Selection"), tr("Elevator Application")});
     if (!choice) return std::nullopt;
     return *choice == 1 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
 }
@@ -515,7 +514,7 @@ void TForm1::NewCase() {
     for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox2, ComboBox3}) box->setCurrentIndex(-1);
     CaseNameEdit->clear();
     CaseNotesEdit->clear();
-    Panel7->setText(QStringLiteral("Current(A)"));
+    Panel7->setText(Panel7Text());
     if (CheckBox1->isChecked()) {
         CheckBox1->setChecked(false);
         CheckBox1Click();
@@ -541,7 +540,7 @@ void TForm1::NewCase() {
 
 void TForm1::OpenCase() {
     if (!document_.MaySetAside()) return;
-    const QString name = document_.AskOpenName(QStringLiteral("Open case"));
+    const QString name = document_.AskOpenName(tr("Open case"));
     if (name.isEmpty()) return;
     LoadCaseFile(name);  // already asked
 }
@@ -647,7 +646,7 @@ void TForm1::SaveCase() {
 void TForm1::SaveCaseAs() {
     const auto kind = KindToSave();
     if (!kind) return;
-    const QString name = document_.AskSaveName(QStringLiteral("Save case"), *kind == SizingCase::Kind::Elevator
+    const QString name = document_.AskSaveName(tr("Save case"), *kind == SizingCase::Kind::Elevator
                                                                               ? QStringLiteral("elevator.zun")
                                                                               : QStringLiteral("current-selection.zun"));
     if (name.isEmpty()) return;
@@ -742,41 +741,41 @@ void TForm1::BuildCurrentSelection() {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SpeedButton9 = MakeButton(p, "SpeedButton9", 472, 36, 49, Picture::ChartIcon);
 
-    GroupBox1 = MakeGroup(p, "GroupBox1", QStringLiteral("Setting"), 8, 120, 289, 170);
-    Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Voltage(V)"), 12, 30, 110, 16);
+    GroupBox1 = MakeGroup(p, "GroupBox1", QString(), 8, 120, 289, 170);
+    Label1 = MakeLabel(GroupBox1, "Label1", QString(), 12, 30, 110, 16);
     ComboBox1 = MakeList(GroupBox1, "ComboBox1", 120, 30, 100, VoltageItems(), 16);
-    Label31 = MakeLabel(GroupBox1, "Label31", QStringLiteral("condition"), 12, 70, 100, 16);
+    Label31 = MakeLabel(GroupBox1, "Label31", QString(), 12, 70, 100, 16);
     ComboBox4 = MakeList(GroupBox1, "ComboBox4", 96, 70, 180, Items(kConditionTexts), 13);
-    RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 12, 120, 110, 24, QStringLiteral("Simple setting"));
+    RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 12, 120, 110, 24, QString());
     RadioButton1->setFont(PixelFont(kArial, 13));
     RadioButton1->setChecked(true);
     RadioButton2 =
-        Place<QRadioButton>(GroupBox1, "RadioButton2", 124, 120, 128, 24, QStringLiteral("Multiform setting"));
+        Place<QRadioButton>(GroupBox1, "RadioButton2", 124, 120, 128, 24, QString());
     RadioButton2->setFont(PixelFont(kArial, 13));
     SpeedButton10 = MakeButton(GroupBox1, "SpeedButton10", 254, 120, 25, Picture::ChartIcon);
     PlainChildren(GroupBox1);
 
-    GroupBox2 = MakeGroup(p, "GroupBox2", QStringLiteral("Result"), 304, 120, 265, 170);
-    Label5 = MakeLabel(GroupBox2, "Label5", QStringLiteral("Duty (%ED)"), 14, 44, 100, 17);
+    GroupBox2 = MakeGroup(p, "GroupBox2", QString(), 304, 120, 265, 170);
+    Label5 = MakeLabel(GroupBox2, "Label5", QString(), 14, 44, 100, 17);
     Panel1 = MakePanel(GroupBox2, "Panel1", 120, 38, 129, 37, PixelFont(kArial, 21, true));
-    Label6 = MakeLabel(GroupBox2, "Label6", QStringLiteral("ZUN."), 14, 108, 100, 17);
+    Label6 = MakeLabel(GroupBox2, "Label6", QString(), 14, 108, 100, 17);
     Panel2 = MakePanel(GroupBox2, "Panel2", 120, 102, 129, 37, PixelFont(kArial, 21, true));
     PlainChildren(GroupBox2);
     Panel1->setFont(PixelFont(kArial, 21, true));
     Panel2->setFont(PixelFont(kArial, 21, true));
 
-    GroupBox6 = MakeGroup(p, "GroupBox6", QStringLiteral("Simple application"), 8, 298, 377, 170);
-    Panel7 = Place<QLabel>(GroupBox6, "Panel7", 12, 30, 170, 24, QStringLiteral("Current(A)"));
+    GroupBox6 = MakeGroup(p, "GroupBox6", QString(), 8, 298, 377, 170);
+    Panel7 = Place<QLabel>(GroupBox6, "Panel7", 12, 30, 170, 24);
     Panel7->setFont(PixelFont(kArial, 13));
     Panel7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Edit3 = MakeEdit(GroupBox6, "Edit3", 184, 30);
-    Label15 = MakeLabel(GroupBox6, "Label15", QStringLiteral("Temperature(℃)"), 12, 64, 170, 13);
+    Label15 = MakeLabel(GroupBox6, "Label15", QString(), 12, 64, 170, 13);
     Edit22 = MakeEdit(GroupBox6, "Edit22", 184, 64);
-    Label7 = MakeLabel(GroupBox6, "Label7", QStringLiteral("Working time-t(sec)"), 12, 98, 170, 13);
+    Label7 = MakeLabel(GroupBox6, "Label7", QString(), 12, 98, 170, 13);
     Edit1 = MakeEdit(GroupBox6, "Edit1", 184, 98);
-    Label3 = MakeLabel(GroupBox6, "Label3", QStringLiteral("Period-T(sec)"), 12, 132, 170, 13);
+    Label3 = MakeLabel(GroupBox6, "Label3", QString(), 12, 132, 170, 13);
     Edit2 = MakeEdit(GroupBox6, "Edit2", 184, 132);
-    CheckBox1 = Place<QCheckBox>(GroupBox6, "CheckBox1", 284, 132, 88, 24, QStringLiteral("Continuous"));
+    CheckBox1 = Place<QCheckBox>(GroupBox6, "CheckBox1", 284, 132, 88, 24, QString());
     CheckBox1->setFont(PixelFont(kArial, 13));
     PlainChildren(GroupBox6);
 
@@ -786,34 +785,34 @@ void TForm1::BuildCurrentSelection() {
 
 void TForm1::BuildElevatorPage1() {
     QWidget* p = TabSheet4;
-    GroupBox3 = MakeGroup(p, "GroupBox3", QStringLiteral("Elevator setting"), 4, 4, 561, 214);
+    GroupBox3 = MakeGroup(p, "GroupBox3", QString(), 4, 4, 561, 214);
     constexpr int lx = 10, ex = 162, bx = 254, rx = 294, rex = 434, rbx = 526;
-    Label8 = MakeLabel(GroupBox3, "Label8", QStringLiteral("suspension ratio"), lx, 34, 150, 16);
+    Label8 = MakeLabel(GroupBox3, "Label8", QString(), lx, 34, 150, 16);
     ComboBox3 = MakeList(GroupBox3, "ComboBox3", ex, 34, kEditWidth, Items(kSuspensionTexts), 16);
-    Label9 = MakeLabel(GroupBox3, "Label9", QStringLiteral("Max. load(kg)"), lx, 78, 150, 16);
+    Label9 = MakeLabel(GroupBox3, "Label9", QString(), lx, 78, 150, 16);
     Edit4 = MakeEdit(GroupBox3, "Edit4", ex, 78);
-    Label10 = MakeLabel(GroupBox3, "Label10", QStringLiteral("Elevator weight(kg)"), lx, 122, 150, 16);
+    Label10 = MakeLabel(GroupBox3, "Label10", QString(), lx, 122, 150, 16);
     Edit5 = MakeEdit(GroupBox3, "Edit5", ex, 122);
-    Label11 = MakeLabel(GroupBox3, "Label11", QStringLiteral("Weighting coefficient"), lx, 166, 150, 16);
+    Label11 = MakeLabel(GroupBox3, "Label11", QString(), lx, 166, 150, 16);
     Edit6 = MakeEdit(GroupBox3, "Edit6", ex, 166, Text(kElevatorDefaults.weighting));
     SpeedButton13 = MakeButton(GroupBox3, "SpeedButton13", bx, 161, kHelpButton, Picture::Help);
-    Label12 = MakeLabel(GroupBox3, "Label12", QStringLiteral("Speed(m/min)"), rx, 34, 138, 16);
+    Label12 = MakeLabel(GroupBox3, "Label12", QString(), rx, 34, 138, 16);
     Edit8 = MakeEdit(GroupBox3, "Edit8", rex, 34);
-    Label14 = MakeLabel(GroupBox3, "Label14", QStringLiteral("Cable diameter(m)"), rx, 78, 138, 16);
+    Label14 = MakeLabel(GroupBox3, "Label14", QString(), rx, 78, 138, 16);
     Edit7 = MakeEdit(GroupBox3, "Edit7", rex, 78);
-    Label13 = MakeLabel(GroupBox3, "Label13", QStringLiteral("ME efficiency"), rx, 122, 138, 16);
+    Label13 = MakeLabel(GroupBox3, "Label13", QString(), rx, 122, 138, 16);
     Edit10 = MakeEdit(GroupBox3, "Edit10", rex, 122, Text(kElevatorDefaults.meEfficiency));
     SpeedButton6 = MakeButton(GroupBox3, "SpeedButton6", rbx, 117, kHelpButton, Picture::Help);
     PlainChildren(GroupBox3);
 
-    GroupBox4 = MakeGroup(p, "GroupBox4", QStringLiteral("Motor setting"), 4, 226, 313, 170);
-    Label16 = MakeLabel(GroupBox4, "Label16", QStringLiteral("Inertia(kg-m^2)"), lx, 34, 150, 16);
+    GroupBox4 = MakeGroup(p, "GroupBox4", QString(), 4, 226, 313, 170);
+    Label16 = MakeLabel(GroupBox4, "Label16", QString(), lx, 34, 150, 16);
     Edit11 = MakeEdit(GroupBox4, "Edit11", ex, 34);
     SpeedButton5 = MakeButton(GroupBox4, "SpeedButton5", bx, 29, kHelpButton, Picture::Help);
-    Label17 = MakeLabel(GroupBox4, "Label17", QStringLiteral("Reduction ratio"), lx, 78, 150, 16);
+    Label17 = MakeLabel(GroupBox4, "Label17", QString(), lx, 78, 150, 16);
     Edit12 = MakeEdit(GroupBox4, "Edit12", ex, 78);
     SpeedButton12 = MakeButton(GroupBox4, "SpeedButton12", bx, 73, kHelpButton, Picture::Help);
-    Label18 = MakeLabel(GroupBox4, "Label18", QStringLiteral("Motor efficiency"), lx, 122, 150, 16);
+    Label18 = MakeLabel(GroupBox4, "Label18", QString(), lx, 122, 150, 16);
     Edit13 = MakeEdit(GroupBox4, "Edit13", ex, 122, Text(kElevatorDefaults.motorEfficiency));
     PlainChildren(GroupBox4);
 
@@ -822,32 +821,32 @@ void TForm1::BuildElevatorPage1() {
 
 void TForm1::BuildElevatorPage2() {
     QWidget* p = TabSheet5;
-    GroupBox5 = MakeGroup(p, "GroupBox5", QStringLiteral("Application"), 4, 4, 561, 380);
+    GroupBox5 = MakeGroup(p, "GroupBox5", QString(), 4, 4, 561, 380);
     constexpr int lx = 10, ex = 196, bx = 288, rx = 352, rex = 440;
-    Label19 = MakeLabel(GroupBox5, "Label19", QStringLiteral("Zun Voltage(V)"), lx, 34, 184, 16);
+    Label19 = MakeLabel(GroupBox5, "Label19", QString(), lx, 34, 184, 16);
     ComboBox2 = MakeList(GroupBox5, "ComboBox2", ex, 34, kEditWidth, VoltageItems(), 16);
-    Label20 = MakeLabel(GroupBox5, "Label20", QStringLiteral("VFD Voltage(V)"), lx, 78, 184, 16);
+    Label20 = MakeLabel(GroupBox5, "Label20", QString(), lx, 78, 184, 16);
     Edit14 = MakeEdit(GroupBox5, "Edit14", ex, 78);
     SpeedButton7 = MakeButton(GroupBox5, "SpeedButton7", bx, 73, kHelpButton, Picture::Help);
-    Label4 = MakeLabel(GroupBox5, "Label4", QStringLiteral("Power factor(Moter)"), lx, 122, 184, 16);
+    Label4 = MakeLabel(GroupBox5, "Label4", QString(), lx, 122, 184, 16);
     Edit9 = MakeEdit(GroupBox5, "Edit9", ex, 122, Text(kElevatorDefaults.pfMotor));
     SpeedButton8 = MakeButton(GroupBox5, "SpeedButton8", bx, 117, kHelpButton, Picture::Help);
-    Label2 = MakeLabel(GroupBox5, "Label2", QStringLiteral("Power factor(Generator)"), lx, 166, 184, 16);
+    Label2 = MakeLabel(GroupBox5, "Label2", QString(), lx, 166, 184, 16);
     Edit21 = MakeEdit(GroupBox5, "Edit21", ex, 166, Text(kElevatorDefaults.pfGenerator));
     SpeedButton11 = MakeButton(GroupBox5, "SpeedButton11", bx, 161, kHelpButton, Picture::Help);
-    Label21 = MakeLabel(GroupBox5, "Label21", QStringLiteral("Source coltage(V)"), lx, 210, 184, 16);
+    Label21 = MakeLabel(GroupBox5, "Label21", QString(), lx, 210, 184, 16);
     Edit15 = MakeEdit(GroupBox5, "Edit15", ex, 210);
-    Label26 = MakeLabel(GroupBox5, "Label26", QStringLiteral("VFD efficiency"), lx, 254, 184, 16);
+    Label26 = MakeLabel(GroupBox5, "Label26", QString(), lx, 254, 184, 16);
     Edit20 = MakeEdit(GroupBox5, "Edit20", ex, 254, Text(kElevatorDefaults.vfdEfficiency));
-    Label22 = MakeLabel(GroupBox5, "Label22", QStringLiteral("T1(sec)"), rx, 34, 84, 16);
+    Label22 = MakeLabel(GroupBox5, "Label22", QString(), rx, 34, 84, 16);
     Edit16 = MakeEdit(GroupBox5, "Edit16", rex, 34);
-    Label23 = MakeLabel(GroupBox5, "Label23", QStringLiteral("T2(sec)"), rx, 78, 84, 16);
+    Label23 = MakeLabel(GroupBox5, "Label23", QString(), rx, 78, 84, 16);
     Edit17 = MakeEdit(GroupBox5, "Edit17", rex, 78);
-    Label24 = MakeLabel(GroupBox5, "Label24", QStringLiteral("T3(sec)"), rx, 122, 84, 16);
+    Label24 = MakeLabel(GroupBox5, "Label24", QString(), rx, 122, 84, 16);
     Edit18 = MakeEdit(GroupBox5, "Edit18", rex, 122);
-    Label25 = MakeLabel(GroupBox5, "Label25", QStringLiteral("T4(sec)"), rx, 166, 84, 16);
+    Label25 = MakeLabel(GroupBox5, "Label25", QString(), rx, 166, 84, 16);
     Edit19 = MakeEdit(GroupBox5, "Edit19", rex, 166);
-    Label30 = Place<QLabel>(GroupBox5, "Label30", lx, 318, 120, 30, QStringLiteral("ZUN."));
+    Label30 = Place<QLabel>(GroupBox5, "Label30", lx, 318, 120, 30, QString());
     Panel6 = MakePanel(GroupBox5, "Panel6", ex, 312, 160, 37, {});
     Notes2 = MakeNotes(GroupBox5, "Notes2", rx, 198, 205, 106);
     PlainChildren(GroupBox5);
@@ -870,16 +869,16 @@ void TForm1::BuildResultArea() {
         p->hide();
         return p;
     };
-    Label27 = label("Label27", QStringLiteral("Motor demand torque(kg-m)"), 600, 24);
+    Label27 = label("Label27", QString(), 600, 24);
     // In the substitute face the bold caption is 3 px wider than its 224 px
     // up to Panel3; a slightly condensed stretch of the same face fits it.
     QFont condensed = Label27->font();
     condensed.setStretch(kResultCaptionStretch);
     Label27->setFont(condensed);
     Panel3 = panel("Panel3", 24);
-    Label29 = label("Label29", QStringLiteral("Max. motor torque(kg-m)"), 616, 60);
+    Label29 = label("Label29", QString(), 616, 60);
     Panel5 = panel("Panel5", 60);
-    Label28 = label("Label28", QStringLiteral("Motor demand speed(RPM)"), 600, 100);
+    Label28 = label("Label28", QString(), 600, 100);
     Panel4 = panel("Panel4", 100);
     Image2 = Place<QLabel>(this, "Image2", 584, 184, 409, 369);
     Image2->setPixmap(PicturePixmap(Picture::SpeedProfile, QSize(411, 365)));
@@ -940,12 +939,12 @@ void TForm1::ConnectHandlers() {
 void TForm1::SaveSizingReport() {
     const bool elevator = PageControl1->currentWidget() == TabSheet2;
     if (elevator ? !lastElevator_ : !lastSimple_) {
-        messages_.Information(QString::fromUtf8(kReportNeedsCalculationText));
+        messages_.Information(CoreText("Report", kReportNeedsCalculationText));
         return;
     }
     // A report shows the entries on the screen, never an earlier calculation's.
     if (!LastCalculationIsShown(elevator ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple)) {
-        messages_.Information(QString::fromUtf8(kReportEntriesChangedText));
+        messages_.Information(CoreText("Report", kReportEntriesChangedText));
         return;
     }
     // Proposed: the folder last used (remembered between runs) and a name
@@ -957,7 +956,7 @@ void TForm1::SaveSizingReport() {
                                  .arg(elevator ? QStringLiteral("elevator") : QStringLiteral("current-selection"),
                                       model ? QString::fromLatin1(model->name) : QStringLiteral("no-model"),
                                       QDate::currentDate().toString(Qt::ISODate));
-    QString name = files_.SaveFileName(this, QString::fromUtf8(kSaveReportCaption), QDir(folder).filePath(proposed),
+    QString name = files_.SaveFileName(this, CoreText("Report", kSaveReportCaption), QDir(folder).filePath(proposed),
                                        QStringLiteral("PDF (*.pdf)"));
     if (name.isEmpty()) return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
@@ -1064,8 +1063,80 @@ void TForm1::RadioButton1Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, CheckBox1}) w->show();
 }
 
+QString TForm1::Panel7Text() const {
+    const int condition = ComboBox4->currentIndex();
+    return condition < 0 ? tr("Current(A)") : CoreText("Selection", kConditionTexts[condition == 0 ? 0 : 1]);
+}
+
+void TForm1::Retranslate() {
+    const std::pair<QWidget*, const char*> captions[] = {
+        {Label1, QT_TR_NOOP("Voltage(V)")},
+        {Label31, QT_TR_NOOP("condition")},
+        {RadioButton1, QT_TR_NOOP("Simple setting")},
+        {RadioButton2, QT_TR_NOOP("Multiform setting")},
+        {GroupBox1, QT_TR_NOOP("Setting")},
+        {GroupBox2, QT_TR_NOOP("Result")},
+        {Label5, QT_TR_NOOP("Duty (%ED)")},
+        {Label6, QT_TR_NOOP("ZUN.")},
+        {GroupBox6, QT_TR_NOOP("Simple application")},
+        {Label15, QT_TR_NOOP("Temperature(℃)")},
+        {Label7, QT_TR_NOOP("Working time-t(sec)")},
+        {Label3, QT_TR_NOOP("Period-T(sec)")},
+        {CheckBox1, QT_TR_NOOP("Continuous")},
+        {GroupBox3, QT_TR_NOOP("Elevator setting")},
+        {Label8, QT_TR_NOOP("suspension ratio")},
+        {Label9, QT_TR_NOOP("Max. load(kg)")},
+        {Label10, QT_TR_NOOP("Elevator weight(kg)")},
+        {Label11, QT_TR_NOOP("Weighting coefficient")},
+        {Label12, QT_TR_NOOP("Speed(m/min)")},
+        {Label14, QT_TR_NOOP("Cable diameter(m)")},
+        {Label13, QT_TR_NOOP("ME efficiency")},
+        {GroupBox4, QT_TR_NOOP("Motor setting")},
+        {Label16, QT_TR_NOOP("Inertia(kg-m^2)")},
+        {Label17, QT_TR_NOOP("Reduction ratio")},
+        {Label18, QT_TR_NOOP("Motor efficiency")},
+        {GroupBox5, QT_TR_NOOP("Application")},
+        {Label19, QT_TR_NOOP("Zun Voltage(V)")},
+        {Label20, QT_TR_NOOP("VFD Voltage(V)")},
+        {Label4, QT_TR_NOOP("Power factor(Moter)")},
+        {Label2, QT_TR_NOOP("Power factor(Generator)")},
+        {Label21, QT_TR_NOOP("Source coltage(V)")},
+        {Label26, QT_TR_NOOP("VFD efficiency")},
+        {Label22, QT_TR_NOOP("T1(sec)")},
+        {Label23, QT_TR_NOOP("T2(sec)")},
+        {Label24, QT_TR_NOOP("T3(sec)")},
+        {Label25, QT_TR_NOOP("T4(sec)")},
+        {Label30, QT_TR_NOOP("ZUN.")},
+        {Label27, QT_TR_NOOP("Motor demand torque(kg-m)")},
+        {Label29, QT_TR_NOOP("Max. motor torque(kg-m)")},
+        {Label28, QT_TR_NOOP("Motor demand speed(RPM)")},
+        {CaseNameLabel, QT_TR_NOOP("Case name")},
+        {CaseNotesLabel, QT_TR_NOOP("Notes")},
+    };
+    for (const auto& [widget, source] : captions) SetCaption(widget, tr(source));
+    PageControl1->setTabText(0, tr("Current Selection"));
+    PageControl1->setTabText(1, tr("Elevator Application"));
+    for (int i = 0; i < 2; ++i) ComboBox4->setItemText(i, CoreText("Selection", kConditionTexts[i]));
+    Panel7->setText(Panel7Text());
+    CaseNameEdit->setPlaceholderText(tr("the file's name when left empty"));
+    CaseNotesEdit->setPlaceholderText(tr("for the report's heading"));
+    SaveReportAction->setText(CoreText("Report", kSaveReportText));
+    EnergyAction->setText(CoreText("Energy", kEnergyWindowText));
+    ProjectAction->setText(CoreText("Project", kProjectWindowText));
+    WhatIfAction->setText(CoreText("WhatIf", kWhatIfText));
+    CoverageAction->setText(CoreText("WhatIf", kCoverageText));
+    UpdateInProjectAction->setText(tr("Update in project"));
+    ContextMenuAction->setText(tr("Menu"));
+    NewCaseAction->setText(tr("New case"));
+    OpenCaseAction->setText(tr("Open case…"));
+    SaveCaseAction->setText(tr("Save case"));
+    SaveCaseAsAction->setText(tr("Save case as…"));
+    RecentCasesAction->setText(tr("Recent cases"));
+    RetranslateCycleCharts({Chart1, Chart2, Series1, Series2, Series3});
+}
+
 void TForm1::ComboBox4Change() {
-    Panel7->setText(QString::fromUtf8(kConditionTexts[ComboBox4->currentIndex() == 0 ? 0 : 1]));
+    Panel7->setText(Panel7Text());
 }
 
 void TForm1::SpeedButton5Click() { forms_.Form2->ShowToFront(this); }
@@ -1083,7 +1154,7 @@ struct AnnounceAtEnd {
 void TForm1::SpeedButton1Click() {
     // The boxes are calculated as shown; the user hears that the grid's
     // steps are no longer the ones behind them.
-    if (StepsChangedSinceHandOver()) messages_.Information(QString::fromUtf8(kStepsChangedText));
+    if (StepsChangedSinceHandOver()) messages_.Information(tr(kStepsChangedText));
     lastSimple_.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
     lastSimple_ = RunSimpleSelection({.voltage = ComboBox1,
@@ -1160,11 +1231,11 @@ void TForm1::SetTraceTexts(const QString& workingTime, const QString& period, co
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }
 
-void TForm1::SpeedButton6Click() { messages_.Information(QString::fromUtf8(kEfficiencyHelp)); }
-void TForm1::SpeedButton7Click() { messages_.Information(QString::fromUtf8(kVfdVoltageHelp)); }
-void TForm1::SpeedButton8Click() { messages_.Information(QString::fromUtf8(kMotorPowerFactorHelp)); }
-void TForm1::SpeedButton11Click() { messages_.Information(QString::fromUtf8(kGeneratorPowerFactorHelp)); }
-void TForm1::SpeedButton12Click() { messages_.Information(QString::fromUtf8(kReductionRatioHelp)); }
-void TForm1::SpeedButton13Click() { messages_.Information(QString::fromUtf8(kWeightingHelp)); }
+void TForm1::SpeedButton6Click() { messages_.Information(CoreText("Help", kEfficiencyHelp)); }
+void TForm1::SpeedButton7Click() { messages_.Information(CoreText("Help", kVfdVoltageHelp)); }
+void TForm1::SpeedButton8Click() { messages_.Information(CoreText("Help", kMotorPowerFactorHelp)); }
+void TForm1::SpeedButton11Click() { messages_.Information(CoreText("Help", kGeneratorPowerFactorHelp)); }
+void TForm1::SpeedButton12Click() { messages_.Information(CoreText("Help", kReductionRatioHelp)); }
+void TForm1::SpeedButton13Click() { messages_.Information(CoreText("Help", kWeightingHelp)); }
 
 }  // namespace zun::ui

@@ -285,6 +285,7 @@ signals:
     void energyEntriesOpened(const zun::EnergyEntries& entries);
 
 protected:
+    void Retranslate() override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -293,6 +294,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The caption before the current box: the condition chosen, or "Current(A)".
+    QString Panel7Text() const;
     void BuildCurrentSelection();
     void BuildElevatorPage1();
     void BuildElevatorPage2();

@@ -10,6 +10,7 @@
 #include "common/ui/svg_picture.hpp"
 #include "common/ui/zun_window.hpp"
 #include "rating/derating_table.hpp"
+#include "common/texts.hpp"
 
 class QComboBox;
 class QLabel;
@@ -24,8 +25,8 @@ namespace zun::ui {
 
 class MessageSink;
 
-inline constexpr const char* kWhatIfText = "What if…";
-inline constexpr const char* kCoverageText = "Coverage…";
+inline constexpr const char* kWhatIfText = ZUN_TR_NOOP("WhatIf", "What if…");
+inline constexpr const char* kCoverageText = ZUN_TR_NOOP("WhatIf", "Coverage…");
 
 // One entry's range: its choice, from, to and the number of values.
 struct RangeControls {

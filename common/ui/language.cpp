@@ -1,6 +1,9 @@
 #include "common/ui/language.hpp"
 
+#include <QAbstractButton>
 #include <QActionGroup>
+#include <QGroupBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -161,5 +164,11 @@ private:
 }  // namespace
 
 QMenu* MakeLanguageMenu(QWidget* parent) { return new LanguageMenu(parent); }
+
+void SetCaption(QWidget* widget, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+}
 
 }  // namespace zun::ui

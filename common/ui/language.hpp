@@ -33,6 +33,9 @@ QStringList WithoutLanguageOption(const QStringList& arguments);
 // applies and remembers it.
 QMenu* MakeLanguageMenu(QWidget* parent);
 
+// Sets the caption of a label, a button or a group box.
+void SetCaption(QWidget* widget, const QString& text);
+
 // A core text in the current language, as a QString.
 inline QString CoreText(const char* context, const char* source) {
     return QString::fromUtf8(Translate(context, source));

@@ -20,7 +20,7 @@ void SetStale(QLabel* panel, bool stale) {
     palette.setColor(QPalette::WindowText, stale ? QColor(0x9E, 0x9E, 0x9E) : QColor(Qt::black));
     panel->setPalette(palette);
     panel->setProperty(kStaleProperty, stale);
-    panel->setToolTip(stale ? QString::fromUtf8(kStaleToolTip) + panel->property(kEntriesProperty).toString()
+    panel->setToolTip(stale ? QCoreApplication::translate("ResultPanel", kStaleToolTip) + panel->property(kEntriesProperty).toString()
                             : QString());
 }
 

@@ -13,7 +13,7 @@ class QLabel;
 
 namespace zun::ui {
 
-inline constexpr const char* kStaleToolTip = "from the calculation before: ";
+inline constexpr const char* kStaleToolTip = QT_TRANSLATE_NOOP("ResultPanel", "from the calculation before: ");
 
 // Collects what one calculation writes into its panels; when it ends (to
 // its end or by an error), every panel it did not write that holds a text

@@ -1,5 +1,7 @@
 #include "duty/ui/simple_selection_view.hpp"
 
+#include <QCoreApplication>
+
 #include "duty/simple_headroom.hpp"
 
 #include <QCheckBox>
@@ -27,10 +29,12 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
 
     // The entries this calculation's results belong to, for a result that
     // outlives them.
-    QString entries = in.voltage ? QString::fromUtf8(VoltageText(*in.voltage)) : QStringLiteral("no voltage class");
-    entries += QStringLiteral(", %1 A, %2 ℃").arg(c.current->text(), c.temperature->text());
-    entries += in.continuous ? QStringLiteral(", continuous")
-                             : QStringLiteral(", t %1 s, T %2 s").arg(c.workingTime->text(), c.period->text());
+    QString entries = in.voltage ? QString::fromUtf8(VoltageText(*in.voltage))
+                                 : QCoreApplication::translate("ResultPanel", "no voltage class");
+    entries += QCoreApplication::translate("ResultPanel", ", %1 A, %2 ℃").arg(c.current->text(), c.temperature->text());
+    entries += in.continuous ? QCoreApplication::translate("ResultPanel", ", continuous")
+                             : QCoreApplication::translate("ResultPanel", ", t %1 s, T %2 s")
+                                   .arg(c.workingTime->text(), c.period->text());
     ResultPanels panels({c.duty, c.model}, entries);
 
     SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};

@@ -1,6 +1,7 @@
 #include "elevator/ui/cycle_charts.hpp"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
@@ -11,9 +12,8 @@
 namespace zun::ui {
 namespace {
 
-QLineSeries* MakeSeries(const QString& title, const QColor& colour) {
+QLineSeries* MakeSeries(const QColor& colour) {
     auto* series = new QLineSeries;
-    series->setName(title);
     QPen pen(colour);
     pen.setWidth(2);
     series->setPen(pen);
@@ -21,18 +21,14 @@ QLineSeries* MakeSeries(const QString& title, const QColor& colour) {
     return series;
 }
 
-QChartView* MakeChart(QWidget* parent, const char* name, const QString& title, const QString& leftTitle,
-                      std::initializer_list<QLineSeries*> series) {
+QChartView* MakeChart(QWidget* parent, const char* name, std::initializer_list<QLineSeries*> series) {
     auto* chart = new QChart;
-    chart->setTitle(title);
     chart->setTitleFont(PixelFont(kArial, 13, true));
     chart->setBackgroundBrush(Qt::white);
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto* x = new QValueAxis;
-    x->setTitleText(QStringLiteral("Time(sec)"));
     auto* y = new QValueAxis;
-    y->setTitleText(leftTitle);
     for (QValueAxis* axis : {x, y}) {
         axis->setTitleFont(PixelFont(kArial, 11));
         axis->setLabelsFont(PixelFont(kArial, 10));
@@ -58,16 +54,32 @@ QChartView* MakeChart(QWidget* parent, const char* name, const QString& title, c
 
 CycleChartViews CreateCycleCharts(QWidget* parent) {
     CycleChartViews c{};
-    c.Series1 = MakeSeries(QStringLiteral("VFD Current"), Qt::red);
-    c.Series2 = MakeSeries(QStringLiteral("ZUN Current"), QColor(0, 128, 0));
-    c.Series3 = MakeSeries(QStringLiteral("馬達轉速"), Qt::red);
-    c.Chart2 = MakeChart(parent, "Chart2", QStringLiteral("Moter speed"), QStringLiteral("Moter speed(RPM)"), {c.Series3});
+    c.Series1 = MakeSeries(Qt::red);
+    c.Series2 = MakeSeries(QColor(0, 128, 0));
+    c.Series3 = MakeSeries(Qt::red);
+    c.Chart2 = MakeChart(parent, "Chart2", {c.Series3});
     c.Chart2->chart()->legend()->hide();
-    c.Chart1 = MakeChart(parent, "Chart1", QStringLiteral("VFD & ZUN Current"), QStringLiteral("Current(A)"),
-                         {c.Series1, c.Series2});
+    c.Chart1 = MakeChart(parent, "Chart1", {c.Series1, c.Series2});
     c.Chart1->chart()->legend()->setAlignment(Qt::AlignTop);
     c.Chart1->chart()->legend()->setFont(PixelFont(kArial, 11));
+    RetranslateCycleCharts(c);
     return c;
+}
+
+void RetranslateCycleCharts(const CycleChartViews& c) {
+    c.Series1->setName(QCoreApplication::translate("CycleCharts", "VFD Current"));
+    c.Series2->setName(QCoreApplication::translate("CycleCharts", "ZUN Current"));
+    c.Series3->setName(QCoreApplication::translate("CycleCharts", "馬達轉速"));
+    const QString time = QCoreApplication::translate("CycleCharts", "Time(sec)");
+    auto titles = [&](QChartView* view, const QString& title, const QString& left) {
+        view->chart()->setTitle(title);
+        qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).first())->setTitleText(time);
+        qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).first())->setTitleText(left);
+    };
+    titles(c.Chart2, QCoreApplication::translate("CycleCharts", "Moter speed"),
+           QCoreApplication::translate("CycleCharts", "Moter speed(RPM)"));
+    titles(c.Chart1, QCoreApplication::translate("CycleCharts", "VFD & ZUN Current"),
+           QCoreApplication::translate("CycleCharts", "Current(A)"));
 }
 
 }  // namespace zun::ui

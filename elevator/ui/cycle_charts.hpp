@@ -17,5 +17,7 @@ struct CycleChartViews {
 // Creates both charts as children of `parent`, hidden, with their titles,
 // axes, legend and series.
 CycleChartViews CreateCycleCharts(QWidget* parent);
+// Sets the charts' titles, axis titles and series names in the current language.
+void RetranslateCycleCharts(const CycleChartViews& charts);
 
 }  // namespace zun::ui

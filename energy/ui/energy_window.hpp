@@ -11,6 +11,7 @@
 
 #include "common/ui/zun_window.hpp"
 #include "energy/energy.hpp"
+#include "common/texts.hpp"
 
 class QBarSet;
 class QChartView;
@@ -21,7 +22,7 @@ class QFormLayout;
 
 namespace zun::ui {
 
-inline constexpr const char* kEnergyWindowText = "Energy and payback…";
+inline constexpr const char* kEnergyWindowText = ZUN_TR_NOOP("Energy", "Energy and payback…");
 
 class EnergyWindow : public ZunWindow {
     Q_OBJECT

@@ -10,13 +10,14 @@
 #include "cases/project_sizing.hpp"
 #include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
+#include "common/texts.hpp"
 
 namespace zun::ui {
 
 class MessageSink;
 class FileNameSource;
 
-inline constexpr const char* kProjectWindowText = "Project…";
+inline constexpr const char* kProjectWindowText = ZUN_TR_NOOP("Project", "Project…");
 
 class ProjectWindow : public ZunWindow {
     Q_OBJECT

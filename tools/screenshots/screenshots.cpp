@@ -67,6 +67,17 @@ private:
 
 }  // namespace
 
+// Runs `take` in English and in Chinese (with the file names' suffix), then
+// goes back to the texts as designed.
+template <typename Take>
+void InEachLanguage(Take take) {
+    ApplyLanguage(zun::Language::English);
+    take("_en");
+    ApplyLanguage(zun::Language::Chinese);
+    take("_zh_TW");
+    ApplyLanguage(zun::Language::Design);
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -89,6 +100,7 @@ int main(int argc, char** argv) {
     f.ComboBox4Change();
     Guarded(messages, [&] { f.SpeedButton1Click(); });
     shoot.Take(&f, "main_simple_result");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&f, QStringLiteral("main_simple_result%1").arg(suffix)); });
     shoot.Report(f, files, "report_simple");
 
     // An over-current: the model before stays, shown stale; the calculate
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
     shoot.Take(&f, "main_elevator_page1");
     f.SpeedButton2Click();
     shoot.Take(&f, "main_elevator_wide");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&f, QStringLiteral("main_elevator_wide%1").arg(suffix)); });
 
     // The worked example of the elevator page.
     f.SpeedButton3Click();
@@ -199,11 +212,7 @@ int main(int argc, char** argv) {
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
     shoot.Take(&profile, "form4_profile_warning");
     // The same in the other two languages, switched while the window is open.
-    ApplyLanguage(zun::Language::English);
-    shoot.Take(&profile, "form4_profile_warning_en");
-    ApplyLanguage(zun::Language::Chinese);
-    shoot.Take(&profile, "form4_profile_warning_zh_TW");
-    ApplyLanguage(zun::Language::Design);
+    InEachLanguage([&](const char* suffix) { shoot.Take(&profile, QStringLiteral("form4_profile_warning%1").arg(suffix)); });
     profile.DisplayedCell(2, 2)->setText("20");
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
 
