@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "common/texts.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
-#include "common/texts.hpp"
 
 namespace zun {
 

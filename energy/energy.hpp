@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "common/texts.hpp"
 
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -61,17 +62,17 @@ struct EnergyEntryField {
     const char* label;  // as the energy window and the report name it
 };
 inline const std::vector<EnergyEntryField> kEnergyEntryFields = {
-    {"usage-category", &EnergyEntries::usageCategory, true, false, "Usage category"},
-    {"trips-per-day", &EnergyEntries::tripsPerDay, true, false, "Trips per day (a trip is one travel)"},
-    {"car-load", &EnergyEntries::carLoad, true, false, "Average car load (% of max. load)"},
-    {"hours-per-year", &EnergyEntries::hoursPerYear, false, true, "Operating hours per year"},
-    {"days-per-year", &EnergyEntries::daysPerYear, true, true, "Days per year (365)"},
-    {"unit-efficiency", &EnergyEntries::unitEfficiency, true, true, "Unit efficiency (1: at the DC bus)"},
-    {"energy-price", &EnergyEntries::energyPrice, true, true, "Energy price per kWh"},
-    {"currency", &EnergyEntries::currency, true, true, "Currency"},
-    {"unit-price", &EnergyEntries::unitPrice, true, true, "Unit price with installation"},
-    {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true, "CO₂ of the mains (g/kWh)"},
-    {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true, "Chopper switch-on voltage (V)"},
+    {"usage-category", &EnergyEntries::usageCategory, true, false, ZUN_TR_NOOP("Energy", "Usage category")},
+    {"trips-per-day", &EnergyEntries::tripsPerDay, true, false, ZUN_TR_NOOP("Energy", "Trips per day (a trip is one travel)")},
+    {"car-load", &EnergyEntries::carLoad, true, false, ZUN_TR_NOOP("Energy", "Average car load (% of max. load)")},
+    {"hours-per-year", &EnergyEntries::hoursPerYear, false, true, ZUN_TR_NOOP("Energy", "Operating hours per year")},
+    {"days-per-year", &EnergyEntries::daysPerYear, true, true, ZUN_TR_NOOP("Energy", "Days per year (365)")},
+    {"unit-efficiency", &EnergyEntries::unitEfficiency, true, true, ZUN_TR_NOOP("Energy", "Unit efficiency (1: at the DC bus)")},
+    {"energy-price", &EnergyEntries::energyPrice, true, true, ZUN_TR_NOOP("Energy", "Energy price per kWh")},
+    {"currency", &EnergyEntries::currency, true, true, ZUN_TR_NOOP("Energy", "Currency")},
+    {"unit-price", &EnergyEntries::unitPrice, true, true, ZUN_TR_NOOP("Energy", "Unit price with installation")},
+    {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true, ZUN_TR_NOOP("Energy", "CO₂ of the mains (g/kWh)")},
+    {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true, ZUN_TR_NOOP("Energy", "Chopper switch-on voltage (V)")},
 };
 
 // Where an entry's value came from.

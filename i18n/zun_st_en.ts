@@ -37,10 +37,124 @@
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>The %1</source>
+        <translation>The %1</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the recent %2s</source>
+        <translation>%1 no longer exists; it is taken off the recent %2s</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1 has changes that are not saved. Save them?</translation>
+    </message>
+</context>
+<context>
     <name>Energy</name>
     <message>
         <source>Energy and payback…</source>
         <translation>Energy and payback…</translation>
+    </message>
+    <message>
+        <source>Usage category</source>
+        <translation>Usage category</translation>
+    </message>
+    <message>
+        <source>Trips per day (a trip is one travel)</source>
+        <translation>Trips per day (a trip is one travel)</translation>
+    </message>
+    <message>
+        <source>Average car load (% of max. load)</source>
+        <translation>Average car load (% of max. load)</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>Operating hours per year</translation>
+    </message>
+    <message>
+        <source>Days per year (365)</source>
+        <translation>Days per year (365)</translation>
+    </message>
+    <message>
+        <source>Unit efficiency (1: at the DC bus)</source>
+        <translation>Unit efficiency (1: at the DC bus)</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>Energy price per kWh</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Unit price with installation</source>
+        <translation>Unit price with installation</translation>
+    </message>
+    <message>
+        <source>CO₂ of the mains (g/kWh)</source>
+        <translation>CO₂ of the mains (g/kWh)</translation>
+    </message>
+    <message>
+        <source>Chopper switch-on voltage (V)</source>
+        <translation>Chopper switch-on voltage (V)</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyWindow</name>
+    <message>
+        <source>Energy per round trip at that car load</source>
+        <translation>Energy per round trip at that car load</translation>
+    </message>
+    <message>
+        <source>Returned power while working</source>
+        <translation>Returned power while working</translation>
+    </message>
+    <message>
+        <source>Energy per year at the mains</source>
+        <translation>Energy per year at the mains</translation>
+    </message>
+    <message>
+        <source>Savings per year</source>
+        <translation>Savings per year</translation>
+    </message>
+    <message>
+        <source>Simple payback</source>
+        <translation>Simple payback</translation>
+    </message>
+    <message>
+        <source>CO₂ avoided per year</source>
+        <translation>CO₂ avoided per year</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>Peak braking power</translation>
+    </message>
+    <message>
+        <source>Average over the cycle</source>
+        <translation>Average over the cycle</translation>
+    </message>
+    <message>
+        <source>Largest resistance for the peak</source>
+        <translation>Largest resistance for the peak</translation>
+    </message>
+    <message>
+        <source>at the switch-on voltage</source>
+        <translation>at the switch-on voltage</translation>
+    </message>
+    <message>
+        <source>Largest single braking travel</source>
+        <translation>Largest single braking travel</translation>
+    </message>
+    <message>
+        <source>Heat per year instead of energy returned</source>
+        <translation>Heat per year instead of energy returned</translation>
+    </message>
+    <message>
+        <source>Average heat in the cabinet</source>
+        <translation>Average heat in the cabinet</translation>
     </message>
 </context>
 <context>
@@ -87,6 +201,21 @@
     <message>
         <source>As designed</source>
         <translation>As designed</translation>
+    </message>
+</context>
+<context>
+    <name>PerformancePicture</name>
+    <message>
+        <source>ZUN Performance</source>
+        <translation>ZUN Performance</translation>
+    </message>
+    <message>
+        <source>Working time (sec)</source>
+        <translation>Working time (s)</translation>
+    </message>
+    <message>
+        <source>ZUN output current %</source>
+        <translation>ZUN output current %</translation>
     </message>
 </context>
 <context>
@@ -185,6 +314,13 @@
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>Form3</source>
+        <translation>ZUN performance</translation>
+    </message>
+</context>
+<context>
     <name>WhatIf</name>
     <message>
         <source>What if…</source>
@@ -208,6 +344,172 @@
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
         <translation>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::EnergyWindow</name>
+    <message>
+        <source>Energy and payback</source>
+        <translation>Energy and payback</translation>
+    </message>
+    <message>
+        <source>Usage and money</source>
+        <translation>Usage and money</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1: %2 trips a day</source>
+        <translation>%1: %2 trips a day</translation>
+    </message>
+    <message>
+        <source>Usage category (ISO 25745-2)</source>
+        <translation>Usage category (ISO 25745-2)</translation>
+    </message>
+    <message>
+        <source>Returned by the feedback unit</source>
+        <translation>Returned by the feedback unit</translation>
+    </message>
+    <message>
+        <source>Burnt by a braking resistor instead</source>
+        <translation>Burnt by a braking resistor instead</translation>
+    </message>
+    <message>
+        <source>Energy returned per year by usage category (kWh)</source>
+        <translation>Energy returned per year by usage category (kWh)</translation>
+    </message>
+    <message>
+        <source>categories 1 to 6</source>
+        <translation>categories 1 to 6</translation>
+    </message>
+    <message>
+        <source>the chosen category</source>
+        <translation>the chosen category</translation>
+    </message>
+    <message>
+        <source>No calculation on the tab shown has run to its end: calculate first, and the figures appear here.</source>
+        <translation>No calculation on the tab shown has run to its end: calculate first, and the figures appear here.</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>no model</translation>
+    </message>
+    <message>
+        <source>From the last elevator calculation (%1).</source>
+        <translation>From the last elevator calculation (%1).</translation>
+    </message>
+    <message>
+        <source>From the last current selection (%1).</source>
+        <translation>From the last current selection (%1).</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::ProjectWindow</name>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)</source>
+        <translation>ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Share of limit</source>
+        <translation>Share of limit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Energy a year</source>
+        <translation>Energy a year</translation>
+    </message>
+    <message>
+        <source>Add current entries</source>
+        <translation>Add current entries</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Open in main window</source>
+        <translation>Open in main window</translation>
+    </message>
+    <message>
+        <source>Size all again</source>
+        <translation>Size all again</translation>
+    </message>
+    <message>
+        <source>Open project…</source>
+        <translation>Open project…</translation>
+    </message>
+    <message>
+        <source>Save project…</source>
+        <translation>Save project…</translation>
+    </message>
+    <message>
+        <source>Project report…</source>
+        <translation>Project report…</translation>
+    </message>
+    <message>
+        <source>Choose a case in the table first</source>
+        <translation>Choose a case in the table first</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>The project has no cases yet: add the main window&apos;s entries first</source>
+        <translation>The project has no cases yet: add the main window&apos;s entries first</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>Save project report</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>current selection</source>
+        <translation>current selection</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>
@@ -436,6 +738,45 @@
         <source>Recent cases</source>
         <translation>Recent cases</translation>
     </message>
+    <message>
+        <source>case</source>
+        <translation>case</translation>
+    </message>
+    <message>
+        <source>ZUN cases (*.zun);;All files (*)</source>
+        <translation>ZUN cases (*.zun);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TForm2</name>
+    <message>
+        <source>馬達慣量</source>
+        <translation>Motor inertia</translation>
+    </message>
+    <message>
+        <source>Moter voltage</source>
+        <translation>Motor voltage</translation>
+    </message>
+    <message>
+        <source>馬達馬力與轉速</source>
+        <translation>Motor power and speed</translation>
+    </message>
+    <message>
+        <source>Power &amp; Speed</source>
+        <translation>Power and speed</translation>
+    </message>
+    <message>
+        <source>kg-m^2</source>
+        <translation>kg·m²</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::TForm4</name>
@@ -462,6 +803,224 @@
     <message>
         <source>電流(A)</source>
         <translation>Current (A)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TraceWindow</name>
+    <message>
+        <source>Choose a measured trace</source>
+        <translation>Choose a measured trace</translation>
+    </message>
+    <message>
+        <source>Traces (*.csv *.txt *.tsv *.dat);;All files (*)</source>
+        <translation>Traces (*.csv *.txt *.tsv *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Choose the trace&apos;s file first</source>
+        <translation>Choose the trace&apos;s file first</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled; the figures shown are the last read.</source>
+        <translation>The reading was cancelled; the figures shown are the last read.</translation>
+    </message>
+    <message>
+        <source>The trace could not be used; the figures shown are the last read.</source>
+        <translation>The trace could not be used; the figures shown are the last read.</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>Read %1.</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>Measured trace</translation>
+    </message>
+    <message>
+        <source>no file chosen</source>
+        <translation>no file chosen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose file…</source>
+        <translation>&amp;Choose file…</translation>
+    </message>
+    <message>
+        <source>as its header says (else s)</source>
+        <translation>as its header says (else s)</translation>
+    </message>
+    <message>
+        <source>current (A)</source>
+        <translation>current (A)</translation>
+    </message>
+    <message>
+        <source>power (W; kW by its header)</source>
+        <translation>power (W; kW by its header)</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>V, for a power</source>
+        <translation>V, for a power</translation>
+    </message>
+    <message>
+        <source>the whole trace</source>
+        <translation>the whole trace</translation>
+    </message>
+    <message>
+        <source>The column&apos;s header name, or its number from 1</source>
+        <translation>The column&apos;s header name, or its number from 1</translation>
+    </message>
+    <message>
+        <source>&amp;Time column</source>
+        <translation>&amp;Time column</translation>
+    </message>
+    <message>
+        <source>Time &amp;unit</source>
+        <translation>Time &amp;unit</translation>
+    </message>
+    <message>
+        <source>&amp;Braking from</source>
+        <translation>&amp;Braking from</translation>
+    </message>
+    <message>
+        <source>&amp;Its column</source>
+        <translation>&amp;Its column</translation>
+    </message>
+    <message>
+        <source>Bus &amp;voltage (V)</source>
+        <translation>Bus &amp;voltage (V)</translation>
+    </message>
+    <message>
+        <source>Braking &amp;sign</source>
+        <translation>Braking &amp;sign</translation>
+    </message>
+    <message>
+        <source>Lines to s&amp;kip</source>
+        <translation>Lines to s&amp;kip</translation>
+    </message>
+    <message>
+        <source>&amp;Period T (s)</source>
+        <translation>&amp;Period T (s)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The working time t, the period T and the peak current P go to the main window, as the steps&apos; figures do.</source>
+        <translation>The working time t, the period T and the peak current P go to the main window, as the steps&apos; figures do.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Use</translation>
+    </message>
+    <message>
+        <source>Read a trace first</source>
+        <translation>Read a trace first</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::WhatIfWindow</name>
+    <message>
+        <source>What if</source>
+        <translation>What if</translation>
+    </message>
+    <message>
+        <source>&amp;Vary</source>
+        <translation>&amp;Vary</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;From</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;To</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>Selection (A)</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>kWh a year</translation>
+    </message>
+    <message>
+        <source>What if one entry varies</source>
+        <translation>What if one entry varies</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>Upward</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>S&amp;how</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>Coverage map</translation>
+    </message>
+    <message>
+        <source>Every value below is this case with the varied entries replaced.</source>
+        <translation>Every value below is this case with the varied entries replaced.</translation>
     </message>
 </context>
 </TS>

@@ -37,10 +37,124 @@
     </message>
 </context>
 <context>
+    <name>DocumentFile</name>
+    <message>
+        <source>The %1</source>
+        <translation>此%1</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off the recent %2s</source>
+        <translation>%1 已不存在，已從最近的%2清單中移除</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not saved. Save them?</source>
+        <translation>%1有尚未儲存的變更。要儲存嗎？</translation>
+    </message>
+</context>
+<context>
     <name>Energy</name>
     <message>
         <source>Energy and payback…</source>
         <translation>節能與回收期…</translation>
+    </message>
+    <message>
+        <source>Usage category</source>
+        <translation>使用類別</translation>
+    </message>
+    <message>
+        <source>Trips per day (a trip is one travel)</source>
+        <translation>每日趟數（一趟為單程）</translation>
+    </message>
+    <message>
+        <source>Average car load (% of max. load)</source>
+        <translation>平均車廂載重（最大載重的 %）</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>每年運轉時數</translation>
+    </message>
+    <message>
+        <source>Days per year (365)</source>
+        <translation>每年天數（365）</translation>
+    </message>
+    <message>
+        <source>Unit efficiency (1: at the DC bus)</source>
+        <translation>回饋單元效率（1：以直流匯流排計）</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>每度電價</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>幣別</translation>
+    </message>
+    <message>
+        <source>Unit price with installation</source>
+        <translation>單元含安裝價格</translation>
+    </message>
+    <message>
+        <source>CO₂ of the mains (g/kWh)</source>
+        <translation>電網的 CO₂ 排放（g/kWh）</translation>
+    </message>
+    <message>
+        <source>Chopper switch-on voltage (V)</source>
+        <translation>煞車截波器動作電壓（V）</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyWindow</name>
+    <message>
+        <source>Energy per round trip at that car load</source>
+        <translation>該車廂載重下每趟往返的能量</translation>
+    </message>
+    <message>
+        <source>Returned power while working</source>
+        <translation>運轉時的回饋功率</translation>
+    </message>
+    <message>
+        <source>Energy per year at the mains</source>
+        <translation>每年回饋至電網的能量</translation>
+    </message>
+    <message>
+        <source>Savings per year</source>
+        <translation>每年節省金額</translation>
+    </message>
+    <message>
+        <source>Simple payback</source>
+        <translation>簡單回收期</translation>
+    </message>
+    <message>
+        <source>CO₂ avoided per year</source>
+        <translation>每年減少的 CO₂</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>煞車峰值功率</translation>
+    </message>
+    <message>
+        <source>Average over the cycle</source>
+        <translation>週期平均功率</translation>
+    </message>
+    <message>
+        <source>Largest resistance for the peak</source>
+        <translation>承受峰值的最大電阻值</translation>
+    </message>
+    <message>
+        <source>at the switch-on voltage</source>
+        <translation>於動作電壓</translation>
+    </message>
+    <message>
+        <source>Largest single braking travel</source>
+        <translation>單趟最大煞車能量</translation>
+    </message>
+    <message>
+        <source>Heat per year instead of energy returned</source>
+        <translation>每年化為熱而非回饋的能量</translation>
+    </message>
+    <message>
+        <source>Average heat in the cabinet</source>
+        <translation>控制櫃內的平均發熱</translation>
     </message>
 </context>
 <context>
@@ -87,6 +201,21 @@
     <message>
         <source>As designed</source>
         <translation>原設計</translation>
+    </message>
+</context>
+<context>
+    <name>PerformancePicture</name>
+    <message>
+        <source>ZUN Performance</source>
+        <translation>ZUN 性能曲線</translation>
+    </message>
+    <message>
+        <source>Working time (sec)</source>
+        <translation>工作時間(sec)</translation>
+    </message>
+    <message>
+        <source>ZUN output current %</source>
+        <translation>ZUN 輸出電流 %</translation>
     </message>
 </context>
 <context>
@@ -185,6 +314,13 @@
     </message>
 </context>
 <context>
+    <name>TForm3</name>
+    <message>
+        <source>Form3</source>
+        <translation>ZUN 性能曲線</translation>
+    </message>
+</context>
+<context>
     <name>WhatIf</name>
     <message>
         <source>What if…</source>
@@ -208,6 +344,172 @@
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
         <translation>文字的語言：en、zh-TW 或 design（預設：原設計的文字）；未給時依環境變數 ZUN_LANG</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::EnergyWindow</name>
+    <message>
+        <source>Energy and payback</source>
+        <translation>節能與回收期</translation>
+    </message>
+    <message>
+        <source>Usage and money</source>
+        <translation>使用情形與金額</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>%1: %2 trips a day</source>
+        <translation>%1：每日 %2 趟</translation>
+    </message>
+    <message>
+        <source>Usage category (ISO 25745-2)</source>
+        <translation>使用類別（ISO 25745-2）</translation>
+    </message>
+    <message>
+        <source>Returned by the feedback unit</source>
+        <translation>由回饋單元送回</translation>
+    </message>
+    <message>
+        <source>Burnt by a braking resistor instead</source>
+        <translation>若改用煞車電阻則燒掉</translation>
+    </message>
+    <message>
+        <source>Energy returned per year by usage category (kWh)</source>
+        <translation>各使用類別每年回饋的能量（kWh）</translation>
+    </message>
+    <message>
+        <source>categories 1 to 6</source>
+        <translation>類別 1 至 6</translation>
+    </message>
+    <message>
+        <source>the chosen category</source>
+        <translation>所選類別</translation>
+    </message>
+    <message>
+        <source>No calculation on the tab shown has run to its end: calculate first, and the figures appear here.</source>
+        <translation>目前分頁尚無完成的計算：請先計算，數值會顯示於此。</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>無機種</translation>
+    </message>
+    <message>
+        <source>From the last elevator calculation (%1).</source>
+        <translation>取自上一次電梯計算（%1）。</translation>
+    </message>
+    <message>
+        <source>From the last current selection (%1).</source>
+        <translation>取自上一次電流選型（%1）。</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>永不回收</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::ProjectWindow</name>
+    <message>
+        <source>Project</source>
+        <translation>專案</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>專案</translation>
+    </message>
+    <message>
+        <source>ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)</source>
+        <translation>ZUN 專案 (*.zunproj);;案例的 JSON Lines 檔 (*.jsonl);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>專案名稱</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Share of limit</source>
+        <translation>占上限比例</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>Energy a year</source>
+        <translation>每年能量</translation>
+    </message>
+    <message>
+        <source>Add current entries</source>
+        <translation>加入目前輸入</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Open in main window</source>
+        <translation>在主視窗開啟</translation>
+    </message>
+    <message>
+        <source>Size all again</source>
+        <translation>全部重新選型</translation>
+    </message>
+    <message>
+        <source>Open project…</source>
+        <translation>開啟專案…</translation>
+    </message>
+    <message>
+        <source>Save project…</source>
+        <translation>儲存專案…</translation>
+    </message>
+    <message>
+        <source>Project report…</source>
+        <translation>專案報告…</translation>
+    </message>
+    <message>
+        <source>Choose a case in the table first</source>
+        <translation>請先在表格中選一個案例</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>開啟專案</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>儲存專案</translation>
+    </message>
+    <message>
+        <source>The project has no cases yet: add the main window&apos;s entries first</source>
+        <translation>專案還沒有案例：請先加入主視窗的輸入</translation>
+    </message>
+    <message>
+        <source>Save project report</source>
+        <translation>儲存專案報告</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>電梯</translation>
+    </message>
+    <message>
+        <source>current selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
     </message>
 </context>
 <context>
@@ -436,6 +738,45 @@
         <source>Recent cases</source>
         <translation>最近的案例</translation>
     </message>
+    <message>
+        <source>case</source>
+        <translation>案例</translation>
+    </message>
+    <message>
+        <source>ZUN cases (*.zun);;All files (*)</source>
+        <translation>ZUN 案例 (*.zun);;所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TForm2</name>
+    <message>
+        <source>馬達慣量</source>
+        <translation>馬達慣量</translation>
+    </message>
+    <message>
+        <source>Moter voltage</source>
+        <translation>馬達電壓</translation>
+    </message>
+    <message>
+        <source>馬達馬力與轉速</source>
+        <translation>馬達馬力與轉速</translation>
+    </message>
+    <message>
+        <source>Power &amp; Speed</source>
+        <translation>馬力與轉速</translation>
+    </message>
+    <message>
+        <source>kg-m^2</source>
+        <translation>kg·m²</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>帶入</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::TForm4</name>
@@ -462,6 +803,224 @@
     <message>
         <source>電流(A)</source>
         <translation>電流(A)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TraceWindow</name>
+    <message>
+        <source>Choose a measured trace</source>
+        <translation>選擇實測波形</translation>
+    </message>
+    <message>
+        <source>Traces (*.csv *.txt *.tsv *.dat);;All files (*)</source>
+        <translation>波形檔 (*.csv *.txt *.tsv *.dat);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Choose the trace&apos;s file first</source>
+        <translation>請先選擇波形檔</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在讀取 %1…</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled; the figures shown are the last read.</source>
+        <translation>已取消讀取；顯示的數值為上一次讀取的結果。</translation>
+    </message>
+    <message>
+        <source>The trace could not be used; the figures shown are the last read.</source>
+        <translation>此波形無法使用；顯示的數值為上一次讀取的結果。</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>已讀取 %1。</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>實測波形</translation>
+    </message>
+    <message>
+        <source>no file chosen</source>
+        <translation>尚未選擇檔案</translation>
+    </message>
+    <message>
+        <source>&amp;Choose file…</source>
+        <translation>選擇檔案(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>as its header says (else s)</source>
+        <translation>依標題所示（否則為 s）</translation>
+    </message>
+    <message>
+        <source>current (A)</source>
+        <translation>電流（A）</translation>
+    </message>
+    <message>
+        <source>power (W; kW by its header)</source>
+        <translation>功率（W；標題註明時為 kW）</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>負</translation>
+    </message>
+    <message>
+        <source>V, for a power</source>
+        <translation>V，用於功率</translation>
+    </message>
+    <message>
+        <source>the whole trace</source>
+        <translation>整段波形</translation>
+    </message>
+    <message>
+        <source>The column&apos;s header name, or its number from 1</source>
+        <translation>欄位的標題名稱，或由 1 起算的欄號</translation>
+    </message>
+    <message>
+        <source>&amp;Time column</source>
+        <translation>時間欄(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Time &amp;unit</source>
+        <translation>時間單位(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Braking from</source>
+        <translation>煞車量取自(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Its column</source>
+        <translation>其欄位(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Bus &amp;voltage (V)</source>
+        <translation>匯流排電壓(V)(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Braking &amp;sign</source>
+        <translation>煞車的正負號(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Lines to s&amp;kip</source>
+        <translation>略過行數(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Period T (s)</source>
+        <translation>週期 T(s)(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>讀取(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The working time t, the period T and the peak current P go to the main window, as the steps&apos; figures do.</source>
+        <translation>工作時間 t、週期 T 與峰值電流 P 會如同工況步驟的數值一樣帶入主視窗。</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Read a trace first</source>
+        <translation>請先讀取波形</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::WhatIfWindow</name>
+    <message>
+        <source>What if</source>
+        <translation>假設分析</translation>
+    </message>
+    <message>
+        <source>&amp;Vary</source>
+        <translation>變動項目(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>起(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>迄(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>取值數(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>顯示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>選型電流（A）</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>每年 kWh</translation>
+    </message>
+    <message>
+        <source>What if one entry varies</source>
+        <translation>變動一個輸入時</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>橫軸</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>縱軸</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>輸入項目</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>迄</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>取值數</translation>
+    </message>
+    <message>
+        <source>S&amp;how</source>
+        <translation>顯示(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>涵蓋範圍圖</translation>
+    </message>
+    <message>
+        <source>Every value below is this case with the varied entries replaced.</source>
+        <translation>以下每個數值，都是以變動的輸入取代此案例的對應輸入所得。</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // messages, and pictures of where the duty sits on the unit's curve.
 #include <filesystem>
 
+#include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -14,7 +15,6 @@
 #include "energy/energy.hpp"
 #include "report/report_content.hpp"
 #include "report/report_document.hpp"
-#include "common/texts.hpp"
 
 namespace zun {
 

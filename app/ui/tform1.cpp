@@ -1133,6 +1133,7 @@ void TForm1::Retranslate() {
     SaveCaseAsAction->setText(tr("Save case as…"));
     RecentCasesAction->setText(tr("Recent cases"));
     RetranslateCycleCharts({Chart1, Chart2, Series1, Series2, Series3});
+    document_.Retitle(QStringLiteral("ZUN_ST"), tr("case"), tr("ZUN cases (*.zun);;All files (*)"));
 }
 
 void TForm1::ComboBox4Change() {

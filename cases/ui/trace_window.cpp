@@ -20,6 +20,7 @@
 #include "common/error.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/guarded_connect.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "common/ui/svg_picture.hpp"
@@ -58,21 +59,19 @@ QComboBox* ColumnBox(QWidget* parent, const char* name, const char* column) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEditText(QString::fromLatin1(column));
-    box->setToolTip(QStringLiteral("The column's header name, or its number from 1"));
     return box;
 }
 
-QLineEdit* Entry(QWidget* parent, const char* name, const char* placeholder) {
+QLineEdit* Entry(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setPlaceholderText(QString::fromUtf8(placeholder));
     return edit;
 }
 
 }  // namespace
 
 TraceWindow::TraceWindow(MessageSink& messages, FileNameSource& files, Sha256 sha256)
-    : ZunWindow(QStringLiteral("Measured trace"), QSize(1000, 600), kWindow, PixelFont(kArial, 13)),
+    : ZunWindow(QString(), QSize(1000, 600), kWindow, PixelFont(kArial, 13)),
       messages_(messages),
       files_(files),
       sha256_(std::move(sha256)),
@@ -84,42 +83,40 @@ TraceWindow::TraceWindow(MessageSink& messages, FileNameSource& files, Sha256 sh
     layout->addLayout(side);
 
     auto* fileRow = new QHBoxLayout;
-    FileEdit = Entry(this, "FileEdit", "no file chosen");
+    FileEdit = Entry(this, "FileEdit");
     FileEdit->setReadOnly(true);
-    ChooseButton = new QPushButton(QStringLiteral("&Choose file…"), this);
+    ChooseButton = new QPushButton(this);
     ChooseButton->setObjectName(QStringLiteral("ChooseButton"));
     fileRow->addWidget(FileEdit, 1);
     fileRow->addWidget(ChooseButton);
     side->addLayout(fileRow);
 
     TimeColumn = ColumnBox(this, "TimeColumn", "1");
-    TimeUnit = Choices(this, "TimeUnit", {{"as its header says (else s)", ""}, {"s", "s"}, {"ms", "ms"}, {"µs", "us"}});
-    Quantity = Choices(this, "Quantity", {{"current (A)", "current"}, {"power (W; kW by its header)", "power"}});
+    TimeUnit = Choices(this, "TimeUnit", {{"", ""}, {"s", "s"}, {"ms", "ms"}, {"µs", "us"}});
+    Quantity = Choices(this, "Quantity", {{"", "current"}, {"", "power"}});
     ValueColumn = ColumnBox(this, "ValueColumn", "2");
-    BusVoltage = Entry(this, "BusVoltage", "V, for a power");
-    BrakingSign = Choices(this, "BrakingSign", {{"positive", "positive"}, {"negative", "negative"}});
-    SkipLines = Entry(this, "SkipLines", "0");
-    Period = Entry(this, "Period", "the whole trace");
+    BusVoltage = Entry(this, "BusVoltage");
+    BrakingSign = Choices(this, "BrakingSign", {{"", "positive"}, {"", "negative"}});
+    SkipLines = Entry(this, "SkipLines");
+    SkipLines->setPlaceholderText(QStringLiteral("0"));
+    Period = Entry(this, "Period");
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Time column"), TimeColumn);
-    form->addRow(QStringLiteral("Time &unit"), TimeUnit);
-    form->addRow(QStringLiteral("&Braking from"), Quantity);
-    form->addRow(QStringLiteral("&Its column"), ValueColumn);
-    form->addRow(QStringLiteral("Bus &voltage (V)"), BusVoltage);
-    form->addRow(QStringLiteral("Braking &sign"), BrakingSign);
-    form->addRow(QStringLiteral("Lines to s&kip"), SkipLines);
-    form->addRow(QStringLiteral("&Period T (s)"), Period);
+    for (QWidget* field : std::initializer_list<QWidget*>{TimeColumn, TimeUnit, Quantity, ValueColumn, BusVoltage,
+                                                          BrakingSign, SkipLines, Period}) {
+        form->addRow(QString(), field);
+    }
+    form_ = form;
     side->addLayout(form);
 
     auto* readRow = new QHBoxLayout;
-    ReadButton = new QPushButton(QStringLiteral("&Read"), this);
+    ReadButton = new QPushButton(this);
     ReadButton->setObjectName(QStringLiteral("ReadButton"));
     Progress = new QProgressBar(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->setRange(0, 1000);
     Progress->setTextVisible(false);
     Progress->hide();
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->hide();
     readRow->addWidget(ReadButton);
@@ -156,12 +153,11 @@ TraceWindow::TraceWindow(MessageSink& messages, FileNameSource& files, Sha256 sh
     Chart->setObjectName(QStringLiteral("Chart"));
     right->addWidget(Chart, 1);
     auto* useRow = new QHBoxLayout;
-    auto* useNote = new QLabel(QStringLiteral("The working time t, the period T and the peak current P go to the "
-                                              "main window, as the steps' figures do."),
-                               this);
+    auto* useNote = new QLabel(this);
+    useNote_ = useNote;
     useNote->setWordWrap(true);
     useRow->addWidget(useNote, 1);
-    UseButton = new QPushButton(QStringLiteral("&Use"), this);
+    UseButton = new QPushButton(this);
     UseButton->setObjectName(QStringLiteral("UseButton"));
     UseButton->setEnabled(false);
     useRow->addWidget(UseButton);
@@ -173,6 +169,7 @@ TraceWindow::TraceWindow(MessageSink& messages, FileNameSource& files, Sha256 sh
     ConnectGuarded(UseButton, &QPushButton::clicked, this, messages_, &TraceWindow::Use);
     connect(Quantity, &QComboBox::currentIndexChanged, this,
             [this] { BusVoltage->setEnabled(Quantity->currentData().toString() == QLatin1String("power")); });
+    Retranslate();
     BusVoltage->setEnabled(false);
     progressTimer_->setInterval(50);
     connect(progressTimer_, &QTimer::timeout, this, &TraceWindow::ShowProgress);
@@ -205,8 +202,8 @@ TraceOptionTexts TraceWindow::OptionTexts() const {
 void TraceWindow::ChooseFile() {
     QSettings settings;
     const QString folder = settings.value(QStringLiteral("traces/folder")).toString();
-    const QString file = files_.OpenFileName(this, QStringLiteral("Choose a measured trace"), folder,
-                                             QStringLiteral("Traces (*.csv *.txt *.tsv *.dat);;All files (*)"));
+    const QString file = files_.OpenFileName(this, tr("Choose a measured trace"), folder,
+                                             tr("Traces (*.csv *.txt *.tsv *.dat);;All files (*)"));
     if (file.isEmpty()) return;
     settings.setValue(QStringLiteral("traces/folder"), QFileInfo(file).absolutePath());
     // A new file's columns are found again.
@@ -224,7 +221,7 @@ void TraceWindow::ReadFile(const QString& file) {
 
 void TraceWindow::Read() {
     if (thread_) return;
-    if (FileEdit->text().isEmpty()) throw Error("Choose the trace's file first");
+    if (FileEdit->text().isEmpty()) throw Error(tr("Choose the trace's file first").toStdString());
     auto r = std::make_shared<Reading>();
     r->file = FileEdit->text().toStdString();
     r->options = OptionTexts();
@@ -251,7 +248,7 @@ void TraceWindow::Read() {
     Progress->setValue(0);
     Progress->show();
     CancelButton->show();
-    Status->setText(QStringLiteral("Reading %1…").arg(QFileInfo(FileEdit->text()).fileName()));
+    SayStatus([this] { return tr("Reading %1…").arg(QFileInfo(FileEdit->text()).fileName()); });
     progressTimer_->start();
     thread_->start();
 }
@@ -276,18 +273,18 @@ void TraceWindow::ReadingEnded() {
     Progress->hide();
     CancelButton->hide();
     if (r->cancelled) {
-        Status->setText(QStringLiteral("The reading was cancelled; the figures shown are the last read."));
+        SayStatus([] { return tr("The reading was cancelled; the figures shown are the last read."); });
     } else if (r->error) {
-        Status->setText(QStringLiteral("The trace could not be used; the figures shown are the last read."));
+        SayStatus([] { return tr("The trace could not be used; the figures shown are the last read."); });
         messages_.Error(Q(*r->error));
     } else {
         ShowView(*r->view, TraceRecord{r->file, r->sha256, r->options, TraceJson(r->view->summary)});
-        Status->setText(QStringLiteral("Read %1.").arg(QFileInfo(FileEdit->text()).fileName()));
+        SayStatus([this] { return tr("Read %1.").arg(QFileInfo(FileEdit->text()).fileName()); });
     }
     emit readingFinished();
 }
 
-void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
+void TraceWindow::ShowFigureRows(const TraceView& view) {
     const std::vector<std::pair<std::string, std::string>> rows = TraceFigureRows(view.layout, view.summary);
     Figures->setRowCount(static_cast<int>(rows.size()));
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
@@ -295,6 +292,44 @@ void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
         Figures->setItem(k, 1, new QTableWidgetItem(Q(rows[static_cast<std::size_t>(k)].second)));
     }
     Figures->resizeRowsToContents();
+}
+
+void TraceWindow::Retranslate() {
+    setWindowTitle(tr("Measured trace"));
+    FileEdit->setPlaceholderText(tr("no file chosen"));
+    ChooseButton->setText(tr("&Choose file…"));
+    TimeUnit->setItemText(0, tr("as its header says (else s)"));
+    Quantity->setItemText(0, tr("current (A)"));
+    Quantity->setItemText(1, tr("power (W; kW by its header)"));
+    BrakingSign->setItemText(0, tr("positive"));
+    BrakingSign->setItemText(1, tr("negative"));
+    BusVoltage->setPlaceholderText(tr("V, for a power"));
+    Period->setPlaceholderText(tr("the whole trace"));
+    for (QComboBox* box : {TimeColumn, ValueColumn}) box->setToolTip(tr("The column's header name, or its number from 1"));
+    const std::pair<QWidget*, QString> labels[] = {
+        {TimeColumn, tr("&Time column")},       {TimeUnit, tr("Time &unit")},
+        {Quantity, tr("&Braking from")},        {ValueColumn, tr("&Its column")},
+        {BusVoltage, tr("Bus &voltage (V)")},   {BrakingSign, tr("Braking &sign")},
+        {SkipLines, tr("Lines to s&kip")},      {Period, tr("&Period T (s)")},
+    };
+    for (const auto& [field, label] : labels) SetFormLabel(form_, field, label);
+    ReadButton->setText(tr("&Read"));
+    CancelButton->setText(tr("Cancel"));
+    useNote_->setText(tr("The working time t, the period T and the peak current P go to the main window, as the "
+                         "steps' figures do."));
+    UseButton->setText(tr("&Use"));
+    // The figures' names come from the core, in the language.
+    if (shownView_) ShowFigureRows(*shownView_);
+    if (status_) Status->setText(status_());
+}
+
+void TraceWindow::SayStatus(std::function<QString()> status) {
+    status_ = std::move(status);
+    Status->setText(status_());
+}
+
+void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
+    ShowFigureRows(view);
     // The columns found, to choose from.
     for (QComboBox* box : {TimeColumn, ValueColumn}) {
         box->blockSignals(true);
@@ -315,7 +350,7 @@ void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
 }
 
 void TraceWindow::Use() {
-    if (!shown_ || !shownView_) throw Error("Read a trace first");
+    if (!shown_ || !shownView_) throw Error(tr("Read a trace first").toStdString());
     const TraceSummary& s = shownView_->summary;
     emit traceUsed(Q(s.timeText), Q(s.periodText), Q(s.currentText), *shown_, *shownView_);
 }

@@ -14,6 +14,7 @@
 #include "common/ui/zun_window.hpp"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -82,7 +83,13 @@ signals:
     // A reading ended: shown, refused or cancelled.
     void readingFinished();
 
+protected:
+    void Retranslate() override;
+
 private:
+    void ShowFigureRows(const zun::TraceView& view);
+    // Says how the reading went, again in each new language.
+    void SayStatus(std::function<QString()> status);
     struct Reading;
     void ReadingEnded();
     void ShowProgress();
@@ -94,6 +101,9 @@ private:
     std::shared_ptr<Reading> reading_;
     QThread* thread_ = nullptr;
     QTimer* progressTimer_;
+    QFormLayout* form_ = nullptr;
+    QLabel* useNote_ = nullptr;
+    std::function<QString()> status_;
     std::optional<TraceRecord> shown_;  // the trace the figures are of
     std::optional<TraceView> shownView_;
 };

@@ -20,6 +20,7 @@
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "common/ui/guarded_connect.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 
@@ -42,7 +43,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
-    : ZunWindow(QStringLiteral("What if"), QSize(860, 600), kWindow, PixelFont(kArial, 13)),
+    : ZunWindow(QString(), QSize(860, 600), kWindow, PixelFont(kArial, 13)),
       messages_(messages),
       tables_(std::move(tables)) {
     setObjectName(QStringLiteral("WhatIfWindow"));
@@ -62,19 +63,15 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     auto* sweepSide = new QVBoxLayout;
     Sweep = AddRange(sweepPage, QStringLiteral("Vary"), 21, kMaxSweepValues);
     auto* sweepForm = new QFormLayout;
-    sweepForm->addRow(QStringLiteral("&Vary"), Sweep.entry);
-    sweepForm->addRow(QStringLiteral("&From"), Sweep.from);
-    sweepForm->addRow(QStringLiteral("&To"), Sweep.to);
-    sweepForm->addRow(QStringLiteral("&Values"), Sweep.count);
+    for (QWidget* field : std::initializer_list<QWidget*>{Sweep.entry, Sweep.from, Sweep.to, Sweep.count})
+        sweepForm->addRow(QString(), field);
+    sweepForm_ = sweepForm;
     sweepSide->addLayout(sweepForm);
-    SweepButton = new QPushButton(QStringLiteral("&Show"), sweepPage);
+    SweepButton = new QPushButton(sweepPage);
     SweepButton->setObjectName(QStringLiteral("SweepButton"));
     sweepSide->addWidget(SweepButton);
     SweepTable = new QTableWidget(0, 5, sweepPage);
     SweepTable->setObjectName(QStringLiteral("SweepTable"));
-    SweepTable->setHorizontalHeaderLabels({QStringLiteral("Value"), QStringLiteral("Model"),
-                                           QStringLiteral("Selection (A)"), QStringLiteral("Share"),
-                                           QStringLiteral("kWh a year")});
     SweepTable->verticalHeader()->hide();
     SweepTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     SweepTable->setMinimumWidth(390);
@@ -83,7 +80,7 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     SweepPicture = new SvgPicture(sweepPage);
     SweepPicture->setObjectName(QStringLiteral("SweepPicture"));
     sweepLayout->addWidget(SweepPicture, 1);
-    Pages->addTab(sweepPage, QStringLiteral("What if one entry varies"));
+    Pages->addTab(sweepPage, QString());
 
     // Two entries vary: a map.
     auto* mapPage = new QWidget;
@@ -91,16 +88,16 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     auto* mapSide = new QVBoxLayout;
     MapX = AddRange(mapPage, QStringLiteral("Across"), 60, kMaxMapSide);
     MapY = AddRange(mapPage, QStringLiteral("Upward"), 60, kMaxMapSide);
-    for (const auto& [range, title] : {std::pair{&MapX, QStringLiteral("Across")}, {&MapY, QStringLiteral("Upward")}}) {
+    for (RangeControls* range : {&MapX, &MapY}) {
         auto* form = new QFormLayout;
-        form->addRow(new QLabel(QStringLiteral("<b>%1</b>").arg(title)));
-        form->addRow(QStringLiteral("Entry"), range->entry);
-        form->addRow(QStringLiteral("From"), range->from);
-        form->addRow(QStringLiteral("To"), range->to);
-        form->addRow(QStringLiteral("Values"), range->count);
+        auto* title = new QLabel;
+        form->addRow(title);
+        for (QWidget* field : std::initializer_list<QWidget*>{range->entry, range->from, range->to, range->count})
+            form->addRow(QString(), field);
         mapSide->addLayout(form);
+        mapForms_.push_back({form, title});
     }
-    MapButton = new QPushButton(QStringLiteral("S&how"), mapPage);
+    MapButton = new QPushButton(mapPage);
     MapButton->setObjectName(QStringLiteral("MapButton"));
     mapSide->addWidget(MapButton);
     MapProgress = new QProgressBar(mapPage);
@@ -108,7 +105,7 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     MapProgress->setTextVisible(false);
     MapProgress->hide();
     mapSide->addWidget(MapProgress);
-    MapStopButton = new QPushButton(QStringLiteral("Stop"), mapPage);
+    MapStopButton = new QPushButton(mapPage);
     MapStopButton->setObjectName(QStringLiteral("MapStopButton"));
     MapStopButton->hide();
     mapSide->addWidget(MapStopButton);
@@ -117,7 +114,7 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     MapPicture = new SvgPicture(mapPage);
     MapPicture->setObjectName(QStringLiteral("MapPicture"));
     mapLayout->addWidget(MapPicture, 1);
-    Pages->addTab(mapPage, QStringLiteral("Coverage map"));
+    Pages->addTab(mapPage, QString());
 
     ConnectGuarded(SweepButton, &QPushButton::clicked, this, messages_, &WhatIfWindow::ShowSweep);
     ConnectGuarded(MapButton, &QPushButton::clicked, this, messages_, &WhatIfWindow::ShowMap);
@@ -126,6 +123,40 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     for (RangeControls* range : {&Sweep, &MapX, &MapY}) {
         connect(range->entry, &QComboBox::activated, this, [this, range] { OfferRange(*range, range->count->value()); });
     }
+    Retranslate();
+}
+
+void WhatIfWindow::Retranslate() {
+    setWindowTitle(tr("What if"));
+    const QString sweepLabels[] = {tr("&Vary"), tr("&From"), tr("&To"), tr("&Values")};
+    QWidget* const sweepFields[] = {Sweep.entry, Sweep.from, Sweep.to, Sweep.count};
+    for (int i = 0; i < 4; ++i) SetFormLabel(sweepForm_, sweepFields[i], sweepLabels[i]);
+    SweepButton->setText(tr("&Show"));
+    SweepTable->setHorizontalHeaderLabels(
+        {tr("Value"), tr("Model"), tr("Selection (A)"), tr("Share"), tr("kWh a year")});
+    Pages->setTabText(0, tr("What if one entry varies"));
+    const QString titles[] = {tr("Across"), tr("Upward")};
+    const RangeControls* ranges[] = {&MapX, &MapY};
+    for (std::size_t k = 0; k < mapForms_.size(); ++k) {
+        mapForms_[k].second->setText(QStringLiteral("<b>%1</b>").arg(titles[k]));
+        const QString labels[] = {tr("Entry"), tr("From"), tr("To"), tr("Values")};
+        QWidget* fields[] = {ranges[k]->entry, ranges[k]->from, ranges[k]->to, ranges[k]->count};
+        for (int i = 0; i < 4; ++i) SetFormLabel(mapForms_[k].first, fields[i], labels[i]);
+    }
+    MapButton->setText(tr("S&how"));
+    MapStopButton->setText(tr("Stop"));
+    Pages->setTabText(1, tr("Coverage map"));
+    // The entries' names and the case's line come from the core, in the language.
+    for (QComboBox* box : {Sweep.entry, MapX.entry, MapY.entry}) {
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, Q(SweepEntryLabel(box->itemData(i).toString().toStdString())));
+    }
+    if (!Baseline->text().isEmpty()) ShowBaseline();
+}
+
+void WhatIfWindow::ShowBaseline() {
+    Baseline->setText(Q(WhatIfBaselineText(case_, tables_)) + QLatin1Char(' ') +
+                      tr("Every value below is this case with the varied entries replaced."));
 }
 
 RangeControls WhatIfWindow::AddRange(QWidget* page, const QString& label, int count, int maxCount) {
@@ -158,8 +189,7 @@ std::string WhatIfWindow::RangeText(const RangeControls& range) const {
 void WhatIfWindow::ShowCase(const SizingCase& sized, bool coverage) {
     case_ = sized;
     const bool elevator = Elevator();
-    Baseline->setText(Q(WhatIfBaselineText(sized, tables_) +
-                        " Every value below is this case with the varied entries replaced."));
+    ShowBaseline();
 
     const std::vector<std::string> entries = SweepEntries(elevator);
     for (QComboBox* box : {Sweep.entry, MapX.entry, MapY.entry}) {

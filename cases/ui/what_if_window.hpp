@@ -5,12 +5,14 @@
 // every cell of a grid). Every value is the case sized by the same function
 // as zun-size sweep and zun-size map.
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "cases/case_file.hpp"
+#include "common/texts.hpp"
 #include "common/ui/svg_picture.hpp"
 #include "common/ui/zun_window.hpp"
 #include "rating/derating_table.hpp"
-#include "common/texts.hpp"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QFormLayout;
 class QTableWidget;
 
 namespace zun::ui {
@@ -64,7 +67,12 @@ public:
     QProgressBar* MapProgress;
     SvgPicture* MapPicture;
 
+protected:
+    void Retranslate() override;
+
 private:
+    // The case's line over the pages.
+    void ShowBaseline();
     RangeControls AddRange(QWidget* page, const QString& label, int count, int maxCount);
     void OfferRange(const RangeControls& range, int count);
     std::string RangeText(const RangeControls& range) const;
@@ -74,6 +82,8 @@ private:
     TableSource tables_;
     SizingCase case_;
     bool stop_ = false;
+    QFormLayout* sweepForm_ = nullptr;
+    std::vector<std::pair<QFormLayout*, QLabel*>> mapForms_;  // across, upward: each form and its title
 };
 
 }  // namespace zun::ui

@@ -1,6 +1,7 @@
 #include "common/ui/document_file.hpp"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -47,9 +48,16 @@ void DocumentFile::Opened(const QString& file) {
 
 void DocumentFile::Saved(const QString& file) { Opened(file); }
 
+void DocumentFile::Retitle(const QString& untitled, const QString& noun, const QString& filter) {
+    untitled_ = untitled;
+    kind_.noun = noun;
+    kind_.filter = filter;
+    UpdateTitle();
+}
+
 QString DocumentFile::DisplayName() const {
     if (!file_.isEmpty()) return QFileInfo(file_).fileName();
-    return QStringLiteral("The ") + kind_.noun;
+    return QCoreApplication::translate("DocumentFile", "The %1").arg(kind_.noun);
 }
 
 bool DocumentFile::HasUnsavedChanges() const {
@@ -135,7 +143,9 @@ void DocumentFile::OpenRecent(const QString& file) {
         recent.removeAll(file);
         settings.setValue(key, recent);
         FillRecentMenu();
-        messages_.Information(QStringLiteral("%1 no longer exists; it is taken off the recent %2s").arg(file, kind_.noun));
+        messages_.Information(
+            QCoreApplication::translate("DocumentFile", "%1 no longer exists; it is taken off the recent %2s")
+                .arg(file, kind_.noun));
         return;
     }
     if (openRecent_) openRecent_(file);

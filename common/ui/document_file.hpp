@@ -45,6 +45,9 @@ public:
     void Opened(const QString& file);
     // Written to `file`: remembered with its folder and among the recent files.
     void Saved(const QString& file);
+    // The window's title without a file, the document's noun and the dialogs' file
+    // types, in the language of the moment.
+    void Retitle(const QString& untitled, const QString& noun, const QString& filter);
 
     const QString& file() const { return file_; }
     // The file's name ("lift-a.zun"), else "The case".

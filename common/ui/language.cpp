@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QActionGroup>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QApplication>
@@ -164,6 +165,21 @@ private:
 }  // namespace
 
 QMenu* MakeLanguageMenu(QWidget* parent) { return new LanguageMenu(parent); }
+
+void SetFormLabel(QFormLayout* form, QWidget* field, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
+        label->setText(text);
+        return;
+    }
+    // A row added without a label gets one, its field the label's buddy.
+    int row = -1;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(field, &row, &role);
+    if (row < 0) return;
+    auto* label = new QLabel(text, form->parentWidget());
+    label->setBuddy(field);
+    form->setWidget(row, QFormLayout::LabelRole, label);
+}
 
 void SetCaption(QWidget* widget, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);

@@ -9,6 +9,7 @@
 
 #include "common/texts.hpp"
 
+class QFormLayout;
 class QMenu;
 class QWidget;
 
@@ -35,6 +36,8 @@ QMenu* MakeLanguageMenu(QWidget* parent);
 
 // Sets the caption of a label, a button or a group box.
 void SetCaption(QWidget* widget, const QString& text);
+// Sets the label of a form's row by the row's field.
+void SetFormLabel(QFormLayout* form, QWidget* field, const QString& text);
 
 // A core text in the current language, as a QString.
 inline QString CoreText(const char* context, const char* source) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QMessageBox>
 #include <exception>
@@ -51,7 +52,8 @@ std::optional<int> MessageBoxSink::AskChoice(const QString& text, const QStringL
 bool MaySetAside(MessageSink& messages, const QString& name, const std::function<bool()>& unsaved,
                  const std::function<void()>& save) {
     if (!unsaved()) return true;
-    switch (messages.AskToSave(name + QStringLiteral(" has changes that are not saved. Save them?"))) {
+    switch (messages.AskToSave(
+        QCoreApplication::translate("DocumentFile", "%1 has changes that are not saved. Save them?").arg(name))) {
         case MessageSink::Answer::Save:
             save();
             return !unsaved();

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 
 #include "common/numerics.hpp"
 #include "common/ui/chart_support.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "help/help_texts.hpp"
 
@@ -49,21 +51,21 @@ struct FigureRow {
     const char* label;
 };
 const FigureRow kYearRows[] = {
-    {"round_trip_energy", "Energy per round trip at that car load"},
-    {"return_power", "Returned power while working"},
-    {"kwh_per_year", "Energy per year at the mains"},
-    {"savings_per_year", "Savings per year"},
-    {"payback_years", "Simple payback"},
-    {"co2_kg_per_year", "CO₂ avoided per year"},
+    {"round_trip_energy", QT_TRANSLATE_NOOP("EnergyWindow", "Energy per round trip at that car load")},
+    {"return_power", QT_TRANSLATE_NOOP("EnergyWindow", "Returned power while working")},
+    {"kwh_per_year", QT_TRANSLATE_NOOP("EnergyWindow", "Energy per year at the mains")},
+    {"savings_per_year", QT_TRANSLATE_NOOP("EnergyWindow", "Savings per year")},
+    {"payback_years", QT_TRANSLATE_NOOP("EnergyWindow", "Simple payback")},
+    {"co2_kg_per_year", QT_TRANSLATE_NOOP("EnergyWindow", "CO₂ avoided per year")},
 };
 const FigureRow kResistorRows[] = {
-    {"peak_power", "Peak braking power"},
-    {"average_power", "Average over the cycle"},
-    {"max_resistance", "Largest resistance for the peak"},
-    {"chopper_voltage", "at the switch-on voltage"},
-    {"braking_travel_energy", "Largest single braking travel"},
-    {"heat_kwh_per_year", "Heat per year instead of energy returned"},
-    {"heat_average_power", "Average heat in the cabinet"},
+    {"peak_power", QT_TRANSLATE_NOOP("EnergyWindow", "Peak braking power")},
+    {"average_power", QT_TRANSLATE_NOOP("EnergyWindow", "Average over the cycle")},
+    {"max_resistance", QT_TRANSLATE_NOOP("EnergyWindow", "Largest resistance for the peak")},
+    {"chopper_voltage", QT_TRANSLATE_NOOP("EnergyWindow", "at the switch-on voltage")},
+    {"braking_travel_energy", QT_TRANSLATE_NOOP("EnergyWindow", "Largest single braking travel")},
+    {"heat_kwh_per_year", QT_TRANSLATE_NOOP("EnergyWindow", "Heat per year instead of energy returned")},
+    {"heat_average_power", QT_TRANSLATE_NOOP("EnergyWindow", "Average heat in the cabinet")},
 };
 
 QString FigureText(const std::optional<double>& value, const char* unit) {
@@ -76,30 +78,30 @@ QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral
 }  // namespace
 
 EnergyWindow::EnergyWindow()
-    : ZunWindow(QStringLiteral("Energy and payback"), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
+    : ZunWindow(QString(), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
     setObjectName(QStringLiteral("EnergyWindow"));
     SetClosesOnEscape(true);
     auto* outer = new QHBoxLayout(this);
 
-    auto* entries = new QGroupBox(QStringLiteral("Usage and money"), this);
+    auto* entries = new QGroupBox(this);
+    entriesGroup_ = entries;
     auto* form = new QFormLayout(entries);
     category_ = new QComboBox(entries);
     category_->setObjectName(QStringLiteral("usage-category"));
-    category_->addItem(QStringLiteral("(none)"));
-    for (int k = 1; k <= kUsageCategoryCount; ++k) {
-        category_->addItem(QStringLiteral("%1: %2 trips a day").arg(k).arg(kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)]));
-    }
-    form->addRow(QStringLiteral("Usage category (ISO 25745-2)"), category_);
+    for (int k = 0; k <= kUsageCategoryCount; ++k) category_->addItem(QString());
+    form->addRow(QString(), category_);
+    form_ = form;
     rows_["usage-category"] = category_;
     for (const EntryRow& row : kEntryRows) {
         auto* edit = new QLineEdit(entries);
         edit->setObjectName(QString::fromLatin1(row.option));
         edit->setProperty("option", QString::fromLatin1(row.option));
-        form->addRow(QString::fromUtf8(row.label), edit);
+        form->addRow(QString(), edit);
         entries_[row.option] = edit;
         if (row.kinds != 3) rows_[row.option] = edit;
     }
-    auto* method = new QLabel(QString::fromUtf8(kEnergyMethodHelp), entries);
+    auto* method = new QLabel(entries);
+    method_ = method;
     method->setObjectName(QStringLiteral("method"));
     method->setWordWrap(true);
     method->setFont(PixelFont(kArial, 11));
@@ -111,21 +113,23 @@ EnergyWindow::EnergyWindow()
     source_->setObjectName(QStringLiteral("source"));
     source_->setWordWrap(true);
     right->addWidget(source_);
-    auto figureGroup = [&](const QString& title, const auto& rows) {
-        auto* group = new QGroupBox(title, this);
+    auto figureGroup = [&](const auto& rows) {
+        auto* group = new QGroupBox(this);
+        figureGroups_.push_back(group);
         auto* grid = new QFormLayout(group);
         for (const FigureRow& row : rows) {
             auto* value = new QLabel(QStringLiteral("—"), group);
             value->setObjectName(QString::fromLatin1(row.key));
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            grid->addRow(QString::fromUtf8(row.label), value);
+            grid->addRow(QString(), value);
+            figureLabels_[value] = row.label;
             figures_[row.key] = value;
             figureRows_[value] = grid;
         }
         right->addWidget(group);
     };
-    figureGroup(QStringLiteral("Returned by the feedback unit"), kYearRows);
-    figureGroup(QStringLiteral("Burnt by a braking resistor instead"), kResistorRows);
+    figureGroup(kYearRows);
+    figureGroup(kResistorRows);
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("error"));
     error_->setWordWrap(true);
@@ -135,12 +139,11 @@ EnergyWindow::EnergyWindow()
     right->addWidget(error_);
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Energy returned per year by usage category (kWh)"));
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    bars_ = new QBarSet(QStringLiteral("categories 1 to 6"));
+    bars_ = new QBarSet(QString());
     bars_->setColor(QColor(0x90, 0xA4, 0xAE));
-    chosen_ = new QBarSet(QStringLiteral("the chosen category"));
+    chosen_ = new QBarSet(QString());
     chosen_->setColor(QColor(0x2E, 0x7D, 0x32));
     auto* series = new QStackedBarSeries;
     series->append(bars_);
@@ -170,6 +173,29 @@ EnergyWindow::EnergyWindow()
     loading_ = false;
     for (auto& [option, edit] : entries_) connect(edit, &QLineEdit::textChanged, this, &EnergyWindow::Recompute);
     connect(category_, &QComboBox::currentIndexChanged, this, &EnergyWindow::Recompute);
+    Retranslate();
+}
+
+void EnergyWindow::Retranslate() {
+    setWindowTitle(tr("Energy and payback"));
+    entriesGroup_->setTitle(tr("Usage and money"));
+    category_->setItemText(0, tr("(none)"));
+    for (int k = 1; k <= kUsageCategoryCount; ++k) {
+        const int trips = kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)];
+        category_->setItemText(k, tr("%1: %2 trips a day").arg(k).arg(trips));
+    }
+    SetFormLabel(form_, category_, tr("Usage category (ISO 25745-2)"));
+    for (const EntryRow& row : kEntryRows)
+        SetFormLabel(form_, entries_.at(row.option), CoreText("Energy", row.label));
+    method_->setText(CoreText("Help", kEnergyMethodHelp));
+    figureGroups_[0]->setTitle(tr("Returned by the feedback unit"));
+    figureGroups_[1]->setTitle(tr("Burnt by a braking resistor instead"));
+    for (const auto& [value, grid] : figureRows_)
+        SetFormLabel(grid, value, QCoreApplication::translate("EnergyWindow", figureLabels_.at(value)));
+    chart_->chart()->setTitle(tr("Energy returned per year by usage category (kWh)"));
+    bars_->setLabel(tr("categories 1 to 6"));
+    chosen_->setLabel(tr("the chosen category"));
+    // The figures and what is said of them, in the language.
     Recompute();
 }
 
@@ -228,15 +254,15 @@ void EnergyWindow::Recompute() {
     error_->clear();
     for (auto& [key, label] : figures_) label->setText(QStringLiteral("—"));
     if (!case_) {
-        source_->setText(QStringLiteral("No calculation on the tab shown has run to its end: calculate first, "
-                                        "and the figures appear here."));
+        source_->setText(
+            tr("No calculation on the tab shown has run to its end: calculate first, and the figures appear here."));
         // Every figure's name, to say what will appear.
         for (const auto& [value, grid] : figureRows_) grid->setRowVisible(value, true);
         return;
     }
-    const QString model = case_->model.empty() ? QStringLiteral("no model") : QString::fromStdString(case_->model);
-    source_->setText(elevator ? QStringLiteral("From the last elevator calculation (%1).").arg(model)
-                              : QStringLiteral("From the last current selection (%1).").arg(model));
+    const QString model = case_->model.empty() ? tr("no model") : QString::fromStdString(case_->model);
+    source_->setText(elevator ? tr("From the last elevator calculation (%1).").arg(model)
+                              : tr("From the last current selection (%1).").arg(model));
     // Every figure an entry does not spoil stays; a refused entry is named
     // by its label here, not in a box: the figures follow every keystroke.
     const EnergyBlock block = CaseEnergyKeepingWhatHolds(*case_, entries);
@@ -255,7 +281,7 @@ void EnergyWindow::Show(const EnergyResult& r) {
     figures_["kwh_per_year"]->setText(FigureText(r.kwhPerYear, "kWh"));
     figures_["savings_per_year"]->setText(
         r.savingsPerYear ? QString::fromStdString(MoneyText(*r.savingsPerYear, r.currency)) : "—");
-    figures_["payback_years"]->setText(r.paybackNever  ? QStringLiteral("never")
+    figures_["payback_years"]->setText(r.paybackNever  ? tr("never")
                                        : r.paybackYears ? QString::fromStdString(YearsText(*r.paybackYears))
                                                         : QStringLiteral("—"));
     figures_["co2_kg_per_year"]->setText(FigureText(r.co2KgPerYear, "kg"));
@@ -267,7 +293,7 @@ void EnergyWindow::Show(const EnergyResult& r) {
         r.brakingTravelEnergy ? QString::fromStdString(ReadableNumber(*r.brakingTravelEnergy / 1000.0)) + " kJ" : "—");
     figures_["heat_kwh_per_year"]->setText(FigureText(r.heatKwhPerYear, "kWh"));
     figures_["heat_average_power"]->setText(FigureText(r.heatAverageWatts, "W"));
-    if (!r.notes.empty()) error_->setText(QString::fromStdString(r.notes.front()) + QStringLiteral("."));
+    if (!r.notes.empty()) error_->setText(QString::fromStdString(ErrorBoxText(r.notes.front())));
     // A figure that does not apply (no price, another kind) is left out.
     for (const auto& [value, grid] : figureRows_) grid->setRowVisible(value, value->text() != QStringLiteral("—"));
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "common/texts.hpp"
 #include "common/ui/zun_window.hpp"
 #include "energy/energy.hpp"
-#include "common/texts.hpp"
 
 class QBarSet;
 class QChartView;
@@ -51,6 +51,9 @@ signals:
     // The entries changed: the report takes them.
     void entriesChanged(const zun::EnergyEntries& entries);
 
+protected:
+    void Retranslate() override;
+
 private:
     void Recompute();
     void Show(const EnergyResult& r);
@@ -62,6 +65,11 @@ private:
     std::map<std::string, QLabel*> figures_;
     std::map<QLabel*, QFormLayout*> figureRows_;  // the form each figure's row is in
     QLabel* source_ = nullptr;
+    QGroupBox* entriesGroup_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    QLabel* method_ = nullptr;
+    std::vector<QGroupBox*> figureGroups_;
+    std::map<QLabel*, const char*> figureLabels_;  // each figure's name, as designed
     QLabel* error_ = nullptr;
     QChartView* chart_ = nullptr;
     QBarSet* bars_ = nullptr;

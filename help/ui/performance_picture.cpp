@@ -1,5 +1,6 @@
 #include "help/ui/performance_picture.hpp"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -44,7 +45,8 @@ QImage DrawPerformanceCurves() {
     const QFont serif = PixelFont(kTimesNewRoman, 13);
 
     p.setFont(sans);
-    p.drawText(QRect(kLeft, 10, kRight - kLeft, 24), Qt::AlignCenter, QStringLiteral("ZUN Performance"));
+    p.drawText(QRect(kLeft, 10, kRight - kLeft, 24), Qt::AlignCenter,
+               QCoreApplication::translate("PerformancePicture", "ZUN Performance"));
 
     // Grid: a dashed line at every 10 %, and at 2 to 9, 10, 20 to 90, 100 and 200 to 900 s.
     p.setPen(DashedBlack());
@@ -72,11 +74,12 @@ QImage DrawPerformanceCurves() {
         p.drawText(QRectF(x - 20, kBottom + 6, 40, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(seconds));
     }
     p.setFont(sans);
-    p.drawText(QRect(kLeft, kBottom + 26, kRight - kLeft, 18), Qt::AlignCenter, QStringLiteral("Working time (sec)"));
+    p.drawText(QRect(kLeft, kBottom + 26, kRight - kLeft, 18), Qt::AlignCenter,
+               QCoreApplication::translate("PerformancePicture", "Working time (sec)"));
     p.save();
     p.translate(22, (kTop + kBottom) / 2.0);
     p.rotate(-90);
-    p.drawText(QRectF(-120, -9, 240, 18), Qt::AlignCenter, QStringLiteral("ZUN output current %"));
+    p.drawText(QRectF(-120, -9, 240, 18), Qt::AlignCenter, QCoreApplication::translate("PerformancePicture", "ZUN output current %"));
     p.restore();
 
     // The curves, later ones on top.

@@ -12,6 +12,9 @@ public:
     TForm3();
 
     QLabel* Image1;
+
+protected:
+    void Retranslate() override;
 };
 
 }  // namespace zun::ui

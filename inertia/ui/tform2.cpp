@@ -10,10 +10,9 @@
 namespace zun::ui {
 namespace {
 
-QComboBox* MotorList(QWidget* parent, const char* name, const QString& placeholder, bool for220) {
+QComboBox* MotorList(QWidget* parent, const char* name, bool for220) {
     auto* box = Place<QComboBox>(parent, name, 8, 64, 177, 24);
     for (const InertiaEntry& e : InertiaCatalogue()) box->addItem(QString::fromUtf8(for220 ? e.item220 : e.item380));
-    box->setPlaceholderText(placeholder);
     box->setCurrentIndex(-1);
     box->setMaxVisibleItems(16);
     return box;
@@ -34,21 +33,20 @@ std::optional<int> Selected(const QComboBox* box) {
 }  // namespace
 
 TForm2::TForm2(MessageSink& messages)
-    : ZunWindow(QStringLiteral("馬達慣量"), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
+    : ZunWindow(QString(), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
       messages_(messages) {
     setObjectName(QStringLiteral("Form2"));
     SetClosesOnEscape(true);
     ComboBox1 = Place<QComboBox>(this, "ComboBox1", 8, 24, 129, 24);
     ComboBox1->addItems({VoltageText(VoltageClass::V220), VoltageText(VoltageClass::V380)});
-    ComboBox1->setPlaceholderText(QStringLiteral("Moter voltage"));
     ComboBox1->setCurrentIndex(-1);
-    ComboBox2 = MotorList(this, "ComboBox2", QStringLiteral("馬達馬力與轉速"), true);
-    ComboBox3 = MotorList(this, "ComboBox3", QStringLiteral("Power & Speed"), false);
+    ComboBox2 = MotorList(this, "ComboBox2", true);
+    ComboBox3 = MotorList(this, "ComboBox3", false);
     ComboBox3->hide();
     Panel1 = WhitePanel(this, "Panel1", 192, 89);
-    Panel2 = WhitePanel(this, "Panel2", 280, 65, QStringLiteral("kg-m^2"));
-    Button1 = Place<QPushButton>(this, "Button1", 352, 64, 75, 25, QStringLiteral("OK"));
-    Button2 = Place<QPushButton>(this, "Button2", 72, 104, 289, 33, QStringLiteral("Export"));
+    Panel2 = WhitePanel(this, "Panel2", 280, 65);
+    Button1 = Place<QPushButton>(this, "Button1", 352, 64, 75, 25);
+    Button2 = Place<QPushButton>(this, "Button2", 72, 104, 289, 33);
     // The window's own font is 11 px; its controls use 13 px.
     for (QWidget* control : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, Panel1, Panel2, Button1,
                                                             Button2}) {
@@ -58,6 +56,7 @@ TForm2::TForm2(MessageSink& messages)
     ConnectGuarded(ComboBox1, &QComboBox::activated, this, messages_, &TForm2::ComboBox1Click);
     ConnectGuarded(Button1, &QPushButton::clicked, this, messages_, &TForm2::Button1Click);
     ConnectGuarded(Button2, &QPushButton::clicked, this, messages_, &TForm2::Button2Click);
+    Retranslate();
 }
 
 void TForm2::ComboBox1Click() {
@@ -83,6 +82,16 @@ void TForm2::Button1Click() {
 
 void TForm2::Button2Click() {
     emit inertiaExported(QString::fromStdString(InertiaText(selectedInertia_)));
+}
+
+void TForm2::Retranslate() {
+    setWindowTitle(tr("馬達慣量"));
+    ComboBox1->setPlaceholderText(tr("Moter voltage"));
+    ComboBox2->setPlaceholderText(tr("馬達馬力與轉速"));
+    ComboBox3->setPlaceholderText(tr("Power & Speed"));
+    Panel2->setText(tr("kg-m^2"));
+    Button1->setText(tr("OK"));
+    Button2->setText(tr("Export"));
 }
 
 }  // namespace zun::ui

@@ -35,6 +35,9 @@ signals:
     // "Export": the text of the selected inertia.
     void inertiaExported(const QString& inertia);
 
+protected:
+    void Retranslate() override;
+
 private:
     MessageSink& messages_;
     float selectedInertia_ = 0.0f;

@@ -34,7 +34,7 @@ QTableWidgetItem* Cell(const QString& text, bool editable = false) {
 }  // namespace
 
 ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, TableSource tables)
-    : ZunWindow(QStringLiteral("Project"), QSize(820, 460), kWindow, PixelFont(kArial, 13)),
+    : ZunWindow(tr("Project"), QSize(820, 460), kWindow, PixelFont(kArial, 13)),
       messages_(messages),
       files_(files),
       tables_(std::move(tables)),
@@ -47,17 +47,16 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     SetClosesOnEscape(true);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Project name"), this));
-    NameEdit = new QLineEdit(QStringLiteral("Project"), this);
+    NameLabel_ = new QLabel(this);
+    top->addWidget(NameLabel_);
+    // A new project's name, in the language of the moment; the user's from then on.
+    NameEdit = new QLineEdit(tr("Project"), this);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     top->addWidget(NameEdit, 1);
     layout->addLayout(top);
 
     Table = new QTableWidget(0, kColumns, this);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Kind"), QStringLiteral("Model"),
-                                      QStringLiteral("Share of limit"), QStringLiteral("Status"),
-                                      QStringLiteral("Energy a year")});
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->horizontalHeader()->setSectionResizeMode(kStatus, QHeaderView::Stretch);
@@ -67,20 +66,20 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     layout->addWidget(Table, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
+    auto button = [&](const char* name) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         buttons->addWidget(b);
         return b;
     };
-    AddButton = button("AddButton", QStringLiteral("Add current entries"));
-    RemoveButton = button("RemoveButton", QStringLiteral("Remove"));
-    OpenCaseButton = button("OpenCaseButton", QStringLiteral("Open in main window"));
-    SizeAllButton = button("SizeAllButton", QStringLiteral("Size all again"));
+    AddButton = button("AddButton");
+    RemoveButton = button("RemoveButton");
+    OpenCaseButton = button("OpenCaseButton");
+    SizeAllButton = button("SizeAllButton");
     buttons->addStretch(1);
-    OpenButton = button("OpenButton", QStringLiteral("Open project…"));
-    SaveButton = button("SaveButton", QStringLiteral("Save project…"));
-    ReportButton = button("ReportButton", QStringLiteral("Project report…"));
+    OpenButton = button("OpenButton");
+    SaveButton = button("SaveButton");
+    ReportButton = button("ReportButton");
     layout->addLayout(buttons);
 
     connect(AddButton, &QPushButton::clicked, this, &ProjectWindow::addCurrentRequested);
@@ -97,7 +96,23 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
     });
     project_.name = NameEdit->text().toStdString();
     document_.SetSave([this] { SaveProject(); });
+    Retranslate();
     document_.Started();
+}
+
+void ProjectWindow::Retranslate() {
+    document_.Retitle(tr("Project"), tr("project"),
+                      tr("ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)"));
+    NameLabel_->setText(tr("Project name"));
+    Table->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Kind"), tr("Model"), tr("Share of limit"), tr("Status"), tr("Energy a year")});
+    AddButton->setText(tr("Add current entries"));
+    RemoveButton->setText(tr("Remove"));
+    OpenCaseButton->setText(tr("Open in main window"));
+    SizeAllButton->setText(tr("Size all again"));
+    OpenButton->setText(tr("Open project…"));
+    SaveButton->setText(tr("Save project…"));
+    ReportButton->setText(tr("Project report…"));
     ShowRows();
 }
 
@@ -143,7 +158,7 @@ void ProjectWindow::RemoveSelected() {
 void ProjectWindow::OpenSelected() {
     const int row = Table->currentRow();
     if (row < 0 || row >= static_cast<int>(project_.cases.size())) {
-        messages_.Information(QStringLiteral("Choose a case in the table first"));
+        messages_.Information(tr("Choose a case in the table first"));
         return;
     }
     emit openCaseRequested(project_.cases[static_cast<std::size_t>(row)], row);
@@ -156,7 +171,7 @@ void ProjectWindow::SizeAll() {
 
 void ProjectWindow::OpenProject() {
     if (!MaySetChangesAside()) return;
-    const QString name = document_.AskOpenName(QStringLiteral("Open project"));
+    const QString name = document_.AskOpenName(tr("Open project"));
     if (!name.isEmpty()) OpenProjectFile(name);
 }
 
@@ -169,7 +184,7 @@ void ProjectWindow::OpenProjectFile(const QString& file) {
 }
 
 void ProjectWindow::SaveProject() {
-    const QString name = document_.AskSaveName(QStringLiteral("Save project"), NameEdit->text() + QStringLiteral(".zunproj"));
+    const QString name = document_.AskSaveName(tr("Save project"), NameEdit->text() + QStringLiteral(".zunproj"));
     if (name.isEmpty()) return;
     // Each case keeps what it gave when the project was saved.
     SizingProject saved = project_;
@@ -181,11 +196,11 @@ void ProjectWindow::SaveProject() {
 
 void ProjectWindow::WriteReport() {
     if (project_.cases.empty()) {
-        messages_.Information(QStringLiteral("The project has no cases yet: add the main window's entries first"));
+        messages_.Information(tr("The project has no cases yet: add the main window's entries first"));
         return;
     }
     const QString folder = Settings().value(QStringLiteral("reports/folder"), QDir::homePath()).toString();
-    QString name = files_.SaveFileName(this, QStringLiteral("Save project report"),
+    QString name = files_.SaveFileName(this, tr("Save project report"),
                                        QDir(folder).filePath(NameEdit->text() + QStringLiteral(".pdf")),
                                        QStringLiteral("PDF (*.pdf)"));
     if (name.isEmpty()) return;
@@ -202,10 +217,10 @@ void ProjectWindow::ShowRows() {
         const int row = static_cast<int>(k);
         const SizingCase& c = project_.cases[k];
         Table->setItem(row, kName, Cell(QString::fromStdString(c.name()), true));
-        Table->setItem(row, kKind, Cell(c.kind() == SizingCase::Kind::Elevator ? QStringLiteral("elevator")
-                                                                              : QStringLiteral("current selection")));
+        Table->setItem(row, kKind, Cell(c.kind() == SizingCase::Kind::Elevator ? tr("elevator")
+                                                                              : tr("current selection")));
         const CaseOutcome* o = k < outcomes_.size() ? &outcomes_[k] : nullptr;
-        Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : QStringLiteral("none")));
+        Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : tr("none")));
         Table->setItem(row, kShare, Cell(o && o->sharePercent ? QString::fromStdString(FixedText(*o->sharePercent, 1)) + " %"
                                                              : QString()));
         Table->setItem(row, kStatus, Cell(o ? QString::fromStdString(o->status) : QString()));

@@ -3,14 +3,15 @@
 // share of the limit, status, yearly energy); add the main window's
 // entries as a case, remove, rename, open one in the main window, size all
 // again, open and save the project, and write one project report.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "cases/project_sizing.hpp"
+#include "common/texts.hpp"
 #include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
-#include "common/texts.hpp"
 
 namespace zun::ui {
 
@@ -63,7 +64,11 @@ signals:
     // The user asks to open a case (the project's row `row`) in the main window.
     void openCaseRequested(const zun::SizingCase& sized, int row);
 
+protected:
+    void Retranslate() override;
+
 private:
+    QLabel* NameLabel_ = nullptr;
     void ShowRows();
     void NameEdited(QTableWidgetItem* item);
 

@@ -1,13 +1,28 @@
 // The windows' language: chosen in the result panels' menu, applied at once
 // to the open windows and remembered; --lang for one run; As designed gives
 // back exactly the texts the windows were built with.
+#include <QAbstractButton>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QValueAxis>
 
+#include "cases/ui/trace_window.hpp"
+#include "cases/ui/what_if_window.hpp"
 #include "common/ui/language.hpp"
+#include "energy/ui/energy_window.hpp"
+#include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -82,6 +97,100 @@ TEST_F(Languages, AWindowOpenedAfterTheChoiceComesInItsLanguage) {
     TForm4 later(messages_);
     EXPECT_EQ(later.windowTitle(), "Working conditions");
     EXPECT_EQ(later.StringGrid1->verticalHeaderItem(1)->text(), "Load step 2");
+}
+
+// Every text a window shows of its own: titles, captions, buttons, tabs,
+// list items, placeholders, table headers, tooltips, actions, charts.
+// Entries and table cells are the user's data and are left out.
+QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle().remove(QStringLiteral("[*]"))};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (w != window && !w->isVisibleTo(window)) continue;
+        texts << w->toolTip() << w->accessibleName();
+        for (QAction* a : w->actions()) texts << a->text() << a->toolTip();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* m = qobject_cast<QMenu*>(w)) texts << m->title();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) texts << e->placeholderText();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) texts << e->placeholderText();
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+        }
+        if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
+            texts << c->placeholderText();
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        }
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (t->horizontalHeaderItem(i)) texts << t->horizontalHeaderItem(i)->text();
+            for (int i = 0; i < t->rowCount(); ++i)
+                if (t->verticalHeaderItem(i)) texts << t->verticalHeaderItem(i)->text();
+        }
+        if (auto* v = qobject_cast<QChartView*>(w)) {
+            texts << v->chart()->title();
+            for (QAbstractAxis* axis : v->chart()->axes()) texts << axis->titleText();
+            for (QLegendMarker* marker : v->chart()->legend()->markers()) texts << marker->label();
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The program's windows, each shown once.
+std::vector<QWidget*> AllWindows(Forms& forms) {
+    return {forms.Form1, forms.Form2,  forms.Form3, forms.Form4,
+            forms.Energy, forms.Project, forms.WhatIf, forms.Trace};
+}
+
+// What may stand in a Chinese text in Latin letters: units, symbols of one
+// letter, model and program names, and the languages' own names.
+bool LatinAllowedInChinese(const QString& word) {
+    static const QStringList kAllowed = {
+        "A",  "V",    "W",    "kW",  "kWh", "kg",     "m",      "min", "s",       "sec",    "ms",  "RPM",
+        "rpm", "Adc", "Aac",  "ED",  "CO",  "ISO",    "ZUN",    "ST",  "zun",     "size",   "Hz",  "kJ",
+        "g",  "zunproj", "jsonl", "csv", "txt", "tsv", "dat",   "pdf", "English", "LANG",   "en",  "zh",
+        "TW", "design", "R_max", "U_on", "max", "on", "HP", "KW",
+    };
+    return word.size() == 1 || kAllowed.contains(word) || word.startsWith(QLatin1String("ZUN"));
+}
+
+// The texts of a window that are in the other language, with where.
+QStringList InTheOtherLanguage(QWidget* window, Language language) {
+    static const QRegularExpression chinese(QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{FF00}-\\x{FF60}]"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z][A-Za-z_]*"));
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QStringList wrong;
+    for (QString text : ShownTexts(window)) {
+        text.remove(tags);
+        if (language == Language::English) {
+            // Each language in the language menu goes by its own name.
+            if (text.contains(chinese) && text != QStringLiteral("繁體中文")) wrong << text;
+            continue;
+        }
+        for (const auto& m : latinWord.globalMatch(text)) {
+            if (!LatinAllowedInChinese(m.captured())) {
+                wrong << text;
+                break;
+            }
+        }
+    }
+    for (QString& w : wrong) w = window->objectName() + QStringLiteral(": ") + w;
+    return wrong;
+}
+
+TEST_F(Languages, NoWindowShowsATextOfTheOtherLanguage) {
+    for (Language language : {Language::English, Language::Chinese}) {
+        ApplyLanguage(language);
+        QStringList wrong;
+        for (QWidget* window : AllWindows(forms())) {
+            window->show();
+            wrong << InTheOtherLanguage(window, language);
+        }
+        EXPECT_TRUE(wrong.isEmpty()) << LanguageTag(language) << ":\n" << wrong.join('\n').toStdString();
+    }
 }
 
 TEST(LanguageOption, IsReadFromTheCommandLineAndTakenOutOfIt) {

@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     energy.Entry("unit-price")->setText(QStringLiteral("1500"));
     energy.Entry("co2-per-kwh")->setText(QStringLiteral("400"));
     shoot.Take(&energy, "energy_elevator");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&energy, QStringLiteral("energy_elevator%1").arg(suffix)); });
     shoot.Report(f, files, "report_elevator");
 
     // What if the lift's max. load varies, and its coverage map over speed
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     shoot.Take(&whatIf, "what_if_elevator");
     f.CoverageAction->trigger();
     shoot.Take(&whatIf, "coverage_elevator");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&whatIf, QStringLiteral("coverage_elevator%1").arg(suffix)); });
     whatIf.hide();
 
     // A project of the two worked examples, and its report.
@@ -181,6 +183,7 @@ int main(int argc, char** argv) {
     project.Table->item(0, 0)->setText(QStringLiteral("Crane hoist"));
     project.Table->item(1, 0)->setText(QStringLiteral("Office lift"));
     shoot.Take(&project, "project_window");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&project, QStringLiteral("project_window%1").arg(suffix)); });
     shoot.ProjectReport(project, files, "report_project");
 
     // The inertia window after looking up "380V", "150HP 975RPM".
@@ -192,9 +195,11 @@ int main(int argc, char** argv) {
     inertia.ComboBox3->setCurrentIndex(59);
     inertia.Button1Click();
     shoot.Take(&inertia, "form2_inertia_lookup");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&inertia, QStringLiteral("form2_inertia_lookup%1").arg(suffix)); });
 
     program.forms().Form3->ShowToFront(&f);
     shoot.Take(program.forms().Form3, "form3_curves");
+    InEachLanguage([&](const char* suffix) { shoot.Take(program.forms().Form3, QStringLiteral("form3_curves%1").arg(suffix)); });
 
     // The working-condition window after the example: 30 A for 10 s, then 10 A for 20 s.
     TForm4& profile = *program.forms().Form4;
@@ -229,6 +234,7 @@ int main(int argc, char** argv) {
         if (trace.reading()) loop.exec();
     }
     shoot.Take(&trace, "trace_window");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&trace, QStringLiteral("trace_window%1").arg(suffix)); });
     Guarded(messages, [&] { trace.Use(); });
     f.PageControl1->setCurrentWidget(f.TabSheet1);
     f.ComboBox1->setCurrentIndex(1);
