@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/texts.hpp"
+
 namespace zun {
 
 class Error : public std::runtime_error {
@@ -54,8 +56,8 @@ std::string ErrorBoxText(const std::string& text);
 std::string SystemErrorText(int error);
 
 // Texts of the floating-point faults.
-inline constexpr const char* kDivisionByZero = "Floating point division by zero";
-inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
-inline constexpr const char* kOverflow = "Floating point overflow";
+inline constexpr const char* kDivisionByZero = ZUN_TR_NOOP("Messages", "Floating point division by zero");
+inline constexpr const char* kInvalidOperation = ZUN_TR_NOOP("Messages", "Invalid floating point operation");
+inline constexpr const char* kOverflow = ZUN_TR_NOOP("Messages", "Floating point overflow");
 
 }  // namespace zun

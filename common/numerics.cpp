@@ -13,21 +13,21 @@ namespace zun {
 namespace numerics_detail {
 
 double CheckedFault(double value) {
-    if (std::isnan(value)) throw Error(kInvalidOperation);
-    if (std::isinf(value)) throw Error(kOverflow);
+    if (std::isnan(value)) throw Error(Translate("Messages", kInvalidOperation));
+    if (std::isinf(value)) throw Error(Translate("Messages", kOverflow));
     return value;
 }
 
 float StoreFault(double value) {
     CheckedFault(value);
-    if (std::fabs(value) >= kSingleOverflow) throw Error(kOverflow);
+    if (std::fabs(value) >= kSingleOverflow) throw Error(Translate("Messages", kOverflow));
     return static_cast<float>(value);
 }
 
 double DivFault(double a, double b) {
     if (b == 0.0) {
-        if (a == 0.0 || std::isnan(a)) throw Error(kInvalidOperation);
-        throw Error(kDivisionByZero);
+        if (a == 0.0 || std::isnan(a)) throw Error(Translate("Messages", kInvalidOperation));
+        throw Error(Translate("Messages", kDivisionByZero));
     }
     return CheckedFault(a / b);
 }

@@ -12,6 +12,7 @@
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 namespace {
@@ -55,7 +56,7 @@ locale_t CNumericLocale() {
 namespace {
 
 [[noreturn]] void NotFloat(std::string_view text) {
-    throw Error("'" + PrintableText(text) + "' is not a valid floating point value");
+    throw Error(Fill(ZUN_TR("Messages", "'%1' is not a valid floating point value"), {PrintableText(text)}));
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ float ParseSingle(std::string_view text) { return Store(ParseDecimal(text)); }
 int ParseWhole(std::string_view text) {
     const std::string_view body = Trim(text);
     auto fail = [&]() -> int {
-        throw Error("'" + PrintableText(text) + "' is not a valid integer value");
+        throw Error(Fill(ZUN_TR("Messages", "'%1' is not a valid integer value"), {PrintableText(text)}));
     };
     std::size_t i = 0;
     bool negative = false;

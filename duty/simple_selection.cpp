@@ -1,3 +1,4 @@
+#include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 
 #include <algorithm>
@@ -55,38 +56,40 @@ void SelectionStep(VoltageClass voltage, SimpleSelectionResult& r) {
 // No duty has a negative current, working time or period: refused by name.
 void RefuseNegative(float value, const char* entry, const char* what, const char* unit) {
     if (value < 0.0f) {
-        throw Error::OfBox("The " + std::string(what) + " " + MessageNumber(value) + " " + unit + " cannot be negative",
+        throw Error::OfBox(Fill(ZUN_TR("Messages", "The %1 %2 %3 cannot be negative"),
+                                {Translate("Nouns", what), MessageNumber(value), unit}),
                            entry);
     }
 }
 
 void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, SimpleSelectionResult& r) {
     const float t = ReadEntry("time", [&] { return ParseSingle(in.workingTimeText); });
-    RefuseNegative(t, "time", "working time", "s");
+    RefuseNegative(t, "time", ZUN_TR_NOOP("Nouns", "working time"), "s");
     r.workingTime = t;
     const float period = ReadEntry("period", [&] { return ParseSingle(in.periodText); });
-    RefuseNegative(period, "period", "period", "s");
+    RefuseNegative(period, "period", ZUN_TR_NOOP("Nouns", "period"), "s");
     r.period = period;
     const float d = Store(DivOf(t, period, "period") * 100.0);
     r.duty = d;
     r.dutyText = FormatNumber(RoundTo(d, 1));
 
     if (!(d > 0.0f && d <= 100.0f)) {
-        throw Error("The duty " + MessageNumber(d) +
-                        " %ED lies outside the derating table: the working time ÷ period × 100 must lie "
-                        "above 0 and at most 100 %ED",
+        throw Error(Fill(ZUN_TR("Messages", "The duty %1 %ED lies outside the derating table: the working time ÷ "
+                                            "period × 100 must lie above 0 and at most 100 %ED"),
+                         {MessageNumber(d)}),
                     "time");
     }
     // The lightest duties are sized at the table's edge, on the safe side.
-    if (d < kLowestTableDuty) r.notes.push_back(LightDutyNote("duty", d));
+    if (d < kLowestTableDuty) r.notes.push_back(LightDutyNote(ZUN_TR_NOOP("Nouns", "duty"), d));
     const double tenths = 10.0 * static_cast<double>(t);
     if (!(tenths < kTimeSteps + 1.0)) {
-        throw Error("The working time " + MessageNumber(t) +
-                    " s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a "
-                    "continuous duty: use --continuous, or tick the window's \"Continuous\" box",
+        throw Error(Fill(ZUN_TR("Messages", "The working time %1 s lies outside the derating table: it must lie "
+                                            "between 0.1 and 400 s; a longer run is a continuous duty: use "
+                                            "--continuous, or tick the window's \"Continuous\" box"),
+                         {MessageNumber(t)}),
                     "time");
     }
-    if (tenths < 1.0) r.notes.push_back(ShortTimeNote("working time", t));
+    if (tenths < 1.0) r.notes.push_back(ShortTimeNote(ZUN_TR_NOOP("Nouns", "working time"), t));
     const int n = std::max(1, TruncToInt(tenths));
     r.timeIndex = n;
     const float p = PermissibleCurrent(table, d, n);
@@ -128,9 +131,9 @@ void ContinuousMode(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
 SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, const DeratingTable& table) {
     SimpleSelectionResult r;
     try {
-        if (in.voltage && !in.condition) throw Error(kConditionMissingText, "condition");
+        if (in.voltage && !in.condition) throw Error(Translate("Messages", kConditionMissingText), "condition");
         r.current = ReadEntry("current", [&] { return ParseSingle(in.currentText); });
-        RefuseNegative(*r.current, "current", "current", "A");
+        RefuseNegative(*r.current, "current", ZUN_TR_NOOP("Nouns", "current"), "A");
         if (in.continuous) {
             ContinuousMode(in, r);
         } else {

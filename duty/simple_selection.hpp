@@ -23,7 +23,7 @@ inline constexpr const char* kDcBusConditionText = ZUN_TR_NOOP("Selection", "VFD
 inline constexpr const char* kUnitOutputConditionText = ZUN_TR_NOOP("Selection", "ZUN output current(Aac)");
 inline constexpr const char* kTemperatureRangeText = ZUN_TR_NOOP("Selection", "Temperature range is -10~60℃");
 inline constexpr const char* kConditionMissingText =
-    "Choose a condition (\"VFD DCBUS current(Adc)\" or \"ZUN output current(Aac)\") before calculating";
+    ZUN_TR_NOOP("Messages", "Choose a condition (\"VFD DCBUS current(Adc)\" or \"ZUN output current(Aac)\") before calculating");
 
 // The entries as the boxes hold them: texts are converted at the step where
 // their value is first needed, so the first bad text in that order is the

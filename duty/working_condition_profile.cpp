@@ -28,7 +28,7 @@ void AddStep(std::vector<ChartPoint>& points, long long start, int seconds, doub
 
 int TruncatedCurrent(const std::string& text) {
     const double value = std::trunc(ParseDecimal(text));
-    if (!(value >= INT_MIN && value <= INT_MAX)) throw Error(kInvalidOperation);
+    if (!(value >= INT_MIN && value <= INT_MAX)) throw Error(Translate("Messages", kInvalidOperation));
     return static_cast<int>(value);
 }
 

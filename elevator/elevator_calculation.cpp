@@ -1,3 +1,4 @@
+#include "common/texts.hpp"
 #include "elevator/elevator_calculation.hpp"
 
 #include "common/numerics.hpp"
@@ -55,10 +56,10 @@ ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& 
 ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables, bool sampleCharts) {
     ElevatorResult r;
     try {
-        if (!texts.suspension) throw Error(kSuspensionMissingText, "suspension");
+        if (!texts.suspension) throw Error(Translate("Messages", kSuspensionMissingText), "suspension");
         ElevatorTexts checked = texts;
         if (const auto replacement = CheckWeighting(checked.weighting)) {
-            r.messages.emplace_back(kWeightingLimitText);
+            r.messages.emplace_back(Translate("Messages", kWeightingLimitText));
             r.weightingText = replacement;
             checked.weighting = *replacement;
         }

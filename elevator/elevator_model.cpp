@@ -1,3 +1,4 @@
+#include "common/texts.hpp"
 #include "elevator/elevator_model.hpp"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr float kSmallestSheave = 0.05f;  // m: anything thinner is a rope
 // invalid operation, as the conversion would be.
 int IntegerPart(const std::string& text) {
     const double value = std::trunc(ParseDecimal(text));
-    if (!(value > -kTwoToThe31 - 1 && value < kTwoToThe31)) throw Error(kInvalidOperation);
+    if (!(value > -kTwoToThe31 - 1 && value < kTwoToThe31)) throw Error(Translate("Messages", kInvalidOperation));
     return static_cast<int>(value);
 }
 
@@ -40,16 +41,18 @@ int RoundedTimeIndex(double tenths, const std::string& what, float seconds, std:
         return 1;
     }
     if (!(index >= 1 && index <= kTimeSteps)) {
-        throw Error("The " + what + " of " + MessageNumber(seconds) +
-                    " s lies outside the derating table: it must lie between 0 and 400.05 s");
+        throw Error(Fill(ZUN_TR("Messages", "The %1 of %2 s lies outside the derating table: it must lie between 0 and "
+                                            "400.05 s"),
+                         {Translate("Nouns", what.c_str()), MessageNumber(seconds)}));
     }
     return static_cast<int>(index);
 }
 
 void CheckDuty(float duty, const std::string& what, std::vector<std::string>& notes) {
     if (!(duty > 0.0f && duty <= 100.0f)) {
-        throw Error("The " + what + " of " + MessageNumber(duty) +
-                    " %ED lies outside the derating table: it must lie above 0 and at most 100 %ED");
+        throw Error(Fill(ZUN_TR("Messages", "The %1 of %2 %ED lies outside the derating table: it must lie above 0 and "
+                                            "at most 100 %ED"),
+                         {Translate("Nouns", what.c_str()), MessageNumber(duty)}));
     }
     if (duty < kLowestTableDuty) notes.push_back(LightDutyNote(what, duty));
 }
@@ -64,7 +67,7 @@ std::optional<std::string> CheckWeighting(const std::string& weightingText) {
 }
 
 ElevatorInputs ReadElevatorInputs(const ElevatorTexts& t) {
-    if (!t.suspension) throw Error(kSuspensionMissingText, "suspension");
+    if (!t.suspension) throw Error(Translate("Messages", kSuspensionMissingText), "suspension");
     ElevatorInputs in;
     in.pfMotor = ReadEntry("pf-motor", [&] { return ParseSingle(t.pfMotor); });
     in.pfGenerator = ReadEntry("pf-generator", [&] { return ParseSingle(t.pfGenerator); });
@@ -205,8 +208,9 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     r.workingTime = Store(Div(charge, iu(6)));
     // T1 and T3 are not 0 here: a period of 0 is a wait T4 that cancels the travel.
     r.duty = Store(DivOf(r.workingTime * 100.0, period, "t4"));
-    CheckDuty(r.duty, "down-travel duty", r.notes);
-    r.timeIndex = RoundedTimeIndex(10.0 * r.workingTime, "down-travel working time", r.workingTime, r.notes);
+    CheckDuty(r.duty, ZUN_TR_NOOP("Nouns", "down-travel duty"), r.notes);
+    r.timeIndex = RoundedTimeIndex(10.0 * r.workingTime, ZUN_TR_NOOP("Nouns", "down-travel working time"),
+                                   r.workingTime, r.notes);
     r.permissibleCurrent = PermissibleCurrent(table, r.duty, r.timeIndex);
     r.equivalentCurrent = Store(EquivalentCurrent(std::fabs(iu(6)), r.permissibleCurrent));
 
@@ -215,8 +219,8 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     if (upFeeds) {
         r.upComputed = true;
         r.upDuty = Store(DivOf(in.t3 * 100.0, period, "t4"));
-        CheckDuty(r.upDuty, "up-deceleration duty", r.notes);
-        r.upTimeIndex = RoundedTimeIndex(10.0 * in.t3, "up-deceleration time T3", in.t3, r.notes);
+        CheckDuty(r.upDuty, ZUN_TR_NOOP("Nouns", "up-deceleration duty"), r.notes);
+        r.upTimeIndex = RoundedTimeIndex(10.0 * in.t3, ZUN_TR_NOOP("Nouns", "up-deceleration time T3"), in.t3, r.notes);
         r.upPermissibleCurrent = PermissibleCurrent(table, r.upDuty, r.upTimeIndex);
         r.upEquivalentCurrent = Store(EquivalentCurrent(std::fabs(iu(3)), r.upPermissibleCurrent));
         x2 = r.upEquivalentCurrent;
@@ -229,27 +233,35 @@ std::vector<std::string> ImpossibleEntryWarnings(const ElevatorInputs& in) {
     std::vector<std::string> warnings;
     auto warn = [&](bool impossible, const char* name, float value, const char* unit, const char* why) {
         if (impossible) {
-            warnings.push_back(std::string(name) + " " + MessageNumber(value) + (*unit ? " " : "") + unit + ": " + why +
-                               "; check the entry");
+            const std::string figure = MessageNumber(value) + (*unit ? " " : "") + unit;
+            warnings.push_back(Fill(ZUN_TR("Messages", "%1 %2: %3; check the entry"),
+                                    {Translate("Nouns", name), figure, Translate("Messages", why)}));
         }
     };
-    constexpr const char* kMore = "no real machine gives out more than it takes in";
-    constexpr const char* kPowerFactor = "a power factor is at most 1";
-    warn(in.maxLoad < 0, "Max. load", in.maxLoad, "kg", "no real load weighs less than nothing");
-    warn(in.carWeight < 0, "Car weight", in.carWeight, "kg", "no real car weighs less than nothing");
-    warn(in.speed < 0, "Speed", in.speed, "m/min", "no real lift travels at a negative rated speed");
-    warn(in.cableDiameter < 0, "Cable diameter", in.cableDiameter, "m", "no real sheave has a negative diameter");
-    warn(in.cableDiameter >= 0 && in.cableDiameter < kSmallestSheave, "Cable diameter", in.cableDiameter, "m",
-         "below 0.05 m this is a rope's diameter, not a sheave's");
-    warn(in.meEfficiency > 1, "ME efficiency", in.meEfficiency, "", kMore);
-    warn(in.inertia < 0, "Inertia", in.inertia, "kg·m²", "no real motor has a negative inertia");
-    warn(in.reductionRatio < 0, "Reduction ratio", in.reductionRatio, "", "no real gear has a negative ratio");
-    warn(in.motorEfficiency > 1, "Motor efficiency", in.motorEfficiency, "", kMore);
-    warn(in.pfMotor > 1, "Power factor (motor)", in.pfMotor, "", kPowerFactor);
-    warn(in.pfGenerator > 1, "Power factor (generator)", in.pfGenerator, "", kPowerFactor);
-    warn(in.vfdEfficiency > 1, "VFD efficiency", in.vfdEfficiency, "", kMore);
+    constexpr const char* kMore = ZUN_TR_NOOP("Messages", "no real machine gives out more than it takes in");
+    constexpr const char* kPowerFactor = ZUN_TR_NOOP("Messages", "a power factor is at most 1");
+    warn(in.maxLoad < 0, ZUN_TR_NOOP("Nouns", "Max. load"), in.maxLoad, "kg",
+         ZUN_TR_NOOP("Messages", "no real load weighs less than nothing"));
+    warn(in.carWeight < 0, ZUN_TR_NOOP("Nouns", "Car weight"), in.carWeight, "kg",
+         ZUN_TR_NOOP("Messages", "no real car weighs less than nothing"));
+    warn(in.speed < 0, ZUN_TR_NOOP("Nouns", "Speed"), in.speed, "m/min",
+         ZUN_TR_NOOP("Messages", "no real lift travels at a negative rated speed"));
+    warn(in.cableDiameter < 0, ZUN_TR_NOOP("Nouns", "Cable diameter"), in.cableDiameter, "m",
+         ZUN_TR_NOOP("Messages", "no real sheave has a negative diameter"));
+    warn(in.cableDiameter >= 0 && in.cableDiameter < kSmallestSheave, ZUN_TR_NOOP("Nouns", "Cable diameter"),
+         in.cableDiameter, "m", ZUN_TR_NOOP("Messages", "below 0.05 m this is a rope's diameter, not a sheave's"));
+    warn(in.meEfficiency > 1, ZUN_TR_NOOP("Nouns", "ME efficiency"), in.meEfficiency, "", kMore);
+    warn(in.inertia < 0, ZUN_TR_NOOP("Nouns", "Inertia"), in.inertia, "kg·m²",
+         ZUN_TR_NOOP("Messages", "no real motor has a negative inertia"));
+    warn(in.reductionRatio < 0, ZUN_TR_NOOP("Nouns", "Reduction ratio"), in.reductionRatio, "",
+         ZUN_TR_NOOP("Messages", "no real gear has a negative ratio"));
+    warn(in.motorEfficiency > 1, ZUN_TR_NOOP("Nouns", "Motor efficiency"), in.motorEfficiency, "", kMore);
+    warn(in.pfMotor > 1, ZUN_TR_NOOP("Nouns", "Power factor (motor)"), in.pfMotor, "", kPowerFactor);
+    warn(in.pfGenerator > 1, ZUN_TR_NOOP("Nouns", "Power factor (generator)"), in.pfGenerator, "", kPowerFactor);
+    warn(in.vfdEfficiency > 1, ZUN_TR_NOOP("Nouns", "VFD efficiency"), in.vfdEfficiency, "", kMore);
     const std::pair<const char*, float> times[] = {{"T1", in.t1}, {"T2", in.t2}, {"T3", in.t3}, {"T4", in.t4}};
-    for (const auto& [name, seconds] : times) warn(seconds < 0, name, seconds, "s", "no travel takes a negative time");
+    for (const auto& [name, seconds] : times)
+        warn(seconds < 0, name, seconds, "s", ZUN_TR_NOOP("Messages", "no travel takes a negative time"));
     return warnings;
 }
 

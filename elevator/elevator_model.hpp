@@ -9,6 +9,7 @@
 
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
@@ -20,9 +21,9 @@ inline constexpr double kGravity = 9.8;
 inline constexpr double kPi = 3.14;        // the model's value of pi
 inline constexpr double kUnitCurrentFactor = 1.1;
 inline constexpr double kMaxWeighting = 0.61;
-inline constexpr const char* kWeightingLimitText = "最大配重係數0.6";
+inline constexpr const char* kWeightingLimitText = ZUN_TR_NOOP("Messages", "最大配重係數0.6");
 inline constexpr const char* kWeightingReplacement = "0.6";
-inline constexpr const char* kSuspensionMissingText = "Choose a suspension ratio (1:1 or 2:1) before calculating";
+inline constexpr const char* kSuspensionMissingText = ZUN_TR_NOOP("Messages", "Choose a suspension ratio (1:1 or 2:1) before calculating");
 
 enum class Suspension { OneToOne = 0, TwoToOne = 1 };
 // The suspension list's texts, in item order.

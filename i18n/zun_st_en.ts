@@ -158,6 +158,33 @@
     </message>
 </context>
 <context>
+    <name>Headroom</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>the model holds up to %1</source>
+        <translation>the model holds up to %1</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>no model</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 from %2</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>WC = (WC x Max. load) + EW</source>
@@ -204,6 +231,192 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3 cannot be negative</source>
+        <translation>The %1 %2 %3 cannot be negative</translation>
+    </message>
+    <message>
+        <source>The duty %1 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED</source>
+        <translation>The duty %1 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED</translation>
+    </message>
+    <message>
+        <source>The working time %1 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window&apos;s &quot;Continuous&quot; box</source>
+        <translation>The working time %1 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window&apos;s &quot;Continuous&quot; box</translation>
+    </message>
+    <message>
+        <source>Choose a condition (&quot;VFD DCBUS current(Adc)&quot; or &quot;ZUN output current(Aac)&quot;) before calculating</source>
+        <translation>Choose a condition (&quot;DC-bus current (Adc)&quot; or &quot;ZUN output current (Aac)&quot;) before calculating</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 s lies outside the derating table: it must lie between 0 and 400.05 s</source>
+        <translation>The %1 of %2 s lies outside the derating table: it must lie between 0 and 400.05 s</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 %ED lies outside the derating table: it must lie above 0 and at most 100 %ED</source>
+        <translation>The %1 of %2 %ED lies outside the derating table: it must lie above 0 and at most 100 %ED</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3; check the entry</source>
+        <translation>%1 %2: %3; check the entry</translation>
+    </message>
+    <message>
+        <source>no real machine gives out more than it takes in</source>
+        <translation>no real machine gives out more than it takes in</translation>
+    </message>
+    <message>
+        <source>a power factor is at most 1</source>
+        <translation>a power factor is at most 1</translation>
+    </message>
+    <message>
+        <source>no real load weighs less than nothing</source>
+        <translation>no real load weighs less than nothing</translation>
+    </message>
+    <message>
+        <source>no real car weighs less than nothing</source>
+        <translation>no real car weighs less than nothing</translation>
+    </message>
+    <message>
+        <source>no real lift travels at a negative rated speed</source>
+        <translation>no real lift travels at a negative rated speed</translation>
+    </message>
+    <message>
+        <source>no real sheave has a negative diameter</source>
+        <translation>no real sheave has a negative diameter</translation>
+    </message>
+    <message>
+        <source>below 0.05 m this is a rope&apos;s diameter, not a sheave&apos;s</source>
+        <translation>below 0.05 m this is a rope&apos;s diameter, not a sheave&apos;s</translation>
+    </message>
+    <message>
+        <source>no real motor has a negative inertia</source>
+        <translation>no real motor has a negative inertia</translation>
+    </message>
+    <message>
+        <source>no real gear has a negative ratio</source>
+        <translation>no real gear has a negative ratio</translation>
+    </message>
+    <message>
+        <source>no travel takes a negative time</source>
+        <translation>no travel takes a negative time</translation>
+    </message>
+    <message>
+        <source>最大配重係數0.6</source>
+        <translation>The weighting coefficient is at most 0.6</translation>
+    </message>
+    <message>
+        <source>Choose a suspension ratio (1:1 or 2:1) before calculating</source>
+        <translation>Choose a suspension ratio (1:1 or 2:1) before calculating</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 %ED lies below the table&apos;s 1 %ED; it is sized at 1 %ED, which is on the safe side</source>
+        <translation>The %1 of %2 %ED lies below the table&apos;s 1 %ED; it is sized at 1 %ED, which is on the safe side</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</source>
+        <translation>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</translation>
+    </message>
+</context>
+<context>
+    <name>Nouns</name>
+    <message>
+        <source>working time</source>
+        <translation>working time</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>duty</source>
+        <translation>duty</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>down-travel duty</source>
+        <translation>down-travel duty</translation>
+    </message>
+    <message>
+        <source>down-travel working time</source>
+        <translation>down-travel working time</translation>
+    </message>
+    <message>
+        <source>up-deceleration duty</source>
+        <translation>up-deceleration duty</translation>
+    </message>
+    <message>
+        <source>up-deceleration time T3</source>
+        <translation>up-deceleration time T3</translation>
+    </message>
+    <message>
+        <source>Max. load</source>
+        <translation>Max. load</translation>
+    </message>
+    <message>
+        <source>Car weight</source>
+        <translation>Car weight</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Cable diameter</source>
+        <translation>Cable diameter</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>Mechanical efficiency</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertia</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>Power factor (motor)</source>
+        <translation>Power factor (motor)</translation>
+    </message>
+    <message>
+        <source>Power factor (generator)</source>
+        <translation>Power factor (generator)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+</context>
+<context>
     <name>PerformancePicture</name>
     <message>
         <source>ZUN Performance</source>
@@ -216,6 +429,29 @@
     <message>
         <source>ZUN output current %</source>
         <translation>ZUN output current %</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Regenerative feedback unit</source>
+        <translation>Regenerative feedback unit</translation>
+    </message>
+    <message>
+        <source>selection calculator</source>
+        <translation>selection calculator</translation>
+    </message>
+    <message>
+        <source>t : Working Time</source>
+        <translation>t: working time</translation>
+    </message>
+    <message>
+        <source>T : Period</source>
+        <translation>T: period</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>

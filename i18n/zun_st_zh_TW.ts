@@ -158,6 +158,33 @@
     </message>
 </context>
 <context>
+    <name>Headroom</name>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>up to %1</source>
+        <translation>最高至 %1</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <source>the model holds up to %1</source>
+        <translation>此機種最高可達 %1</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>無機種</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%2 起為 %1</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>WC = (WC x Max. load) + EW</source>
@@ -204,6 +231,192 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>浮點數除以零</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>無效的浮點數運算</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>浮點數溢位</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>「%1」不是有效的數值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」不是有效的整數</translation>
+    </message>
+    <message>
+        <source>The %1 %2 %3 cannot be negative</source>
+        <translation>%1 %2 %3 不可為負</translation>
+    </message>
+    <message>
+        <source>The duty %1 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED</source>
+        <translation>使用率 %1 %ED 超出降額表範圍：工作時間 ÷ 週期 × 100 必須大於 0 且不超過 100 %ED</translation>
+    </message>
+    <message>
+        <source>The working time %1 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window&apos;s &quot;Continuous&quot; box</source>
+        <translation>工作時間 %1 s 超出降額表範圍：必須介於 0.1 與 400 s 之間；更長的運轉屬於連續工況：請用 --continuous，或勾選視窗中的「連續」</translation>
+    </message>
+    <message>
+        <source>Choose a condition (&quot;VFD DCBUS current(Adc)&quot; or &quot;ZUN output current(Aac)&quot;) before calculating</source>
+        <translation>計算前請先選擇條件（「變頻器直流匯流排電流(Adc)」或「ZUN 輸出電流(Aac)」）</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 s lies outside the derating table: it must lie between 0 and 400.05 s</source>
+        <translation>%1 %2 s 超出降額表範圍：必須介於 0 與 400.05 s 之間</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 %ED lies outside the derating table: it must lie above 0 and at most 100 %ED</source>
+        <translation>%1 %2 %ED 超出降額表範圍：必須大於 0 且不超過 100 %ED</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3; check the entry</source>
+        <translation>%1 %2：%3；請檢查輸入</translation>
+    </message>
+    <message>
+        <source>no real machine gives out more than it takes in</source>
+        <translation>實際機器的輸出不會大於輸入</translation>
+    </message>
+    <message>
+        <source>a power factor is at most 1</source>
+        <translation>功率因數最大為 1</translation>
+    </message>
+    <message>
+        <source>no real load weighs less than nothing</source>
+        <translation>實際載重不會小於零</translation>
+    </message>
+    <message>
+        <source>no real car weighs less than nothing</source>
+        <translation>實際車廂重量不會小於零</translation>
+    </message>
+    <message>
+        <source>no real lift travels at a negative rated speed</source>
+        <translation>實際電梯的額定速度不會為負</translation>
+    </message>
+    <message>
+        <source>no real sheave has a negative diameter</source>
+        <translation>實際曳引輪的直徑不會為負</translation>
+    </message>
+    <message>
+        <source>below 0.05 m this is a rope&apos;s diameter, not a sheave&apos;s</source>
+        <translation>小於 0.05 m 的是鋼索直徑，不是曳引輪直徑</translation>
+    </message>
+    <message>
+        <source>no real motor has a negative inertia</source>
+        <translation>實際馬達的慣量不會為負</translation>
+    </message>
+    <message>
+        <source>no real gear has a negative ratio</source>
+        <translation>實際齒輪的減速比不會為負</translation>
+    </message>
+    <message>
+        <source>no travel takes a negative time</source>
+        <translation>行程時間不會為負</translation>
+    </message>
+    <message>
+        <source>最大配重係數0.6</source>
+        <translation>最大配重係數0.6</translation>
+    </message>
+    <message>
+        <source>Choose a suspension ratio (1:1 or 2:1) before calculating</source>
+        <translation>計算前請先選擇懸掛比（1:1 或 2:1）</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 %ED lies below the table&apos;s 1 %ED; it is sized at 1 %ED, which is on the safe side</source>
+        <translation>%1 %2 %ED 低於降額表最小的 1 %ED；以 1 %ED 選型，偏於安全</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</source>
+        <translation>%1 %2 s 低於降額表最小的 0.1 s；以 0.1 s 選型，偏於安全</translation>
+    </message>
+</context>
+<context>
+    <name>Nouns</name>
+    <message>
+        <source>working time</source>
+        <translation>工作時間</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>duty</source>
+        <translation>使用率</translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>down-travel duty</source>
+        <translation>下行使用率</translation>
+    </message>
+    <message>
+        <source>down-travel working time</source>
+        <translation>下行工作時間</translation>
+    </message>
+    <message>
+        <source>up-deceleration duty</source>
+        <translation>上行減速使用率</translation>
+    </message>
+    <message>
+        <source>up-deceleration time T3</source>
+        <translation>上行減速時間 T3</translation>
+    </message>
+    <message>
+        <source>Max. load</source>
+        <translation>最大載重</translation>
+    </message>
+    <message>
+        <source>Car weight</source>
+        <translation>車廂重量</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Cable diameter</source>
+        <translation>曳引輪直徑</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>慣量</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>Power factor (motor)</source>
+        <translation>功率因數(電動)</translation>
+    </message>
+    <message>
+        <source>Power factor (generator)</source>
+        <translation>功率因數(發電)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+</context>
+<context>
     <name>PerformancePicture</name>
     <message>
         <source>ZUN Performance</source>
@@ -216,6 +429,29 @@
     <message>
         <source>ZUN output current %</source>
         <translation>ZUN 輸出電流 %</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Regenerative feedback unit</source>
+        <translation>能量回饋單元</translation>
+    </message>
+    <message>
+        <source>selection calculator</source>
+        <translation>選型計算程式</translation>
+    </message>
+    <message>
+        <source>t : Working Time</source>
+        <translation>t：工作時間</translation>
+    </message>
+    <message>
+        <source>T : Period</source>
+        <translation>T：週期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "common/texts.hpp"
 #include "rating/derating_table.hpp"
 
 #include <fcntl.h>
@@ -262,13 +263,15 @@ std::string NoteNumber(double value) {
 }  // namespace
 
 std::string LightDutyNote(const std::string& what, float duty) {
-    return "The " + what + " of " + NoteNumber(duty) +
-           " %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side";
+    return Fill(ZUN_TR("Messages", "The %1 of %2 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is "
+                                   "on the safe side"),
+                {Translate("Nouns", what.c_str()), NoteNumber(duty)});
 }
 
 std::string ShortTimeNote(const std::string& what, float seconds) {
-    return "The " + what + " of " + NoteNumber(seconds) +
-           " s lies below the table's 0.1 s; it is sized at 0.1 s, which is on the safe side";
+    return Fill(ZUN_TR("Messages", "The %1 of %2 s lies below the table's 0.1 s; it is sized at 0.1 s, which is on "
+                                   "the safe side"),
+                {Translate("Nouns", what.c_str()), NoteNumber(seconds)});
 }
 
 float PermissibleCurrent(const DeratingTable& table, float d, int n) {

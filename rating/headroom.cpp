@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numerics.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 namespace {
@@ -108,23 +109,24 @@ const char* UnitOf(const std::string& entry) {
 }  // namespace
 
 std::string HeadroomText(const Headroom& h) {
-    std::string text = "up to ";
+    std::string list;
     for (std::size_t k = 0; k < h.limits.size(); ++k) {
-        if (k > 0) text += ", ";
-        text += h.limits[k].text + UnitOf(h.limits[k].entry);
+        if (k > 0) list += ZUN_TR("Headroom", ", ");
+        list += h.limits[k].text + UnitOf(h.limits[k].entry);
     }
-    return text;
+    return Fill(ZUN_TR("Headroom", "up to %1"), {list});
 }
 
 std::string HeadroomBeyondText(const Headroom& h) {
     std::string text;
     for (const HeadroomLimit& l : h.limits) {
-        if (!text.empty()) text += "; ";
+        if (!text.empty()) text += ZUN_TR("Headroom", "; ");
+        const std::string figure = l.text + UnitOf(l.entry);
         if (!l.beyond) {
-            text += "the model holds up to " + l.text + UnitOf(l.entry);
+            text += Fill(ZUN_TR("Headroom", "the model holds up to %1"), {figure});
         } else {
-            text += *l.beyond == "none" ? std::string("no model") : *l.beyond;
-            text += " from " + l.beyondText + UnitOf(l.entry);
+            const std::string beyond = *l.beyond == "none" ? std::string(ZUN_TR("Headroom", "no model")) : *l.beyond;
+            text += Fill(ZUN_TR("Headroom", "%1 from %2"), {beyond, l.beyondText + UnitOf(l.entry)});
         }
     }
     return text;

@@ -158,7 +158,6 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
                 messages, files, [this] { return CurrentCase().Text(); }) {
     setObjectName(QStringLiteral("Form1"));
     Image3 = Place<QLabel>(this, "Image3", 0, 0, 289, 121);
-    Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
 
     PageControl1 = Place<QTabWidget>(this, "PageControl1", 0, 120, 580, 505);
     PageControl1->tabBar()->setFont(PixelFont(kArial, 16));
@@ -737,7 +736,6 @@ std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
 void TForm1::BuildCurrentSelection() {
     QWidget* p = TabSheet1;
     Image1 = Place<QLabel>(p, "Image1", 136, 8, 321, 105);
-    Image1->setPixmap(PicturePixmap(Picture::DutySketch, QSize(321, 109)));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SpeedButton9 = MakeButton(p, "SpeedButton9", 472, 36, 49, Picture::ChartIcon);
 
@@ -881,7 +879,6 @@ void TForm1::BuildResultArea() {
     Label28 = label("Label28", QString(), 600, 100);
     Panel4 = panel("Panel4", 100);
     Image2 = Place<QLabel>(this, "Image2", 584, 184, 409, 369);
-    Image2->setPixmap(PicturePixmap(Picture::SpeedProfile, QSize(411, 365)));
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBackground(Image2, kWindow);
     Image2->hide();
@@ -1133,6 +1130,10 @@ void TForm1::Retranslate() {
     SaveCaseAsAction->setText(tr("Save case as…"));
     RecentCasesAction->setText(tr("Recent cases"));
     RetranslateCycleCharts({Chart1, Chart2, Series1, Series2, Series3});
+    // The pictures' words.
+    Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
+    Image1->setPixmap(PicturePixmap(Picture::DutySketch, QSize(321, 109)));
+    Image2->setPixmap(PicturePixmap(Picture::SpeedProfile, QSize(411, 365)));
     document_.Retitle(QStringLiteral("ZUN_ST"), tr("case"), tr("ZUN cases (*.zun);;All files (*)"));
 }
 

@@ -1,6 +1,9 @@
 #include "common/ui/pictures.hpp"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 // Resources compiled into a static library are registered explicitly.
@@ -25,6 +28,32 @@ const char* ResourceOf(Picture picture) {
     return "";
 }
 
+// The pictures' words, for the catalogue; the pictures hold them as designed.
+[[maybe_unused]] const char* const kPictureWords[] = {
+    QT_TRANSLATE_NOOP("Pictures", "Regenerative feedback unit"),
+    QT_TRANSLATE_NOOP("Pictures", "selection calculator"),
+    QT_TRANSLATE_NOOP("Pictures", "t : Working Time"),
+    QT_TRANSLATE_NOOP("Pictures", "T : Period"),
+    QT_TRANSLATE_NOOP("Pictures", "Time"),
+};
+
+// The picture's SVG with the words of its texts in the current language.
+QByteArray TranslatedSvg(const char* resource) {
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression text(QStringLiteral("(<text[^>]*>)([^<]+)(</text>)"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : text.globalMatch(svg)) {
+        const QString words = QCoreApplication::translate("Pictures", m.captured(2).toUtf8().constData());
+        out += svg.mid(last, m.capturedStart(2) - last) + words.toHtmlEscaped();
+        last = m.capturedEnd(2);
+    }
+    out += svg.mid(last);
+    return out.toUtf8();
+}
+
 }  // namespace
 
 QPixmap PicturePixmap(Picture picture, QSize size) {
@@ -32,7 +61,7 @@ QPixmap PicturePixmap(Picture picture, QSize size) {
     (void)registered;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QString::fromLatin1(ResourceOf(picture)));
+    QSvgRenderer renderer(TranslatedSvg(ResourceOf(picture)));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));

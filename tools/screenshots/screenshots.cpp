@@ -100,7 +100,12 @@ int main(int argc, char** argv) {
     f.ComboBox4Change();
     Guarded(messages, [&] { f.SpeedButton1Click(); });
     shoot.Take(&f, "main_simple_result");
-    InEachLanguage([&](const char* suffix) { shoot.Take(&f, QStringLiteral("main_simple_result%1").arg(suffix)); });
+    // Calculated again in each language: the notes come from the calculation.
+    InEachLanguage([&](const char* suffix) {
+        Guarded(messages, [&] { f.SpeedButton1Click(); });
+        shoot.Take(&f, QStringLiteral("main_simple_result%1").arg(suffix));
+    });
+    Guarded(messages, [&] { f.SpeedButton1Click(); });
     shoot.Report(f, files, "report_simple");
 
     // An over-current: the model before stays, shown stale; the calculate
@@ -131,7 +136,6 @@ int main(int argc, char** argv) {
     shoot.Take(&f, "main_elevator_page1");
     f.SpeedButton2Click();
     shoot.Take(&f, "main_elevator_wide");
-    InEachLanguage([&](const char* suffix) { shoot.Take(&f, QStringLiteral("main_elevator_wide%1").arg(suffix)); });
 
     // The worked example of the elevator page.
     f.SpeedButton3Click();
@@ -139,6 +143,11 @@ int main(int argc, char** argv) {
     f.SpeedButton2Click();
     Guarded(messages, [&] { f.SpeedButton4Click(); });
     shoot.Take(&f, "main_elevator_result");
+    InEachLanguage([&](const char* suffix) {
+        Guarded(messages, [&] { f.SpeedButton4Click(); });
+        shoot.Take(&f, QStringLiteral("main_elevator_result%1").arg(suffix));
+    });
+    Guarded(messages, [&] { f.SpeedButton4Click(); });
 
     // Entries no real lift has: the same figures, with warnings beside them.
     f.Edit5->setText(QStringLiteral("-5"));
