@@ -3,10 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ui/forms.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "app/ui/tform1.hpp"
 #include "cases/ui/trace_window.hpp"
+#include "cases/ui/what_if_window.hpp"
+#include "duty/ui/tform4.hpp"
+#include "energy/ui/energy_window.hpp"
+#include "help/ui/tform3.hpp"
+#include "inertia/ui/tform2.hpp"
+#include "project/ui/project_window.hpp"
 #include "support/window_examples.hpp"
 
 #include <QDir>
@@ -111,6 +118,39 @@ void ElevatorClick(benchmark::State& state) {
     state.counters["points"] = f.Series1->count();
 }
 BENCHMARK(ElevatorClick)->Arg(10)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A change of language with every window of the program open, the main
+// window showing the elevator's worked example: the translators changed and
+// every window's texts, lists, charts and pictures set again. Each
+// iteration switches once, alternately to English and to Chinese, and
+// repaints the windows.
+void SwitchLanguage(benchmark::State& state) {
+    RecordingSink messages;
+    ZunProgram program(messages);
+    program.ShowMainWindow();
+    Forms& forms = program.forms();
+    TForm1& f = *forms.Form1;
+    f.PageControl1->setCurrentWidget(f.TabSheet2);
+    zun::examples::Enter(f, zun::examples::Elevator());
+    f.SpeedButton2->click();
+    f.SpeedButton4->click();
+    for (QWidget* w : std::initializer_list<QWidget*>{forms.Form2, forms.Form3, forms.Form4, forms.Energy,
+                                                      forms.Project, forms.WhatIf, forms.Trace}) {
+        w->show();
+    }
+    QApplication::processEvents();
+    bool english = false;
+    for (auto _ : state) {
+        english = !english;
+        ApplyLanguage(english ? zun::Language::English : zun::Language::Chinese);
+        // The windows laid out and painted again.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->repaint();
+        QApplication::processEvents();
+    }
+    ApplyLanguage(zun::Language::Design);
+}
+BENCHMARK(SwitchLanguage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
