@@ -15,12 +15,15 @@ trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz build-web web/n
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-# The whole suite again under a German locale (built into build/locale):
-# numbers keep the point and messages stay in one language.
-if [ -f build/locale/de_DE.UTF-8/LC_NUMERIC ]; then
-  LOCPATH="$PWD/build/locale" LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure -j "$jobs"
-fi
+LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure -j "$jobs"
+# The whole suite again under a German and a Traditional Chinese locale
+# (built into build/locale): numbers keep the point, messages stay in one
+# language, and the texts as designed stay the default.
+for locale in de_DE.UTF-8 zh_TW.UTF-8; do
+  if [ -f "build/locale/$locale/LC_NUMERIC" ]; then
+    LOCPATH="$PWD/build/locale" LC_ALL=$locale ctest --test-dir build --output-on-failure -j "$jobs"
+  fi
+done
 
 # The browser edition, tested against this build's zun-size.
 scripts/build-web.sh build
