@@ -3,17 +3,24 @@
 #include "cases/result_json.hpp"
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
 const char* ProgramVersion() { return ZUN_VERSION; }
 
+// The statuses are codes in JSON; the windows show them translated (context "Status").
+constexpr const char* kSized = ZUN_TR_NOOP("Status", "sized");
+constexpr const char* kOverCurrent = ZUN_TR_NOOP("Status", "over current");
+constexpr const char* kNoVoltageClass = ZUN_TR_NOOP("Status", "no voltage class");
+constexpr const char* kNoFeedback = ZUN_TR_NOOP("Status", "no feedback");
+
 const char* SizingStatus(const SimpleSelectionResult& r) {
-    return r.model ? "sized" : r.overCurrent ? "over current" : "no voltage class";
+    return r.model ? kSized : r.overCurrent ? kOverCurrent : kNoVoltageClass;
 }
 
 const char* SizingStatus(const ElevatorResult& r) {
-    return r.model ? "sized" : !r.requirement ? "no feedback" : r.overCurrent ? "over current" : "no voltage class";
+    return r.model ? kSized : !r.requirement ? kNoFeedback : r.overCurrent ? kOverCurrent : kNoVoltageClass;
 }
 
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,

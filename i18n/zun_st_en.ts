@@ -543,6 +543,25 @@
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>sized</source>
+        <translation>sized</translation>
+    </message>
+    <message>
+        <source>over current</source>
+        <translation>over current</translation>
+    </message>
+    <message>
+        <source>no voltage class</source>
+        <translation>no voltage class</translation>
+    </message>
+    <message>
+        <source>no feedback</source>
+        <translation>no feedback</translation>
+    </message>
+</context>
+<context>
     <name>Steps</name>
     <message>
         <source>Step %1: time %2 s: no step lasts a negative time; check the entry</source>

@@ -543,6 +543,25 @@
     </message>
 </context>
 <context>
+    <name>Status</name>
+    <message>
+        <source>sized</source>
+        <translation>已選型</translation>
+    </message>
+    <message>
+        <source>over current</source>
+        <translation>電流過大</translation>
+    </message>
+    <message>
+        <source>no voltage class</source>
+        <translation>未選電壓等級</translation>
+    </message>
+    <message>
+        <source>no feedback</source>
+        <translation>無回饋</translation>
+    </message>
+</context>
+<context>
     <name>Steps</name>
     <message>
         <source>Step %1: time %2 s: no step lasts a negative time; check the entry</source>

@@ -13,6 +13,7 @@
 #include "common/text.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/guarded_connect.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
 #include "report/report_facts.hpp"
@@ -223,7 +224,11 @@ void ProjectWindow::ShowRows() {
         Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : tr("none")));
         Table->setItem(row, kShare, Cell(o && o->sharePercent ? QString::fromStdString(FixedText(*o->sharePercent, 1)) + " %"
                                                              : QString()));
-        Table->setItem(row, kStatus, Cell(o ? QString::fromStdString(o->status) : QString()));
+        // A status is said in the language; an error as the core gave it.
+        const QString status = !o                ? QString()
+                               : o->failed       ? QString::fromStdString(o->status)
+                                                 : CoreText("Status", o->status.c_str());
+        Table->setItem(row, kStatus, Cell(status));
         Table->setItem(row, kEnergy, Cell(o && o->kwhPerYear ? QString::fromStdString(ReadableNumber(*o->kwhPerYear)) + " kWh"
                                                             : QString()));
         if (o && o->failed) {
