@@ -8,6 +8,7 @@
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 #include "elevator/elevator_model.hpp"
 
 namespace zun {
@@ -77,31 +78,31 @@ std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry) 
 
 std::string SweepEntryLabel(const std::string& entry) {
     static constexpr std::pair<const char*, const char*> kLabels[] = {
-        {"current", "Current (A)"},
-        {"temperature", "Ambient temperature (℃)"},
-        {"time", "Working time t (s)"},
-        {"period", "Period T (s)"},
-        {"max-load", "Max. load (kg)"},
-        {"car-weight", "Elevator weight (kg)"},
-        {"weighting", "Weighting coefficient"},
-        {"speed", "Speed (m/min)"},
-        {"cable-diameter", "Cable diameter (m)"},
-        {"me-efficiency", "ME efficiency"},
-        {"inertia", "Motor inertia (kg-m²)"},
-        {"reduction-ratio", "Reduction ratio"},
-        {"motor-efficiency", "Motor efficiency"},
-        {"vfd-voltage", "VFD voltage (V)"},
-        {"pf-motor", "Power factor in motor mode"},
-        {"pf-generator", "Power factor in generator mode"},
-        {"source-voltage", "Source voltage (V)"},
-        {"vfd-efficiency", "VFD efficiency"},
-        {"t1", "Acceleration time T1 (s)"},
-        {"t2", "Run time T2 (s)"},
-        {"t3", "Deceleration time T3 (s)"},
-        {"t4", "Stop time T4 (s)"},
+        {"current", ZUN_TR_NOOP("Entries", "Current (A)")},
+        {"temperature", ZUN_TR_NOOP("Entries", "Ambient temperature (℃)")},
+        {"time", ZUN_TR_NOOP("Entries", "Working time t (s)")},
+        {"period", ZUN_TR_NOOP("Entries", "Period T (s)")},
+        {"max-load", ZUN_TR_NOOP("Entries", "Max. load (kg)")},
+        {"car-weight", ZUN_TR_NOOP("Entries", "Elevator weight (kg)")},
+        {"weighting", ZUN_TR_NOOP("Entries", "Weighting coefficient")},
+        {"speed", ZUN_TR_NOOP("Entries", "Speed (m/min)")},
+        {"cable-diameter", ZUN_TR_NOOP("Entries", "Cable diameter (m)")},
+        {"me-efficiency", ZUN_TR_NOOP("Entries", "ME efficiency")},
+        {"inertia", ZUN_TR_NOOP("Entries", "Motor inertia (kg-m²)")},
+        {"reduction-ratio", ZUN_TR_NOOP("Entries", "Reduction ratio")},
+        {"motor-efficiency", ZUN_TR_NOOP("Entries", "Motor efficiency")},
+        {"vfd-voltage", ZUN_TR_NOOP("Entries", "VFD voltage (V)")},
+        {"pf-motor", ZUN_TR_NOOP("Entries", "Power factor in motor mode")},
+        {"pf-generator", ZUN_TR_NOOP("Entries", "Power factor in generator mode")},
+        {"source-voltage", ZUN_TR_NOOP("Entries", "Source voltage (V)")},
+        {"vfd-efficiency", ZUN_TR_NOOP("Entries", "VFD efficiency")},
+        {"t1", ZUN_TR_NOOP("Entries", "Acceleration time T1 (s)")},
+        {"t2", ZUN_TR_NOOP("Entries", "Run time T2 (s)")},
+        {"t3", ZUN_TR_NOOP("Entries", "Deceleration time T3 (s)")},
+        {"t4", ZUN_TR_NOOP("Entries", "Stop time T4 (s)")},
     };
     for (const auto& [name, label] : kLabels) {
-        if (entry == name) return label;
+        if (entry == name) return Translate("Entries", label);
     }
     return entry;
 }
@@ -171,7 +172,6 @@ std::vector<std::string> SweepValueTexts(const SweepRange& r) {
 
 std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& tables) {
     const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
-    std::string text = elevator ? "The elevator as it stands: " : "The duty as it stands: ";
     std::optional<std::string> model;
     std::optional<float> x;
     std::optional<Error> failure;
@@ -186,10 +186,12 @@ std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& table
         x = s.result.selectionCurrent;
         failure = s.failure;
     }
-    if (failure) return text + ErrorBoxText(failure->text());
-    text += model ? *model : std::string("no model");
-    if (x) text += ", selection current " + ReadableNumber(*x) + " A";
-    return text + ".";
+    const char* baseline = elevator ? ZUN_TR("WhatIf", "The elevator as it stands: %1")
+                                    : ZUN_TR("WhatIf", "The duty as it stands: %1");
+    if (failure) return Fill(baseline, {ErrorBoxText(failure->text())});
+    const std::string name = model ? *model : std::string(ZUN_TR("WhatIf", "no model"));
+    if (!x) return Fill(baseline, {Fill(ZUN_TR("WhatIf", "%1."), {name})});
+    return Fill(baseline, {Fill(ZUN_TR("WhatIf", "%1, selection current %2 A."), {name, ReadableNumber(*x)})});
 }
 
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const SweepRange& r,

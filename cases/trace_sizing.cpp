@@ -8,6 +8,7 @@
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 namespace {
@@ -170,18 +171,24 @@ TraceView ReadTraceViewText(std::string_view text, const TraceOptionTexts& optio
 }
 
 std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayout& l, const TraceSummary& s) {
-    const std::string separator = l.separator == ',' ? "" : l.separator == ';' ? ", separated by ';'" : ", separated by tabs";
+    const std::string time = PrintableText(l.names[l.timeIndex]);
+    const std::string value = PrintableText(l.names[l.valueIndex]);
+    std::string columns = l.power ? Fill(ZUN_TR("Trace", "time '%1', power '%2'"), {time, value})
+                                  : Fill(ZUN_TR("Trace", "time '%1', current '%2'"), {time, value});
+    if (l.separator == ';') columns += ZUN_TR("Trace", ", separated by ';'");
+    else if (l.separator != ',') columns += ZUN_TR("Trace", ", separated by tabs");
     return {
-        {"Columns", "time '" + PrintableText(l.names[l.timeIndex]) + "', " + (l.power ? "power '" : "current '") +
-                        PrintableText(l.names[l.valueIndex]) + "'" + separator},
-        {"Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
-                        ReadableNumber(s.medianStep) + " s)"},
-        {"Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s, " +
-                             ReadableNumber(s.ampereSeconds) + " A·s"},
-        {"Peak current P", s.currentText + " A"},
-        {"Working time t", s.timeText + " s (S ÷ P to 0.1 s)"},
-        {"Period T", s.periodText + " s"},
-        {"Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount)},
+        {ZUN_TR("Trace", "Columns"), columns},
+        {ZUN_TR("Trace", "Samples"),
+         Fill(ZUN_TR("Trace", "%1 over %2 s (median step %3 s)"),
+              {std::to_string(s.samples), ReadableNumber(s.duration), ReadableNumber(s.medianStep)})},
+        {ZUN_TR("Trace", "Worst window"),
+         Fill(ZUN_TR("Trace", "%1 s to %2 s, %3 A·s"),
+              {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd), ReadableNumber(s.ampereSeconds)})},
+        {ZUN_TR("Trace", "Peak current P"), s.currentText + " A"},
+        {ZUN_TR("Trace", "Working time t"), Fill(ZUN_TR("Trace", "%1 s (S ÷ P to 0.1 s)"), {s.timeText})},
+        {ZUN_TR("Trace", "Period T"), s.periodText + " s"},
+        {ZUN_TR("Trace", "Gaps"), s.gapCount == 0 ? std::string(ZUN_TR("Trace", "none")) : std::to_string(s.gapCount)},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 #include "rating/unit_catalogue.hpp"
 
 namespace zun {
@@ -125,15 +126,33 @@ std::string StatusColour(const std::string& status, bool failed) {
 }
 
 const char* StatusLegend(const std::string& status, bool failed) {
-    if (failed) return "an error";
-    if (status == "over current") return "none large enough";
-    if (status == "no feedback") return "no feedback";
-    return "no voltage class";
+    if (failed) return ZUN_TR("Pictures", "an error");
+    if (status == "over current") return ZUN_TR("Pictures", "none large enough");
+    if (status == "no feedback") return ZUN_TR("Pictures", "no feedback");
+    return ZUN_TR("Pictures", "no voltage class");
 }
 
 std::string VoltageTitle(std::optional<VoltageClass> voltage) {
-    return voltage ? ", " + std::to_string(VoltageNumber(*voltage)) + " V class" : std::string();
+    return voltage ? Fill(ZUN_TR("Pictures", ", %1 V class"), {std::to_string(VoltageNumber(*voltage))}) : std::string();
 }
+
+// An entry's name in a title, in the language.
+std::string EntryName(const std::string& entry) { return Translate("EntryNames", entry.c_str()); }
+
+// The entries' names in titles, for the catalogue; the pictures are given them as options.
+[[maybe_unused]] const char* const kEntryNames[] = {
+    ZUN_TR_NOOP("EntryNames", "current"),          ZUN_TR_NOOP("EntryNames", "temperature"),
+    ZUN_TR_NOOP("EntryNames", "time"),             ZUN_TR_NOOP("EntryNames", "period"),
+    ZUN_TR_NOOP("EntryNames", "max-load"),         ZUN_TR_NOOP("EntryNames", "car-weight"),
+    ZUN_TR_NOOP("EntryNames", "weighting"),        ZUN_TR_NOOP("EntryNames", "speed"),
+    ZUN_TR_NOOP("EntryNames", "cable-diameter"),   ZUN_TR_NOOP("EntryNames", "me-efficiency"),
+    ZUN_TR_NOOP("EntryNames", "inertia"),          ZUN_TR_NOOP("EntryNames", "reduction-ratio"),
+    ZUN_TR_NOOP("EntryNames", "motor-efficiency"), ZUN_TR_NOOP("EntryNames", "vfd-voltage"),
+    ZUN_TR_NOOP("EntryNames", "pf-motor"),         ZUN_TR_NOOP("EntryNames", "pf-generator"),
+    ZUN_TR_NOOP("EntryNames", "source-voltage"),   ZUN_TR_NOOP("EntryNames", "vfd-efficiency"),
+    ZUN_TR_NOOP("EntryNames", "t1"),               ZUN_TR_NOOP("EntryNames", "t2"),
+    ZUN_TR_NOOP("EntryNames", "t3"),               ZUN_TR_NOOP("EntryNames", "t4"),
+};
 
 }  // namespace
 
@@ -160,8 +179,9 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
     p.width = 760;
     p.height = 540;
     const std::size_t nx = map.xTexts.size(), ny = map.yTexts.size();
-    p.title = "Which model each pair of " + map.x.entry + " and " + map.y.entry + " needs" + VoltageTitle(map.voltage);
-    p.shapes.push_back(Text(80, 24, "Models over " + map.x.entry + " and " + map.y.entry + VoltageTitle(map.voltage), 14));
+    const std::string x = EntryName(map.x.entry), y = EntryName(map.y.entry), voltage = VoltageTitle(map.voltage);
+    p.title = Fill(ZUN_TR("Pictures", "Which model each pair of %1 and %2 needs%3"), {x, y, voltage});
+    p.shapes.push_back(Text(80, 24, Fill(ZUN_TR("Pictures", "Models over %1 and %2%3"), {x, y, voltage}), 14));
     const double dx = (map.x.to - map.x.from) / static_cast<double>(nx - 1);
     const double dy = (map.y.to - map.y.from) / static_cast<double>(ny - 1);
     const Frame f{80, 40, 480, 430, map.x.from - dx / 2, map.x.to + dx / 2, map.y.from - dy / 2, map.y.to + dy / 2};
@@ -244,11 +264,12 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
         key.x = f.left + f.width + 31;
         key.y = y - 4;
         p.shapes.push_back(key);
-        p.shapes.push_back(Text(f.left + f.width + 44, y, "the case"));
+        p.shapes.push_back(Text(f.left + f.width + 44, y, ZUN_TR("Pictures", "the case")));
     }
     if (!map.complete) {
-        p.shapes.push_back(Text(f.left + f.width / 2, f.top + 20, "Stopped: " + std::to_string(rows) + " of " +
-                                                                     std::to_string(ny) + " rows",
+        p.shapes.push_back(Text(f.left + f.width / 2, f.top + 20,
+                                Fill(ZUN_TR("Pictures", "Stopped: %1 of %2 rows"),
+                                     {std::to_string(rows), std::to_string(ny)}),
                                 12, PictureText::Anchor::Middle));
     }
     return p;
@@ -259,8 +280,8 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
     Picture p;
     p.width = 760;
     p.height = 440;
-    p.title = "Selection current as " + range.entry + " varies" + VoltageTitle(voltage);
-    p.shapes.push_back(Text(80, 24, "Selection current as " + range.entry + " varies" + VoltageTitle(voltage), 14));
+    p.title = Fill(ZUN_TR("Pictures", "Selection current as %1 varies%2"), {EntryName(range.entry), VoltageTitle(voltage)});
+    p.shapes.push_back(Text(80, 24, p.title, 14));
     const std::size_t n = points.size();
     std::vector<std::optional<double>> xs(n);
     double top = 0;
@@ -272,7 +293,7 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
     if (!(top > 0)) top = 1;
     top *= 1.08;
     const Frame f{80, 40, 480, 330, range.from, range.to, 0, top};
-    DrawAxes(p, f, SweepEntryLabel(range.entry), "Selection current (A)", true);
+    DrawAxes(p, f, SweepEntryLabel(range.entry), ZUN_TR("Pictures", "Selection current (A)"), true);
 
     std::vector<LegendItem> legend;
     if (voltage) {
@@ -332,7 +353,7 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
     if (caseValue && *caseValue >= f.x0 && *caseValue <= f.x1) {
         PictureLine mark = Line({{f.X(*caseValue), f.top}, {f.X(*caseValue), f.top + f.height}}, "#c0392b", 1.25);
         p.shapes.push_back(mark);
-        p.shapes.push_back(Text(f.X(*caseValue) + 4, f.top + 12, "the case", 10));
+        p.shapes.push_back(Text(f.X(*caseValue) + 4, f.top + 12, ZUN_TR("Pictures", "the case"), 10));
     }
     return p;
 }
@@ -341,8 +362,8 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     Picture p;
     p.width = 760;
     p.height = 320;
-    p.title = "Braking current over the trace, the worst window of " + s.periodText + " s shaded";
-    p.shapes.push_back(Text(70, 22, "Braking current over the trace", 14));
+    p.title = Fill(ZUN_TR("Pictures", "Braking current over the trace, the worst window of %1 s shaded"), {s.periodText});
+    p.shapes.push_back(Text(70, 22, ZUN_TR("Pictures", "Braking current over the trace"), 14));
     double first = 0, last = 1;
     if (!envelope.empty()) {
         first = envelope.front().x;
@@ -356,7 +377,7 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     const double x0 = std::clamp(f.X(s.windowStart), f.left, f.left + f.width);
     const double x1 = std::clamp(f.X(s.windowEnd), f.left, f.left + f.width);
     p.shapes.push_back(Rect(x0, f.top, std::max(x1 - x0, 1.0), f.height, "#f6d5d1"));
-    DrawAxes(p, f, "Time (s)", "Braking current (A)", true);
+    DrawAxes(p, f, ZUN_TR("Pictures", "Time (s)"), ZUN_TR("Pictures", "Braking current (A)"), true);
     PictureLine curve = Line({}, "#37474f", 0.9);
     curve.points.reserve(envelope.size());
     for (const ChartPoint& c : envelope) curve.points.emplace_back(f.X(c.x), f.Y(std::clamp(c.y, 0.0, top)));
@@ -366,14 +387,16 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     p.shapes.push_back(peakLine);
     p.shapes.push_back(Text(f.left + f.width - 4, f.Y(peak) - 4, "P = " + s.currentText + " A", 10, PictureText::Anchor::End));
     p.shapes.push_back(Text(x0 + 4, f.top + 14,
-                            "worst window " + ReadableNumber(s.windowStart) + "–" + ReadableNumber(s.windowEnd) + " s, S = " +
-                                ReadableNumber(s.ampereSeconds) + " A·s",
+                            Fill(ZUN_TR("Pictures", "worst window %1–%2 s, S = %3 A·s"),
+                                 {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd),
+                                  ReadableNumber(s.ampereSeconds)}),
                             10));
     PictureRect swatch = Rect(f.left + f.width - 200, p.height - 18, 14, 12, "#f6d5d1");
     swatch.stroke = "#888888";
     swatch.strokeWidth = 0.5;
     p.shapes.push_back(swatch);
-    p.shapes.push_back(Text(f.left + f.width - 180, p.height - 8, "the worst window of T = " + s.periodText + " s", 10));
+    p.shapes.push_back(Text(f.left + f.width - 180, p.height - 8,
+                            Fill(ZUN_TR("Pictures", "the worst window of T = %1 s"), {s.periodText}), 10));
     return p;
 }
 

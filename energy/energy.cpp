@@ -7,6 +7,7 @@
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 namespace {
@@ -26,18 +27,19 @@ std::optional<double> Number(const std::string& text, const char* entry, const c
     return ReadEntry(entry, [&] {
         const double value = ParseDecimal(text);
         if (!(value >= min && value <= max)) {
-            throw Error(std::string(what) + " '" + PrintableExcerpt(text, 40) + "' lies outside " + FormatNumber(min) +
-                        " to " + FormatNumber(max));
+            throw Error(Fill(ZUN_TR("Energy", "%1 '%2' lies outside %3 to %4"),
+                             {Translate("Energy", what), PrintableExcerpt(text, 40), FormatNumber(min), FormatNumber(max)}));
         }
         return value;
     });
 }
 
 std::optional<int> Category(const std::string& text) {
-    const auto value = Number(text, "usage-category", "The usage category", 1, kUsageCategoryCount);
+    const auto value = Number(text, "usage-category", ZUN_TR_NOOP("Energy", "The usage category"), 1, kUsageCategoryCount);
     if (!value) return std::nullopt;
     if (*value != std::floor(*value)) {
-        throw Error("The usage category '" + PrintableExcerpt(text, 40) + "' is not one of 1 to 6", "usage-category");
+        throw Error(Fill(ZUN_TR("Energy", "The usage category '%1' is not one of 1 to 6"), {PrintableExcerpt(text, 40)}),
+                    "usage-category");
     }
     return static_cast<int>(*value);
 }
@@ -52,12 +54,12 @@ struct Common {
 
 Common ReadCommon(const EnergyEntries& e, EnergyResult& r) {
     Common c;
-    if (auto v = Number(e.daysPerYear, "days-per-year", "The days per year", 1, 366)) c.days = *v;
-    if (auto v = Number(e.unitEfficiency, "unit-efficiency", "The unit's efficiency", 0, 1)) c.efficiency = *v;
-    c.price = Number(e.energyPrice, "energy-price", "The energy price", 0, 1e9);
-    c.unitPrice = Number(e.unitPrice, "unit-price", "The unit's price", 0, 1e12);
-    c.co2 = Number(e.co2PerKwh, "co2-per-kwh", "The CO2 factor", 0, 1e5);
-    c.chopper = Number(e.chopperVoltage, "chopper-voltage", "The chopper's switch-on voltage", 1, 1e5);
+    if (auto v = Number(e.daysPerYear, "days-per-year", ZUN_TR_NOOP("Energy", "The days per year"), 1, 366)) c.days = *v;
+    if (auto v = Number(e.unitEfficiency, "unit-efficiency", ZUN_TR_NOOP("Energy", "The unit's efficiency"), 0, 1)) c.efficiency = *v;
+    c.price = Number(e.energyPrice, "energy-price", ZUN_TR_NOOP("Energy", "The energy price"), 0, 1e9);
+    c.unitPrice = Number(e.unitPrice, "unit-price", ZUN_TR_NOOP("Energy", "The unit's price"), 0, 1e12);
+    c.co2 = Number(e.co2PerKwh, "co2-per-kwh", ZUN_TR_NOOP("Energy", "The CO2 factor"), 0, 1e5);
+    c.chopper = Number(e.chopperVoltage, "chopper-voltage", ZUN_TR_NOOP("Energy", "The chopper's switch-on voltage"), 1, 1e5);
     r.daysPerYear = c.days;
     r.unitEfficiency = c.efficiency;
     r.currency = e.currency;
@@ -177,8 +179,8 @@ namespace {
 EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) {
     EnergyResult r;
     const std::optional<int> category = Category(e.usageCategory);
-    const auto trips = Number(e.tripsPerDay, "trips-per-day", "The trips per day", 0, 1e6);
-    const auto carLoad = Number(e.carLoad, "car-load", "The car load", 0, 100);
+    const auto trips = Number(e.tripsPerDay, "trips-per-day", ZUN_TR_NOOP("Energy", "The trips per day"), 0, 1e6);
+    const auto carLoad = Number(e.carLoad, "car-load", ZUN_TR_NOOP("Energy", "The car load"), 0, 100);
     const Common c = ReadCommon(e, r);
     r.usageCategory = category;
 
@@ -213,9 +215,9 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
     if (r.tripsPerDay && r.roundTripEnergy) {
         dcKwh = *r.roundTripEnergy * *r.tripsPerDay / 2.0 * c.days / kJoulesPerKwh;
     } else if (!r.tripsPerDay) {
-        r.notes.emplace_back("A yearly energy needs the trips per day or a usage category");
+        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the trips per day or a usage category"));
     } else {
-        r.notes.emplace_back("A yearly energy needs the average car load or a usage category");
+        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the average car load or a usage category"));
     }
 
     // The resistor at the design load: the fully loaded car.
@@ -234,10 +236,10 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
 
 EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e) {
     EnergyResult r;
-    const auto hours = Number(e.hoursPerYear, "hours-per-year", "The operating hours per year", 0, 8784);
+    const auto hours = Number(e.hoursPerYear, "hours-per-year", ZUN_TR_NOOP("Energy", "The operating hours per year"), 0, 8784);
     const Common c = ReadCommon(e, r);
     if (!in.voltage || !s.voltage || !s.unitCurrent) {
-        throw Error("The energy needs a selection with a voltage class: choose one and calculate again");
+        throw Error(ZUN_TR("Energy", "The energy needs a selection with a voltage class: choose one and calculate again"));
     }
     const double power = kSqrt3 * *s.voltage * std::fabs(static_cast<double>(*s.unitCurrent));
     r.returnPower = power;
@@ -251,7 +253,7 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
         r.hoursPerYear = hours;
         dcKwh = power * fraction * *hours * kSecondsPerHour / kJoulesPerKwh;
     } else {
-        r.notes.emplace_back("A yearly energy needs the operating hours per year");
+        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the operating hours per year"));
     }
     Worth(c, r, dcKwh, *in.voltage);
     CheckFinite(r, "current", "hours-per-year");
@@ -267,7 +269,10 @@ std::string MoneyText(double value, const std::string& currency) {
     return FixedText(value, 2) + (currency.empty() ? std::string() : " " + currency);
 }
 
-std::string YearsText(double years) { return FixedText(years, 1) + (FixedText(years, 1) == "1.0" ? " year" : " years"); }
+std::string YearsText(double years) {
+    const std::string figure = FixedText(years, 1);
+    return Fill(figure == "1.0" ? ZUN_TR("Energy", "%1 year") : ZUN_TR("Energy", "%1 years"), {figure});
+}
 
 EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries entries) {
     EnergyBlock block;
@@ -276,7 +281,7 @@ EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries en
             block.result = CaseEnergy(sized, entries);
             const std::size_t already = block.result->notes.size();
             for (const std::string& error : block.entryErrors) {
-                block.result->notes.push_back(error + "; the figures that need it are left out");
+                block.result->notes.push_back(Fill(ZUN_TR("Energy", "%1; the figures that need it are left out"), {error}));
             }
             std::rotate(block.result->notes.begin(), block.result->notes.begin() + static_cast<std::ptrdiff_t>(already),
                         block.result->notes.end());

@@ -101,6 +101,82 @@
         <source>Chopper switch-on voltage (V)</source>
         <translation>Chopper switch-on voltage (V)</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; lies outside %3 to %4</source>
+        <translation>%1 &apos;%2&apos; lies outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>The usage category</source>
+        <translation>The usage category</translation>
+    </message>
+    <message>
+        <source>The usage category &apos;%1&apos; is not one of 1 to 6</source>
+        <translation>The usage category &apos;%1&apos; is not one of 1 to 6</translation>
+    </message>
+    <message>
+        <source>The days per year</source>
+        <translation>The days per year</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency</source>
+        <translation>The unit&apos;s efficiency</translation>
+    </message>
+    <message>
+        <source>The energy price</source>
+        <translation>The energy price</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price</source>
+        <translation>The unit&apos;s price</translation>
+    </message>
+    <message>
+        <source>The CO2 factor</source>
+        <translation>The CO2 factor</translation>
+    </message>
+    <message>
+        <source>The chopper&apos;s switch-on voltage</source>
+        <translation>The chopper&apos;s switch-on voltage</translation>
+    </message>
+    <message>
+        <source>The trips per day</source>
+        <translation>The trips per day</translation>
+    </message>
+    <message>
+        <source>The car load</source>
+        <translation>The car load</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the trips per day or a usage category</source>
+        <translation>A yearly energy needs the trips per day or a usage category</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the average car load or a usage category</source>
+        <translation>A yearly energy needs the average car load or a usage category</translation>
+    </message>
+    <message>
+        <source>The operating hours per year</source>
+        <translation>The operating hours per year</translation>
+    </message>
+    <message>
+        <source>The energy needs a selection with a voltage class: choose one and calculate again</source>
+        <translation>The energy needs a selection with a voltage class: choose one and calculate again</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the operating hours per year</source>
+        <translation>A yearly energy needs the operating hours per year</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 year</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1; the figures that need it are left out</source>
+        <translation>%1; the figures that need it are left out</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindow</name>
@@ -155,6 +231,188 @@
     <message>
         <source>Average heat in the cabinet</source>
         <translation>Average heat in the cabinet</translation>
+    </message>
+</context>
+<context>
+    <name>Entries</name>
+    <message>
+        <source>Current (A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (℃)</source>
+        <translation>Ambient temperature (℃)</translation>
+    </message>
+    <message>
+        <source>Working time t (s)</source>
+        <translation>Working time t (s)</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>Period T (s)</translation>
+    </message>
+    <message>
+        <source>Max. load (kg)</source>
+        <translation>Max. load (kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight (kg)</source>
+        <translation>Car weight (kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>Weighting coefficient</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>Speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter (m)</source>
+        <translation>Cable diameter (m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>Mechanical efficiency</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg-m²)</source>
+        <translation>Motor inertia (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>VFD voltage (V)</source>
+        <translation>VFD voltage (V)</translation>
+    </message>
+    <message>
+        <source>Power factor in motor mode</source>
+        <translation>Power factor in motor mode</translation>
+    </message>
+    <message>
+        <source>Power factor in generator mode</source>
+        <translation>Power factor in generator mode</translation>
+    </message>
+    <message>
+        <source>Source voltage (V)</source>
+        <translation>Source voltage (V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>Acceleration time T1 (s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>Run time T2 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>Deceleration time T3 (s)</translation>
+    </message>
+    <message>
+        <source>Stop time T4 (s)</source>
+        <translation>Stop time T4 (s)</translation>
+    </message>
+</context>
+<context>
+    <name>EntryNames</name>
+    <message>
+        <source>current</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>temperature</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>max-load</source>
+        <translation>max-load</translation>
+    </message>
+    <message>
+        <source>car-weight</source>
+        <translation>car-weight</translation>
+    </message>
+    <message>
+        <source>weighting</source>
+        <translation>weighting</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>cable-diameter</source>
+        <translation>cable-diameter</translation>
+    </message>
+    <message>
+        <source>me-efficiency</source>
+        <translation>me-efficiency</translation>
+    </message>
+    <message>
+        <source>inertia</source>
+        <translation>inertia</translation>
+    </message>
+    <message>
+        <source>reduction-ratio</source>
+        <translation>reduction-ratio</translation>
+    </message>
+    <message>
+        <source>motor-efficiency</source>
+        <translation>motor-efficiency</translation>
+    </message>
+    <message>
+        <source>vfd-voltage</source>
+        <translation>vfd-voltage</translation>
+    </message>
+    <message>
+        <source>pf-motor</source>
+        <translation>pf-motor</translation>
+    </message>
+    <message>
+        <source>pf-generator</source>
+        <translation>pf-generator</translation>
+    </message>
+    <message>
+        <source>source-voltage</source>
+        <translation>source-voltage</translation>
+    </message>
+    <message>
+        <source>vfd-efficiency</source>
+        <translation>vfd-efficiency</translation>
+    </message>
+    <message>
+        <source>t1</source>
+        <translation>t1</translation>
+    </message>
+    <message>
+        <source>t2</source>
+        <translation>t2</translation>
+    </message>
+    <message>
+        <source>t3</source>
+        <translation>t3</translation>
+    </message>
+    <message>
+        <source>t4</source>
+        <translation>t4</translation>
     </message>
 </context>
 <context>
@@ -453,6 +711,74 @@
         <source>Time</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>an error</source>
+        <translation>an error</translation>
+    </message>
+    <message>
+        <source>none large enough</source>
+        <translation>none large enough</translation>
+    </message>
+    <message>
+        <source>no feedback</source>
+        <translation>no feedback</translation>
+    </message>
+    <message>
+        <source>no voltage class</source>
+        <translation>no voltage class</translation>
+    </message>
+    <message>
+        <source>, %1 V class</source>
+        <translation>, %1 V class</translation>
+    </message>
+    <message>
+        <source>Which model each pair of %1 and %2 needs%3</source>
+        <translation>Which model each pair of %1 and %2 needs%3</translation>
+    </message>
+    <message>
+        <source>Models over %1 and %2%3</source>
+        <translation>Models over %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>the case</source>
+        <translation>the case</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 rows</source>
+        <translation>Stopped: %1 of %2 rows</translation>
+    </message>
+    <message>
+        <source>Selection current as %1 varies%2</source>
+        <translation>Selection current as %1 varies%2</translation>
+    </message>
+    <message>
+        <source>Selection current (A)</source>
+        <translation>Selection current (A)</translation>
+    </message>
+    <message>
+        <source>Braking current over the trace, the worst window of %1 s shaded</source>
+        <translation>Braking current over the trace, the worst window of %1 s shaded</translation>
+    </message>
+    <message>
+        <source>Braking current over the trace</source>
+        <translation>Braking current over the trace</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Braking current (A)</source>
+        <translation>Braking current (A)</translation>
+    </message>
+    <message>
+        <source>worst window %1–%2 s, S = %3 A·s</source>
+        <translation>worst window %1–%2 s, S = %3 A·s</translation>
+    </message>
+    <message>
+        <source>the worst window of T = %1 s</source>
+        <translation>the worst window of T = %1 s</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -576,6 +902,69 @@
     </message>
 </context>
 <context>
+    <name>Trace</name>
+    <message>
+        <source>time &apos;%1&apos;, power &apos;%2&apos;</source>
+        <translation>time &apos;%1&apos;, power &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>time &apos;%1&apos;, current &apos;%2&apos;</source>
+        <translation>time &apos;%1&apos;, current &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>, separated by &apos;;&apos;</source>
+        <translation>, separated by &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>, separated by tabs</source>
+        <translation>, separated by tabs</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>%1 over %2 s (median step %3 s)</source>
+        <translation>%1 over %2 s (median step %3 s)</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>Worst window</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s, %3 A·s</source>
+        <translation>%1 s to %2 s, %3 A·s</translation>
+    </message>
+    <message>
+        <source>Peak current P</source>
+        <translation>Peak current P</translation>
+    </message>
+    <message>
+        <source>Working time t</source>
+        <translation>Working time t</translation>
+    </message>
+    <message>
+        <source>%1 s (S ÷ P to 0.1 s)</source>
+        <translation>%1 s (S ÷ P to 0.1 s)</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>Period T</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+</context>
+<context>
     <name>WhatIf</name>
     <message>
         <source>What if…</source>
@@ -584,6 +973,26 @@
     <message>
         <source>Coverage…</source>
         <translation>Coverage…</translation>
+    </message>
+    <message>
+        <source>The elevator as it stands: %1</source>
+        <translation>The elevator as it stands: %1</translation>
+    </message>
+    <message>
+        <source>The duty as it stands: %1</source>
+        <translation>The duty as it stands: %1</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>no model</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1, selection current %2 A.</source>
+        <translation>%1, selection current %2 A.</translation>
     </message>
 </context>
 <context>

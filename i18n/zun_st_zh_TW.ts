@@ -101,6 +101,82 @@
         <source>Chopper switch-on voltage (V)</source>
         <translation>煞車截波器動作電壓（V）</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos; lies outside %3 to %4</source>
+        <translation>%1「%2」超出 %3 至 %4 的範圍</translation>
+    </message>
+    <message>
+        <source>The usage category</source>
+        <translation>使用類別</translation>
+    </message>
+    <message>
+        <source>The usage category &apos;%1&apos; is not one of 1 to 6</source>
+        <translation>使用類別「%1」不是 1 至 6 之一</translation>
+    </message>
+    <message>
+        <source>The days per year</source>
+        <translation>每年天數</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency</source>
+        <translation>回饋單元效率</translation>
+    </message>
+    <message>
+        <source>The energy price</source>
+        <translation>電價</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price</source>
+        <translation>單元價格</translation>
+    </message>
+    <message>
+        <source>The CO2 factor</source>
+        <translation>CO₂ 排放係數</translation>
+    </message>
+    <message>
+        <source>The chopper&apos;s switch-on voltage</source>
+        <translation>截波器動作電壓</translation>
+    </message>
+    <message>
+        <source>The trips per day</source>
+        <translation>每日趟數</translation>
+    </message>
+    <message>
+        <source>The car load</source>
+        <translation>車廂載重</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the trips per day or a usage category</source>
+        <translation>年能量需要每日趟數或使用類別</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the average car load or a usage category</source>
+        <translation>年能量需要平均車廂載重或使用類別</translation>
+    </message>
+    <message>
+        <source>The operating hours per year</source>
+        <translation>每年運轉時數</translation>
+    </message>
+    <message>
+        <source>The energy needs a selection with a voltage class: choose one and calculate again</source>
+        <translation>能量需要有電壓等級的選型：請選擇電壓等級後重新計算</translation>
+    </message>
+    <message>
+        <source>A yearly energy needs the operating hours per year</source>
+        <translation>年能量需要每年運轉時數</translation>
+    </message>
+    <message>
+        <source>%1 year</source>
+        <translation>%1 年</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 年</translation>
+    </message>
+    <message>
+        <source>%1; the figures that need it are left out</source>
+        <translation>%1；需要此項的數值從略</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindow</name>
@@ -155,6 +231,188 @@
     <message>
         <source>Average heat in the cabinet</source>
         <translation>控制櫃內的平均發熱</translation>
+    </message>
+</context>
+<context>
+    <name>Entries</name>
+    <message>
+        <source>Current (A)</source>
+        <translation>電流(A)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (℃)</source>
+        <translation>環境溫度(℃)</translation>
+    </message>
+    <message>
+        <source>Working time t (s)</source>
+        <translation>工作時間 t(s)</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>週期 T(s)</translation>
+    </message>
+    <message>
+        <source>Max. load (kg)</source>
+        <translation>最大載重(kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight (kg)</source>
+        <translation>車廂重量(kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>速度(m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter (m)</source>
+        <translation>曳引輪直徑(m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg-m²)</source>
+        <translation>馬達慣量(kg·m²)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>VFD voltage (V)</source>
+        <translation>變頻器電壓(V)</translation>
+    </message>
+    <message>
+        <source>Power factor in motor mode</source>
+        <translation>電動模式功率因數</translation>
+    </message>
+    <message>
+        <source>Power factor in generator mode</source>
+        <translation>發電模式功率因數</translation>
+    </message>
+    <message>
+        <source>Source voltage (V)</source>
+        <translation>電源電壓(V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>加速時間 T1(s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>運轉時間 T2(s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>減速時間 T3(s)</translation>
+    </message>
+    <message>
+        <source>Stop time T4 (s)</source>
+        <translation>停止時間 T4(s)</translation>
+    </message>
+</context>
+<context>
+    <name>EntryNames</name>
+    <message>
+        <source>current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>工作時間</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>max-load</source>
+        <translation>最大載重</translation>
+    </message>
+    <message>
+        <source>car-weight</source>
+        <translation>車廂重量</translation>
+    </message>
+    <message>
+        <source>weighting</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>cable-diameter</source>
+        <translation>曳引輪直徑</translation>
+    </message>
+    <message>
+        <source>me-efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>inertia</source>
+        <translation>慣量</translation>
+    </message>
+    <message>
+        <source>reduction-ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>motor-efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>vfd-voltage</source>
+        <translation>變頻器電壓</translation>
+    </message>
+    <message>
+        <source>pf-motor</source>
+        <translation>電動模式功率因數</translation>
+    </message>
+    <message>
+        <source>pf-generator</source>
+        <translation>發電模式功率因數</translation>
+    </message>
+    <message>
+        <source>source-voltage</source>
+        <translation>電源電壓</translation>
+    </message>
+    <message>
+        <source>vfd-efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>t1</source>
+        <translation>T1</translation>
+    </message>
+    <message>
+        <source>t2</source>
+        <translation>T2</translation>
+    </message>
+    <message>
+        <source>t3</source>
+        <translation>T3</translation>
+    </message>
+    <message>
+        <source>t4</source>
+        <translation>T4</translation>
     </message>
 </context>
 <context>
@@ -453,6 +711,74 @@
         <source>Time</source>
         <translation>時間</translation>
     </message>
+    <message>
+        <source>an error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>none large enough</source>
+        <translation>無足夠大的機種</translation>
+    </message>
+    <message>
+        <source>no feedback</source>
+        <translation>無回饋</translation>
+    </message>
+    <message>
+        <source>no voltage class</source>
+        <translation>未選電壓等級</translation>
+    </message>
+    <message>
+        <source>, %1 V class</source>
+        <translation>，%1 V 等級</translation>
+    </message>
+    <message>
+        <source>Which model each pair of %1 and %2 needs%3</source>
+        <translation>每組%1與%2所需的機種%3</translation>
+    </message>
+    <message>
+        <source>Models over %1 and %2%3</source>
+        <translation>%1與%2對應的機種%3</translation>
+    </message>
+    <message>
+        <source>the case</source>
+        <translation>此案例</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 of %2 rows</source>
+        <translation>已停止：%2 列中完成 %1 列</translation>
+    </message>
+    <message>
+        <source>Selection current as %1 varies%2</source>
+        <translation>%1變動時的選型電流%2</translation>
+    </message>
+    <message>
+        <source>Selection current (A)</source>
+        <translation>選型電流(A)</translation>
+    </message>
+    <message>
+        <source>Braking current over the trace, the worst window of %1 s shaded</source>
+        <translation>整段波形的煞車電流，陰影為 %1 s 的最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>Braking current over the trace</source>
+        <translation>整段波形的煞車電流</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間(s)</translation>
+    </message>
+    <message>
+        <source>Braking current (A)</source>
+        <translation>煞車電流(A)</translation>
+    </message>
+    <message>
+        <source>worst window %1–%2 s, S = %3 A·s</source>
+        <translation>最嚴苛區間 %1–%2 s，S = %3 A·s</translation>
+    </message>
+    <message>
+        <source>the worst window of T = %1 s</source>
+        <translation>T = %1 s 的最嚴苛區間</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -576,6 +902,69 @@
     </message>
 </context>
 <context>
+    <name>Trace</name>
+    <message>
+        <source>time &apos;%1&apos;, power &apos;%2&apos;</source>
+        <translation>時間「%1」、功率「%2」</translation>
+    </message>
+    <message>
+        <source>time &apos;%1&apos;, current &apos;%2&apos;</source>
+        <translation>時間「%1」、電流「%2」</translation>
+    </message>
+    <message>
+        <source>, separated by &apos;;&apos;</source>
+        <translation>，以「;」分隔</translation>
+    </message>
+    <message>
+        <source>, separated by tabs</source>
+        <translation>，以定位字元分隔</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>欄位</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>取樣點</translation>
+    </message>
+    <message>
+        <source>%1 over %2 s (median step %3 s)</source>
+        <translation>%1 點，共 %2 s（取樣間隔中位數 %3 s）</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s, %3 A·s</source>
+        <translation>%1 s 至 %2 s，%3 A·s</translation>
+    </message>
+    <message>
+        <source>Peak current P</source>
+        <translation>峰值電流 P</translation>
+    </message>
+    <message>
+        <source>Working time t</source>
+        <translation>工作時間 t</translation>
+    </message>
+    <message>
+        <source>%1 s (S ÷ P to 0.1 s)</source>
+        <translation>%1 s（S ÷ P，取至 0.1 s）</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>週期 T</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>缺口</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+</context>
+<context>
     <name>WhatIf</name>
     <message>
         <source>What if…</source>
@@ -584,6 +973,26 @@
     <message>
         <source>Coverage…</source>
         <translation>涵蓋範圍圖…</translation>
+    </message>
+    <message>
+        <source>The elevator as it stands: %1</source>
+        <translation>電梯現況：%1</translation>
+    </message>
+    <message>
+        <source>The duty as it stands: %1</source>
+        <translation>工況現況：%1</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>無機種</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1, selection current %2 A.</source>
+        <translation>%1，選型電流 %2 A。</translation>
     </message>
 </context>
 <context>

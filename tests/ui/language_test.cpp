@@ -24,6 +24,7 @@
 #include "energy/ui/energy_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
+#include "support/window_examples.hpp"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -190,6 +191,34 @@ TEST_F(Languages, NoWindowShowsATextOfTheOtherLanguage) {
             wrong << InTheOtherLanguage(window, language);
         }
         EXPECT_TRUE(wrong.isEmpty()) << LanguageTag(language) << ":\n" << wrong.join('\n').toStdString();
+    }
+}
+
+TEST_F(Languages, TheWorkedExamplesResultsComeInTheLanguageChosen) {
+    // Both worked examples calculated in each language, then the windows that
+    // show their results: the main window's notes and headroom, the energy
+    // figures, the what-if case line, its lists and its sweep table.
+    for (Language language : {Language::English, Language::Chinese}) {
+        ApplyLanguage(language);
+        QStringList wrong;
+        f().PageControl1->setCurrentIndex(0);
+        examples::Enter(f(), examples::SimpleDuty());
+        f().SpeedButton1->click();
+        wrong << InTheOtherLanguage(&f(), language);
+        f().PageControl1->setCurrentIndex(1);
+        examples::Enter(f(), examples::Elevator());
+        f().SpeedButton2->click();
+        f().SpeedButton4->click();
+        ASSERT_FALSE(f().Panel6->text().isEmpty());
+        wrong << InTheOtherLanguage(&f(), language);
+        f().EnergyAction->trigger();
+        wrong << InTheOtherLanguage(forms().Energy, language);
+        f().WhatIfAction->trigger();
+        forms().WhatIf->SweepButton->click();
+        ASSERT_GT(forms().WhatIf->SweepTable->rowCount(), 0);
+        wrong << InTheOtherLanguage(forms().WhatIf, language);
+        EXPECT_TRUE(wrong.isEmpty()) << LanguageTag(language) << ":\n" << wrong.join('\n').toStdString();
+        EXPECT_TRUE(TakeBoxes().empty());
     }
 }
 
