@@ -2,14 +2,16 @@
 
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
 const char* EntrySourceText(EntrySource source) {
     switch (source) {
-        case EntrySource::Typed: return "typed";
-        case EntrySource::Category: return "category";
-        case EntrySource::Default: return "default";
+        // Codes in JSON; the readable outputs translate them (context "EntrySource").
+        case EntrySource::Typed: return ZUN_TR_NOOP("EntrySource", "typed");
+        case EntrySource::Category: return ZUN_TR_NOOP("EntrySource", "category");
+        case EntrySource::Default: return ZUN_TR_NOOP("EntrySource", "default");
     }
     return "";
 }

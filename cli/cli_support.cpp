@@ -267,15 +267,16 @@ std::string HeadroomText(VoltageClass voltage, float selectionCurrent, const std
                          const UnitModel& model) {
     const ModelMargin m = MarginOfModel(voltage, selectionCurrent, model, permissibleCurrents);
     if (!m.sharePercent) return {};
-    return "; the selection current uses " + FixedText(*m.sharePercent, 1) + " % of it";
+    return Fill(ZUN_TR("Readable", "; the selection current uses %1 % of it"), {FixedText(*m.sharePercent, 1)});
 }
 
 void PrintHeadroom(std::ostream& out, const Headroom& headroom, std::size_t width) {
     auto line = [&](const std::string& label, const std::string& value) {
-        out << "  " << label << std::string(width > label.size() ? width - label.size() : 1, ' ') << value << "\n";
+        const std::size_t columns = DisplayColumns(label);
+        out << "  " << label << std::string(width > columns ? width - columns : 1, ' ') << value << "\n";
     };
-    line("Headroom", HeadroomText(headroom));
-    line("Beyond it", HeadroomBeyondText(headroom));
+    line(ZUN_TR("Readable", "Headroom"), HeadroomText(headroom));
+    line(ZUN_TR("Readable", "Beyond it"), HeadroomBeyondText(headroom));
 }
 
 void WriteWhole(const std::string& file, const std::string& text, const char* what, Streams s) {

@@ -5,6 +5,7 @@
 #include "cases/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun::cli {
 namespace {
@@ -49,55 +50,70 @@ std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryCol
 }
 
 void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
-    auto line = [&](const char* label, const std::string& value) { out << "  " << PadRight(label, 24) << value << "\n"; };
-    out << "Energy and the alternative\n";
+    auto line = [&](const char* label, const std::string& value) { out << "  " << PadColumns(label, 24) << value << "\n"; };
+    auto source = [](EntrySource s) { return std::string(Translate("EntrySource", EntrySourceText(s))); };
+    const std::string list = ZUN_TR("Readable", ", ");
+    out << ZUN_TR("Readable", "Energy and the alternative") << "\n";
     if (elevator) {
         std::string byLoad;
         for (const auto& [percent, joules] : r.roundTripByLoad) {
-            byLoad += (byLoad.empty() ? "" : ", ") + FormatNumber(percent) + " %: " + Kilo(joules);
+            byLoad += (byLoad.empty() ? "" : list) + FormatNumber(percent) + " %: " + Kilo(joules);
         }
-        line("Per round trip", byLoad + " (car load in % of L)");
+        line(ZUN_TR("Readable", "Per round trip"), Fill(ZUN_TR("Readable", "%1 (car load in % of L)"), {byLoad}));
         std::string usage;
-        if (r.usageCategory) usage = "category " + std::to_string(*r.usageCategory) + "; ";
+        if (r.usageCategory)
+            usage = Fill(ZUN_TR("Readable", "category %1; "), {std::to_string(*r.usageCategory)});
         if (r.tripsPerDay) {
-            usage += ReadableNumber(*r.tripsPerDay) + " trips a day (" + EntrySourceText(r.tripsSource) + "); ";
+            usage += Fill(ZUN_TR("Readable", "%1 trips a day (%2); "),
+                          {ReadableNumber(*r.tripsPerDay), source(r.tripsSource)});
         }
         if (r.carLoadPercent) {
-            usage += "car load " + ReadableNumber(*r.carLoadPercent) + " % (" + EntrySourceText(r.carLoadSource) + "); ";
+            usage += Fill(ZUN_TR("Readable", "car load %1 % (%2); "),
+                          {ReadableNumber(*r.carLoadPercent), source(r.carLoadSource)});
         }
-        usage += ReadableNumber(r.daysPerYear) + " days a year";
-        line("Usage", usage);
-        if (r.roundTripEnergy) line("At that car load", Kilo(*r.roundTripEnergy) + " per round trip");
+        usage += Fill(ZUN_TR("Readable", "%1 days a year"), {ReadableNumber(r.daysPerYear)});
+        line(ZUN_TR("Readable", "Usage"), usage);
+        if (r.roundTripEnergy)
+            line(ZUN_TR("Readable", "At that car load"),
+                 Fill(ZUN_TR("Readable", "%1 per round trip"), {Kilo(*r.roundTripEnergy)}));
         std::string categories;
         for (std::size_t k = 0; k < r.kwhPerCategory.size(); ++k) {
-            categories += (k ? ", " : "") + std::to_string(k + 1) + ": " + ReadableNumber(r.kwhPerCategory[k]);
+            categories += (k ? list : "") + std::to_string(k + 1) + ": " + ReadableNumber(r.kwhPerCategory[k]);
         }
-        line("By usage category", categories + " kWh a year");
+        line(ZUN_TR("Readable", "By usage category"), Fill(ZUN_TR("Readable", "%1 kWh a year"), {categories}));
     } else {
-        line("Returned power", ReadableNumber(*r.returnPower) + " W for " + ReadableNumber(*r.dutyFraction * 100.0) +
-                                   " % of the time");
-        if (r.hoursPerYear) line("Usage", ReadableNumber(*r.hoursPerYear) + " operating hours a year");
+        line(ZUN_TR("Readable", "Returned power"),
+             Fill(ZUN_TR("Readable", "%1 W for %2 % of the time"),
+                  {ReadableNumber(*r.returnPower), ReadableNumber(*r.dutyFraction * 100.0)}));
+        if (r.hoursPerYear)
+            line(ZUN_TR("Readable", "Usage"),
+                 Fill(ZUN_TR("Readable", "%1 operating hours a year"), {ReadableNumber(*r.hoursPerYear)}));
     }
     if (r.kwhPerYear) {
-        line("Energy per year", ReadableNumber(*r.kwhPerYear) + " kWh at the mains (unit efficiency " +
-                                    ReadableNumber(r.unitEfficiency) + ")");
+        line(ZUN_TR("Readable", "Energy per year"),
+             Fill(ZUN_TR("Readable", "%1 kWh at the mains (unit efficiency %2)"),
+                  {ReadableNumber(*r.kwhPerYear), ReadableNumber(r.unitEfficiency)}));
     }
     if (r.savingsPerYear) {
-        std::string money = Money(r, *r.savingsPerYear) + " a year";
-        if (r.paybackYears) money += "; pays back in " + YearsText(*r.paybackYears);
-        if (r.paybackNever) money += "; never pays back (nothing is returned)";
-        line("Savings", money);
+        std::string money = Fill(ZUN_TR("Readable", "%1 a year"), {Money(r, *r.savingsPerYear)});
+        if (r.paybackYears) money += Fill(ZUN_TR("Readable", "; pays back in %1"), {YearsText(*r.paybackYears)});
+        if (r.paybackNever) money += ZUN_TR("Readable", "; never pays back (nothing is returned)");
+        line(ZUN_TR("Readable", "Savings"), money);
     }
-    if (r.co2KgPerYear) line("CO2 avoided", ReadableNumber(*r.co2KgPerYear) + " kg a year");
-    line("Braking resistor", "peak " + ReadableNumber(r.peakPower) + " W, average " + ReadableNumber(r.averagePower) +
-                                 " W; switch-on voltage " + ReadableNumber(r.chopperVoltage) + " V");
-    if (r.maxResistance) line("", "at most " + ReadableNumber(*r.maxResistance) + " Ω to take the peak");
-    if (r.brakingTravelEnergy) line("", "largest braking travel " + Kilo(*r.brakingTravelEnergy));
+    if (r.co2KgPerYear)
+        line(ZUN_TR("Readable", "CO2 avoided"), Fill(ZUN_TR("Readable", "%1 kg a year"), {ReadableNumber(*r.co2KgPerYear)}));
+    line(ZUN_TR("Readable", "Braking resistor"),
+         Fill(ZUN_TR("Readable", "peak %1 W, average %2 W; switch-on voltage %3 V"),
+              {ReadableNumber(r.peakPower), ReadableNumber(r.averagePower), ReadableNumber(r.chopperVoltage)}));
+    if (r.maxResistance)
+        line("", Fill(ZUN_TR("Readable", "at most %1 Ω to take the peak"), {ReadableNumber(*r.maxResistance)}));
+    if (r.brakingTravelEnergy)
+        line("", Fill(ZUN_TR("Readable", "largest braking travel %1"), {Kilo(*r.brakingTravelEnergy)}));
     if (r.heatKwhPerYear) {
-        line("", "burns " + ReadableNumber(*r.heatKwhPerYear) + " kWh a year as heat, " +
-                     ReadableNumber(*r.heatAverageWatts) + " W on average in the cabinet");
+        line("", Fill(ZUN_TR("Readable", "burns %1 kWh a year as heat, %2 W on average in the cabinet"),
+                      {ReadableNumber(*r.heatKwhPerYear), ReadableNumber(*r.heatAverageWatts)}));
     }
-    for (const std::string& note : r.notes) line("Note", note);
+    for (const std::string& note : r.notes) line(ZUN_TR("Readable", "Note"), note);
 }
 
 std::vector<std::string> EnergyResultColumns() {

@@ -6,6 +6,8 @@
 #include "cases/case_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
+#include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
@@ -22,45 +24,50 @@ struct SimpleOptions : SimpleEntryOptions {
 
 void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const SimpleSelectionResult& r) {
     auto line = [&](const char* label, const std::string& value) {
-        out << "  " << label;
-        for (std::size_t k = std::string(label).size(); k < 22; ++k) out << ' ';
-        out << value << "\n";
+        out << "  " << PadColumns(label, 22) << value << "\n";
     };
-    out << "Simple selection\n";
-    if (r.table) line("Table", TableOriginText(*r.table));
-    line("Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)");
-    line("Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)");
-    line("Current", in.currentText + " A");
-    line("Temperature", in.temperatureText + " ℃");
+    const std::string none = ZUN_TR("Readable", "(none chosen)");
+    out << ZUN_TR("Readable", "Simple selection") << "\n";
+    if (r.table) line(ZUN_TR("Readable", "Table"), TableOriginText(*r.table));
+    line(ZUN_TR("Readable", "Voltage class"), in.voltage ? VoltageText(*in.voltage) : none);
+    line(ZUN_TR("Readable", "Condition"),
+         in.condition ? Translate("Selection", kConditionTexts[static_cast<int>(*in.condition)]) : none);
+    line(ZUN_TR("Readable", "Current"), in.currentText + " A");
+    line(ZUN_TR("Readable", "Temperature"), in.temperatureText + " ℃");
     if (in.continuous) {
-        line("Duty", "continuous");
+        line(ZUN_TR("Readable", "Duty"), ZUN_TR("Readable", "continuous"));
     } else {
-        line("Working time", in.workingTimeText + " s");
-        line("Period", in.periodText + " s");
-        line("Duty", *r.dutyText + " %ED (" + FormatSingle(*r.duty) + ")");
-        line("Time index", std::to_string(*r.timeIndex) + " (" + FormatNumber(*r.timeIndex * 0.1) + " s)");
-        line("Permissible current", FormatSingle(*r.permissibleCurrent) + " %");
+        line(ZUN_TR("Readable", "Working time"), in.workingTimeText + " s");
+        line(ZUN_TR("Readable", "Period"), in.periodText + " s");
+        line(ZUN_TR("Readable", "Duty"), *r.dutyText + " %ED (" + FormatSingle(*r.duty) + ")");
+        line(ZUN_TR("Readable", "Time index"),
+             std::to_string(*r.timeIndex) + " (" + FormatNumber(*r.timeIndex * 0.1) + " s)");
+        line(ZUN_TR("Readable", "Permissible current"), FormatSingle(*r.permissibleCurrent) + " %");
     }
-    line("Temperature factor", FormatSingle(*r.temperatureFactor));
-    if (r.temperatureText) line("Temperature used", *r.temperatureText + " ℃ (corrected)");
-    for (const auto& m : r.messages) line("Message", m);
-    for (const auto& n : r.notes) line("Note", n);
-    for (const auto& w : r.warnings) line("Warning", w);
+    line(ZUN_TR("Readable", "Temperature factor"), FormatSingle(*r.temperatureFactor));
+    if (r.temperatureText)
+        line(ZUN_TR("Readable", "Temperature used"), Fill(ZUN_TR("Readable", "%1 ℃ (corrected)"), {*r.temperatureText}));
+    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m);
+    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n);
+    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w);
     if (!in.voltage) {
-        line("Model", "none selected: no voltage class chosen");
+        line(ZUN_TR("Readable", "Model"), ZUN_TR("Readable", "none selected: no voltage class chosen"));
         return;
     }
-    line("Unit AC current", FormatSingle(*r.unitCurrent) + " A");
-    line("Selection current", FormatSingle(*r.selectionCurrent) + " A");
+    line(ZUN_TR("Readable", "Unit AC current"), FormatSingle(*r.unitCurrent) + " A");
+    line(ZUN_TR("Readable", "Selection current"), FormatSingle(*r.selectionCurrent) + " A");
     if (r.model) {
         std::vector<float> permissible;
         if (r.permissibleCurrent) permissible.push_back(*r.permissibleCurrent);
-        line("Model", std::string(r.model->name) + " (limit " + FormatNumber(r.model->limit) + " A" +
-                          HeadroomText(*in.voltage, *r.selectionCurrent, permissible, *r.model) + ")");
+        line(ZUN_TR("Readable", "Model"),
+             Fill(ZUN_TR("Readable", "%1 (limit %2 A%3)"),
+                  {r.model->name, FormatNumber(r.model->limit),
+                   HeadroomText(*in.voltage, *r.selectionCurrent, permissible, *r.model)}));
     } else {
         const auto models = UnitCatalogue(*in.voltage);
-        line("Model", "none: the selection current exceeds the largest model's limit of " +
-                          FormatNumber(models.back().limit) + " A");
+        line(ZUN_TR("Readable", "Model"),
+             Fill(ZUN_TR("Readable", "none: the selection current exceeds the largest model's limit of %1 A"),
+                  {FormatNumber(models.back().limit)}));
     }
 }
 

@@ -172,4 +172,21 @@ std::string PadRight(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
+std::size_t DisplayColumns(std::string_view text) {
+    std::size_t columns = 0;
+    ForEachCodePoint(text, [&](long c, std::string_view) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    });
+    return columns;
+}
+
+std::string PadColumns(const std::string& text, std::size_t columns) {
+    const std::size_t taken = DisplayColumns(text);
+    return taken >= columns ? text : text + std::string(columns - taken, ' ');
+}
+
 }  // namespace zun

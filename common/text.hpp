@@ -37,4 +37,10 @@ std::string FixedText(double value, int decimals);
 std::string PadLeft(const std::string& text, std::size_t width);
 std::string PadRight(const std::string& text, std::size_t width);
 
+// The columns the text takes on a terminal: two for a wide (East Asian)
+// character, one for any other.
+std::size_t DisplayColumns(std::string_view text);
+// The text padded with spaces on the right to `columns` terminal columns.
+std::string PadColumns(const std::string& text, std::size_t columns);
+
 }  // namespace zun

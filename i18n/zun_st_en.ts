@@ -416,6 +416,21 @@
     </message>
 </context>
 <context>
+    <name>EntrySource</name>
+    <message>
+        <source>typed</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>category</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+</context>
+<context>
     <name>Headroom</name>
     <message>
         <source>, </source>
@@ -785,6 +800,249 @@
     <message>
         <source>Project…</source>
         <translation>Project…</translation>
+    </message>
+</context>
+<context>
+    <name>Readable</name>
+    <message>
+        <source>; the selection current uses %1 % of it</source>
+        <translation>; the selection current uses %1 % of it</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>Energy and the alternative</translation>
+    </message>
+    <message>
+        <source>Per round trip</source>
+        <translation>Per round trip</translation>
+    </message>
+    <message>
+        <source>%1 (car load in % of L)</source>
+        <translation>%1 (car load in % of L)</translation>
+    </message>
+    <message>
+        <source>category %1; </source>
+        <translation>category %1; </translation>
+    </message>
+    <message>
+        <source>%1 trips a day (%2); </source>
+        <translation>%1 trips a day (%2); </translation>
+    </message>
+    <message>
+        <source>car load %1 % (%2); </source>
+        <translation>car load %1 % (%2); </translation>
+    </message>
+    <message>
+        <source>%1 days a year</source>
+        <translation>%1 days a year</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>At that car load</source>
+        <translation>At that car load</translation>
+    </message>
+    <message>
+        <source>%1 per round trip</source>
+        <translation>%1 per round trip</translation>
+    </message>
+    <message>
+        <source>By usage category</source>
+        <translation>By usage category</translation>
+    </message>
+    <message>
+        <source>%1 kWh a year</source>
+        <translation>%1 kWh a year</translation>
+    </message>
+    <message>
+        <source>Returned power</source>
+        <translation>Returned power</translation>
+    </message>
+    <message>
+        <source>%1 W for %2 % of the time</source>
+        <translation>%1 W for %2 % of the time</translation>
+    </message>
+    <message>
+        <source>%1 operating hours a year</source>
+        <translation>%1 operating hours a year</translation>
+    </message>
+    <message>
+        <source>Energy per year</source>
+        <translation>Energy per year</translation>
+    </message>
+    <message>
+        <source>%1 kWh at the mains (unit efficiency %2)</source>
+        <translation>%1 kWh at the mains (unit efficiency %2)</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>%1 a year</translation>
+    </message>
+    <message>
+        <source>; pays back in %1</source>
+        <translation>; pays back in %1</translation>
+    </message>
+    <message>
+        <source>; never pays back (nothing is returned)</source>
+        <translation>; never pays back (nothing is returned)</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Savings</translation>
+    </message>
+    <message>
+        <source>CO2 avoided</source>
+        <translation>CO2 avoided</translation>
+    </message>
+    <message>
+        <source>%1 kg a year</source>
+        <translation>%1 kg a year</translation>
+    </message>
+    <message>
+        <source>Braking resistor</source>
+        <translation>Braking resistor</translation>
+    </message>
+    <message>
+        <source>peak %1 W, average %2 W; switch-on voltage %3 V</source>
+        <translation>peak %1 W, average %2 W; switch-on voltage %3 V</translation>
+    </message>
+    <message>
+        <source>at most %1 Ω to take the peak</source>
+        <translation>at most %1 Ω to take the peak</translation>
+    </message>
+    <message>
+        <source>largest braking travel %1</source>
+        <translation>largest braking travel %1</translation>
+    </message>
+    <message>
+        <source>burns %1 kWh a year as heat, %2 W on average in the cabinet</source>
+        <translation>burns %1 kWh a year as heat, %2 W on average in the cabinet</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Simple selection</source>
+        <translation>Simple selection</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>Voltage class</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>continuous</translation>
+    </message>
+    <message>
+        <source>Working time</source>
+        <translation>Working time</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Time index</source>
+        <translation>Time index</translation>
+    </message>
+    <message>
+        <source>Permissible current</source>
+        <translation>Permissible current</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>Temperature factor</translation>
+    </message>
+    <message>
+        <source>Temperature used</source>
+        <translation>Temperature used</translation>
+    </message>
+    <message>
+        <source>%1 ℃ (corrected)</source>
+        <translation>%1 ℃ (corrected)</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>none selected: no voltage class chosen</source>
+        <translation>none selected: no voltage class chosen</translation>
+    </message>
+    <message>
+        <source>Unit AC current</source>
+        <translation>Unit AC current</translation>
+    </message>
+    <message>
+        <source>Selection current</source>
+        <translation>Selection current</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A%3)</source>
+        <translation>%1 (limit %2 A%3)</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s limit of %1 A</source>
+        <translation>none: the selection current exceeds the largest model&apos;s limit of %1 A</translation>
+    </message>
+    <message>
+        <source> (the shipped table)</source>
+        <translation> (the shipped table)</translation>
+    </message>
+    <message>
+        <source> (not the shipped table: a table of its own)</source>
+        <translation> (not the shipped table: a table of its own)</translation>
+    </message>
+    <message>
+        <source> (can no longer be read)</source>
+        <translation> (can no longer be read)</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Headroom</translation>
+    </message>
+    <message>
+        <source>Beyond it</source>
+        <translation>Beyond it</translation>
     </message>
 </context>
 <context>

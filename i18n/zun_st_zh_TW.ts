@@ -416,6 +416,21 @@
     </message>
 </context>
 <context>
+    <name>EntrySource</name>
+    <message>
+        <source>typed</source>
+        <translation>輸入值</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>依類別</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>預設值</translation>
+    </message>
+</context>
+<context>
     <name>Headroom</name>
     <message>
         <source>, </source>
@@ -785,6 +800,249 @@
     <message>
         <source>Project…</source>
         <translation>專案…</translation>
+    </message>
+</context>
+<context>
+    <name>Readable</name>
+    <message>
+        <source>; the selection current uses %1 % of it</source>
+        <translation>；選型電流占其 %1 %</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>能量與替代方案</translation>
+    </message>
+    <message>
+        <source>Per round trip</source>
+        <translation>每趟往返</translation>
+    </message>
+    <message>
+        <source>%1 (car load in % of L)</source>
+        <translation>%1（車廂載重為 L 的 %）</translation>
+    </message>
+    <message>
+        <source>category %1; </source>
+        <translation>類別 %1；</translation>
+    </message>
+    <message>
+        <source>%1 trips a day (%2); </source>
+        <translation>每日 %1 趟（%2）；</translation>
+    </message>
+    <message>
+        <source>car load %1 % (%2); </source>
+        <translation>車廂載重 %1 %（%2）；</translation>
+    </message>
+    <message>
+        <source>%1 days a year</source>
+        <translation>每年 %1 天</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>使用情形</translation>
+    </message>
+    <message>
+        <source>At that car load</source>
+        <translation>於該車廂載重</translation>
+    </message>
+    <message>
+        <source>%1 per round trip</source>
+        <translation>每趟往返 %1</translation>
+    </message>
+    <message>
+        <source>By usage category</source>
+        <translation>各使用類別</translation>
+    </message>
+    <message>
+        <source>%1 kWh a year</source>
+        <translation>每年 %1 kWh</translation>
+    </message>
+    <message>
+        <source>Returned power</source>
+        <translation>回饋功率</translation>
+    </message>
+    <message>
+        <source>%1 W for %2 % of the time</source>
+        <translation>%1 W，占時間的 %2 %</translation>
+    </message>
+    <message>
+        <source>%1 operating hours a year</source>
+        <translation>每年運轉 %1 小時</translation>
+    </message>
+    <message>
+        <source>Energy per year</source>
+        <translation>每年能量</translation>
+    </message>
+    <message>
+        <source>%1 kWh at the mains (unit efficiency %2)</source>
+        <translation>電網側 %1 kWh（回饋單元效率 %2）</translation>
+    </message>
+    <message>
+        <source>%1 a year</source>
+        <translation>每年 %1</translation>
+    </message>
+    <message>
+        <source>; pays back in %1</source>
+        <translation>；%1回收</translation>
+    </message>
+    <message>
+        <source>; never pays back (nothing is returned)</source>
+        <translation>；永不回收（沒有能量回饋）</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>節省金額</translation>
+    </message>
+    <message>
+        <source>CO2 avoided</source>
+        <translation>減少的 CO₂</translation>
+    </message>
+    <message>
+        <source>%1 kg a year</source>
+        <translation>每年 %1 kg</translation>
+    </message>
+    <message>
+        <source>Braking resistor</source>
+        <translation>煞車電阻</translation>
+    </message>
+    <message>
+        <source>peak %1 W, average %2 W; switch-on voltage %3 V</source>
+        <translation>峰值 %1 W，平均 %2 W；動作電壓 %3 V</translation>
+    </message>
+    <message>
+        <source>at most %1 Ω to take the peak</source>
+        <translation>承受峰值時電阻最大 %1 Ω</translation>
+    </message>
+    <message>
+        <source>largest braking travel %1</source>
+        <translation>單趟最大煞車能量 %1</translation>
+    </message>
+    <message>
+        <source>burns %1 kWh a year as heat, %2 W on average in the cabinet</source>
+        <translation>每年以熱燒掉 %1 kWh，控制櫃內平均發熱 %2 W</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>附註</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>（未選擇）</translation>
+    </message>
+    <message>
+        <source>Simple selection</source>
+        <translation>一般選型</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>降額表</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>電壓等級</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>條件</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>使用率</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Working time</source>
+        <translation>工作時間</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>Time index</source>
+        <translation>時間索引</translation>
+    </message>
+    <message>
+        <source>Permissible current</source>
+        <translation>容許電流</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>溫度係數</translation>
+    </message>
+    <message>
+        <source>Temperature used</source>
+        <translation>採用溫度</translation>
+    </message>
+    <message>
+        <source>%1 ℃ (corrected)</source>
+        <translation>%1 ℃（已修正）</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>none selected: no voltage class chosen</source>
+        <translation>未選型：未選擇電壓等級</translation>
+    </message>
+    <message>
+        <source>Unit AC current</source>
+        <translation>單元交流電流</translation>
+    </message>
+    <message>
+        <source>Selection current</source>
+        <translation>選型電流</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A%3)</source>
+        <translation>%1（上限 %2 A%3）</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s limit of %1 A</source>
+        <translation>無：選型電流超過最大機種的上限 %1 A</translation>
+    </message>
+    <message>
+        <source> (the shipped table)</source>
+        <translation>（隨附的降額表）</translation>
+    </message>
+    <message>
+        <source> (not the shipped table: a table of its own)</source>
+        <translation>（非隨附的降額表：自行提供的表）</translation>
+    </message>
+    <message>
+        <source> (can no longer be read)</source>
+        <translation>（已無法讀取）</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>餘裕</translation>
+    </message>
+    <message>
+        <source>Beyond it</source>
+        <translation>超出時</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
@@ -110,10 +111,11 @@ std::string TableOriginText(const LoadedTable& table) {
     std::string text = PrintableText(table.path.string());
     try {
         std::uintmax_t bytes = 0;
-        text += FileSha256(table.path, bytes) == ZUN_SHIPPED_TABLE_SHA256 ? " (the shipped table)"
-                                                                        : " (not the shipped table: a table of its own)";
+        text += FileSha256(table.path, bytes) == ZUN_SHIPPED_TABLE_SHA256
+                    ? ZUN_TR("Readable", " (the shipped table)")
+                    : ZUN_TR("Readable", " (not the shipped table: a table of its own)");
     } catch (const Error&) {
-        text += " (can no longer be read)";
+        text += ZUN_TR("Readable", " (can no longer be read)");
     }
     return text;
 }

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "common/text.hpp"
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 #include "support/zun_size_run.hpp"
@@ -136,6 +140,36 @@ TEST(CoreTexts, ZunSizeSpeaksTheLanguageOfLangOrZunLang) {
     std::vector<std::string> after = hot;
     after.insert(after.end(), {"--lang", "en"});
     EXPECT_NE(test::RunZunSize(after).out.find("Current too high: no model carries it"), std::string::npos);
+}
+
+TEST(CoreTexts, ZunSizesReadableSelectionIsWhollyInChineseAndAligned) {
+    const test::CliRun r = test::RunZunSize({"--lang", "zh-TW", "simple", "--voltage", "380", "--condition", "dc",
+                                             "--current", "20", "--temperature", "45", "--time", "10", "--period",
+                                             "40", "--energy-price", "0.3", "--unit-price", "1500", "--hours-per-year",
+                                             "2000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Latin letters only in units, symbols, the models' names and the table's path.
+    static const std::regex word("[A-Za-z][A-Za-z_]*");
+    static const std::set<std::string> allowed = {"A", "V", "W", "s", "ED", "Adc", "ZUN", "H", "kWh", "kJ", "kg", "x"};
+    std::istringstream lines(r.out);
+    std::string line;
+    std::size_t valueColumn = 0;
+    while (std::getline(lines, line)) {
+        if (line.find("bked.txt") != std::string::npos) continue;
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), word); m != std::sregex_iterator(); ++m)
+            EXPECT_TRUE(allowed.count(m->str())) << m->str() << " in: " << line;
+        // The selection's values start in one column, whatever the labels' script.
+        if (line.rfind("  ", 0) == 0 && line.find("能量與替代方案") == std::string::npos && valueColumn == 0) {
+            const std::size_t label = line.find(' ', 2);
+            valueColumn = DisplayColumns(line.substr(0, line.find_first_not_of(' ', label)));
+        }
+        if (line == "能量與替代方案") break;
+        if (line.rfind("  ", 0) == 0) {
+            const std::size_t label = line.find(' ', 2);
+            EXPECT_EQ(DisplayColumns(line.substr(0, line.find_first_not_of(' ', label))), valueColumn) << line;
+        }
+    }
+    EXPECT_NE(r.out.find("  機種                  ZUN-H02（上限 25.5 A；選型電流占其 88.0 %）"), std::string::npos) << r.out;
 }
 
 TEST(CoreTexts, AnUnknownLanguageIsAUsageError) {
