@@ -2,9 +2,6 @@
 // programs that do not read Qt's .qm files use:
 //
 //   ts_catalogue cpp FILE.cpp A.ts B.ts     the core's catalogue, as C++
-//   ts_catalogue json DIR PREFIX A.ts ...   DIR/zun_st_<language>.json: the
-//                                           texts of the contexts starting
-//                                           with PREFIX, by context and source
 //   ts_catalogue check A.ts ...             fails on an unfinished text, or on
 //                                           placeholders (%1, %s, %n) that
 //                                           differ between text and source
@@ -15,7 +12,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -154,7 +150,9 @@ TsFile Read(const std::string& path) {
     return file;
 }
 
-std::string CString(const std::string& s) {
+// The text quoted, '"' and '\\' escaped, a control character written with
+// `control` (a printf format of its code).
+std::string Quoted(const std::string& s, const char* control) {
     std::string out = "\"";
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -162,7 +160,7 @@ std::string CString(const std::string& s) {
             out += static_cast<char>(c);
         } else if (c < 0x20) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            std::snprintf(buf, sizeof buf, control, c);
             out += buf;
         } else {
             out += static_cast<char>(c);
@@ -171,22 +169,7 @@ std::string CString(const std::string& s) {
     return out + "\"";
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
+std::string CString(const std::string& s) { return Quoted(s, "\\%03o"); }
 
 // The text's placeholders, sorted: %1…%99, %n, and printf's %s, %d.
 std::vector<std::string> Placeholders(const std::string& s) {
@@ -251,37 +234,6 @@ int Cpp(const std::string& out, const std::vector<TsFile>& files) {
     return 0;
 }
 
-int Json(const std::string& dir, const std::string& prefix, const std::vector<TsFile>& files) {
-    for (const TsFile& f : files) {
-        std::map<std::string, std::map<std::string, std::string>> byContext;
-        for (const Text& t : f.texts) {
-            if (t.unfinished || t.context.rfind(prefix, 0) != 0) continue;
-            const std::string key = t.comment.empty() ? t.source : t.source + "\x04" + t.comment;
-            byContext[t.context][key] = t.translation;
-        }
-        std::string json = "{";
-        bool firstContext = true;
-        for (const auto& [context, texts] : byContext) {
-            json += firstContext ? "\n" : ",\n";
-            json += JsonString(context);
-            json += ":{";
-            firstContext = false;
-            bool first = true;
-            for (const auto& [source, translation] : texts) {
-                if (!first) json += ',';
-                json += JsonString(source);
-                json += ':';
-                json += JsonString(translation);
-                first = false;
-            }
-            json += "}";
-        }
-        json += "\n}\n";
-        WriteWhole(dir + "/zun_st_" + f.language + ".json", json);
-    }
-    return 0;
-}
-
 int Check(const std::vector<TsFile>& files) {
     int faults = 0;
     for (const TsFile& f : files) {
@@ -305,14 +257,13 @@ int Check(const std::vector<TsFile>& files) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|json|check ...");
+        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|check ...");
         const std::string& mode = args[0];
-        const std::size_t first = mode == "cpp" ? 2 : mode == "json" ? 3 : 1;
+        const std::size_t first = mode == "cpp" ? 2 : 1;
         if (args.size() < first) throw std::runtime_error("too few arguments for " + mode);
         std::vector<TsFile> files;
         for (std::size_t i = first; i < args.size(); ++i) files.push_back(Read(args[i]));
         if (mode == "cpp") return Cpp(args[1], files);
-        if (mode == "json") return Json(args[1], args[2], files);
         if (mode == "check") return Check(files);
         throw std::runtime_error("no such mode: " + mode);
     } catch (const std::exception& e) {
