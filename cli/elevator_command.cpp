@@ -7,6 +7,7 @@
 #include "cases/result_json.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 #include "elevator/elevator_calculation.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
@@ -23,45 +24,58 @@ struct ElevatorOptions : ElevatorEntryOptions {
 
 void PrintReport(std::ostream& out, const ElevatorResult& r) {
     const ElevatorInputs& in = *r.inputs;
-    out << "Elevator selection (" << kSuspensionTexts[static_cast<int>(in.suspension)] << ", "
-        << (in.voltage ? VoltageText(*in.voltage) : "no voltage class chosen") << ")\n";
-    if (r.table) out << "  Table                   " << TableOriginText(*r.table) << "\n";
-    out << "  Motor demand speed      " << *r.motorSpeedText << " rpm\n";
-    out << "  Motor demand torque     " << *r.torqueText << " kg-m\n";
-    out << "  Max. motor torque       " << *r.maxTorqueText << " kg-m\n";
-    out << "  Segment            mode        P (W)     Pm (W)   I_vfd (A)   I_u (A)\n";
+    auto line = [&](const char* label, const std::string& value) {
+        out << "  " << PadColumns(label, 24) << value << "\n";
+    };
+    out << Fill(ZUN_TR("Readable", "Elevator selection (%1, %2)"),
+                {kSuspensionTexts[static_cast<int>(in.suspension)],
+                 in.voltage ? std::string(VoltageText(*in.voltage))
+                            : std::string(ZUN_TR("Readable", "no voltage class chosen"))})
+        << "\n";
+    if (r.table) line(ZUN_TR("Readable", "Table"), TableOriginText(*r.table));
+    line(ZUN_TR("Readable", "Motor demand speed"), *r.motorSpeedText + " rpm");
+    line(ZUN_TR("Readable", "Motor demand torque"), *r.torqueText + " kg-m");
+    line(ZUN_TR("Readable", "Max. motor torque"), *r.maxTorqueText + " kg-m");
+    out << "  " << PadColumns(ZUN_TR("Readable", "Segment"), 19) << PadColumns(ZUN_TR("Readable", "mode"), 9)
+        << "   P (W)     Pm (W)   I_vfd (A)   I_u (A)\n";
     for (std::size_t k = 0; k < r.currents.size(); ++k) {
         const auto& s = r.load.segments[k];
         const auto& c = r.currents[k];
-        out << "  " << PadRight(kSegmentNames[k], 17) << "  " << PadRight(s.mode == DriveMode::Motor ? "motor" : "generator", 9)
-            << " " << PadLeft(FixedText(s.loadPower, 1), 9) << "  " << PadLeft(FixedText(s.shaftPower, 1), 9) << "  "
+        const char* mode = s.mode == DriveMode::Motor ? ZUN_TR("Readable", "motor") : ZUN_TR("Readable", "generator");
+        out << "  " << PadColumns(Translate("Segments", kSegmentNames[k]), 17) << "  " << PadColumns(mode, 9) << " "
+            << PadLeft(FixedText(s.loadPower, 1), 9) << "  " << PadLeft(FixedText(s.shaftPower, 1), 9) << "  "
             << PadLeft(FixedText(c.vfdCurrent, 2), 9) << "  " << PadLeft(FixedText(c.unitCurrent, 3), 9) << "\n";
     }
     const double energy = ReturnedEnergy(r.currents, in);
-    out << "  Energy returned         " << FixedText(energy / 1000.0, 2) << " kJ per round trip ("
-        << FixedText(energy / 3600.0, 2) << " Wh)\n";
+    line(ZUN_TR("Readable", "Energy returned"),
+         Fill(ZUN_TR("Readable", "%1 kJ per round trip (%2 Wh)"),
+              {FixedText(energy / 1000.0, 2), FixedText(energy / 3600.0, 2)}));
     if (const auto& q = r.requirement) {
-        out << "  Feedback pattern        " << (q->pattern ? PatternText(*q->pattern) : "general rule") << "\n";
-        out << "  Down travel             t1 " << FormatSingle(q->workingTime) << " s, duty " << FormatSingle(q->duty)
-            << " %ED, index " << q->timeIndex << ", permissible " << FormatSingle(q->permissibleCurrent)
-            << " %, x1 " << FormatSingle(q->equivalentCurrent) << " A\n";
+        line(ZUN_TR("Readable", "Feedback pattern"),
+             q->pattern ? PatternText(*q->pattern) : ZUN_TR("Readable", "general rule"));
+        line(ZUN_TR("Readable", "Down travel"),
+             Fill(ZUN_TR("Readable", "t1 %1 s, duty %2 %ED, index %3, permissible %4 %, x1 %5 A"),
+                  {FormatSingle(q->workingTime), FormatSingle(q->duty), std::to_string(q->timeIndex),
+                   FormatSingle(q->permissibleCurrent), FormatSingle(q->equivalentCurrent)}));
         if (q->upComputed) {
-            out << "  Up deceleration         duty " << FormatSingle(q->upDuty) << " %ED, index " << q->upTimeIndex
-                << ", permissible " << FormatSingle(q->upPermissibleCurrent) << " %, x2 "
-                << FormatSingle(q->upEquivalentCurrent) << " A\n";
+            line(ZUN_TR("Readable", "Up deceleration"),
+                 Fill(ZUN_TR("Readable", "duty %1 %ED, index %2, permissible %3 %, x2 %4 A"),
+                      {FormatSingle(q->upDuty), std::to_string(q->upTimeIndex), FormatSingle(q->upPermissibleCurrent),
+                       FormatSingle(q->upEquivalentCurrent)}));
         }
-        out << "  Selection current       " << FormatSingle(q->selectionCurrent) << " A\n";
+        line(ZUN_TR("Readable", "Selection current"), FormatSingle(q->selectionCurrent) + " A");
     }
-    for (const auto& m : r.messages) out << "  Message                 " << m << "\n";
-    for (const auto& n : r.notes) out << "  Note                    " << n << "\n";
-    for (const auto& w : r.warnings) out << "  Warning                 " << w << "\n";
+    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m);
+    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n);
+    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w);
     if (r.model) {
-        out << "  Model                   " << r.model->name << " (limit " << FormatNumber(r.model->limit) << " A"
-            << HeadroomText(*in.voltage, r.requirement->selectionCurrent,
-                            r.requirement->PermissibleCurrents(), *r.model)
-            << ")\n";
+        line(ZUN_TR("Readable", "Model"),
+             Fill(ZUN_TR("Readable", "%1 (limit %2 A%3)"),
+                  {r.model->name, FormatNumber(r.model->limit),
+                   HeadroomText(*in.voltage, r.requirement->selectionCurrent, r.requirement->PermissibleCurrents(),
+                                *r.model)}));
     } else if (!in.voltage && r.requirement) {
-        out << "  Model                   none selected: no voltage class chosen\n";
+        line(ZUN_TR("Readable", "Model"), ZUN_TR("Readable", "none selected: no voltage class chosen"));
     }
 }
 

@@ -7,16 +7,18 @@
 #include <utility>
 #include <string>
 
+#include "common/texts.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
-#include "common/texts.hpp"
 
 namespace zun {
 
 inline constexpr int kSegmentCount = 6;
 // The travel segments, in order.
-inline constexpr const char* kSegmentNames[kSegmentCount] = {"up accelerate",   "up run",   "up decelerate",
-                                                              "down accelerate", "down run", "down decelerate"};
+inline constexpr const char* kSegmentNames[kSegmentCount] = {
+    ZUN_TR_NOOP("Segments", "up accelerate"),   ZUN_TR_NOOP("Segments", "up run"),
+    ZUN_TR_NOOP("Segments", "up decelerate"),   ZUN_TR_NOOP("Segments", "down accelerate"),
+    ZUN_TR_NOOP("Segments", "down run"),        ZUN_TR_NOOP("Segments", "down decelerate")};
 inline constexpr double kGravity = 9.8;
 inline constexpr double kPi = 3.14;        // the model's value of pi
 inline constexpr double kUnitCurrentFactor = 1.1;

@@ -1044,6 +1044,74 @@
         <source>Beyond it</source>
         <translation>Beyond it</translation>
     </message>
+    <message>
+        <source>Elevator selection (%1, %2)</source>
+        <translation>Elevator selection (%1, %2)</translation>
+    </message>
+    <message>
+        <source>no voltage class chosen</source>
+        <translation>no voltage class chosen</translation>
+    </message>
+    <message>
+        <source>Motor demand speed</source>
+        <translation>Motor demand speed</translation>
+    </message>
+    <message>
+        <source>Motor demand torque</source>
+        <translation>Motor demand torque</translation>
+    </message>
+    <message>
+        <source>Max. motor torque</source>
+        <translation>Max. motor torque</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>motor</source>
+        <translation>motor</translation>
+    </message>
+    <message>
+        <source>generator</source>
+        <translation>generator</translation>
+    </message>
+    <message>
+        <source>Energy returned</source>
+        <translation>Energy returned</translation>
+    </message>
+    <message>
+        <source>%1 kJ per round trip (%2 Wh)</source>
+        <translation>%1 kJ per round trip (%2 Wh)</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>Feedback pattern</translation>
+    </message>
+    <message>
+        <source>general rule</source>
+        <translation>general rule</translation>
+    </message>
+    <message>
+        <source>Down travel</source>
+        <translation>Down travel</translation>
+    </message>
+    <message>
+        <source>t1 %1 s, duty %2 %ED, index %3, permissible %4 %, x1 %5 A</source>
+        <translation>t1 %1 s, duty %2 %ED, index %3, permissible %4 %, x1 %5 A</translation>
+    </message>
+    <message>
+        <source>Up deceleration</source>
+        <translation>Up deceleration</translation>
+    </message>
+    <message>
+        <source>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</source>
+        <translation>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1101,6 +1169,33 @@
     <message>
         <source>, t %1 s, T %2 s</source>
         <translation>, t %1 s, T %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Segments</name>
+    <message>
+        <source>up accelerate</source>
+        <translation>up accelerate</translation>
+    </message>
+    <message>
+        <source>up run</source>
+        <translation>up run</translation>
+    </message>
+    <message>
+        <source>up decelerate</source>
+        <translation>up decelerate</translation>
+    </message>
+    <message>
+        <source>down accelerate</source>
+        <translation>down accelerate</translation>
+    </message>
+    <message>
+        <source>down run</source>
+        <translation>down run</translation>
+    </message>
+    <message>
+        <source>down decelerate</source>
+        <translation>down decelerate</translation>
     </message>
 </context>
 <context>

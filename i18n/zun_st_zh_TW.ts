@@ -1044,6 +1044,74 @@
         <source>Beyond it</source>
         <translation>超出時</translation>
     </message>
+    <message>
+        <source>Elevator selection (%1, %2)</source>
+        <translation>電梯選型（%1，%2）</translation>
+    </message>
+    <message>
+        <source>no voltage class chosen</source>
+        <translation>未選擇電壓等級</translation>
+    </message>
+    <message>
+        <source>Motor demand speed</source>
+        <translation>馬達需求轉速</translation>
+    </message>
+    <message>
+        <source>Motor demand torque</source>
+        <translation>馬達需求轉矩</translation>
+    </message>
+    <message>
+        <source>Max. motor torque</source>
+        <translation>馬達最大轉矩</translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation>區段</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>motor</source>
+        <translation>電動</translation>
+    </message>
+    <message>
+        <source>generator</source>
+        <translation>發電</translation>
+    </message>
+    <message>
+        <source>Energy returned</source>
+        <translation>回饋能量</translation>
+    </message>
+    <message>
+        <source>%1 kJ per round trip (%2 Wh)</source>
+        <translation>每趟往返 %1 kJ（%2 Wh）</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>回饋型態</translation>
+    </message>
+    <message>
+        <source>general rule</source>
+        <translation>一般規則</translation>
+    </message>
+    <message>
+        <source>Down travel</source>
+        <translation>下行</translation>
+    </message>
+    <message>
+        <source>t1 %1 s, duty %2 %ED, index %3, permissible %4 %, x1 %5 A</source>
+        <translation>t1 %1 s，使用率 %2 %ED，索引 %3，容許 %4 %，x1 %5 A</translation>
+    </message>
+    <message>
+        <source>Up deceleration</source>
+        <translation>上行減速</translation>
+    </message>
+    <message>
+        <source>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</source>
+        <translation>使用率 %1 %ED，索引 %2，容許 %3 %，x2 %4 A</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1101,6 +1169,33 @@
     <message>
         <source>, t %1 s, T %2 s</source>
         <translation>、t %1 s、T %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>Segments</name>
+    <message>
+        <source>up accelerate</source>
+        <translation>上行加速</translation>
+    </message>
+    <message>
+        <source>up run</source>
+        <translation>上行運轉</translation>
+    </message>
+    <message>
+        <source>up decelerate</source>
+        <translation>上行減速</translation>
+    </message>
+    <message>
+        <source>down accelerate</source>
+        <translation>下行加速</translation>
+    </message>
+    <message>
+        <source>down run</source>
+        <translation>下行運轉</translation>
+    </message>
+    <message>
+        <source>down decelerate</source>
+        <translation>下行減速</translation>
     </message>
 </context>
 <context>

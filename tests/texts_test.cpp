@@ -12,6 +12,7 @@
 #include "common/text.hpp"
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
+#include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
 
 namespace zun {
@@ -170,6 +171,27 @@ TEST(CoreTexts, ZunSizesReadableSelectionIsWhollyInChineseAndAligned) {
         }
     }
     EXPECT_NE(r.out.find("  機種                  ZUN-H02（上限 25.5 A；選型電流占其 88.0 %）"), std::string::npos) << r.out;
+}
+
+TEST(CoreTexts, ZunSizesReadableElevatorIsWhollyInChinese) {
+    std::vector<std::string> args = examples::ElevatorOptions(examples::Elevator());
+    args.insert(args.begin(), {"--lang", "zh-TW"});
+    args.insert(args.end(), {"--trips-per-day", "300", "--car-load", "40"});
+    const test::CliRun r = test::RunZunSize(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Latin letters only in units, symbols, the models' names and the table's path.
+    static const std::regex word("[A-Za-z][A-Za-z_]*");
+    static const std::set<std::string> allowed = {"A", "V",  "W",     "s",   "ED",  "ZUN", "H",  "kWh", "kJ",  "Wh",
+                                                  "kg", "m", "rpm",   "P",   "Pm",  "I_vfd", "I_u", "t", "x", "L",
+                                                  "B",  "AB", "min"};
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("bked.txt") != std::string::npos) continue;
+        for (auto m = std::sregex_iterator(line.begin(), line.end(), word); m != std::sregex_iterator(); ++m)
+            EXPECT_TRUE(allowed.count(m->str())) << m->str() << " in: " << line;
+    }
+    EXPECT_NE(r.out.find("  上行加速           電動 "), std::string::npos) << r.out;
 }
 
 TEST(CoreTexts, AnUnknownLanguageIsAUsageError) {
