@@ -11,6 +11,8 @@
 #include <functional>
 
 #include "../ui/program_fixture.hpp"
+#include "common/ui/language.hpp"
+#include "duty/ui/tform4.hpp"
 #include "cases/case_file.hpp"
 #include "project/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
@@ -35,6 +37,17 @@ protected:
         box->setFocus(Qt::MouseFocusReason);
         QTest::qWait(50);
         ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    // What the X server holds as the active window's name.
+    static std::string xTitle() {
+        std::string title;
+        if (FILE* pipe = popen("xdotool getactivewindow getwindowname", "r")) {
+            char line[256];
+            while (fgets(line, sizeof line, pipe)) title += line;
+            pclose(pipe);
+        }
+        while (!title.empty() && title.back() == '\n') title.pop_back();
+        return title;
     }
     // Waits until `done` holds, at most two seconds.
     static bool Within(const std::function<bool()>& done) {
@@ -124,6 +137,39 @@ TEST_F(X11Keys, TheTitleBarStaysOnTheScreenAndTheFormReachable) {
     }
 }
 
+// The language, chosen from the result panels' menu (Shift+F10 from a box),
+// changes an open window's title bar at once, both ways; its keys stay.
+TEST_F(X11Keys, TheLanguageChangesTheTitleBarsBothWaysAndTheKeysStay) {
+    auto choose = [&](const char* tag) {
+        FocusBox(&f(), f().Edit3);
+        Press("shift+F10");
+        ASSERT_TRUE(Within([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu->actions().contains(f().LanguageMenu->menuAction()));
+        f().LanguageMenu->findChild<QAction*>(QStringLiteral("Language_%1").arg(tag))->trigger();
+        menu->close();
+    };
+    auto showSteps = [&] {
+        forms().Form4->ShowBeside(&f());
+        forms().Form4->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forms().Form4, 5000));
+    };
+    showSteps();
+    EXPECT_TRUE(Within([] { return xTitle() == "工況設定"; })) << xTitle();
+    for (const auto& [tag, title] : {std::pair{"en", "Working conditions"}, {"zh-TW", "工況設定"},
+                                     {"design", "工況設定"}, {"en", "Working conditions"}}) {
+        choose(tag);
+        showSteps();
+        EXPECT_TRUE(Within([&] { return xTitle() == title; })) << tag << ": " << xTitle();
+        // Escape still closes it, as a dialog closes.
+        Press("Escape");
+        EXPECT_TRUE(Within([&] { return !forms().Form4->isVisible(); })) << tag;
+    }
+    choose("design");
+    EXPECT_TRUE(Within([&] { return xTitle() == "ZUN_ST"; })) << xTitle();
+    EXPECT_EQ(SavedLanguage(), Language::Design);
+}
+
 // The window manager's title bar shows the case's file and, while there
 // are unsaved changes, the mark; the name box holds the case's name.
 TEST_F(X11Keys, TheTitleBarNamesTheCaseFile) {
@@ -142,17 +188,6 @@ TEST_F(X11Keys, TheTitleBarNamesTheCaseFile) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 5000));
     f().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f(), 5000));
-    // What the X server holds as the window's name.
-    auto xTitle = [] {
-        std::string title;
-        if (FILE* pipe = popen("xdotool getactivewindow getwindowname", "r")) {
-            char line[256];
-            while (fgets(line, sizeof line, pipe)) title += line;
-            pclose(pipe);
-        }
-        while (!title.empty() && title.back() == '\n') title.pop_back();
-        return title;
-    };
     EXPECT_TRUE(Within([&] { return xTitle() == "lift-a.zun — ZUN_ST"; })) << xTitle();
     // ZUN_X11_TITLE_SHOT=FILE.png keeps a picture of the window, frame and all.
     if (const QString shot = qEnvironmentVariable("ZUN_X11_TITLE_SHOT"); !shot.isEmpty()) {
