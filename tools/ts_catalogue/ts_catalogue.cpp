@@ -7,7 +7,12 @@
 //                                           differ between text and source
 //
 // Standard C++ only, so that every build (the browser edition's too) runs it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,25 +78,27 @@ std::string Decoded(const std::string& s) {
 
 // The text between <tag ...> and </tag> from `from` on, within `limit`;
 // npos when the tag is not there. `attributes` receives the opening tag's.
+// Every search stays within [from, limit): a file is read in one pass.
 std::size_t Element(const std::string& xml, const std::string& tag, std::size_t from, std::size_t limit,
                     std::string& body, std::string* attributes = nullptr) {
+    const std::string_view span = std::string_view(xml).substr(0, std::min(limit, xml.size()));
     std::size_t at = from;
     for (;;) {
-        at = xml.find("<" + tag, at);
-        if (at == std::string::npos || at >= limit) return std::string::npos;
-        const char next = xml[at + 1 + tag.size()];
+        at = span.find("<" + tag, at);
+        if (at == std::string::npos || at + 1 + tag.size() >= span.size()) return std::string::npos;
+        const char next = span[at + 1 + tag.size()];
         if (next == '>' || next == ' ' || next == '/') break;
         ++at;
     }
-    const std::size_t open = xml.find('>', at);
+    const std::size_t open = span.find('>', at);
     if (open == std::string::npos) throw std::runtime_error("an unclosed <" + tag + ">");
     if (attributes) *attributes = xml.substr(at + 1 + tag.size(), open - at - 1 - tag.size());
     if (xml[open - 1] == '/') {
         body.clear();
         return open + 1;
     }
-    const std::size_t close = xml.find("</" + tag + ">", open);
-    if (close == std::string::npos || close > limit) throw std::runtime_error("<" + tag + "> is not closed");
+    const std::size_t close = span.find("</" + tag + ">", open);
+    if (close == std::string::npos) throw std::runtime_error("<" + tag + "> is not closed");
     body = Decoded(xml.substr(open + 1, close - open - 1));
     return close + tag.size() + 3;
 }
@@ -105,8 +113,14 @@ std::string Attribute(const std::string& attributes, const std::string& name) {
 TsFile Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
+    // A translation file is a few hundred KiB; anything past 64 MiB is not one.
+    constexpr std::streamoff kLargest = 64LL << 20;
+    in.seekg(0, std::ios::end);
+    if (in.tellg() > kLargest) throw std::runtime_error(path + " runs on past 64 MiB");
+    in.seekg(0);
     std::stringstream ss;
     ss << in.rdbuf();
+    if (!in && !in.eof()) throw std::runtime_error("cannot read " + path);
     const std::string xml = ss.str();
     TsFile file{path, "", {}};
     std::string body, attributes;
@@ -126,6 +140,7 @@ TsFile Read(const std::string& path) {
             const std::size_t ms = xml.find("<message", m);
             if (ms == std::string::npos || ms >= end) break;
             const std::size_t me = xml.find("</message>", ms);
+            if (me == std::string::npos || me > end) throw std::runtime_error("<message> is not closed");
             Text t;
             t.context = context;
             Element(xml, "source", ms, me, t.source);
@@ -193,15 +208,29 @@ std::vector<std::string> Placeholders(const std::string& s) {
     return found;
 }
 
+// Writes the file whole or not at all: beside it under a temporary name,
+// every write checked, synced, then renamed over it; created with the
+// umask's mode.
 void WriteWhole(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw std::runtime_error("cannot write " + temporary + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot write " + path);
+    ok = ok && ::fsync(fd) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int why = ok ? errno : error;
+        std::remove(temporary.c_str());
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(why));
+    }
 }
 
 const char* LanguageEnum(const std::string& language) {
