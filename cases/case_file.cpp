@@ -10,6 +10,7 @@
 
 #include "cases/choices.hpp"
 #include "cases/json_reader.hpp"
+#include "cases/result_json.hpp"
 #include "common/error.hpp"
 #include "common/file_open.hpp"
 #include "common/file_write.hpp"
@@ -37,7 +38,7 @@ auto Guard(const std::string& where, Read&& read) {
     } catch (const nlohmann::json::exception& e) {
         std::string reason = e.what();
         if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
-        throw Error(PrintableText(where) + " is not a valid case: " + PrintableExcerpt(reason, 120));
+        throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid case: " + PrintableExcerpt(reason, 120));
     }
 }
 
@@ -48,12 +49,12 @@ std::string ReadBounded(const fs::path& file) {
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) {
         text.append(chunk, n);
         if (text.size() > kMaxCaseFileBytes) {
-            throw Error("The file \"" + PrintableText(file.string()) + "\" is larger than " +
+            throw Error::Coded("file_too_large", "The file \"" + PrintableText(file.string()) + "\" is larger than " +
                         std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
         }
     }
     if (std::ferror(in.get())) {
-        throw Error("The file \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
+        throw Error::Coded("file_unreadable", "The file \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
     }
     return text;
 }
@@ -61,7 +62,7 @@ std::string ReadBounded(const fs::path& file) {
 void WriteText(const fs::path& file, const std::string& text, const char* what) {
     // Nothing is written that could not be read back.
     if (text.size() > kMaxCaseFileBytes) {
-        throw Error(std::string(what) + " \"" + PrintableText(file.string()) + "\" would be larger than " +
+        throw Error::Coded("file_too_large", std::string(what) + " \"" + PrintableText(file.string()) + "\" would be larger than " +
                     std::to_string(kMaxCaseFileBytes >> 20) + " MiB, more than ZUN_ST reads: split it");
     }
     FileWrite out(file, what);
@@ -72,7 +73,7 @@ void WriteText(const fs::path& file, const std::string& text, const char* what) 
 std::string Dump(const Json& j) { return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"; }
 
 void Expect(bool ok, const std::string& where, const std::string& what) {
-    if (!ok) throw Error(PrintableText(where) + " is not a valid case: " + what);
+    if (!ok) throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid case: " + what);
 }
 
 // Only the whole number 1 is version 1: a newer one asks for an update;
@@ -80,15 +81,15 @@ void Expect(bool ok, const std::string& where, const std::string& what) {
 void CheckVersion(const Json& doc, const std::string& where, const char* what) {
     const auto at = doc.find("version");
     const std::string valid = std::string(" is not a valid ") + what + ": ";
-    if (at == doc.end()) throw Error(PrintableText(where) + valid + "it has no \"version\"");
-    if (!at->is_number_integer()) throw Error(PrintableText(where) + valid + "\"version\" is not a whole number");
+    if (at == doc.end()) throw Error::Coded("case_invalid", PrintableText(where) + valid + "it has no \"version\"");
+    if (!at->is_number_integer()) throw Error::Coded("case_invalid", PrintableText(where) + valid + "\"version\" is not a whole number");
     const bool newer = at->is_number_unsigned() ? at->get<std::uint64_t>() > kCaseVersion
                                                 : at->get<std::int64_t>() > kCaseVersion;
     if (newer) {
-        throw Error(PrintableText(where) + " was saved by a newer ZUN_ST (" + what + " version " + at->dump() +
+        throw Error::Coded("case_newer", PrintableText(where) + " was saved by a newer ZUN_ST (" + what + " version " + at->dump() +
                     "); this one reads version " + std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
     }
-    if (at->get<std::int64_t>() < 1) throw Error(PrintableText(where) + valid + "\"version\" is below 1");
+    if (at->get<std::int64_t>() < 1) throw Error::Coded("case_invalid", PrintableText(where) + valid + "\"version\" is below 1");
 }
 
 // Every value of an object is a text.
@@ -227,12 +228,14 @@ std::optional<SavedResult> SizingCase::Saved() const {
     if (j.contains("selection_current") && j["selection_current"].is_number()) {
         s.selectionCurrent = j["selection_current"].get<double>();
     }
-    if (j.contains("messages") && j["messages"].is_array()) {
-        for (const Json& m : j["messages"]) {
-            if (m.is_string()) s.messages.push_back(m.get<std::string>());
-        }
+    if (j.contains("messages")) s.messages = SaidFromJson(j["messages"]);
+    if (j.contains("error") && j["error"].is_string()) {
+        Json error = {{"text", j["error"]}};
+        if (j.contains("error_code")) error["code"] = j["error_code"];
+        if (j.contains("error_args")) error["args"] = j["error_args"];
+        if (const auto read = SaidFromJson(Json::array({error})); !read.empty()) s.error = read.front();
     }
-    if (j.contains("error") && j["error"].is_string()) s.error = j["error"].get<std::string>();
+    if (j.contains("language") && j["language"].is_string()) s.language = j["language"].get<std::string>();
     if (j.contains("table_sha256") && j["table_sha256"].is_string()) s.tableSha256 = j["table_sha256"].get<std::string>();
     if (j.contains("program") && j["program"].is_string()) s.program = j["program"].get<std::string>();
     return s;
@@ -242,17 +245,20 @@ void SizingCase::SetSaved(const SavedResult& s) {
     Json j = Json::object();
     j["model"] = s.model ? Json(*s.model) : Json(nullptr);
     j["selection_current"] = s.selectionCurrent ? Json(*s.selectionCurrent) : Json(nullptr);
-    j["messages"] = s.messages;
-    j["error"] = s.error ? Json(*s.error) : Json(nullptr);
+    j["messages"] = SaidJson(s.messages);
+    j["error"] = s.error ? Json(s.error->text) : Json(nullptr);
+    if (s.error && !s.error->code.empty()) j["error_code"] = s.error->code;
+    if (s.error && !s.error->args.empty()) j["error_args"] = s.error->args;
     j["table_sha256"] = s.tableSha256;
     j["program"] = s.program;
+    if (!s.language.empty()) j["language"] = s.language;
     doc_["saved"] = j;
 }
 
 SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
     Expect(doc.is_object(), where, "it is not a JSON object");
     if (!doc.contains("format") || doc["format"] != kCaseFormat) {
-        throw Error(PrintableText(where) + " is not a ZUN case: its \"format\" is not \"" + kCaseFormat + "\"");
+        throw Error::Coded("case_format", PrintableText(where) + " is not a ZUN case: its \"format\" is not \"" + kCaseFormat + "\"");
     }
     CheckVersion(doc, where, "case");
     Expect(doc.contains("kind") && doc["kind"].is_string() && (doc["kind"] == "simple" || doc["kind"] == "elevator"),
@@ -339,7 +345,7 @@ SizingProject ReadProjectFile(const fs::path& file) {
 
 SizingProject ReadProjectText(const std::string& text, const std::string& name) {
     if (text.size() > kMaxCaseFileBytes) {
-        throw Error("The file \"" + PrintableText(name) + "\" is larger than " +
+        throw Error::Coded("file_too_large", "The file \"" + PrintableText(name) + "\" is larger than " +
                     std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
     }
     const std::string stem = fs::path(name).stem().string();
@@ -368,7 +374,7 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
             at = end + 1;
             if (row.find_first_not_of(" \t\r") == std::string::npos) continue;
             if (project.cases.size() >= kMaxProjectCases) {
-                throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+                throw Error::Coded("project_too_large", PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
             }
             const std::string place = where + ", line " + std::to_string(line);
             // A line with bytes that are not UTF-8 is read with U+FFFD in
@@ -392,15 +398,15 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
         return project;
     }
     if (!doc.is_object() || !doc.contains("format") || doc["format"] != kProjectFormat) {
-        throw Error(PrintableText(where) + " is not a ZUN project or case: its \"format\" is neither \"" +
+        throw Error::Coded("case_format", PrintableText(where) + " is not a ZUN project or case: its \"format\" is neither \"" +
                     kProjectFormat + "\" nor \"" + kCaseFormat + "\"");
     }
     CheckVersion(doc, where, "project");
     if (!doc.contains("cases") || !doc["cases"].is_array()) {
-        throw Error(PrintableText(where) + " is not a valid project: \"cases\" is not a list");
+        throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid project: \"cases\" is not a list");
     }
     if (doc["cases"].size() > kMaxProjectCases) {
-        throw Error(PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+        throw Error::Coded("project_too_large", PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
     }
     project.name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : stem;
     std::size_t k = 0;
@@ -426,11 +432,27 @@ void WriteProjectFile(const fs::path& file, const SizingProject& project) {
     WriteText(file, project.Text(), "The project file");
 }
 
+std::string SavedText(const Said& said, const std::string& language) {
+    const auto saidIn = ParseLanguage(language);
+    if (saidIn && *saidIn == TextLanguage()) return said.text;
+    return SayAgain(said);
+}
+
 std::optional<std::string> ChangedResultText(const SavedResult& saved, const SavedResult& now) {
-    auto model = [](const SavedResult& r) {
-        return r.error ? "the error \"" + *r.error + "\"" : r.model ? *r.model : std::string("no model");
+    // Errors are the same error by their codes and arguments, whatever the
+    // language each was said in; by their texts when either has no code.
+    auto sameError = [](const Said& a, const Said& b) {
+        return a.code.empty() || b.code.empty() || a.code == "error" ? a.text == b.text
+                                                                      : a.code == b.code && a.args == b.args;
     };
-    if (model(saved) == model(now) && saved.selectionCurrent == now.selectionCurrent) return std::nullopt;
+    const bool sameOutcome = saved.error && now.error ? sameError(*saved.error, *now.error)
+                             : !saved.error && !now.error ? saved.model == now.model
+                                                          : false;
+    if (sameOutcome && saved.selectionCurrent == now.selectionCurrent) return std::nullopt;
+    auto model = [](const SavedResult& r) {
+        if (r.error) return "the error \"" + ErrorBoxText(SavedText(*r.error, r.language)) + "\"";
+        return r.model ? *r.model : std::string("no model");
+    };
     const bool sameTable = saved.tableSha256 == now.tableSha256;
     const bool sameProgram = saved.program == now.program;
     const std::string cause = !sameTable ? "the table read now gives " : !sameProgram ? "this ZUN_ST gives " : "it now gives ";

@@ -39,14 +39,21 @@ inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{64} << 20;
 inline constexpr std::size_t kMaxProjectCases = 100000;
 
 // What a calculation gave when its case was saved.
+// Its messages and error keep their codes beside the texts, which are in
+// the language the case was saved in ("language": "design", "en", "zh-TW").
 struct SavedResult {
     std::optional<std::string> model;
     std::optional<double> selectionCurrent;
-    std::vector<std::string> messages;
-    std::optional<std::string> error;
+    std::vector<Said> messages;
+    std::optional<Said> error;  // as the error box showed it
     std::string tableSha256;
     std::string program;
+    std::string language;
 };
+
+// A saved text in the language of the moment: as saved when the case was
+// saved in it, else said again from its code.
+std::string SavedText(const Said& said, const std::string& language);
 
 class SizingCase {
 public:

@@ -33,8 +33,8 @@ SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries
     }
     if (headroom && s.result.table) s.headroom = SimpleHeadroom(in, s.result, s.result.table->table);
     if (!in.voltage) {
-        s.notes.emplace_back(kNoVoltageNote);
-        if (AnyEnergyEntry(entries)) s.notes.emplace_back(kEnergyNeedsVoltageNote);
+        s.notes.push_back(Say(kSaidNoVoltage));
+        if (AnyEnergyEntry(entries)) s.notes.push_back(Say(kSaidEnergyNeedsVoltageNote));
         return s;
     }
     // The energy block needs the power the selection used: a voltage class.
@@ -55,7 +55,7 @@ ElevatorSizing SizeElevatorCase(const ElevatorTexts& t, const EnergyEntries& ent
         return s;
     }
     if (headroom && s.result.table) s.headroom = ElevatorHeadroom(t, s.result, s.result.table->table);
-    if (!t.voltage && s.result.requirement) s.notes.emplace_back(kNoVoltageNote);
+    if (!t.voltage && s.result.requirement) s.notes.push_back(Say(kSaidNoVoltage));
     try {
         s.energy = ElevatorEnergy(*s.result.inputs, entries);
     } catch (const Error& e) {
@@ -76,14 +76,22 @@ nlohmann::json SizingJson(const ElevatorSizing& s, const std::optional<std::stri
     return j;
 }
 
+Said SavedError(const Error& e) {
+    Said said = e.said();
+    said.code = e.code();
+    said.text = ErrorBoxText(e.text());
+    return said;
+}
+
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
-                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::vector<Said>& messages, const std::optional<Error>& failure,
                           const std::string& tableSha256) {
     SavedResult saved;
     if (model) saved.model = model->name;
     if (x) saved.selectionCurrent = number_text::ReadDouble(FormatSingle(*x));
     saved.messages = messages;
-    if (failure) saved.error = ErrorBoxText(failure->text());
+    if (failure) saved.error = SavedError(*failure);
+    saved.language = LanguageTag(TextLanguage());
     saved.tableSha256 = tableSha256;
     saved.program = ProgramVersion();
     return saved;

@@ -23,14 +23,14 @@ const char* ProgramVersion();
 
 // Said beside a result that has no model because no voltage class was chosen,
 // and beside energy entries that need one.
-inline constexpr const char* kNoVoltageNote = "no voltage class was given (--voltage 220, 380 or 440): no model is selected";
-inline constexpr const char* kEnergyNeedsVoltageNote = "the energy needs a voltage class";
+inline constexpr const char* kNoVoltageNote = kSaidNoVoltage.source;
+inline constexpr const char* kEnergyNeedsVoltageNote = kSaidEnergyNeedsVoltageNote.source;
 
 struct SimpleSizing {
     SimpleSelectionResult result;
     std::optional<EnergyResult> energy;  // with a voltage class
     std::optional<Error> failure;        // the calculation's, or the energy block's
-    std::vector<std::string> notes;      // kNoVoltageNote, kEnergyNeedsVoltageNote
+    std::vector<Said> notes;             // kNoVoltageNote, kEnergyNeedsVoltageNote
     std::optional<Headroom> headroom;    // when asked for and a model was chosen
 };
 
@@ -38,7 +38,7 @@ struct ElevatorSizing {
     ElevatorResult result;
     std::optional<EnergyResult> energy;
     std::optional<Error> failure;
-    std::vector<std::string> notes;
+    std::vector<Said> notes;
     std::optional<Headroom> headroom;
 };
 
@@ -64,8 +64,12 @@ nlohmann::json SizingJson(const ElevatorSizing& sized, const std::optional<std::
 // What a calculation gave, as a case file keeps it: the model, the
 // selection current (the single's shortest text as a double), the messages
 // or the error, the SHA-256 of the table it read and this program's version.
+// An error as a saved result keeps it: its code and arguments, and its text
+// as the error box showed it.
+Said SavedError(const Error& e);
+
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
-                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::vector<Said>& messages, const std::optional<Error>& failure,
                           const std::string& tableSha256);
 SavedResult SavedResultOf(const SimpleSelectionResult& result, const std::string& tableSha256);
 SavedResult SavedResultOf(const ElevatorResult& result, const std::string& tableSha256);

@@ -55,11 +55,11 @@ std::pair<SweepRange, SweepRange> ReadMapRanges(const std::string& x, const std:
     SweepRange ry = ReadSweepRange(y, elevator);
     for (const SweepRange* r : {&rx, &ry}) {
         if (r->count > kMaxMapSide) {
-            throw Error("A map has at most " + std::to_string(kMaxMapSide) + " values along a side; " + r->entry +
+            throw Error::Coded("map_invalid", "A map has at most " + std::to_string(kMaxMapSide) + " values along a side; " + r->entry +
                         " asks for " + std::to_string(r->count));
         }
     }
-    if (rx.entry == ry.entry) throw Error("The map's two entries must differ; both are " + rx.entry);
+    if (rx.entry == ry.entry) throw Error::Coded("map_invalid", "The map's two entries must differ; both are " + rx.entry);
     return {rx, ry};
 }
 

@@ -142,7 +142,7 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     bool inString = false, escaped = false;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char c = text[k];
-        if (c == '\0') throw Error(Damaged(where, text, k, line, "a NUL byte, which no case or project holds"));
+        if (c == '\0') throw Error::Coded("case_damaged", Damaged(where, text, k, line, "a NUL byte, which no case or project holds"));
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -155,7 +155,7 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
             inString = true;
         } else if (c == '{' || c == '[') {
             if (++depth > kMaxJsonDepth) {
-                throw Error(Damaged(where, text, k, line,
+                throw Error::Coded("case_damaged", Damaged(where, text, k, line,
                                     "nesting deeper than " + std::to_string(kMaxJsonDepth) +
                                         " levels, which no case or project has"));
             }
@@ -167,16 +167,16 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     Builder builder(root);
     if (Json::sax_parse(text.begin(), text.end(), &builder)) return root;
     if (!builder.duplicate().empty()) {
-        throw Error(PrintableText(where) + " is damaged: the key \"" + PrintableExcerpt(builder.duplicate(), 80) +
+        throw Error::Coded("case_damaged", PrintableText(where) + " is damaged: the key \"" + PrintableExcerpt(builder.duplicate(), 80) +
                     "\" is given twice in one object");
     }
     if (builder.errorId() >= 100 && builder.errorId() < 200) {
         // A parse error: the byte where it went wrong, counted from 1.
         const std::size_t byte = builder.errorByte() > 0 ? builder.errorByte() - 1 : 0;
-        throw Error(Damaged(where, text, byte, line, Reason(builder.error())));
+        throw Error::Coded("case_damaged", Damaged(where, text, byte, line, Reason(builder.error())));
     }
     // A number beyond double precision, and the like.
-    throw Error(PrintableText(where) + " is damaged: " + PrintableExcerpt(Reason(builder.error()), 120));
+    throw Error::Coded("case_damaged", PrintableText(where) + " is damaged: " + PrintableExcerpt(Reason(builder.error()), 120));
 }
 
 }  // namespace zun

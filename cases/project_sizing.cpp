@@ -78,7 +78,7 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
         o.failed = true;
         o.status = (o.failure->entry().empty() ? "" : "--" + o.failure->entry() + ": ") + ErrorBoxText(o.failure->text());
         // What the run reported, the energy block's failure included.
-        o.saved.error = ErrorBoxText(o.failure->text());
+        o.saved.error = SavedError(*o.failure);
     }
     if (o.energy) o.kwhPerYear = o.energy->kwhPerYear;
     if (const auto before = sized.Saved()) o.changed = ChangedResultText(*before, o.saved);

@@ -29,7 +29,7 @@ struct CaseOutcome {
     ElevatorTexts elevatorTexts{};
     std::optional<ElevatorResult> elevator;
     std::optional<EnergyResult> energy;
-    std::vector<std::string> notes;
+    std::vector<Said> notes;
     std::optional<Error> failure;        // a choice, the calculation or the energy block
     SavedResult saved;                   // what a case file keeps of this sizing
     std::optional<std::string> changed;  // against the result the case was saved with

@@ -48,9 +48,9 @@ nlohmann::json SimpleResultJson(const SimpleSelectionResult& r) {
     if (r.unitCurrent) j["unit_current"] = SingleJson(*r.unitCurrent);
     if (r.selectionCurrent) j["selection_current"] = SingleJson(*r.selectionCurrent);
     j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
-    j["messages"] = r.messages;
-    if (!r.notes.empty()) j["notes"] = r.notes;
-    if (!r.warnings.empty()) j["warnings"] = r.warnings;
+    j["messages"] = SaidJson(r.messages);
+    if (!r.notes.empty()) j["notes"] = SaidJson(r.notes);
+    if (!r.warnings.empty()) j["warnings"] = SaidJson(r.warnings);
     return j;
 }
 
@@ -80,9 +80,9 @@ nlohmann::json ElevatorResultJson(const ElevatorResult& r) {
     }
     j["energy_per_round_trip"] = ReturnedEnergy(r.currents, *r.inputs);
     j["model"] = r.model ? nlohmann::json(r.model->name) : nlohmann::json(nullptr);
-    j["messages"] = r.messages;
-    if (!r.notes.empty()) j["notes"] = r.notes;
-    if (!r.warnings.empty()) j["warnings"] = r.warnings;
+    j["messages"] = SaidJson(r.messages);
+    if (!r.notes.empty()) j["notes"] = SaidJson(r.notes);
+    if (!r.warnings.empty()) j["warnings"] = SaidJson(r.warnings);
     const CyclePoints& ch = *r.charts;
     j["chart"] = {
         {"current_axis", {ch.currentMin, ch.currentMax}},
@@ -100,6 +100,61 @@ nlohmann::json CaseJson(nlohmann::json j, const std::optional<EnergyResult>& ene
     }
     if (name) j["name"] = *name;
     return j;
+}
+
+nlohmann::json SaidJson(const Said& said) {
+    nlohmann::json j = {{"code", said.code.empty() ? std::string("text") : said.code}, {"text", said.text}};
+    if (!said.args.empty()) j["args"] = said.args;
+    return j;
+}
+
+nlohmann::json SaidJson(const std::vector<Said>& said) {
+    nlohmann::json j = nlohmann::json::array();
+    for (const Said& s : said) j.push_back(SaidJson(s));
+    return j;
+}
+
+void PutErrorJson(nlohmann::json& j, const Error& e) {
+    j["error"] = e.text();
+    j["error_code"] = e.code();
+    if (!e.said().args.empty()) j["error_args"] = e.said().args;
+}
+
+nlohmann::json FailureJson(const Error& e, const std::vector<Said>& messages, const std::vector<Said>& warnings) {
+    nlohmann::json j = nlohmann::json::object();
+    j["messages"] = SaidJson(messages);
+    if (!warnings.empty()) j["warnings"] = SaidJson(warnings);
+    PutErrorJson(j, e);
+    j["error"] = ErrorBoxText(e.text());
+    j["error_column"] = e.entry().empty() ? nlohmann::json(nullptr) : nlohmann::json(e.entry());
+    return j;
+}
+
+std::vector<Said> SaidFromJson(const nlohmann::json& j) {
+    std::vector<Said> said;
+    if (!j.is_array()) return said;
+    for (const nlohmann::json& m : j) {
+        if (m.is_string()) {
+            said.push_back({"", m.get<std::string>(), {}, nullptr});
+        } else if (m.is_object() && m.contains("text") && m["text"].is_string()) {
+            Said s;
+            s.text = m["text"].get<std::string>();
+            if (m.contains("code") && m["code"].is_string()) s.code = m["code"].get<std::string>();
+            if (s.code == "text") s.code.clear();
+            if (m.contains("args") && m["args"].is_array()) {
+                for (const nlohmann::json& a : m["args"]) {
+                    if (!a.is_string()) {
+                        s.args.clear();
+                        s.code.clear();  // not this program's arguments: kept as text only
+                        break;
+                    }
+                    s.args.push_back(a.get<std::string>());
+                }
+            }
+            said.push_back(std::move(s));
+        }
+    }
+    return said;
 }
 
 std::string JsonLine(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
@@ -138,7 +193,7 @@ nlohmann::json EnergyJson(const EnergyResult& r, bool elevator) {
     if (r.paybackYears) j["payback_years"] = *r.paybackYears;
     if (r.paybackNever) j["payback_years"] = "never";
     if (r.co2KgPerYear) j["co2_kg_per_year"] = *r.co2KgPerYear;
-    if (!r.notes.empty()) j["notes"] = r.notes;
+    if (!r.notes.empty()) j["notes"] = SaidJson(r.notes);
     return j;
 }
 

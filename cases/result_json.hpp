@@ -46,6 +46,23 @@ nlohmann::json CaseJson(nlohmann::json result, const std::optional<EnergyResult>
 // search reached its bound).
 nlohmann::json HeadroomJson(const Headroom& headroom);
 
+// A message, note or warning: {"code", "text"}, and "args" (the template's
+// arguments as designed) when it has any.
+nlohmann::json SaidJson(const Said& said);
+nlohmann::json SaidJson(const std::vector<Said>& said);
+// An error's "error" (its text, as before), "error_code" and, when its
+// template has arguments, "error_args", put into an object.
+void PutErrorJson(nlohmann::json& j, const Error& e);
+// The JSON of a calculation that ended in an error: what it said before
+// ("messages", and "warnings" when there are any), "error" as the error box
+// shows it, "error_code", "error_args" when there are any, and
+// "error_column" (the entry it is about, or null).
+nlohmann::json FailureJson(const Error& e, const std::vector<Said>& messages, const std::vector<Said>& warnings);
+
+// Reads SaidJson back; a plain string (as older files hold) is a text
+// without a code. Anything else is left out.
+std::vector<Said> SaidFromJson(const nlohmann::json& j);
+
 // The text of a JSON line: compact, stray bytes replaced by U+FFFD.
 std::string JsonLine(const nlohmann::json& j);
 

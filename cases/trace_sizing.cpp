@@ -28,7 +28,7 @@ double EntryNumber(const std::string& text, const char* entry, const char* optio
         } catch (const Error&) {  // beyond double precision
         }
     }
-    throw Error(std::string(entry) + " '" + PrintableExcerpt(text, 40) + "' is not a number", option);
+    throw Error::Coded("trace_option_invalid", std::string(entry) + " '" + PrintableExcerpt(text, 40) + "' is not a number", option);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
         const std::string_view s = TrimBlanks(t.skipLines);
         const bool whole = s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!whole) {
-            throw Error("The lines to skip '" + PrintableExcerpt(t.skipLines, 40) + "' are not a whole number",
+            throw Error::Coded("trace_option_invalid", "The lines to skip '" + PrintableExcerpt(t.skipLines, 40) + "' are not a whole number",
                         "skip-lines");
         }
         o.skipLines = std::stoul(std::string(s));
@@ -53,7 +53,7 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
     } else if (unit == "us" || unit == "\u00b5s") {
         o.timeUnit = TimeUnit::Microseconds;
     } else if (!unit.empty()) {
-        throw Error("The time unit '" + PrintableExcerpt(t.timeUnit, 40) + "' is not s, ms or us", "time-unit");
+        throw Error::Coded("trace_option_invalid", "The time unit '" + PrintableExcerpt(t.timeUnit, 40) + "' is not s, ms or us", "time-unit");
     }
     o.currentColumn = TrimBlanks(t.currentColumn).empty() ? "2" : t.currentColumn;
     if (!TrimBlanks(t.powerColumn).empty()) o.powerColumn = t.powerColumn;
@@ -62,7 +62,7 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
     if (sign == "negative") {
         o.brakingNegative = true;
     } else if (!sign.empty() && sign != "positive") {
-        throw Error("The braking sign '" + PrintableExcerpt(t.brakingSign, 40) + "' is not positive or negative",
+        throw Error::Coded("trace_option_invalid", "The braking sign '" + PrintableExcerpt(t.brakingSign, 40) + "' is not positive or negative",
                     "braking-sign");
     }
     if (!TrimBlanks(t.period).empty()) o.period = EntryNumber(t.period, "The period", "period");
@@ -106,7 +106,7 @@ nlohmann::ordered_json TraceRecordJson(const TraceRecord& r) {
 }
 
 TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
-    auto bad = [](const std::string& why) { return Error("\"trace\" " + why); };
+    auto bad = [](const std::string& why) { return Error::Coded("trace_option_invalid", "\"trace\" " + why); };
     if (!j.is_object()) throw bad("is not an object");
     TraceRecord r;
     r.read = j;

@@ -380,9 +380,11 @@ private:
         ++rows_;
         std::string error;
         std::string errorColumn;  // the input column the error is about
-        std::vector<std::string> messages;
-        std::vector<std::string> notes;
-        std::vector<std::string> warnings;
+        std::string errorCode;
+        std::vector<std::string> errorArgs;
+        std::vector<Said> messages;
+        std::vector<Said> notes;
+        std::vector<Said> warnings;
         std::optional<SimpleRow> simple;
         std::optional<ElevatorRow> elevator;
         std::optional<EnergyResult> energy;
@@ -391,7 +393,8 @@ private:
         try {
             if (given != header_.size()) {
                 throw RowError{"the row has " + std::to_string(given) + " cells where the header has " +
-                               std::to_string(header_.size())};
+                                   std::to_string(header_.size()),
+                               "", "row_cells"};
             }
             const RowCells row(cells, columns_);
             // The energy block's entries, from the row's energy columns.
@@ -428,18 +431,23 @@ private:
             if (failure) {
                 error = ErrorBoxText(failure->text());
                 errorColumn = failure->entry();
+                errorCode = failure->code();
+                errorArgs = failure->said().args;
             }
             if (error.empty() && !o_.reportDir.empty()) WriteRowReport(cells, simple, elevator, energy);
         } catch (const RowError& e) {
             error = e.text;
             errorColumn = e.column;
+            errorCode = e.code;
         } catch (const Error& e) {
             error = ErrorBoxText(e.text());
+            errorCode = e.code();
+            errorArgs = e.said().args;
         }
         if (!error.empty()) ++failed_;
-        if (project_ && keepRows_) KeepCase(cells, simple, elevator, energy, error);
+        if (project_ && keepRows_) KeepCase(cells, simple, elevator, energy, {errorCode, error, errorArgs, nullptr});
 
-        if (!readNote_.empty()) messages.push_back(readNote_);
+        if (!readNote_.empty()) messages.push_back({"case_read_note", readNote_, {}, nullptr});
         // Cells go out as valid UTF-8, whatever they held; the row says so.
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const bool ascii = std::all_of(cells[k].begin(), cells[k].end(),
@@ -448,8 +456,10 @@ private:
             bool replaced = false;
             cells[k] = ValidUtf8(cells[k], &replaced);
             if (replaced) {
-                messages.push_back("The cell of column '" + PrintableText(header_[k]) +
-                                   "' is not UTF-8: its invalid bytes are written as U+FFFD");
+                messages.push_back({"cell_not_utf8",
+                                    "The cell of column '" + PrintableText(header_[k]) +
+                                        "' is not UTF-8: its invalid bytes are written as U+FFFD",
+                                    {PrintableText(header_[k])}, nullptr});
             }
         }
 
@@ -491,9 +501,9 @@ private:
                     put(error.empty() && limit ? limit->beyond.value_or("") : "");
                 }
             }
-            put(messages.empty() ? std::string() : Joined(messages, " | "));
-            put(notes.empty() ? std::string() : Joined(notes, " | "));
-            put(warnings.empty() ? std::string() : Joined(warnings, " | "));
+            put(messages.empty() ? std::string() : Joined(TextsOf(messages), " | "));
+            put(notes.empty() ? std::string() : Joined(TextsOf(notes), " | "));
+            put(warnings.empty() ? std::string() : Joined(TextsOf(warnings), " | "));
             put(error);
             put(errorColumn);
             line += "\r\n";
@@ -504,9 +514,9 @@ private:
                              elevator_, std::nullopt);
                 if (headroom) j["headroom"] = HeadroomJson(*headroom);
             }
-            j["messages"] = messages;
+            j["messages"] = SaidJson(messages);
             // A failed row keeps its warnings: they may explain the error.
-            if (!error.empty() && !warnings.empty()) j["warnings"] = warnings;
+            if (!error.empty() && !warnings.empty()) j["warnings"] = SaidJson(warnings);
             j["row"] = rows_;
             if (!passThrough_.empty()) {
                 nlohmann::json passed = nlohmann::json::object();
@@ -514,6 +524,8 @@ private:
                 j["columns"] = std::move(passed);
             }
             j["error"] = error.empty() ? nlohmann::json(nullptr) : nlohmann::json(error);
+            if (!error.empty()) j["error_code"] = errorCode;
+            if (!errorArgs.empty()) j["error_args"] = errorArgs;
             j["error_column"] = errorColumn.empty() ? nlohmann::json(nullptr) : nlohmann::json(errorColumn);
             // Every text is valid UTF-8 by now; a replacement keeps any slip
             // from ending the batch.
@@ -527,7 +539,7 @@ private:
     // The row as a case of the project to save, with what it gave.
     void KeepCase(const std::vector<std::string>& cells, const std::optional<SimpleRow>& simple,
                   const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>&,
-                  const std::string& error) {
+                  const Said& error) {
         if (project_->cases.size() >= kMaxProjectCases) {
             throw Error("The project holds at most " + std::to_string(kMaxProjectCases) + " cases");
         }
@@ -547,7 +559,7 @@ private:
             sized = CaseOfCells(cells);
             saved = SavedResultOf(std::nullopt, std::nullopt, {}, std::nullopt, TableSha());
         }
-        if (!error.empty() && !saved.error) saved.error = error;
+        if (!error.text.empty() && !saved.error) saved.error = error;
         EnergyEntries entries;
         for (const auto& [column, field] : EnergyEntryColumns(elevator_)) {
             const auto at = columns_.find(column);

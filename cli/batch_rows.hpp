@@ -72,6 +72,7 @@ struct ElevatorRow {
 struct RowError {
     std::string text;
     std::string column{};
+    std::string code = "row_invalid";
 };
 
 bool FlagCell(const std::string& cell, const char* column);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cases/project_sizing.hpp"
+#include "cases/result_json.hpp"
 #include "cases/trace_sizing.hpp"
 #include "cli/cli_support.hpp"
 #include "common/text.hpp"
@@ -20,12 +21,11 @@ struct CaseOptions {
 
 // The JSON line of a case that ended in an error, as batch JSON Lines has it.
 std::string ErrorLine(const CaseOutcome& o, const std::optional<std::string>& name) {
-    nlohmann::json j = nlohmann::json::object();
+    nlohmann::json j = FailureJson(*o.failure,
+                                   o.simple ? o.simple->messages : o.elevator ? o.elevator->messages : std::vector<Said>{},
+                                   {});
     if (name) j["name"] = *name;
     j["kind"] = o.kind == SizingCase::Kind::Elevator ? "elevator" : "simple";
-    j["messages"] = o.simple ? o.simple->messages : o.elevator ? o.elevator->messages : std::vector<std::string>{};
-    j["error"] = ErrorBoxText(o.failure->text());
-    j["error_column"] = o.failure->entry().empty() ? nlohmann::json(nullptr) : nlohmann::json(o.failure->entry());
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -56,6 +56,7 @@ int RunCase(const CaseOptions& o, Streams s) {
         if (many || !sized.name().empty()) output.name = sized.name();
         if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";
         if (many && outcome.failure && !output.name) output.name = name;
+        if (outcome.failure) output.json = false;  // its JSON line is the one above
         const int caseStatus = sized.kind() == SizingCase::Kind::Elevator
                                    ? ShowElevator(outcome.elevatorTexts, outcome.ElevatorSized(), output, s)
                                    : ShowSimple(outcome.simpleInputs, outcome.SimpleSized(), output, s);

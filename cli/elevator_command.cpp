@@ -65,9 +65,9 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
         }
         line(ZUN_TR("Readable", "Selection current"), FormatSingle(q->selectionCurrent) + " A");
     }
-    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m);
-    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n);
-    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w);
+    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m.text);
+    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n.text);
+    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w.text);
     if (r.model) {
         line(ZUN_TR("Readable", "Model"),
              Fill(ZUN_TR("Readable", "%1 (limit %2 A%3)"),
@@ -109,9 +109,14 @@ int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const Tab
 
 int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const SizingOutput& o, Streams s) {
     const ElevatorResult& r = sized.result;
-    for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+    for (const Said& note : sized.notes) s.err << "zun-size: " << note.text << "\n";
     if (sized.failure) {
-        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        for (const Said& w : r.warnings) s.err << "zun-size: warning: " << w.text << "\n";
+        if (o.json) {
+            nlohmann::json j = FailureJson(*sized.failure, r.messages, r.warnings);
+            if (o.name) j["name"] = *o.name;
+            s.out << JsonLine(j) << "\n";
+        }
         return ReportFailure(s.err, *sized.failure, o.name);
     }
     if (!o.report.empty()) {

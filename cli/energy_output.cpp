@@ -113,7 +113,7 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
         line("", Fill(ZUN_TR("Readable", "burns %1 kWh a year as heat, %2 W on average in the cabinet"),
                       {ReadableNumber(*r.heatKwhPerYear), ReadableNumber(*r.heatAverageWatts)}));
     }
-    for (const std::string& note : r.notes) line(ZUN_TR("Readable", "Note"), note);
+    for (const Said& note : r.notes) line(ZUN_TR("Readable", "Note"), note.text);
 }
 
 std::vector<std::string> EnergyResultColumns() {

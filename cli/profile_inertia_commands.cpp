@@ -19,7 +19,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
     }
     const ProfileSummary r = EvaluateProfile(profile);
     if (r.failure) {
-        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        for (const Said& w : r.warnings) s.err << "zun-size: warning: " << w.text << "\n";
         return ReportError(s.err, r.failure->text());
     }
     if (json) {
@@ -28,7 +28,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
             {"current_text", r.currentText},          {"axis_max", *r.axisMax},
             {"points", r.pointCount},
         };
-        if (!r.warnings.empty()) j["warnings"] = r.warnings;
+        if (!r.warnings.empty()) j["warnings"] = SaidJson(r.warnings);
         s.out << j.dump() << "\n";
     } else {
         s.out << "Working-condition profile (" << steps.size() << " steps)\n"
@@ -37,7 +37,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
               << "  Current(A)            " << r.currentText << "\n"
               << "  Chart                 " << r.pointCount << " points over two periods, current axis 0 to "
               << FormatNumber(*r.axisMax) << "\n";
-        for (const std::string& w : r.warnings) s.out << "  Warning               " << w << "\n";
+        for (const Said& w : r.warnings) s.out << "  Warning               " << w.text << "\n";
     }
     return kExitOk;
 }

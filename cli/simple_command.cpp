@@ -47,9 +47,9 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
     line(ZUN_TR("Readable", "Temperature factor"), FormatSingle(*r.temperatureFactor));
     if (r.temperatureText)
         line(ZUN_TR("Readable", "Temperature used"), Fill(ZUN_TR("Readable", "%1 ℃ (corrected)"), {*r.temperatureText}));
-    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m);
-    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n);
-    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w);
+    for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m.text);
+    for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n.text);
+    for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w.text);
     if (!in.voltage) {
         line(ZUN_TR("Readable", "Model"), ZUN_TR("Readable", "none selected: no voltage class chosen"));
         return;
@@ -99,9 +99,14 @@ int SizeSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, co
 
 int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const SizingOutput& o, Streams s) {
     const SimpleSelectionResult& r = sized.result;
-    for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+    for (const Said& note : sized.notes) s.err << "zun-size: " << note.text << "\n";
     if (sized.failure) {
-        for (const std::string& w : r.warnings) s.err << "zun-size: warning: " << w << "\n";
+        for (const Said& w : r.warnings) s.err << "zun-size: warning: " << w.text << "\n";
+        if (o.json) {
+            nlohmann::json j = FailureJson(*sized.failure, r.messages, r.warnings);
+            if (o.name) j["name"] = *o.name;
+            s.out << JsonLine(j) << "\n";
+        }
         return ReportFailure(s.err, *sized.failure, o.name);
     }
     if (!o.report.empty()) {

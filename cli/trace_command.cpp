@@ -52,7 +52,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     if (!o.svg.empty()) {
         WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)), "The picture", s);
     }
-    for (const std::string& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w) << "\n";
+    for (const Said& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w.text) << "\n";
     SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
     if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
@@ -77,7 +77,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
                           &facts);
     }
     if (o.json && !sized.failure) {
-        for (const std::string& note : sized.notes) s.err << "zun-size: " << note << "\n";
+        for (const Said& note : sized.notes) s.err << "zun-size: " << note.text << "\n";
         nlohmann::json j = SizingJson(sized);
         j["trace"] = nlohmann::json(TraceJson(trace.summary));
         s.out << JsonLine(j) << "\n";

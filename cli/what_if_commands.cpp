@@ -262,7 +262,7 @@ std::optional<ReportMap> ReportMapFor(const std::vector<std::string>& ranges, co
     try {
         xy = ReadMapRanges(ranges.at(0), ranges.at(1), elevator);
     } catch (const Error& e) {
-        throw Error("--map: " + e.text(), e.entry());
+        throw e.Prefixed("--map: ");
     }
     const auto& [x, y] = xy;
     return ReportMap{map(x, y), PointOf(EntryValueOf(texts, x.entry), EntryValueOf(texts, y.entry))};

@@ -14,7 +14,7 @@ namespace zun {
 
 InputFile OpenInputFile(const std::filesystem::path& path, const std::string& what) {
     const std::string named = what + " \"" + PrintableText(path.string()) + "\"";
-    auto cannotRead = [&](int error) { return Error(named + " cannot be read: " + SystemErrorText(error)); };
+    auto cannotRead = [&](int error) { return Error::Coded("file_unreadable", named + " cannot be read: " + SystemErrorText(error)); };
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw cannotRead(errno != 0 ? errno : ENOENT);
     InputFile file(::fdopen(fd, "rb"), &std::fclose);
@@ -35,7 +35,7 @@ InputFile OpenInputFile(const std::filesystem::path& path, const std::string& wh
         do {
             n = ::read(fd, &byte, 1);
         } while (n < 0 && errno == EINTR);
-        if (n == 0) throw Error(named + " is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+        if (n == 0) throw Error::Coded("file_unreadable", named + " is not a file: it is a pipe or device that gives no data (nothing writes to it)");
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw cannotRead(errno);
         if (n == 1) first = byte;
     }

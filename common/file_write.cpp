@@ -95,10 +95,10 @@ fs::path Followed(const fs::path& target, const std::string& what) {
         if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
         std::error_code ec;
         const fs::path link = fs::read_symlink(file, ec);
-        if (ec) throw Error(CannotWriteText(what, target, ec.value()));
+        if (ec) throw Error::Coded("file_unwritable", CannotWriteText(what, target, ec.value()));
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
-    throw Error(CannotWriteText(what, target, ELOOP));
+    throw Error::Coded("file_unwritable", CannotWriteText(what, target, ELOOP));
 }
 
 // The PID namespace of this process (the inode of /proc/self/ns/pid), 0
@@ -134,11 +134,11 @@ void FileWrite::SetWriteFault(WriteFault fault) {
 }
 
 FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target), what_(std::move(what)) {
-    if (target.empty() || target.filename().empty()) throw Error(what_ + " has no file name");
+    if (target.empty() || target.filename().empty()) throw Error::Coded("file_unwritable", what_ + " has no file name");
     file_ = Followed(target, what_);
     struct stat st{};
     const bool exists = ::stat(file_.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) throw Error(CannotWriteText(what_, target, EISDIR));
+    if (exists && S_ISDIR(st.st_mode)) throw Error::Coded("file_unwritable", CannotWriteText(what_, target, EISDIR));
     if (exists && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
         // Written in place: a rename would put a plain file where the pipe
         // or device was. A pipe that nobody reads is refused, not waited on.
@@ -147,16 +147,16 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENXIO) {
-                throw Error(what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
+                throw Error::Coded("file_unwritable", what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
             }
-            throw Error(CannotWriteText(what_, target, error));
+            throw Error::Coded("file_unwritable", CannotWriteText(what_, target, error));
         }
         const int flags = ::fcntl(fd_, F_GETFL);
         if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
         return;
     }
     if (exists && !S_ISREG(st.st_mode)) {
-        throw Error(what_ + " \"" + PrintableText(target.string()) +
+        throw Error::Coded("file_unwritable", what_ + " \"" + PrintableText(target.string()) +
                     "\" cannot be written: it is a special file (a socket or block device), not a file");
     }
     const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
@@ -172,12 +172,12 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         if (errno != EEXIST) {
             const int error = errno;
             temporary_.clear();
-            throw Error(CannotWriteText(what_, target_, error));
+            throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, error));
         }
     }
     if (fd_ < 0) {
         temporary_.clear();
-        throw Error(CannotWriteText(what_, target_, EEXIST));
+        throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, EEXIST));
     }
     slot_ = Register(temporary_.string());
     // A file replaced keeps who may read it.
@@ -215,7 +215,7 @@ bool FileWrite::Write(const void* data, std::size_t size) noexcept {
 
 void FileWrite::Fail(int error) {
     Abandon();
-    throw Error(CannotWriteText(what_, target_, error));
+    throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, error));
 }
 
 void FileWrite::ThrowIfFailed() {
@@ -223,7 +223,7 @@ void FileWrite::ThrowIfFailed() {
 }
 
 void FileWrite::Commit() {
-    if (fd_ < 0 && temporary_.empty()) throw Error(CannotWriteText(what_, target_, EBADF));
+    if (fd_ < 0 && temporary_.empty()) throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, EBADF));
     if (error_ != 0) Fail(error_);
     if (inPlace_) {
         const int fd = fd_;

@@ -13,21 +13,21 @@ namespace zun {
 namespace numerics_detail {
 
 double CheckedFault(double value) {
-    if (std::isnan(value)) throw Error(Translate("Messages", kInvalidOperation));
-    if (std::isinf(value)) throw Error(Translate("Messages", kOverflow));
+    if (std::isnan(value)) throw Error(Say(kSaidInvalidOperation));
+    if (std::isinf(value)) throw Error(Say(kSaidOverflow));
     return value;
 }
 
 float StoreFault(double value) {
     CheckedFault(value);
-    if (std::fabs(value) >= kSingleOverflow) throw Error(Translate("Messages", kOverflow));
+    if (std::fabs(value) >= kSingleOverflow) throw Error(Say(kSaidOverflow));
     return static_cast<float>(value);
 }
 
 double DivFault(double a, double b) {
     if (b == 0.0) {
-        if (a == 0.0 || std::isnan(a)) throw Error(Translate("Messages", kInvalidOperation));
-        throw Error(Translate("Messages", kDivisionByZero));
+        if (a == 0.0 || std::isnan(a)) throw Error(Say(kSaidInvalidOperation));
+        throw Error(Say(kSaidDivisionByZero));
     }
     return CheckedFault(a / b);
 }
@@ -36,7 +36,7 @@ double DivOfFault(double a, double b, const char* entry) {
     try {
         return DivFault(a, b);
     } catch (const Error& e) {
-        throw Error(e.text(), entry);
+        throw e.NamedAfter(entry);
     }
 }
 

@@ -142,7 +142,7 @@ void TraceParser::Feed(std::string_view text) {
             pending_.append(text);
             // A line never runs on past a sane length.
             if (pending_.size() > 1 << 20) {
-                throw Error("Line " + std::to_string(line_ + 1) + " runs on for more than 1 MiB: this is not a trace");
+                throw Error::Coded("trace_invalid", "Line " + std::to_string(line_ + 1) + " runs on for more than 1 MiB: this is not a trace");
             }
             return;
         }
@@ -164,7 +164,7 @@ void TraceParser::Finish() {
         Line(last);
     }
     if (samples_.size() < 2) {
-        throw Error("The trace holds " + std::to_string(samples_.size()) +
+        throw Error::Coded("trace_invalid", "The trace holds " + std::to_string(samples_.size()) +
                     (samples_.size() == 1 ? " sample" : " samples") + ": it needs at least two");
     }
 }
@@ -206,7 +206,7 @@ void TraceParser::FirstLine(std::string_view line) {
         }
         std::string names;
         for (const std::string& n : layout_.names) names += (names.empty() ? "" : ", ") + PrintableExcerpt(n, 40);
-        throw Error(std::string(option) + " '" + PrintableExcerpt(given, 40) + "' is not a column of the trace (line " +
+        throw Error::Coded("trace_column_missing", std::string(option) + " '" + PrintableExcerpt(given, 40) + "' is not a column of the trace (line " +
                         std::to_string(line_) + " has " + names + ")",
                     option + 2);
     };
@@ -215,7 +215,7 @@ void TraceParser::FirstLine(std::string_view line) {
     layout_.valueIndex = layout_.power ? column(*options_.powerColumn, "--power-column")
                                        : column(options_.currentColumn, "--current-column");
     if (layout_.valueIndex == layout_.timeIndex) {
-        throw Error("The time and the " + std::string(layout_.power ? "power" : "current") +
+        throw Error::Coded("trace_invalid", "The time and the " + std::string(layout_.power ? "power" : "current") +
                     " are the same column of the trace");
     }
     const std::optional<TimeUnit> headerUnit =
@@ -225,7 +225,7 @@ void TraceParser::FirstLine(std::string_view line) {
         layout_.kilowatts = layout_.header && (EndsWith(Lowered(fields[layout_.valueIndex]), "[kw]") ||
                                                EndsWith(Lowered(fields[layout_.valueIndex]), "(kw)"));
         if (!options_.busVoltage || !(*options_.busVoltage > 0) || !std::isfinite(*options_.busVoltage)) {
-            throw Error("A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)",
+            throw Error::Coded("trace_bus_voltage_missing", "A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)",
                         "bus-voltage");
         }
     }
@@ -337,7 +337,7 @@ void TraceParser::Sample(std::string_view line) {
     const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
     auto bad = [&](int w, const std::string& why) {
         const std::size_t index = wanted[w];
-        throw Error("Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
+        throw Error::Coded("trace_invalid", "Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
                     w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
     };
     double values[2];
@@ -369,7 +369,7 @@ void TraceParser::Sample(std::string_view line) {
         bad(0, "the time " + SecondsText(time) + " does not rise above the one before (" + SecondsText(lastTime_) + ")");
     }
     if (samples_.size() == kMaxTraceSamples) {
-        throw Error("The trace holds more than " + std::to_string(kMaxTraceSamples) +
+        throw Error::Coded("trace_too_large", "The trace holds more than " + std::to_string(kMaxTraceSamples) +
                     " samples, more than ZUN_ST reads: cut it or sample it more coarsely");
     }
     double value = values[1];
@@ -485,12 +485,12 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
                            const std::function<std::size_t(std::size_t)>& lineOfSample) {
     TraceSummary r;
     const std::size_t n = s.size();
-    if (n < 2) throw Error("The trace holds " + std::to_string(n) + " samples: it needs at least two");
+    if (n < 2) throw Error::Coded("trace_invalid", "The trace holds " + std::to_string(n) + " samples: it needs at least two");
     r.samples = n;
     r.duration = s.back().time - s.front().time;
     const double T = period.value_or(r.duration);
     if (!(T > 0) || !(T <= r.duration)) {
-        throw Error("The period " + SecondsText(T) + " must lie above 0 and within the trace's " +
+        throw Error::Coded("trace_period_invalid", "The period " + SecondsText(T) + " must lie above 0 and within the trace's " +
                         SecondsText(r.duration),
                     "period");
     }
@@ -562,9 +562,8 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
                 if (r.gaps.size() < kMaxListedGaps) {
                     const std::size_t line = lineOfSample ? lineOfSample(index) : 0;
                     r.gaps.push_back({line, previous->time, step});
-                    r.warnings.push_back("A gap at line " + std::to_string(line) + ": " + SecondsText(step) + " from " +
-                                         SecondsText(previous->time) + ", more than ten times the median step of " +
-                                         SecondsText(r.medianStep) + "; its current is held throughout");
+                    r.warnings.push_back(Say(kSaidTraceGap, {std::to_string(line), SecondsText(step),
+                                                             SecondsText(previous->time), SecondsText(r.medianStep)}));
                 }
             }
             whole.Add(previous->braking * step);
@@ -589,9 +588,9 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
         }
     }
     if (r.gapCount > r.gaps.size()) {
-        r.warnings.push_back(std::to_string(r.gapCount - r.gaps.size()) + " more gaps are not listed");
+        r.warnings.push_back(Say(kSaidTraceMoreGaps, {std::to_string(r.gapCount - r.gaps.size())}));
     }
-    if (!(peak > 0)) throw Error(kNoBrakingText);
+    if (!(peak > 0)) throw Error(Say(kSaidNoBraking));
     r.peakCurrent = Store(peak);
     r.ampereSeconds = Checked(std::max(best, 0.0));
     r.workingTime = std::min(RoundTo(Div(r.ampereSeconds, r.peakCurrent), 1), T);
@@ -657,7 +656,7 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
     std::uintmax_t size = 0;
     if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode)) {
         size = static_cast<std::uintmax_t>(st.st_size);
-        if (const auto refusal = TraceSizeRefusal(file.string(), size)) throw Error(*refusal);
+        if (const auto refusal = TraceSizeRefusal(file.string(), size)) throw Error::Coded("trace_too_large", *refusal);
     }
     TraceParser parser(options);
     std::vector<char> chunk(1 << 20);
@@ -666,14 +665,14 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in.get());
         read += got;
         if (read > kMaxTraceFileBytes) {
-            throw Error("The trace \"" + PrintableText(file.string()) + "\" runs on past " +
+            throw Error::Coded("trace_changed", "The trace \"" + PrintableText(file.string()) + "\" runs on past " +
                         std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
         }
         parser.Feed(std::string_view(chunk.data(), got));
-        if (progress && !progress(read, size)) throw Error("The reading was cancelled");
+        if (progress && !progress(read, size)) throw Error::Coded("trace_cancelled", "The reading was cancelled");
         if (got < chunk.size()) {
             if (std::ferror(in.get())) {
-                throw Error("The trace \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
+                throw Error::Coded("trace_unreadable", "The trace \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
             }
             break;
         }

@@ -28,13 +28,14 @@
 #include <vector>
 
 #include "common/chart_point.hpp"
+#include "common/said.hpp"
 
 namespace zun {
 
 inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
 inline constexpr std::size_t kMaxTraceSamples = 20'000'000;
 inline constexpr std::size_t kMaxListedGaps = 10;
-inline constexpr const char* kNoBrakingText = "The trace holds no braking current";
+inline constexpr const char* kNoBrakingText = kSaidNoBraking.source;
 
 enum class TimeUnit { Seconds, Milliseconds, Microseconds };
 
@@ -165,7 +166,7 @@ struct TraceSummary {
     // The texts handed to the simple duty, as the working-condition window
     // hands its figures over.
     std::string currentText, timeText, periodText;
-    std::vector<std::string> warnings;  // the gaps, said
+    std::vector<Said> warnings;  // the gaps, said
 };
 
 struct MeasuredTrace {

@@ -29,11 +29,11 @@ constexpr double kContinuousDcBusMargin = 40.0;
 void TemperatureStep(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
     double theta = ReadEntry("temperature", [&] { return ParseDecimal(in.temperatureText); });
     if (theta > kHotLimit) {
-        r.messages.emplace_back(Translate("Selection", kTemperatureRangeText));
+        r.messages.push_back(Say(kSaidTemperatureRange));
         r.temperatureText = "60";
         theta = ParseDecimal(*r.temperatureText);
     } else if (theta < kColdLimit) {
-        r.messages.emplace_back(Translate("Selection", kTemperatureRangeText));
+        r.messages.push_back(Say(kSaidTemperatureRange));
         r.temperatureText = "-10";
         r.temperatureFactor = 1.0f;
         return;
@@ -49,16 +49,14 @@ void SelectionStep(VoltageClass voltage, SimpleSelectionResult& r) {
     r.model = SelectUnit(voltage, *r.selectionCurrent);
     if (!r.model) {
         r.overCurrent = true;
-        r.messages.emplace_back(Translate("Selection", kOverCurrentText));
+        r.messages.push_back(Say(kSaidOverCurrent));
     }
 }
 
 // No duty has a negative current, working time or period: refused by name.
 void RefuseNegative(float value, const char* entry, const char* what, const char* unit) {
     if (value < 0.0f) {
-        throw Error::OfBox(Fill(ZUN_TR("Messages", "The %1 %2 %3 cannot be negative"),
-                                {Translate("Nouns", what), MessageNumber(value), unit}),
-                           entry);
+        throw Error::OfBox(Say(kSaidNegativeEntry, {what, MessageNumber(value), unit}), entry);
     }
 }
 
@@ -74,20 +72,13 @@ void DutyMode(const SimpleSelectionInputs& in, const DeratingTable& table, Simpl
     r.dutyText = FormatNumber(RoundTo(d, 1));
 
     if (!(d > 0.0f && d <= 100.0f)) {
-        throw Error(Fill(ZUN_TR("Messages", "The duty %1 %ED lies outside the derating table: the working time ÷ "
-                                            "period × 100 must lie above 0 and at most 100 %ED"),
-                         {MessageNumber(d)}),
-                    "time");
+        throw Error(Say(kSaidDutyOutsideTable, {MessageNumber(d)}), "time");
     }
     // The lightest duties are sized at the table's edge, on the safe side.
     if (d < kLowestTableDuty) r.notes.push_back(LightDutyNote(ZUN_TR_NOOP("Nouns", "duty"), d));
     const double tenths = 10.0 * static_cast<double>(t);
     if (!(tenths < kTimeSteps + 1.0)) {
-        throw Error(Fill(ZUN_TR("Messages", "The working time %1 s lies outside the derating table: it must lie "
-                                            "between 0.1 and 400 s; a longer run is a continuous duty: use "
-                                            "--continuous, or tick the window's \"Continuous\" box"),
-                         {MessageNumber(t)}),
-                    "time");
+        throw Error(Say(kSaidTimeOutsideTable, {MessageNumber(t)}), "time");
     }
     if (tenths < 1.0) r.notes.push_back(ShortTimeNote(ZUN_TR_NOOP("Nouns", "working time"), t));
     const int n = std::max(1, TruncToInt(tenths));
@@ -131,7 +122,7 @@ void ContinuousMode(const SimpleSelectionInputs& in, SimpleSelectionResult& r) {
 SimpleSelectionResult ComputeSimpleSelection(const SimpleSelectionInputs& in, const DeratingTable& table) {
     SimpleSelectionResult r;
     try {
-        if (in.voltage && !in.condition) throw Error(Translate("Messages", kConditionMissingText), "condition");
+        if (in.voltage && !in.condition) throw Error(Say(kSaidConditionMissing), "condition");
         r.current = ReadEntry("current", [&] { return ParseSingle(in.currentText); });
         RefuseNegative(*r.current, "current", ZUN_TR_NOOP("Nouns", "current"), "A");
         if (in.continuous) {

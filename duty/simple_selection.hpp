@@ -21,9 +21,8 @@ enum class CurrentCondition {
 
 inline constexpr const char* kDcBusConditionText = ZUN_TR_NOOP("Selection", "VFD DCBUS current(Adc)");
 inline constexpr const char* kUnitOutputConditionText = ZUN_TR_NOOP("Selection", "ZUN output current(Aac)");
-inline constexpr const char* kTemperatureRangeText = ZUN_TR_NOOP("Selection", "Temperature range is -10~60℃");
-inline constexpr const char* kConditionMissingText =
-    ZUN_TR_NOOP("Messages", "Choose a condition (\"VFD DCBUS current(Adc)\" or \"ZUN output current(Aac)\") before calculating");
+inline constexpr const char* kTemperatureRangeText = kSaidTemperatureRange.source;
+inline constexpr const char* kConditionMissingText = kSaidConditionMissing.source;
 
 // The entries as the boxes hold them: texts are converted at the step where
 // their value is first needed, so the first bad text in that order is the
@@ -57,12 +56,12 @@ struct SimpleSelectionResult {
     std::optional<float> selectionCurrent;   // x
     std::optional<UnitModel> model;
     bool overCurrent = false;
-    std::vector<std::string> messages;       // informational boxes, in order
+    std::vector<Said> messages;              // informational boxes, in order
     // Said beside the result, not in a box: what was done at the table's
     // edge (a duty below 1 %ED, a working time below 0.1 s) …
-    std::vector<std::string> notes;
+    std::vector<Said> notes;
     // … and what looks wrong though it changes no figure (the table's).
-    std::vector<std::string> warnings;
+    std::vector<Said> warnings;
     std::optional<Error> failure;
     std::shared_ptr<const LoadedTable> table;  // the table the calculation read
 };

@@ -28,7 +28,7 @@ void AddStep(std::vector<ChartPoint>& points, long long start, int seconds, doub
 
 int TruncatedCurrent(const std::string& text) {
     const double value = std::trunc(ParseDecimal(text));
-    if (!(value >= INT_MIN && value <= INT_MAX)) throw Error(Translate("Messages", kInvalidOperation));
+    if (!(value >= INT_MIN && value <= INT_MAX)) throw Error(Say(kSaidInvalidOperation));
     return static_cast<int>(value);
 }
 
@@ -37,7 +37,7 @@ int TruncatedCurrent(const std::string& text) {
 ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
     ProfileSummary s;
     if (steps.empty()) {
-        s.failure = Error(kNoProfileStepsText);
+        s.failure = Error(Say(kSaidNoProfileSteps));
         return s;
     }
     const std::size_t n = steps.size();
@@ -59,8 +59,7 @@ ProfileSummary EvaluateProfile(const WorkingConditionProfile& steps) {
     }
     for (std::size_t k = 0; k < read; ++k) {
         if (times[k] < 0) {
-            s.warnings.push_back(Fill(ZUN_TR("Steps", "Step %1: time %2 s: no step lasts a negative time; check the entry"),
-                                      {std::to_string(k + 1), std::to_string(times[k])}));
+            s.warnings.push_back(Say(kSaidNegativeStepTime, {std::to_string(k + 1), std::to_string(times[k])}));
         }
     }
     long long count = 0;

@@ -15,7 +15,7 @@ inline constexpr int kMinProfileSteps = 2;
 inline constexpr int kMaxProfileSteps = 15;
 // Above this many chart points the profile is drawn from its step end points.
 inline constexpr long long kMaxProfilePoints = 100000;
-inline constexpr const char* kNoProfileStepsText = "The working-condition profile has no steps: it needs at least one";
+inline constexpr const char* kNoProfileStepsText = kSaidNoProfileSteps.source;
 
 // The texts of one grid row: its current cell and its time cell.
 struct ProfileStepTexts {
@@ -41,7 +41,7 @@ struct ProfileSummary {
     std::string workingTimeText, periodText, currentText;  // for Edit1, Edit2, Edit3
     // A step no real duty has (a negative time), used as entered and said:
     // "Step 2: time -3 s: no step lasts a negative time; check the entry".
-    std::vector<std::string> warnings;
+    std::vector<Said> warnings;
     std::optional<Error> failure;
     // The step (from 1) whose cell the failure is about, when it is one
     // step's: the page names and marks it.

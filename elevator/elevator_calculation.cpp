@@ -11,7 +11,7 @@ namespace {
 void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, ElevatorResult& r, bool sampleCharts) {
     const ElevatorInputs in = ReadElevatorInputs(texts);
     r.inputs = in;
-    for (std::string& w : ImpossibleEntryWarnings(in)) r.warnings.push_back(std::move(w));
+    for (Said& w : ImpossibleEntryWarnings(in)) r.warnings.push_back(std::move(w));
     ElevatorLoad& l = r.load;
     ComputeMassesAndLoadPowers(in, l);
     ComputeMotorSpeed(in, l);
@@ -30,14 +30,14 @@ void ElevatorSteps(const ElevatorTexts& texts, const DeratingTable& table, Eleva
     r.requirementDone = true;
     if (r.requirement) r.notes = r.requirement->notes;
     if (!r.requirement) {
-        r.messages.emplace_back(kNoFeedbackText);
+        r.messages.push_back(Say(kSaidNoFeedback));
         return;
     }
     if (!in.voltage) return;
     r.model = SelectUnit(*in.voltage, r.requirement->selectionCurrent);
     if (!r.model) {
         r.overCurrent = true;
-        r.messages.emplace_back(Translate("Selection", ElevatorOverCurrentText(*in.voltage)));
+        r.messages.push_back(Say(*in.voltage == VoltageClass::V220 ? kSaidOverCurrent220 : kSaidOverCurrent));
     }
 }
 
@@ -56,10 +56,10 @@ ElevatorResult ComputeElevator(const ElevatorTexts& texts, const DeratingTable& 
 ElevatorResult CalculateElevator(const ElevatorTexts& texts, const TableSource& tables, bool sampleCharts) {
     ElevatorResult r;
     try {
-        if (!texts.suspension) throw Error(Translate("Messages", kSuspensionMissingText), "suspension");
+        if (!texts.suspension) throw Error(Say(kSaidSuspensionMissing), "suspension");
         ElevatorTexts checked = texts;
         if (const auto replacement = CheckWeighting(checked.weighting)) {
-            r.messages.emplace_back(Translate("Messages", kWeightingLimitText));
+            r.messages.push_back(Say(kSaidWeightingCapped));
             r.weightingText = replacement;
             checked.weighting = *replacement;
         }

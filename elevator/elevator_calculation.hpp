@@ -32,11 +32,11 @@ struct ElevatorResult {
     std::optional<ElevatorRequirement> requirement;  // nothing: no feedback
     std::optional<UnitModel> model;              // Panel6
     bool overCurrent = false;
-    std::vector<std::string> messages;           // informational boxes, in order
+    std::vector<Said> messages;                  // informational boxes, in order
     // Said beside the result, not in a box: what was done at the table's
     // edge, and entries no real lift has (they change no figure).
-    std::vector<std::string> notes;
-    std::vector<std::string> warnings;
+    std::vector<Said> notes;
+    std::vector<Said> warnings;
     std::optional<Error> failure;
     std::shared_ptr<const LoadedTable> table;    // the table the calculation read
 };

@@ -19,7 +19,7 @@ constexpr float kSmallestSheave = 0.05f;  // m: anything thinner is a rope
 // invalid operation, as the conversion would be.
 int IntegerPart(const std::string& text) {
     const double value = std::trunc(ParseDecimal(text));
-    if (!(value > -kTwoToThe31 - 1 && value < kTwoToThe31)) throw Error(Translate("Messages", kInvalidOperation));
+    if (!(value > -kTwoToThe31 - 1 && value < kTwoToThe31)) throw Error(Say(kSaidInvalidOperation));
     return static_cast<int>(value);
 }
 
@@ -34,25 +34,21 @@ float InertiaPower(const ElevatorLoad& load, int segment) {
 
 // A positive time that rounds to index 0 is looked up at the first entry
 // (0.1 s), with a note.
-int RoundedTimeIndex(double tenths, const std::string& what, float seconds, std::vector<std::string>& notes) {
+int RoundedTimeIndex(double tenths, const std::string& what, float seconds, std::vector<Said>& notes) {
     const double index = std::nearbyint(tenths);
     if (index == 0 && seconds > 0.0f) {
         notes.push_back(ShortTimeNote(what, seconds));
         return 1;
     }
     if (!(index >= 1 && index <= kTimeSteps)) {
-        throw Error(Fill(ZUN_TR("Messages", "The %1 of %2 s lies outside the derating table: it must lie between 0 and "
-                                            "400.05 s"),
-                         {Translate("Nouns", what.c_str()), MessageNumber(seconds)}));
+        throw Error(Say(kSaidSegmentTimeOutsideTable, {what, MessageNumber(seconds)}));
     }
     return static_cast<int>(index);
 }
 
-void CheckDuty(float duty, const std::string& what, std::vector<std::string>& notes) {
+void CheckDuty(float duty, const std::string& what, std::vector<Said>& notes) {
     if (!(duty > 0.0f && duty <= 100.0f)) {
-        throw Error(Fill(ZUN_TR("Messages", "The %1 of %2 %ED lies outside the derating table: it must lie above 0 and "
-                                            "at most 100 %ED"),
-                         {Translate("Nouns", what.c_str()), MessageNumber(duty)}));
+        throw Error(Say(kSaidSegmentDutyOutsideTable, {what, MessageNumber(duty)}));
     }
     if (duty < kLowestTableDuty) notes.push_back(LightDutyNote(what, duty));
 }
@@ -67,7 +63,7 @@ std::optional<std::string> CheckWeighting(const std::string& weightingText) {
 }
 
 ElevatorInputs ReadElevatorInputs(const ElevatorTexts& t) {
-    if (!t.suspension) throw Error(Translate("Messages", kSuspensionMissingText), "suspension");
+    if (!t.suspension) throw Error(Say(kSaidSuspensionMissing), "suspension");
     ElevatorInputs in;
     in.pfMotor = ReadEntry("pf-motor", [&] { return ParseSingle(t.pfMotor); });
     in.pfGenerator = ReadEntry("pf-generator", [&] { return ParseSingle(t.pfGenerator); });
@@ -229,13 +225,12 @@ std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<S
     return r;
 }
 
-std::vector<std::string> ImpossibleEntryWarnings(const ElevatorInputs& in) {
-    std::vector<std::string> warnings;
+std::vector<Said> ImpossibleEntryWarnings(const ElevatorInputs& in) {
+    std::vector<Said> warnings;
     auto warn = [&](bool impossible, const char* name, float value, const char* unit, const char* why) {
         if (impossible) {
             const std::string figure = MessageNumber(value) + (*unit ? " " : "") + unit;
-            warnings.push_back(Fill(ZUN_TR("Messages", "%1 %2: %3; check the entry"),
-                                    {Translate("Nouns", name), figure, Translate("Messages", why)}));
+            warnings.push_back(Say(kSaidImplausibleEntry, {name, figure, why}));
         }
     };
     constexpr const char* kMore = ZUN_TR_NOOP("Messages", "no real machine gives out more than it takes in");

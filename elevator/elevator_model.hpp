@@ -23,9 +23,9 @@ inline constexpr double kGravity = 9.8;
 inline constexpr double kPi = 3.14;        // the model's value of pi
 inline constexpr double kUnitCurrentFactor = 1.1;
 inline constexpr double kMaxWeighting = 0.61;
-inline constexpr const char* kWeightingLimitText = ZUN_TR_NOOP("Messages", "最大配重係數0.6");
+inline constexpr const char* kWeightingLimitText = kSaidWeightingCapped.source;
 inline constexpr const char* kWeightingReplacement = "0.6";
-inline constexpr const char* kSuspensionMissingText = ZUN_TR_NOOP("Messages", "Choose a suspension ratio (1:1 or 2:1) before calculating");
+inline constexpr const char* kSuspensionMissingText = kSaidSuspensionMissing.source;
 
 enum class Suspension { OneToOne = 0, TwoToOne = 1 };
 // The suspension list's texts, in item order.
@@ -155,7 +155,7 @@ struct ElevatorRequirement {
     int upTimeIndex = 0;
     float selectionCurrent = 0;              // x, A
     // A duty below 1 %ED or a time below 0.1 s sized at the table's edge.
-    std::vector<std::string> notes;
+    std::vector<Said> notes;
 
     // The permissible currents the selection current was formed from.
     std::vector<float> PermissibleCurrents() const {
@@ -169,11 +169,9 @@ struct ElevatorRequirement {
 // inertia or time; an efficiency or power factor above 1; a cable diameter
 // below 0.05 m): "Car weight -5 kg: no real car weighs less than nothing;
 // check the entry", in the order of the boxes. They change no figure.
-std::vector<std::string> ImpossibleEntryWarnings(const ElevatorInputs& in);
+std::vector<Said> ImpossibleEntryWarnings(const ElevatorInputs& in);
 
-inline constexpr const char* kNoFeedbackText =
-    "The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle "
-    "needs no feedback unit";
+inline constexpr const char* kNoFeedbackText = kSaidNoFeedback.source;
 
 // The unit's requirement from the segments that feed back. A matched
 // pattern is computed as defined, even where its currents make that a

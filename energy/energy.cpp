@@ -27,8 +27,7 @@ std::optional<double> Number(const std::string& text, const char* entry, const c
     return ReadEntry(entry, [&] {
         const double value = ParseDecimal(text);
         if (!(value >= min && value <= max)) {
-            throw Error(Fill(ZUN_TR("Energy", "%1 '%2' lies outside %3 to %4"),
-                             {Translate("Energy", what), PrintableExcerpt(text, 40), FormatNumber(min), FormatNumber(max)}));
+            throw Error(Say(kSaidEnergyEntryOutside, {what, PrintableExcerpt(text, 40), FormatNumber(min), FormatNumber(max)}));
         }
         return value;
     });
@@ -38,8 +37,7 @@ std::optional<int> Category(const std::string& text) {
     const auto value = Number(text, "usage-category", ZUN_TR_NOOP("Energy", "The usage category"), 1, kUsageCategoryCount);
     if (!value) return std::nullopt;
     if (*value != std::floor(*value)) {
-        throw Error(Fill(ZUN_TR("Energy", "The usage category '%1' is not one of 1 to 6"), {PrintableExcerpt(text, 40)}),
-                    "usage-category");
+        throw Error(Say(kSaidUsageCategory, {PrintableExcerpt(text, 40)}), "usage-category");
     }
     return static_cast<int>(*value);
 }
@@ -215,9 +213,9 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
     if (r.tripsPerDay && r.roundTripEnergy) {
         dcKwh = *r.roundTripEnergy * *r.tripsPerDay / 2.0 * c.days / kJoulesPerKwh;
     } else if (!r.tripsPerDay) {
-        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the trips per day or a usage category"));
+        r.notes.push_back(Say(kSaidEnergyNeedsTrips));
     } else {
-        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the average car load or a usage category"));
+        r.notes.push_back(Say(kSaidEnergyNeedsCarLoad));
     }
 
     // The resistor at the design load: the fully loaded car.
@@ -239,7 +237,7 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
     const auto hours = Number(e.hoursPerYear, "hours-per-year", ZUN_TR_NOOP("Energy", "The operating hours per year"), 0, 8784);
     const Common c = ReadCommon(e, r);
     if (!in.voltage || !s.voltage || !s.unitCurrent) {
-        throw Error(ZUN_TR("Energy", "The energy needs a selection with a voltage class: choose one and calculate again"));
+        throw Error(Say(kSaidEnergyNeedsVoltage));
     }
     const double power = kSqrt3 * *s.voltage * std::fabs(static_cast<double>(*s.unitCurrent));
     r.returnPower = power;
@@ -253,7 +251,7 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
         r.hoursPerYear = hours;
         dcKwh = power * fraction * *hours * kSecondsPerHour / kJoulesPerKwh;
     } else {
-        r.notes.emplace_back(ZUN_TR("Energy", "A yearly energy needs the operating hours per year"));
+        r.notes.push_back(Say(kSaidEnergyNeedsHours));
     }
     Worth(c, r, dcKwh, *in.voltage);
     CheckFinite(r, "current", "hours-per-year");
@@ -281,7 +279,7 @@ EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries en
             block.result = CaseEnergy(sized, entries);
             const std::size_t already = block.result->notes.size();
             for (const std::string& error : block.entryErrors) {
-                block.result->notes.push_back(Fill(ZUN_TR("Energy", "%1; the figures that need it are left out"), {error}));
+                block.result->notes.push_back(Say(kSaidEnergyEntryLeftOut, {error}));
             }
             std::rotate(block.result->notes.begin(), block.result->notes.begin() + static_cast<std::ptrdiff_t>(already),
                         block.result->notes.end());

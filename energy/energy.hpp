@@ -115,7 +115,7 @@ struct EnergyResult {
     std::optional<double> brakingTravelEnergy;  // J, the largest single braking travel
     std::optional<double> heatKwhPerYear;       // at the DC bus
     std::optional<double> heatAverageWatts;     // over the year
-    std::vector<std::string> notes;             // what a missing entry leaves out
+    std::vector<Said> notes;                    // what a missing entry leaves out
 };
 
 // The energy block of a finished elevator calculation (its inputs as read).

@@ -609,6 +609,10 @@
         <source>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</source>
         <translation>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</translation>
     </message>
+    <message>
+        <source>The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle needs no feedback unit</source>
+        <translation>The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle needs no feedback unit</translation>
+    </message>
 </context>
 <context>
     <name>Nouns</name>
@@ -1222,6 +1226,17 @@
     </message>
 </context>
 <context>
+    <name>Sizing</name>
+    <message>
+        <source>no voltage class was given (--voltage 220, 380 or 440): no model is selected</source>
+        <translation>no voltage class was given (--voltage 220, 380 or 440): no model is selected</translation>
+    </message>
+    <message>
+        <source>the energy needs a voltage class</source>
+        <translation>the energy needs a voltage class</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>sized</source>
@@ -1246,12 +1261,27 @@
         <source>Step %1: time %2 s: no step lasts a negative time; check the entry</source>
         <translation>Step %1: time %2 s: no step lasts a negative time; check the entry</translation>
     </message>
+    <message>
+        <source>The working-condition profile has no steps: it needs at least one</source>
+        <translation>The working-condition profile has no steps: it needs at least one</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
         <translation>ZUN performance</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>The derating table %1 holds %2 more number after its 24000: only the first 24000 are used; check that it is the table intended</source>
+        <translation>The derating table %1 holds %2 more number after its 24000: only the first 24000 are used; check that it is the table intended</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</source>
+        <translation>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1345,18 @@
     <message>
         <source>none</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>A gap at line %1: %2 from %3, more than ten times the median step of %4; its current is held throughout</source>
+        <translation>A gap at line %1: %2 from %3, more than ten times the median step of %4; its current is held throughout</translation>
+    </message>
+    <message>
+        <source>%1 more gaps are not listed</source>
+        <translation>%1 more gaps are not listed</translation>
+    </message>
+    <message>
+        <source>The trace holds no braking current</source>
+        <translation>The trace holds no braking current</translation>
     </message>
 </context>
 <context>

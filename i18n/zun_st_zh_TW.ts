@@ -609,6 +609,10 @@
         <source>The %1 of %2 s lies below the table&apos;s 0.1 s; it is sized at 0.1 s, which is on the safe side</source>
         <translation>%1 %2 s 低於降額表最小的 0.1 s；以 0.1 s 選型，偏於安全</translation>
     </message>
+    <message>
+        <source>The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle needs no feedback unit</source>
+        <translation>下行不回送制動能量至電網（其減速不回饋）：此運轉週期不需回生單元</translation>
+    </message>
 </context>
 <context>
     <name>Nouns</name>
@@ -1222,6 +1226,17 @@
     </message>
 </context>
 <context>
+    <name>Sizing</name>
+    <message>
+        <source>no voltage class was given (--voltage 220, 380 or 440): no model is selected</source>
+        <translation>未指定電壓等級（--voltage 220、380 或 440）：不選機種</translation>
+    </message>
+    <message>
+        <source>the energy needs a voltage class</source>
+        <translation>節能計算需要電壓等級</translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>sized</source>
@@ -1246,12 +1261,27 @@
         <source>Step %1: time %2 s: no step lasts a negative time; check the entry</source>
         <translation>負載型式%1：時間 %2 s：時間不可為負，請檢查輸入</translation>
     </message>
+    <message>
+        <source>The working-condition profile has no steps: it needs at least one</source>
+        <translation>工況設定沒有任何步驟：至少需要一步</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
         <translation>ZUN 性能曲線</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>The derating table %1 holds %2 more number after its 24000: only the first 24000 are used; check that it is the table intended</source>
+        <translation>降額表 %1 在 24000 個數值後多了 %2 個數值：只使用前 24000 個；請確認這是所要的表</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</source>
+        <translation>降額表 %1 在 24000 個數值後多了 %2 個數值：只使用前 24000 個；請確認這是所要的表</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1345,18 @@
     <message>
         <source>none</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>A gap at line %1: %2 from %3, more than ten times the median step of %4; its current is held throughout</source>
+        <translation>第 %1 行有間隙：自 %3 起 %2，超過中位取樣間隔 %4 的十倍；其間電流維持不變</translation>
+    </message>
+    <message>
+        <source>%1 more gaps are not listed</source>
+        <translation>另有 %1 個間隙未列出</translation>
+    </message>
+    <message>
+        <source>The trace holds no braking current</source>
+        <translation>量測記錄中沒有制動電流</translation>
     </message>
 </context>
 <context>

@@ -99,14 +99,12 @@ public:
     DeratingTable Finish() {
         if (!token_.empty() && !Done()) EndToken(token_);
         if (!Done()) {
-            throw Error("The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
+            throw Error::Coded("table_short", "The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
                         " numbers; it needs 24000 (six duty classes of 4000 working times)");
         }
         if (extra_ > 0) {
-            table_.warnings.push_back("The derating table " + Quoted(name_) + " holds " + std::to_string(extra_) +
-                                      (extra_ == 1 ? " more number" : " more numbers") +
-                                      " after its 24000: only the first 24000 are used; check that it is the "
-                                      "table intended");
+            table_.warnings.push_back(Say(extra_ == 1 ? kSaidTableExtraNumber : kSaidTableExtraNumbers,
+                                          {Quoted(name_), std::to_string(extra_)}));
         }
         return table_;
     }
@@ -115,13 +113,13 @@ private:
     bool Done() const { return count_ == kDutyClassCount * kTimeSteps; }
 
     [[noreturn]] void Damaged(std::string_view token, const std::string& why) const {
-        throw Error("The derating table " + Quoted(name_) + " is damaged: number " + std::to_string(count_ + 1) +
+        throw Error::Coded("table_damaged", "The derating table " + Quoted(name_) + " is damaged: number " + std::to_string(count_ + 1) +
                     " ('" + PrintableExcerpt(token, kQuotedCharacters) + "') " + why);
     }
 
     void CheckByteOrderMark(std::string_view token) const {
         if (count_ == 0 && token.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            throw Error("The derating table " + Quoted(name_) +
+            throw Error::Coded("table_damaged", "The derating table " + Quoted(name_) +
                         " starts with a UTF-8 byte-order mark: save it as plain text without one");
         }
     }
@@ -142,7 +140,7 @@ private:
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
         if (value < 0.0f) {
-            throw Error("The derating table " + Quoted(name_) + " holds a negative number on line " +
+            throw Error::Coded("table_negative", "The derating table " + Quoted(name_) + " holds a negative number on line " +
                         std::to_string(line_) + ": '" + PrintableExcerpt(token, kQuotedCharacters) + "' at " +
                         std::to_string(kDutyClasses[r]) + " %ED and " + FormatNumber(static_cast<double>(j + 1) / 10.0) +
                         " s; a permissible current cannot be negative");
@@ -182,7 +180,7 @@ fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir
     auto named = [](const fs::path& dir, const char* unknown) {
         return dir.empty() ? std::string(unknown) : PrintableText(dir.string());
     };
-    throw Error("The derating table \"bked.txt\" was not found: looked in the working directory " +
+    throw Error::Coded("table_not_found", "The derating table \"bked.txt\" was not found: looked in the working directory " +
                 named(workingDir, "(unavailable)") + ", beside the program in " + named(programDir, "(unknown)") +
                 " and in the installed data folder " + named(dataDir, "(none)") +
                 ". Put \"bked.txt\" in one of these folders");
@@ -201,7 +199,7 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
     struct stat info {};
     if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) &&
         static_cast<std::uintmax_t>(info.st_size) > kMaxTableFileBytes) {
-        throw Error(TableTooLargeText(name, static_cast<std::uintmax_t>(info.st_size)));
+        throw Error::Coded("table_too_large", TableTooLargeText(name, static_cast<std::uintmax_t>(info.st_size)));
     }
     TableReader reader(name);
     std::vector<char> chunk(kChunkBytes);
@@ -209,11 +207,11 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
     for (;;) {
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
         read += n;
-        if (read > kMaxTableFileBytes) throw Error(TableTooLargeText(name, std::nullopt));
+        if (read > kMaxTableFileBytes) throw Error::Coded("table_too_large", TableTooLargeText(name, std::nullopt));
         if (n > 0) reader.Feed(std::string_view(chunk.data(), n));
         if (n < chunk.size()) {
             if (std::ferror(file.get())) {
-                throw Error("The derating table " + Quoted(name) + " cannot be read: " +
+                throw Error::Coded("table_unreadable", "The derating table " + Quoted(name) + " cannot be read: " +
                             SystemErrorText(errno != 0 ? errno : EIO));
             }
             break;
@@ -246,7 +244,7 @@ std::string TableTooLargeText(const std::string& name, std::optional<std::uintma
 }
 
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {
-    if (text.size() > kMaxTableFileBytes) throw Error(TableTooLargeText(name, text.size()));
+    if (text.size() > kMaxTableFileBytes) throw Error::Coded("table_too_large", TableTooLargeText(name, text.size()));
     TableReader reader(name);
     const std::size_t step = std::max<std::size_t>(chunkBytes, 1);
     for (std::size_t at = 0; at < text.size(); at += step) reader.Feed(text.substr(at, step));
@@ -262,21 +260,15 @@ std::string NoteNumber(double value) {
 
 }  // namespace
 
-std::string LightDutyNote(const std::string& what, float duty) {
-    return Fill(ZUN_TR("Messages", "The %1 of %2 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is "
-                                   "on the safe side"),
-                {Translate("Nouns", what.c_str()), NoteNumber(duty)});
-}
+Said LightDutyNote(const std::string& what, float duty) { return Say(kSaidDutyBelowTable, {what, NoteNumber(duty)}); }
 
-std::string ShortTimeNote(const std::string& what, float seconds) {
-    return Fill(ZUN_TR("Messages", "The %1 of %2 s lies below the table's 0.1 s; it is sized at 0.1 s, which is on "
-                                   "the safe side"),
-                {Translate("Nouns", what.c_str()), NoteNumber(seconds)});
+Said ShortTimeNote(const std::string& what, float seconds) {
+    return Say(kSaidTimeBelowTable, {what, NoteNumber(seconds)});
 }
 
 float PermissibleCurrent(const DeratingTable& table, float d, int n) {
-    if (!(d > 0.0f && d <= 100.0f)) throw Error("Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");
-    if (n < 1 || n > kTimeSteps) throw Error("Time index " + std::to_string(n) + " lies outside 1 to 4000");
+    if (!(d > 0.0f && d <= 100.0f)) throw Error::Coded("duty_outside_table", "Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");
+    if (n < 1 || n > kTimeSteps) throw Error::Coded("time_outside_table", "Time index " + std::to_string(n) + " lies outside 1 to 4000");
     const auto j = static_cast<std::size_t>(n - 1);
     auto row = [&](int r) { return table.rows[static_cast<std::size_t>(r)][j]; };
     if (d <= 10.0f) return Store(RoundTo(row(0), 2));
@@ -291,7 +283,7 @@ float PermissibleCurrent(const DeratingTable& table, float d, int n) {
             return Store(((dd - lo) * row(a + 1) + (hi - dd) * row(a)) / (hi - lo));
         }
     }
-    throw Error("Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");  // not reached
+    throw Error::Coded("duty_outside_table", "Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");  // not reached
 }
 
 double EquivalentCurrent(float current, float permissible) {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/said.hpp"
+
 namespace zun {
 
 inline constexpr int kDutyClassCount = 6;
@@ -27,7 +29,7 @@ struct DeratingTable {
     std::array<std::array<float, kTimeSteps>, kDutyClassCount> rows{};
     // Said beside every result computed from the table (numbers after the
     // 24,000th, a likely wrong file).
-    std::vector<std::string> warnings;
+    std::vector<Said> warnings;
 };
 
 // A table file larger than this is refused before it is read or hashed;
@@ -95,8 +97,8 @@ inline constexpr double kShortestTableTime = 0.1;  // s, time index 1
 // lies below 0.1 s and is looked up at 0.1 s: "The duty of 0.83 %ED lies
 // below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side".
 // `what` is "duty", "up-deceleration duty", "working time", ….
-std::string LightDutyNote(const std::string& what, float duty);
-std::string ShortTimeNote(const std::string& what, float seconds);
+Said LightDutyNote(const std::string& what, float duty);
+Said ShortTimeNote(const std::string& what, float seconds);
 float PermissibleCurrent(const DeratingTable& table, float duty, int timeIndex);
 
 // The equivalent current scales the required current to the unit's rated

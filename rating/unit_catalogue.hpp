@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "common/said.hpp"
 #include "common/texts.hpp"
 
 namespace zun {
@@ -36,8 +37,8 @@ ModelMargin MarginOfModel(VoltageClass voltage, float selectionCurrent, const Un
                           std::span<const float> permissibleCurrents);
 
 // Over-current texts, as designed (translated in the context "Selection").
-inline constexpr const char* kOverCurrentText = ZUN_TR_NOOP("Selection", "電流過大，無符合機種");
-inline constexpr const char* kElevatorOverCurrent220Text = ZUN_TR_NOOP("Selection", "Over current, no result");
+inline constexpr const char* kOverCurrentText = kSaidOverCurrent.source;
+inline constexpr const char* kElevatorOverCurrent220Text = kSaidOverCurrent220.source;
 
 // "220V", "380V", "440V".
 const char* VoltageText(VoltageClass voltage);

@@ -171,25 +171,24 @@ void HeadroomRow(Rows& rows, const Headroom& headroom) {
                                                             HeadroomBeyondText(headroom)});
 }
 
-void Messages(ReportDocument& doc, const std::vector<std::string>& messages) {
+void Messages(ReportDocument& doc, const std::vector<Said>& messages) {
     if (messages.empty()) {
         doc.Paragraph("Messages: none; the calculation ran to its end without a message.");
         return;
     }
     doc.Heading("Messages");
-    for (const std::string& m : messages) doc.Paragraph("• " + m);
+    for (const Said& m : messages) doc.Paragraph("• " + m.text);
 }
 
 // What was done at the table's edge, and entries that look wrong.
-void NotesAndWarnings(ReportDocument& doc, const std::vector<std::string>& notes,
-                      const std::vector<std::string>& warnings) {
+void NotesAndWarnings(ReportDocument& doc, const std::vector<Said>& notes, const std::vector<Said>& warnings) {
     if (!notes.empty()) {
         doc.Heading("Notes on the sizing");
-        for (const std::string& n : notes) doc.Paragraph("• " + ErrorBoxText(n));
+        for (const Said& n : notes) doc.Paragraph("• " + ErrorBoxText(n.text));
     }
     if (!warnings.empty()) {
         doc.Heading("Warnings");
-        for (const std::string& w : warnings) doc.Paragraph("• " + ErrorBoxText(w));
+        for (const Said& w : warnings) doc.Paragraph("• " + ErrorBoxText(w.text));
     }
 }
 
@@ -315,7 +314,7 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
     if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
     if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
     if (notesInTable) {
-        for (const std::string& note : e.notes) worth.push_back({"Note", "", note});
+        for (const Said& note : e.notes) worth.push_back({"Note", "", note.text});
     }
     if (worth.size() > 1) doc.Table(kWorkingColumns, worth, true);
 

@@ -28,7 +28,7 @@ std::time_t ReportTime() {
     const char* end = epoch + std::strlen(epoch);
     const auto [ptr, ec] = std::from_chars(epoch, end, seconds);
     if (ec != std::errc() || ptr != end || seconds < 0) {
-        throw Error("SOURCE_DATE_EPOCH ('" + PrintableText(epoch) + "') is not a whole number of seconds since 1970");
+        throw Error::Coded("report_date_invalid", "SOURCE_DATE_EPOCH ('" + PrintableText(epoch) + "') is not a whole number of seconds since 1970");
     }
     return static_cast<std::time_t>(seconds);
 }
@@ -74,10 +74,10 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
     return Sha256Of(
         path, bytes, kMaxTableFileBytes,
         [&](int error) {
-            return Error("The derating table \"" + PrintableText(path.string()) +
+            return Error::Coded("table_unreadable", "The derating table \"" + PrintableText(path.string()) +
                          "\" cannot be read for the report: " + SystemErrorText(error));
         },
-        [&] { return Error(TableTooLargeText(path.string(), std::nullopt)); });
+        [&] { return Error::Coded("table_too_large", TableTooLargeText(path.string(), std::nullopt)); });
 }
 
 std::string TraceFileSha256(const std::filesystem::path& path) {
@@ -85,10 +85,10 @@ std::string TraceFileSha256(const std::filesystem::path& path) {
     return Sha256Of(
         path, bytes, kMaxTraceFileBytes,
         [&](int error) {
-            return Error("The trace \"" + PrintableText(path.string()) + "\" cannot be read: " + SystemErrorText(error));
+            return Error::Coded("trace_unreadable", "The trace \"" + PrintableText(path.string()) + "\" cannot be read: " + SystemErrorText(error));
         },
         [&] {
-            return Error("The trace \"" + PrintableText(path.string()) + "\" runs on past " +
+            return Error::Coded("trace_changed", "The trace \"" + PrintableText(path.string()) + "\" runs on past " +
                          std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
         });
 }
@@ -101,7 +101,7 @@ ReportFacts GatherReportFacts(const LoadedTable& table) {
     facts.tableSha256 = FileSha256(table.path, facts.tableBytes);
     facts.shippedTable = facts.tableSha256 == ZUN_SHIPPED_TABLE_SHA256;
     if (LoadDeratingTable(table.path).rows != table.table.rows) {
-        throw Error("The derating table \"" + PrintableText(facts.tablePath) +
+        throw Error::Coded("table_changed", "The derating table \"" + PrintableText(facts.tablePath) +
                     "\" has changed since the calculation: calculate again before saving the report");
     }
     return facts;
@@ -130,7 +130,7 @@ std::string TableSha256Of(const LoadedTable& table) {
 }
 
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& x,
-                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::vector<Said>& messages, const std::optional<Error>& failure,
                           const std::shared_ptr<const LoadedTable>& table) {
     return SavedResultOf(model, x, messages, failure, table ? TableSha256Of(*table) : std::string());
 }

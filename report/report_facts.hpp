@@ -40,7 +40,7 @@ std::string TableOriginText(const LoadedTable& table);
 // selection current (the single's shortest text as a double), the messages
 // or the error, the SHA-256 of the table it read and this program's version.
 SavedResult SavedResultOf(const std::optional<UnitModel>& model, const std::optional<float>& selectionCurrent,
-                          const std::vector<std::string>& messages, const std::optional<Error>& failure,
+                          const std::vector<Said>& messages, const std::optional<Error>& failure,
                           const std::shared_ptr<const LoadedTable>& table);
 
 // What a case's entries give now, with the table from `tables`, as a case

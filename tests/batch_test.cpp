@@ -269,7 +269,9 @@ TEST_F(Batch, BytesThatAreNotUtf8AreReplacedAndNoted) {
     EXPECT_EQ(rows[1]["columns"]["note"], "bad\uFFFD(");
     EXPECT_EQ(rows[1]["columns"]["n\uFFFDte"], "x");
     EXPECT_EQ(rows[1]["model"], "ZUN-H04");
-    EXPECT_EQ(rows[1]["messages"].back(), "The cell of column 'note' is not UTF-8: its invalid bytes are written as U+FFFD");
+    EXPECT_EQ(rows[1]["messages"].back(),
+              R"({"code":"cell_not_utf8","args":["note"],
+                  "text":"The cell of column 'note' is not UTF-8: its invalid bytes are written as U+FFFD"})"_json);
     EXPECT_EQ(rows[2]["messages"], nlohmann::json::array());
 
     const auto csv = ZunSize({"batch", "simple", file, "--table", kTable});
@@ -582,7 +584,7 @@ TEST_F(Batch, ZunSizeCaseGivesALineForEveryCaseAndEscapesWhatItPrints) {
                                  "--save-case", kept});
     EXPECT_EQ(broken.status, 1);
     ASSERT_TRUE(ReadCaseFile(kept).Saved()->error) << broken.err;
-    EXPECT_EQ(broken.err, "zun-size: --energy-price: " + *ReadCaseFile(kept).Saved()->error + "\n");
+    EXPECT_EQ(broken.err, "zun-size: --energy-price: " + ReadCaseFile(kept).Saved()->error->text + "\n");
 }
 
 // Cells are read with blanks around them, tabs as spaces; a report folder
@@ -620,7 +622,9 @@ TEST_F(Batch, ALineThatIsNotUtf8AffectsOnlyItsRow) {
     ASSERT_EQ(rows.size(), 3u) << r.out << r.err;
     EXPECT_EQ(rows[0]["model"], "ZUN-H02");
     EXPECT_EQ(rows[1]["error"], "'2\xef\xbf\xbd' is not a valid floating point value.");
-    EXPECT_EQ(rows[1]["messages"].back(), "line 2 holds bytes that are not UTF-8: they are read as U+FFFD");
+    EXPECT_EQ(rows[1]["error_code"], "not_a_number");
+    EXPECT_EQ(rows[1]["messages"].back(),
+              R"({"code":"case_read_note","text":"line 2 holds bytes that are not UTF-8: they are read as U+FFFD"})"_json);
     EXPECT_EQ(rows[2]["model"], "ZUN-H02");
 }
 

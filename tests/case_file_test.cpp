@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const std::string kTable = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
 
 // The parts of JSON Schema the shipped schema uses: type, const, enum,
-// required, properties, additionalProperties, items, minItems, maxItems,
+// oneOf, required, properties, additionalProperties, items, minItems, maxItems,
 // minimum. Returns the first disagreement, or "".
 std::string SchemaError(const nlohmann::json& schema, const nlohmann::ordered_json& value, const std::string& at) {
     auto typeOk = [&](const std::string& type) {
@@ -38,6 +38,11 @@ std::string SchemaError(const nlohmann::json& schema, const nlohmann::ordered_js
             ok = typeOk(schema["type"].get<std::string>());
         }
         if (!ok) return at + ": not of type " + schema["type"].dump();
+    }
+    if (schema.contains("oneOf")) {
+        std::size_t matched = 0;
+        for (const auto& branch : schema["oneOf"]) matched += SchemaError(branch, value, at).empty() ? 1 : 0;
+        if (matched != 1) return at + ": matches " + std::to_string(matched) + " of its oneOf branches";
     }
     if (schema.contains("const") && nlohmann::json(value) != schema["const"]) return at + ": not " + schema["const"].dump();
     if (schema.contains("enum")) {
@@ -110,8 +115,8 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
     energy.currency = "€";
     energy.energyPrice = "0,3";
     cases[4].SetEnergy(energy);
-    cases[4].SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {"最大配重係數0.6"},
-                       .error = std::nullopt, .tableSha256 = "abc", .program = "0.2.0"});
+    cases[4].SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {Say(kSaidWeightingCapped)},
+                       .error = std::nullopt, .tableSha256 = "abc", .program = "0.2.0", .language = "design"});
     const nlohmann::json schema = Schema();
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const fs::path file = Path("c.zun");

@@ -115,7 +115,7 @@ TEST(CaseFormat, AnInvalidChoiceIsTheCasesErrorNamingIt) {
 TEST(CaseFormat, TheWriterWritesTheFixedText) {
     SizingCase simple = SizingCase::FromSimple(examples::SimpleDuty());
     simple.SetSaved({.model = "ZUN-H02", .selectionCurrent = 22.444447, .messages = {}, .error = std::nullopt,
-                     .tableSha256 = "ab", .program = "0.2.0"});
+                     .tableSha256 = "ab", .program = "0.2.0", .language = "design"});
     EXPECT_EQ(simple.Text(), R"({
   "format": "zun-case",
   "version": 1,
@@ -139,7 +139,8 @@ TEST(CaseFormat, TheWriterWritesTheFixedText) {
     "messages": [],
     "error": null,
     "table_sha256": "ab",
-    "program": "0.2.0"
+    "program": "0.2.0",
+    "language": "design"
   }
 }
 )");
@@ -286,7 +287,7 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
     liftNoVoltage.voltage.reset();
     SizingCase savedOther = SizingCase::FromSimple(examples::SimpleDuty());
     savedOther.SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {}, .error = std::nullopt,
-                         .tableSha256 = "ab", .program = "0.2.0"});
+                         .tableSha256 = "ab", .program = "0.2.0", .language = "design"});
     SizingCase energyBroken = SizingCase::FromSimple(examples::SimpleDuty());
     EnergyEntries price;
     price.energyPrice = "-1";
@@ -331,8 +332,8 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
     EXPECT_EQ(outcomes[0].kind, SizingCase::Kind::Simple);
     EXPECT_EQ(outcomes[4].kind, SizingCase::Kind::Elevator);
     EXPECT_TRUE(outcomes[4].energy);
-    EXPECT_EQ(outcomes[2].notes, std::vector<std::string>{kNoVoltageNote});
-    EXPECT_EQ(outcomes[5].notes, std::vector<std::string>{kNoVoltageNote});
+    EXPECT_EQ(TextsOf(outcomes[2].notes), std::vector<std::string>{kNoVoltageNote});
+    EXPECT_EQ(TextsOf(outcomes[5].notes), std::vector<std::string>{kNoVoltageNote});
     EXPECT_FALSE(outcomes[0].changed);
     EXPECT_EQ(outcomes[6].changed, "saved with ZUN-H01; the table read now gives ZUN-H02");
     // The single sizing gives the same as the project's.

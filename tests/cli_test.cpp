@@ -98,7 +98,7 @@ TEST_F(ZunSize, SimpleOutcomesThatRunToTheirEndExitZero) {
     auto j = nlohmann::json::parse(r.out);
     EXPECT_TRUE(j["model"].is_null());
     EXPECT_EQ(j["temperature_text"], "60");
-    EXPECT_EQ(j["messages"], nlohmann::json::array({"Temperature range is -10~60℃"}));
+    EXPECT_EQ(j["messages"], R"([{"code":"temperature_range","text":"Temperature range is -10~60℃"}])"_json);
     EXPECT_FALSE(j.contains("selection_current"));
 
     r = Run({"simple", "--voltage", "220", "--condition", "ac", "--current", "500", "--temperature", "20",
@@ -106,7 +106,7 @@ TEST_F(ZunSize, SimpleOutcomesThatRunToTheirEndExitZero) {
     ASSERT_EQ(r.status, 0) << r.err;
     j = nlohmann::json::parse(r.out);
     EXPECT_TRUE(j["model"].is_null());
-    EXPECT_EQ(j["messages"], nlohmann::json::array({"電流過大，無符合機種"}));
+    EXPECT_EQ(j["messages"], R"([{"code":"over_current","text":"電流過大，無符合機種"}])"_json);
 }
 
 TEST_F(ZunSize, ErrorsExitOneWithTheErrorBoxText) {
@@ -235,7 +235,7 @@ TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
     r = Run(Example({"--time", "1", "--period", "120", "--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j["notes"], nlohmann::json::array({note}));
+    EXPECT_EQ(j["notes"], nlohmann::json::array({{{"code", "duty_below_table"}, {"text", note}, {"args", {"duty", "0.83"}}}}));
     EXPECT_EQ(j["messages"], nlohmann::json::array());
     EXPECT_FALSE(j.contains("warnings"));
     EXPECT_FALSE(nlohmann::json::parse(Run(Example({"--time", "10", "--period", "40", "--json"})).out).contains("notes"));
@@ -266,7 +266,9 @@ TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
     r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
              "10", "--period", "40", "--table", extra, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"][0].get<std::string>().substr(0, 19), "The derating table ");
+    const auto warning = nlohmann::json::parse(r.out)["warnings"][0];
+    EXPECT_EQ(warning["code"], "table_extra_numbers");
+    EXPECT_EQ(warning["text"].get<std::string>().substr(0, 19), "The derating table ");
     t.rows[0][0] = -1.0f;
     const std::string negative = dir.Write("negative.txt", test::TableText(t)).string();
     r = Run({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
@@ -305,7 +307,8 @@ TEST_F(ZunSize, ProfileHandsOverTheWindowsTexts) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(nlohmann::json::parse(r.out)["current_text"], "10");
     EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"],
-              nlohmann::json::array({"Step 2: time -2 s: no step lasts a negative time; check the entry"}));
+              R"([{"code":"negative_step_time","args":["2","-2"],
+                   "text":"Step 2: time -2 s: no step lasts a negative time; check the entry"}])"_json);
     r = Run({"profile", "--", "10.9:10", "-3:-2", "10.9:12"});
     EXPECT_NE(r.out.find("  Warning               Step 2: time -2 s"), std::string::npos) << r.out;
 
@@ -380,7 +383,10 @@ TEST_F(ZunSizeElevator, ImpossibleEntriesAreWarnedAbout) {
     EXPECT_NE(r.out.find("  Warning                 " + warning + "\n"), std::string::npos) << r.out;
     r = Run(Example({"--car-weight", "-5", "--voltage", "380", "--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"], nlohmann::json::array({warning}));
+    EXPECT_EQ(nlohmann::json::parse(r.out)["warnings"],
+              nlohmann::json::array({{{"code", "implausible_entry"},
+                                      {"text", warning},
+                                      {"args", {"Car weight", "-5 kg", "no real car weighs less than nothing"}}}}));
     r = Run(Example({"--t4", "-100", "--voltage", "380"}));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
@@ -441,7 +447,7 @@ TEST_F(ZunSizeElevator, MessagesAndOutcomesThatRunToTheirEnd) {
     ASSERT_EQ(r.status, 0) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["weighting_text"], "0.6");
-    EXPECT_EQ(j["messages"], nlohmann::json::array({"最大配重係數0.6"}));
+    EXPECT_EQ(j["messages"], R"([{"code":"weighting_capped","text":"最大配重係數0.6"}])"_json);
     EXPECT_EQ(j["model"], "ZUN-L01");
 
     r = Run(Example({"--t1", "0.5", "--t3", "0.5", "--json"}));  // pattern A, no voltage class

@@ -176,7 +176,7 @@ TEST(ElevatorRequirementRounding, TimeIndexTiesGoToEven) {
         in.t3 = t3;
         const auto edge = ComputeElevatorRequirement(c, in, table);
         EXPECT_EQ(edge->upTimeIndex, 1) << t3;
-        EXPECT_EQ(edge->notes, std::vector<std::string>{std::string("The up-deceleration time T3 of ") + text +
+        EXPECT_EQ(TextsOf(edge->notes), std::vector<std::string>{std::string("The up-deceleration time T3 of ") + text +
                                                         " s lies below the table's 0.1 s; it is sized at 0.1 s, "
                                                         "which is on the safe side"});
     }
@@ -274,8 +274,8 @@ TEST_F(Elevator, LightDutiesAreSizedAndImpossibleDutiesNamed) {
     auto r = Run(t);
     ASSERT_FALSE(r.failure) << r.failure->text();
     ASSERT_FALSE(r.notes.empty());
-    EXPECT_EQ(r.notes[0].substr(0, 31), "The down-travel duty of 0.06 %E") << r.notes[0];
-    EXPECT_NE(r.notes[0].find("it is sized at 1 %ED, which is on the safe side"), std::string::npos);
+    EXPECT_EQ(r.notes[0].text.substr(0, 31), "The down-travel duty of 0.06 %E") << r.notes[0];
+    EXPECT_NE(r.notes[0].text.find("it is sized at 1 %ED, which is on the safe side"), std::string::npos);
     EXPECT_EQ(r.requirement->permissibleCurrent, PermissibleCurrent(table, 1.0f, r.requirement->timeIndex));
     EXPECT_TRUE(r.model);
     EXPECT_TRUE(r.warnings.empty());
@@ -285,7 +285,7 @@ TEST_F(Elevator, LightDutiesAreSizedAndImpossibleDutiesNamed) {
     ASSERT_TRUE(r.failure);
     EXPECT_NE(r.failure->text().find("must lie above 0 and at most 100 %ED"), std::string::npos) << r.failure->text();
     EXPECT_TRUE(r.charts);
-    EXPECT_EQ(r.warnings, std::vector<std::string>{"T4 -100 s: no travel takes a negative time; check the entry"});
+    EXPECT_EQ(TextsOf(r.warnings), std::vector<std::string>{"T4 -100 s: no travel takes a negative time; check the entry"});
 }
 
 // Entries no real lift has are used as entered, as before, and warned
@@ -316,7 +316,7 @@ TEST_F(Elevator, ImpossibleEntriesAreWarnedAboutAndKeepTheirFigures) {
         ElevatorTexts t = Example();
         t.*c.field = c.text;
         const ElevatorResult r = Run(t);
-        EXPECT_EQ(r.warnings, std::vector<std::string>{c.warning}) << c.text;
+        EXPECT_EQ(TextsOf(r.warnings), std::vector<std::string>{c.warning}) << c.text;
     }
     // At the edges: a power factor of exactly 1, a sheave of 0.05 m, a car of 0 kg.
     ElevatorTexts t = Example();
@@ -332,15 +332,15 @@ TEST_F(Elevator, NoFeedbackOverCurrentAndNoVoltage) {
     auto r = Run(t);
     ASSERT_FALSE(r.failure) << r.failure->what();
     EXPECT_FALSE(r.requirement);
-    EXPECT_EQ(r.messages, std::vector<std::string>{kNoFeedbackText});
+    EXPECT_EQ(TextsOf(r.messages), std::vector<std::string>{kNoFeedbackText});
     EXPECT_FALSE(r.model);
 
     table = Flat(1.0f);
     t = Example();
     t.voltage = VoltageClass::V220;
-    EXPECT_EQ(Run(t).messages, std::vector<std::string>{"Over current, no result"});
+    EXPECT_EQ(TextsOf(Run(t).messages), std::vector<std::string>{"Over current, no result"});
     t.voltage = VoltageClass::V380;
-    EXPECT_EQ(Run(t).messages, std::vector<std::string>{"電流過大，無符合機種"});
+    EXPECT_EQ(TextsOf(Run(t).messages), std::vector<std::string>{"電流過大，無符合機種"});
     t.voltage.reset();
     r = Run(t);
     EXPECT_TRUE(r.messages.empty());

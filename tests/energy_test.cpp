@@ -125,10 +125,10 @@ TEST(Energy, FiguresAppearOnlyWithTheirEntries) {
     EXPECT_FALSE(r.kwhPerYear);
     EXPECT_FALSE(r.savingsPerYear);
     EXPECT_FALSE(r.co2KgPerYear);
-    EXPECT_EQ(r.notes, std::vector<std::string>{"A yearly energy needs the trips per day or a usage category"});
+    EXPECT_EQ(TextsOf(r.notes), std::vector<std::string>{"A yearly energy needs the trips per day or a usage category"});
     EnergyEntries trips;
     trips.tripsPerDay = "200";
-    EXPECT_EQ(ElevatorEnergy(WorkedElevator(), trips).notes,
+    EXPECT_EQ(TextsOf(ElevatorEnergy(WorkedElevator(), trips).notes),
               std::vector<std::string>{"A yearly energy needs the average car load or a usage category"});
 }
 

@@ -76,7 +76,7 @@ TEST(EvaluateProfile, ZeroAndNegativeTimes) {
     EXPECT_EQ(s.periodText, "11");
     EXPECT_EQ(*s.chargeSum, 300.0f + 50 - 80);
     // Used as entered, and warned about; a zero time is no warning.
-    EXPECT_EQ(s.warnings, std::vector<std::string>{"Step 2: time -4 s: no step lasts a negative time; check the entry"});
+    EXPECT_EQ(TextsOf(s.warnings), std::vector<std::string>{"Step 2: time -4 s: no step lasts a negative time; check the entry"});
     EXPECT_TRUE(EvaluateProfile({{"30", "10"}, {"20", "0"}, {"10", "5"}}).warnings.empty());
 }
 

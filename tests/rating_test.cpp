@@ -165,11 +165,11 @@ TEST(LoadDeratingTable, ExtraNumbersAreWarnedAboutAndNegativeOnesRefused) {
     const std::string text = TableText(MakeTable());
     EXPECT_TRUE(ParseDeratingTable(text + "\n\n", "t").warnings.empty());
     for (std::size_t chunk : {1u, 7u, 65536u}) {
-        EXPECT_EQ(ParseDeratingTable(text + " 12.5\n", "t", chunk).warnings,
+        EXPECT_EQ(TextsOf(ParseDeratingTable(text + " 12.5\n", "t", chunk).warnings),
                   std::vector<std::string>{"The derating table \"t\" holds 1 more number after its 24000: only the "
                                            "first 24000 are used; check that it is the table intended"})
             << chunk;
-        EXPECT_EQ(ParseDeratingTable(text + " 1 2\n3 junk", "t", chunk).warnings.at(0).substr(0, 45),
+        EXPECT_EQ(ParseDeratingTable(text + " 1 2\n3 junk", "t", chunk).warnings.at(0).text.substr(0, 45),
                   "The derating table \"t\" holds 4 more numbers a")
             << chunk;
     }

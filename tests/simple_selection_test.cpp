@@ -112,7 +112,7 @@ TEST_F(SimpleSelection, TemperatureFactorAndCorrection) {
             ASSERT_FALSE(r.failure) << c.text;
             EXPECT_EQ(*r.temperatureFactor, c.factor) << c.text;
             if (c.corrected) {
-                EXPECT_EQ(r.messages, std::vector<std::string>{"Temperature range is -10~60℃"});
+                EXPECT_EQ(TextsOf(r.messages), std::vector<std::string>{"Temperature range is -10~60℃"});
                 EXPECT_EQ(*r.temperatureText, c.corrected);
             } else {
                 EXPECT_TRUE(r.messages.empty()) << c.text;
@@ -167,7 +167,7 @@ TEST_F(SimpleSelection, OverCurrentGivesTheMessageAndNoModel) {
     EXPECT_EQ(*r.selectionCurrent, 151.5f);
     EXPECT_FALSE(r.model);
     EXPECT_TRUE(r.overCurrent);
-    EXPECT_EQ(r.messages, std::vector<std::string>{"電流過大，無符合機種"});
+    EXPECT_EQ(TextsOf(r.messages), std::vector<std::string>{"電流過大，無符合機種"});
 }
 
 TEST_F(SimpleSelection, NoVoltageClassShowsDutyAndTemperatureOnly) {
@@ -302,7 +302,7 @@ TEST_F(SimpleSelection, LightDutiesAndShortPulsesAreSizedAtTheTablesEdge) {
         in.periodText = c.period;
         const auto r = Run(in);
         ASSERT_FALSE(r.failure) << c.t << " " << r.failure->text();
-        EXPECT_EQ(r.notes, c.notes) << c.t << "/" << c.period;
+        EXPECT_EQ(TextsOf(r.notes), c.notes) << c.t << "/" << c.period;
         EXPECT_EQ(*r.timeIndex, c.index) << c.t;
         EXPECT_EQ(*r.permissibleCurrent, c.permissible ? c.permissible : PermissibleCurrent(table, 1.0f, c.index)) << c.t;
         EXPECT_TRUE(r.messages.empty());  // the messages' texts are the document's

@@ -12,6 +12,7 @@
 #include "common/text.hpp"
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
+#include "support/in_language.hpp"
 #include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
 
@@ -51,14 +52,7 @@ TEST(TextFill, PutsEachArgumentInItsPlaceOnce) {
 }
 
 // Sets the core's language for one test.
-class InLanguage {
-public:
-    explicit InLanguage(Language l) : before_(TextLanguage()) { SetTextLanguage(l); }
-    ~InLanguage() { SetTextLanguage(before_); }
-
-private:
-    Language before_;
-};
+using test::InLanguage;
 
 TEST(CoreTexts, ComeInTheChosenLanguageAndAsDesignedByDefault) {
     // The over-current texts: one Chinese, one English as designed (by the

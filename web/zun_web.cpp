@@ -44,7 +44,8 @@ std::shared_ptr<const LoadedTable>& Table() {
 std::string Text(const Json& j) { return JsonLine(j); }
 
 Json ErrorJson(const Error& e) {
-    Json j = {{"error", e.text()}, {"error_box", ErrorBoxText(e.text())}};
+    Json j = {{"error", e.text()}, {"error_box", ErrorBoxText(e.text())}, {"error_code", e.code()}};
+    if (!e.said().args.empty()) j["error_args"] = e.said().args;
     if (!e.entry().empty()) j["entry"] = e.entry();
     return j;
 }
@@ -100,7 +101,7 @@ Json MarginJson(VoltageClass voltage, float selectionCurrent, const UnitModel& m
 
 TableSource PageTableSource() {
     return [] {
-        if (!Table()) throw Error("No derating table is loaded: open the page again, or choose a table file");
+        if (!Table()) throw Error::Coded("table_not_found", "No derating table is loaded: open the page again, or choose a table file");
         return Table();
     };
 }
@@ -152,10 +153,10 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
         const bool elevator = o.kind == SizingCase::Kind::Elevator;
         out["kind"] = elevator ? "elevator" : "simple";
         auto finish = [&](const auto& s) {
-            out["messages"] = s.result.messages;
-            out["notes"] = s.notes;
+            out["messages"] = SaidJson(s.result.messages);
+            out["notes"] = SaidJson(s.notes);
             // Said beside the result, after an error too: they may explain it.
-            out["warnings"] = s.result.warnings;
+            out["warnings"] = SaidJson(s.result.warnings);
             if (s.failure) {
                 out.update(ErrorJson(*s.failure));
             } else {
@@ -218,7 +219,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The case cannot be read: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("case_invalid", std::string("The case cannot be read: ") + e.what())));
     }
 }
 
@@ -239,7 +240,7 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
                           .caseNotes = sized.notes()};
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
-            if (failure) throw Error("No report is written for a calculation that ended in an error: " + failure->text());
+            if (failure) throw Error::Coded("report_refused", "No report is written for a calculation that ended in an error: " + failure->text());
         };
         if (sized.kind() == SizingCase::Kind::Elevator) {
             const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), sized.Energy(), tables);
@@ -257,7 +258,7 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The report cannot be made: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("report_refused", std::string("The report cannot be made: ") + e.what())));
     }
 }
 
@@ -267,7 +268,7 @@ std::string ProjectReport(const std::string& projectText, const std::string& tab
                           bool shipped, double madeAt) {
     try {
         const SizingProject project = ReadProjectText(projectText, "the page's project");
-        if (project.cases.empty()) throw Error("The project has no cases yet: add the entries of a tab first");
+        if (project.cases.empty()) throw Error::Coded("project_empty", "The project has no cases yet: add the entries of a tab first");
         const TableSource tables = PageTableSource();
         const std::vector<CaseOutcome> outcomes =
             SizeProject(project, tables, [&](const LoadedTable&) { return tableSha256; });
@@ -283,7 +284,7 @@ std::string ProjectReport(const std::string& projectText, const std::string& tab
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The project report cannot be made: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("report_refused", std::string("The project report cannot be made: ") + e.what())));
     }
 }
 
@@ -304,7 +305,7 @@ std::string LoadTable(const std::string& text, const std::string& name) {
 // A chosen table file measured before it is read: the core's bound and text.
 std::string CheckTableSize(const std::string& name, double bytes) {
     if (!(bytes > static_cast<double>(kMaxTableFileBytes))) return Text({{"ok", true}});
-    return Text(ErrorJson(Error(TableTooLargeText(name, static_cast<std::uintmax_t>(bytes)))));
+    return Text(ErrorJson(Error::Coded("table_too_large", TableTooLargeText(name, static_cast<std::uintmax_t>(bytes)))));
 }
 
 std::string EvaluateSteps(const std::string& stepsText) {
@@ -314,7 +315,7 @@ std::string EvaluateSteps(const std::string& stepsText) {
         const ProfileSummary p = EvaluateProfile(steps);
         Json out = {{"points", Points(p.points)}, {"thinned", p.thinned}, {"point_count", p.pointCount}};
         if (p.axisMax) out["axis_max"] = *p.axisMax;
-        out["warnings"] = p.warnings;
+        out["warnings"] = SaidJson(p.warnings);
         if (p.failure) out.update(ErrorJson(*p.failure));
         if (p.failure && p.failedStep) out["step"] = *p.failedStep;
         if (!p.failure) {
@@ -326,7 +327,7 @@ std::string EvaluateSteps(const std::string& stepsText) {
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The steps cannot be read: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("steps_invalid", std::string("The steps cannot be read: ") + e.what())));
     }
 }
 
@@ -411,9 +412,9 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         project.name = name;
         std::size_t k = 0;
         nlohmann::ordered_json cases = ReadJson(casesText, "the page's project");
-        if (!cases.is_array()) throw Error("The page's project is not a list of cases");
+        if (!cases.is_array()) throw Error::Coded("project_invalid", "The page's project is not a list of cases");
         if (cases.size() > kMaxProjectCases) {
-            throw Error("A project holds at most " + std::to_string(kMaxProjectCases) + " cases; this one has " +
+            throw Error::Coded("project_too_large", "A project holds at most " + std::to_string(kMaxProjectCases) + " cases; this one has " +
                         std::to_string(cases.size()) + ": split it");
         }
         for (auto& c : cases) {
@@ -430,14 +431,14 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         }
         std::string text = project.Text();
         if (text.size() > kMaxCaseFileBytes) {
-            throw Error("The project would be larger than " + std::to_string(kMaxCaseFileBytes >> 20) +
+            throw Error::Coded("file_too_large", "The project would be larger than " + std::to_string(kMaxCaseFileBytes >> 20) +
                         " MiB, more than ZUN_ST reads: split it");
         }
         return Text({{"text", std::move(text)}});
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error(std::string("The project cannot be written: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("project_invalid", std::string("The project cannot be written: ") + e.what())));
     }
 }
 
@@ -546,7 +547,7 @@ std::string TraceBegin(const std::string& optionsText, const std::string& name, 
     PageTrace& t = Trace();
     t.parser.reset();
     try {
-        if (const auto refusal = TraceSizeRefusal(name, static_cast<std::uintmax_t>(bytes))) throw Error(*refusal);
+        if (const auto refusal = TraceSizeRefusal(name, static_cast<std::uintmax_t>(bytes))) throw Error::Coded("trace_too_large", *refusal);
         nlohmann::ordered_json record = {{"file", name}, {"sha256", ""}};
         record["options"] = ReadJson(optionsText, "the trace's options");
         t.options = ReadTraceOptions(TraceRecordOf(record).options);
@@ -562,14 +563,14 @@ template <typename Step>
 std::string TraceStep(Step&& step) {
     PageTrace& t = Trace();
     try {
-        if (!t.parser) throw Error("No trace is being read");
+        if (!t.parser) throw Error::Coded("trace_invalid", "No trace is being read");
         return step(t);
     } catch (const Error& e) {
         t.parser.reset();
         return Text(ErrorJson(e));
     } catch (const std::bad_alloc&) {
         t.parser.reset();
-        return Text(ErrorJson(Error("The trace is too large for this browser's memory")));
+        return Text(ErrorJson(Error::Coded("trace_too_large", "The trace is too large for this browser's memory")));
     }
 }
 
@@ -591,7 +592,7 @@ std::string TraceEnd() {
         Json rows = Json::array();
         for (const auto& [label, value] : TraceFigureRows(v.layout, v.summary)) rows.push_back({label, value});
         return Text({{"rows", rows},
-                     {"warnings", v.summary.warnings},
+                     {"warnings", SaidJson(v.summary.warnings)},
                      {"names", v.layout.names},
                      {"time_index", v.layout.timeIndex},
                      {"value_index", v.layout.valueIndex},

@@ -1135,6 +1135,9 @@ void TForm1::Retranslate() {
     Image1->setPixmap(PicturePixmap(Picture::DutySketch, QSize(321, 109)));
     Image2->setPixmap(PicturePixmap(Picture::SpeedProfile, QSize(411, 365)));
     document_.Retitle(QStringLiteral("ZUN_ST"), tr("case"), tr("ZUN cases (*.zun);;All files (*)"));
+    // The notes beside a result still shown, said again in the new language.
+    if (lastSimple_ && !Notes1->text().isEmpty()) ShowSelectionNotes(Notes1, *lastSimple_);
+    if (lastElevator_ && !Notes2->text().isEmpty()) ShowElevatorNotes(Notes2, *lastElevator_);
 }
 
 void TForm1::ComboBox4Change() {

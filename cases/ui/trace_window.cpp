@@ -340,7 +340,7 @@ void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
     TimeColumn->setCurrentIndex(static_cast<int>(view.layout.timeIndex));
     ValueColumn->setCurrentIndex(static_cast<int>(view.layout.valueIndex));
     QStringList warnings;
-    for (const std::string& w : view.summary.warnings) warnings << Q(w);
+    for (const Said& w : view.summary.warnings) warnings << Q(SayAgain(w));
     Warnings->setText(warnings.join(QLatin1Char('\n')));
     Warnings->setVisible(!warnings.isEmpty());
     Chart->SetSvg(SvgText(TracePicture(view.envelope, view.summary), kPictureFont));

@@ -54,12 +54,13 @@ void MarkStale(QLabel* panel) {
     if (!panel->text().isEmpty() && !IsStale(panel)) SetStale(panel, true);
 }
 
-void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings,
+void ShowNotes(QLabel* label, const std::vector<Said>& notes, const std::vector<Said>& warnings,
                const std::string& headroom, const std::string& beyond) {
     constexpr int kShown = 2;
     QStringList items;
-    for (const std::string& w : warnings) items << QStringLiteral("⚠ ") + QString::fromStdString(ErrorBoxText(w));
-    for (const std::string& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(n));
+    // Each said in the language of the moment, however long ago it was said.
+    for (const Said& w : warnings) items << QStringLiteral("⚠ ") + QString::fromStdString(ErrorBoxText(SayAgain(w)));
+    for (const Said& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(SayAgain(n)));
     QStringList shown = items.mid(0, kShown);
     if (items.size() > kShown)
         shown << QCoreApplication::translate("ResultPanel", "+%1 more: point here to read them").arg(items.size() - kShown);

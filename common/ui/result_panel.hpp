@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/said.hpp"
+
 class QLabel;
 
 namespace zun::ui {
@@ -45,7 +47,7 @@ void MarkStale(QLabel* panel);
 // them in its tooltip; an empty label when there are none. A result's
 // headroom ("up to 22.6 A, 50.3 ℃") comes first, what lies beyond it in the
 // tooltip.
-void ShowNotes(QLabel* label, const std::vector<std::string>& notes, const std::vector<std::string>& warnings,
+void ShowNotes(QLabel* label, const std::vector<Said>& notes, const std::vector<Said>& warnings,
                const std::string& headroom = {}, const std::string& beyond = {});
 
 // The label of a box for an error about its value ("Current(A): The

@@ -37,21 +37,19 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
                                    .arg(c.workingTime->text(), c.period->text());
     ResultPanels panels({c.duty, c.model}, entries);
 
-    SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables)};
+    SimpleSelectionRun run{in, CalculateSimpleSelection(in, tables), std::nullopt};
     const SimpleSelectionResult& r = run.result;
     if (c.notes) {
         // How far the current and the temperature may rise before the model no longer suffices.
-        const auto headroom = r.table ? SimpleHeadroom(in, r, r.table->table) : std::nullopt;
-        ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings,
-                  headroom ? HeadroomText(*headroom) : std::string(),
-                  headroom ? HeadroomBeyondText(*headroom) : std::string());
+        if (r.table) run.headroom = SimpleHeadroom(in, r, r.table->table);
+        ShowSelectionNotes(c.notes, run);
     }
     // Show what the calculation reached, in its order; the temperature's
     // message comes with its correction, the others at the end.
     std::size_t shown = 0;
     if (r.dutyText) panels.Show(c.duty, QString::fromStdString(*r.dutyText));
     if (r.temperatureText) {
-        messages.Information(QString::fromStdString(r.messages.at(shown++)));
+        messages.Information(QString::fromStdString(r.messages.at(shown++).text));
         c.temperature->setText(QString::fromStdString(*r.temperatureText));
     }
     if (r.failure && r.failure->namesBox()) {
@@ -61,14 +59,22 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
                               : r.failure->entry() == "period" ? c.periodLabel
                                                                : nullptr;
         if (label) {
-            throw Error(NamedByBox(label->text(), QString::fromStdString(r.failure->text())).toStdString(),
-                        r.failure->entry());
+            throw Error::Coded(r.failure->code().c_str(),
+                               NamedByBox(label->text(), QString::fromStdString(r.failure->text())).toStdString(),
+                               r.failure->entry());
         }
     }
     if (r.failure) throw *r.failure;
     if (r.model) panels.Show(c.model, QString::fromLatin1(r.model->name));
-    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown].text));
     return run;
+}
+
+void ShowSelectionNotes(QLabel* notes, const SimpleSelectionRun& run) {
+    const SimpleSelectionResult& r = run.result;
+    ShowNotes(notes, r.failure ? std::vector<Said>{} : r.notes, r.warnings,
+              run.headroom ? HeadroomText(*run.headroom) : std::string(),
+              run.headroom ? HeadroomBeyondText(*run.headroom) : std::string());
 }
 
 }  // namespace zun::ui

@@ -1,5 +1,6 @@
 #pragma once
 // The calculate button of the "Current Selection" tab.
+#include "rating/headroom.hpp"
 #include "duty/simple_selection.hpp"
 
 class QCheckBox;
@@ -32,7 +33,12 @@ struct SimpleSelectionControls {
 struct SimpleSelectionRun {
     SimpleSelectionInputs inputs;
     SimpleSelectionResult result;
+    std::optional<Headroom> headroom;  // when the controls show notes
 };
+
+// The run's notes, warnings and headroom beside its result, in the
+// language of the moment (again after a change of language).
+void ShowSelectionNotes(QLabel* notes, const SimpleSelectionRun& run);
 
 // Runs the selection's sequence on the boxes' texts with the table from
 // `tables` and shows what it reached, in its order: the duty, the

@@ -133,7 +133,7 @@ void TForm4::Retranslate() {
     if (evaluated_ && !Notes->isHidden()) ShowSteppedNotes(EvaluateProfile(*evaluated_).warnings);
 }
 
-void TForm4::ShowSteppedNotes(const std::vector<std::string>& warnings) {
+void TForm4::ShowSteppedNotes(const std::vector<Said>& warnings) {
     ShowNotes(Notes, {}, warnings);
     Notes->setVisible(!warnings.empty());
     Notes->setFixedHeight(Notes->heightForWidth(Notes->width()));

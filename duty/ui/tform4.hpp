@@ -61,7 +61,7 @@ protected:
 
 private:
     static QString StepLabel(int step);
-    void ShowSteppedNotes(const std::vector<std::string>& warnings);
+    void ShowSteppedNotes(const std::vector<Said>& warnings);
     void AppendStepRow();
     // Takes the text of a cell still being edited into its cell, so that
     // what the grid shows is what the buttons read.

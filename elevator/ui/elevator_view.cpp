@@ -78,19 +78,17 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
                             .arg(c.maxLoad->text(), c.carWeight->text(), c.speed->text(), c.inertia->text(),
                                  c.t1->text(), c.t2->text(), c.t3->text(), c.t4->text()));
 
-    ElevatorRun run{texts, CalculateElevator(texts, tables)};
+    ElevatorRun run{texts, CalculateElevator(texts, tables), std::nullopt};
     const ElevatorResult& r = run.result;
     if (c.notes) {
         // How far the max. load and the speed may rise before the model no longer suffices.
-        const auto headroom = r.table ? ElevatorHeadroom(texts, r, r.table->table) : std::nullopt;
-        ShowNotes(c.notes, r.failure ? std::vector<std::string>{} : r.notes, r.warnings,
-                  headroom ? HeadroomText(*headroom) : std::string(),
-                  headroom ? HeadroomBeyondText(*headroom) : std::string());
+        if (r.table) run.headroom = ElevatorHeadroom(texts, r, r.table->table);
+        ShowElevatorNotes(c.notes, run);
     }
     // Show what the calculation reached, in its order.
     std::size_t shown = 0;
     if (r.weightingText) {
-        for (; shown < r.checkMessages; ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+        for (; shown < r.checkMessages; ++shown) messages.Information(QString::fromStdString(r.messages[shown].text));
         c.weighting->setText(QString::fromStdString(*r.weightingText));
     }
     if (r.checksPassed) {
@@ -112,8 +110,15 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
     }
     if (r.failure) throw *r.failure;
     if (r.model) panels.Show(c.model, QString::fromLatin1(r.model->name));
-    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown]));
+    for (; shown < r.messages.size(); ++shown) messages.Information(QString::fromStdString(r.messages[shown].text));
     return run;
+}
+
+void ShowElevatorNotes(QLabel* notes, const ElevatorRun& run) {
+    const ElevatorResult& r = run.result;
+    ShowNotes(notes, r.failure ? std::vector<Said>{} : r.notes, r.warnings,
+              run.headroom ? HeadroomText(*run.headroom) : std::string(),
+              run.headroom ? HeadroomBeyondText(*run.headroom) : std::string());
 }
 
 }  // namespace zun::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The calculate button of the second elevator page.
 #include "elevator/elevator_calculation.hpp"
+#include "rating/headroom.hpp"
 
 class QComboBox;
 class QLabel;
@@ -50,7 +51,12 @@ struct ElevatorControls {
 struct ElevatorRun {
     ElevatorTexts texts;
     ElevatorResult result;
+    std::optional<Headroom> headroom;  // when the controls show notes
 };
+
+// The run's notes, warnings and headroom beside its result, in the
+// language of the moment (again after a change of language).
+void ShowElevatorNotes(QLabel* notes, const ElevatorRun& run);
 
 // Runs the elevator calculation's sequence on the boxes' texts with the
 // table from `tables` and shows what it reached, in the handler's order:

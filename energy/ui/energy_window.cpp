@@ -293,7 +293,7 @@ void EnergyWindow::Show(const EnergyResult& r) {
         r.brakingTravelEnergy ? QString::fromStdString(ReadableNumber(*r.brakingTravelEnergy / 1000.0)) + " kJ" : "—");
     figures_["heat_kwh_per_year"]->setText(FigureText(r.heatKwhPerYear, "kWh"));
     figures_["heat_average_power"]->setText(FigureText(r.heatAverageWatts, "W"));
-    if (!r.notes.empty()) error_->setText(QString::fromStdString(ErrorBoxText(r.notes.front())));
+    if (!r.notes.empty()) error_->setText(QString::fromStdString(ErrorBoxText(r.notes.front().text)));
     // A figure that does not apply (no price, another kind) is left out.
     for (const auto& [value, grid] : figureRows_) grid->setRowVisible(value, value->text() != QStringLiteral("—"));
 

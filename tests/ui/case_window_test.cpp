@@ -84,7 +84,7 @@ TEST_F(CaseWindow, SaveOpenAndSizeWithZunSize) {
 TEST_F(CaseWindow, AnElevatorCaseOpensOnItsPageAndSaysWhatChanged) {
     SizingCase lift = SizingCase::FromElevator(examples::Elevator());
     lift.SetSaved({.model = "ZUN-H09", .selectionCurrent = 99.0, .messages = {}, .error = std::nullopt,
-                   .tableSha256 = "another table", .program = "0.2.0"});
+                   .tableSha256 = "another table", .program = "0.2.0", .language = "design"});
     WriteCaseFile(Folder() / "lift.zun", lift);
     Open("lift.zun");
     EXPECT_EQ(f().PageControl1->currentWidget(), f().TabSheet2);

@@ -222,6 +222,27 @@ TEST_F(Languages, TheWorkedExamplesResultsComeInTheLanguageChosen) {
     }
 }
 
+// A result's notes, warnings and headroom are said again when the language
+// changes while they are shown, and come back word for word.
+TEST_F(Languages, TheNotesBesideAResultFollowTheLanguage) {
+    Choose("zh-TW");
+    f().PageControl1->setCurrentIndex(0);
+    SimpleSelectionInputs light = examples::SimpleDuty();
+    light.workingTimeText = "1";
+    light.periodText = "120";
+    examples::Enter(f(), light);
+    f().SpeedButton1->click();
+    const QString chinese = f().Notes1->text() + '\n' + f().Notes1->toolTip();
+    ASSERT_TRUE(chinese.contains(QStringLiteral("使用率 0.83 %ED"))) << chinese.toStdString();
+    Choose("en");
+    const QString english = f().Notes1->text() + '\n' + f().Notes1->toolTip();
+    EXPECT_TRUE(english.contains(QStringLiteral("The duty of 0.83 %ED lies below"))) << english.toStdString();
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{9FFF}]")))) << english.toStdString();
+    Choose("zh-TW");
+    EXPECT_EQ(f().Notes1->text() + '\n' + f().Notes1->toolTip(), chinese);
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
 TEST(LanguageOption, IsReadFromTheCommandLineAndTakenOutOfIt) {
     struct Case {
         QStringList arguments;

@@ -1,7 +1,7 @@
 // The entries: the boxes and their help, the case they make and take, the
 // working-condition steps and the motor-inertia lists.
 import { FIELDS, ENTRY_OPTIONS, ENERGY_OPTIONS } from './texts.js';
-import { $, $$, state, fieldId, section, entry, showMessages, showTab } from './page.js';
+import { $, $$, state, fieldId, section, entry, showMessages, showTab, saidText } from './page.js';
 import { markStale, setResult, renderResults } from './results.js';
 import { drawChart } from './charts.js';
 import { sizeOpened } from './project.js';
@@ -227,7 +227,7 @@ export function stepTexts() {
 export function evaluateSteps() {
   const steps = stepTexts();
   const answer = JSON.parse(state.core.evaluateSteps(JSON.stringify(steps)));
-  const items = (answer.warnings || []).map((w) => ['note', w]);
+  const items = (answer.warnings || []).map((w) => ['note', saidText(w)]);
   for (const el of $$('#step-rows [aria-invalid]')) el.removeAttribute('aria-invalid');
   if (answer.error) {
     // A failure in one step names it, and marks its row's boxes.

@@ -6,6 +6,9 @@ export const $ = (selector, root = document) => root.querySelector(selector);
 
 export const $$ = (selector, root = document) => [...root.querySelectorAll(selector)];
 
+// The text of a message, note or warning of the core's JSON ({code, text}).
+export const saidText = (said) => (typeof said === 'string' ? said : said.text);
+
 export const state = {
   core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
   last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, project: [], charts: {},

@@ -1,7 +1,7 @@
 // The results: each calculation's answer from the core, shown as it
 // answers, with what is stale marked.
 import { RESULTS } from './texts.js';
-import { $, $$, state, section, entry, labelOf, showMessages } from './page.js';
+import { $, $$, state, section, entry, labelOf, showMessages, saidText } from './page.js';
 import { clearFieldErrors, showFieldError, caseOf } from './entries.js';
 import { renderCycleCharts, renderBlocks } from './charts.js';
 
@@ -66,8 +66,9 @@ export function renderResults(kind, answer) {
     }
   }
   // What was done at the table's edge, and entries that look wrong, beside the result.
-  const notes = [...(answer.warnings || []).map((w) => ['warning', w]), ...(result.notes || []).map((n) => ['note', n]),
-    ...((result.energy || {}).notes || []).map((n) => ['note', n])];
+  const notes = [...(answer.warnings || []).map((w) => ['warning', saidText(w)]),
+    ...(result.notes || []).map((n) => ['note', saidText(n)]),
+    ...((result.energy || {}).notes || []).map((n) => ['note', saidText(n)])];
   $(`[data-notes="${kind}"]`).replaceChildren(...notes.map(([which, text]) => {
     const li = document.createElement('li');
     li.dataset.note = which;
@@ -161,8 +162,8 @@ export function calculate(kind) {
   clearFieldErrors(kind);
   const doc = caseOf(kind);
   const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
-  const items = (answer.messages || []).map((m) => ['message', m]);
-  for (const note of answer.notes || []) items.push(['note', note]);
+  const items = (answer.messages || []).map((m) => ['message', saidText(m)]);
+  for (const note of answer.notes || []) items.push(['note', saidText(note)]);
   const bad = answer.error && answer.entry ? entry(kind, answer.entry) : null;
   if (answer.error) {
     // An error about one entry names it by its label, in the list and beside it.

@@ -2,7 +2,7 @@
 // by the core (the figures, the columns found, the picture with its worst
 // window shaded), then "Use for the duty" hands t, T and P over as the
 // steps do. Nothing leaves the computer.
-import { $, state, entry, showMessages } from './page.js';
+import { $, state, entry, showMessages, saidText } from './page.js';
 import { applyContinuous } from './entries.js';
 import { markStale } from './results.js';
 
@@ -56,7 +56,7 @@ function show(answer, record) {
   $('#trace-time-column').value = answer.names[answer.time_index];
   $('#trace-value-column').value = answer.names[answer.value_index];
   showSvg($('#trace-picture'), answer.svg);
-  showMessages(answer.warnings.map((w) => ['warning', w]), 'simple');
+  showMessages(answer.warnings.map((w) => ['warning', saidText(w)]), 'simple');
   shown = { record, texts: { time: answer.trace.time_text, period: answer.trace.period_text, current: answer.trace.current_text } };
   $('#trace-use').disabled = false;
 }

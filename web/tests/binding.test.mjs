@@ -31,14 +31,18 @@ test('no table, then the shipped one', () => {
 
 test('the table\'s edges: notes, warnings and the table\'s bound', () => {
   const light = ask('sizeCase', caseOf('simple', { ...SIMPLE_EXAMPLE, time: '1', period: '120' }), '');
-  assert.deepEqual(light.result.notes,
-    ["The duty of 0.83 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side"]);
+  assert.deepEqual(light.result.notes, [{
+    code: 'duty_below_table', args: ['duty', '0.83'],
+    text: "The duty of 0.83 %ED lies below the table's 1 %ED; it is sized at 1 %ED, which is on the safe side",
+  }]);
   assert.ok(light.result.model);
   const odd = ask('sizeCase', caseOf('elevator', { ...ELEVATOR_EXAMPLE, 'car-weight': '-5' }), '');
-  assert.deepEqual(odd.warnings, ['Car weight -5 kg: no real car weighs less than nothing; check the entry']);
+  assert.deepEqual(odd.warnings.map((w) => [w.code, w.text]),
+    [['implausible_entry', 'Car weight -5 kg: no real car weighs less than nothing; check the entry']]);
   const negative = ask('sizeCase', caseOf('simple', { ...SIMPLE_EXAMPLE, current: '-5' }), '');
   assert.equal(negative.error, 'The current -5 A cannot be negative');
   assert.equal(negative.entry, 'current');
+  assert.equal(negative.error_code, 'negative_entry');
   assert.deepEqual(ask('checkTableSize', 'bked.txt', 16 * 1024 * 1024), { ok: true });
   assert.match(ask('checkTableSize', 'huge.txt', 2 ** 40).error,
     /^The derating table "huge\.txt" is 1099511627776 bytes, more than the 16777216 bytes \(16 MiB\)/);

@@ -61,7 +61,7 @@ async function compare(page, kind, options, label) {
     for (const key of ['duty_text', 'motor_speed_text', 'torque_text', 'max_torque_text', 'weighting_text', 'temperature_text']) {
       if (key in json) assert.equal(shown.result[key], json[key], `${label}: ${key}`);
     }
-    assert.deepEqual(byKind('message'), json.messages, `${label}: the messages`);
+    assert.deepEqual(byKind('message'), json.messages.map((m) => m.text), `${label}: the messages`);
     assert.deepEqual(byKind('note'), notes, `${label}: the notes`);
     assert.deepEqual(byKind('error'), [], `${label}: no error`);
   } else {

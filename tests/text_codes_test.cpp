@@ -1,0 +1,220 @@
+// Stable codes beside the texts: the JSON of every output names each
+// message, note, warning and error by a code no language changes, and a
+// case saved in one language is read in another from its codes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cases/case_file.hpp"
+#include "cases/project_sizing.hpp"
+#include "cases/result_json.hpp"
+#include "common/said.hpp"
+#include "common/texts.hpp"
+#include "rating/derating_table.hpp"
+#include "support/in_language.hpp"
+#include "support/worked_examples.hpp"
+#include "support/zun_size_run.hpp"
+#include "table_fixture.hpp"
+
+namespace zun {
+namespace {
+
+const std::string kTable = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+
+using test::InLanguage;
+
+constexpr Language kLanguages[] = {Language::Design, Language::English, Language::Chinese};
+
+// A simple duty at 380 V on the DC bus with its current, temperature and timing.
+std::vector<std::string> Simple(const char* current, const char* temperature, std::vector<std::string> extra) {
+    std::vector<std::string> a{"simple",        "--voltage",   "380", "--condition", "dc",  "--current", current,
+                               "--temperature", temperature, "--table", kTable,      "--json"};
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+}
+
+// The worked lift, with an option's value changed or an option added.
+std::vector<std::string> Lift(std::vector<std::string> changes) {
+    ElevatorTexts lift = examples::Elevator();
+    lift.voltage.reset();
+    std::vector<std::string> a = examples::ElevatorOptions(lift);
+    a.insert(a.end(), {"--table", kTable, "--json"});
+    for (std::size_t k = 0; k + 1 < changes.size(); k += 2) {
+        const auto at = std::find(a.begin(), a.end(), changes[k]);
+        if (at == a.end()) {
+            a.insert(a.end(), {changes[k], changes[k + 1]});
+        } else {
+            *std::next(at) = changes[k + 1];
+        }
+    }
+    return a;
+}
+
+// zun-size's JSON names what it says by the same code in every language,
+// while the text follows the language.
+TEST(TextCodes, StayTheSameInEveryLanguage) {
+    const struct Case {
+        std::vector<std::string> args;
+        const char* key;
+        const char* code;
+    } cases[] = {
+        {Simple("20", "70", {"--time", "10", "--period", "40"}), "messages", "temperature_range"},
+        {Simple("9000", "45", {"--continuous"}), "messages", "over_current"},
+        {Simple("20", "45", {"--time", "1", "--period", "120"}), "notes", "duty_below_table"},
+        {Simple("20", "45", {"--time", "0.04", "--period", "1"}), "notes", "time_below_table"},
+        {Lift({"--weighting", "0.62", "--voltage", "380"}), "messages", "weighting_capped"},
+        {Lift({"--car-weight", "-5", "--voltage", "380"}), "warnings", "implausible_entry"},
+        {Lift({"--voltage", "220", "--max-load", "90000"}), "messages", "over_current"},
+    };
+    for (const Case& c : cases) {
+        std::set<std::string> texts;
+        for (Language l : kLanguages) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--lang", LanguageTag(l)});
+            const test::CliRun r = test::RunZunSize(args);
+            ASSERT_EQ(r.status, 0) << c.code << ": " << r.err;
+            const auto said = nlohmann::json::parse(r.out)[c.key];
+            ASSERT_TRUE(said.is_array() && !said.empty()) << c.code << ": " << r.out;
+            EXPECT_EQ(said[0]["code"], c.code) << LanguageTag(l) << ": " << said.dump();
+            texts.insert(said[0]["text"].get<std::string>());
+        }
+        // English and Chinese say it each in their own words.
+        EXPECT_GE(texts.size(), 2u) << c.code;
+    }
+}
+
+// A single case asked for in JSON gives its error in JSON too, on stdout,
+// while stderr and the exit status stay as they were.
+TEST(TextCodes, ZunSizeGivesItsErrorInJsonWhenAskedForJson) {
+    for (Language l : kLanguages) {
+        const test::CliRun r = test::RunZunSize(Simple("abc", "45", {"--continuous", "--lang", LanguageTag(l)}));
+        EXPECT_EQ(r.status, 1);
+        const auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["error_code"], "not_a_number");
+        EXPECT_EQ(j["error_args"], nlohmann::json::array({"abc"}));
+        EXPECT_EQ(j["error_column"], "current");
+        EXPECT_EQ(r.err, "zun-size: --current: " + j["error"].get<std::string>() + "\n");
+    }
+    const test::CliRun lift = test::RunZunSize(Lift({"--t1", "0", "--voltage", "380"}));
+    EXPECT_EQ(lift.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(lift.out)["error_code"], "division_by_zero") << lift.out;
+}
+
+// Each row of a batch's JSON Lines names its error by a code, with the
+// template's arguments, whatever the language of the run.
+TEST(TextCodes, NameEveryErrorOfABatchRow) {
+    test::TempDir dir;
+    const std::string rows = dir.Write("rows.csv",
+                                       "voltage,condition,current,temperature,time,period\n"
+                                       "380,dc,abc,45,10,40\n"
+                                       "380,dc,-5,45,10,40\n"
+                                       "380,dc,20,45,500,1000\n"
+                                       "380,xx,20,45,10,40\n"
+                                       "380,dc,20,45,10,\n"
+                                       "380,dc,20,45,10,40,9\n")
+                                 .string();
+    const struct {
+        const char* code;
+        std::vector<std::string> args;
+    } expected[] = {
+        {"not_a_number", {"abc"}},
+        {"negative_entry", {"current", "-5", "A"}},
+        {"time_outside_table", {"500"}},
+        {"condition_invalid", {}},
+        {"not_a_number", {""}},
+        {"row_cells", {}},
+    };
+    for (Language l : {Language::English, Language::Chinese}) {
+        const auto r = test::RunZunSize(
+            {"batch", "simple", rows, "--format", "jsonl", "--table", kTable, "--lang", LanguageTag(l)});
+        std::istringstream lines(r.out);
+        std::size_t k = 0;
+        for (std::string line; std::getline(lines, line); ++k) {
+            ASSERT_LT(k, std::size(expected)) << r.out;
+            const auto j = nlohmann::json::parse(line);
+            EXPECT_EQ(j["error_code"], expected[k].code) << line;
+            EXPECT_EQ(j.value("error_args", std::vector<std::string>{}), expected[k].args) << line;
+            EXPECT_TRUE(j["error"].is_string()) << line;
+        }
+        EXPECT_EQ(k, std::size(expected)) << r.out << r.err;
+    }
+}
+
+// A case saved in Chinese is opened in English: its saved error and
+// messages are said in English, and the same outcome is not taken for a
+// changed one because its text is in another language.
+TEST(TextCodes, ACaseSavedInOneLanguageIsReadInAnother) {
+    test::TempDir dir;
+    SimpleSelectionInputs refused = examples::SimpleDuty();
+    refused.currentText = "-5";
+    SimpleSelectionInputs over = examples::SimpleDuty();
+    over.currentText = "9000";
+    for (const SimpleSelectionInputs& in : {refused, over}) {
+        const SizingCase sized = SizingCase::FromSimple(in);
+        const auto file = dir.path() / "c.zun";
+        {
+            InLanguage chinese(Language::Chinese);
+            SizingCase saved = sized;
+            saved.SetSaved(SizeCase(sized, FileTableSource(kTable), "t").saved);
+            WriteCaseFile(file, saved);
+        }
+        InLanguage english(Language::English);
+        const SavedResult saved = *ReadCaseFile(file).Saved();
+        EXPECT_EQ(saved.language, "zh-TW");
+        const SavedResult now = SizeCase(sized, FileTableSource(kTable), "t").saved;
+        EXPECT_EQ(ChangedResultText(saved, now), std::nullopt);
+        if (saved.error) {
+            EXPECT_EQ(saved.error->code, "negative_entry");
+            EXPECT_EQ(ErrorBoxText(SavedText(*saved.error, saved.language)), now.error->text);
+        } else {
+            ASSERT_EQ(saved.messages.size(), 1u);
+            EXPECT_EQ(saved.messages[0].text, "電流過大，無符合機種");
+            EXPECT_EQ(SavedText(saved.messages[0], saved.language), "Current too high: no model carries it");
+        }
+    }
+    // A file of an older ZUN_ST holds the texts alone: they stay as saved.
+    SizingCase old = SizingCase::FromSimple(over);
+    old.SetSaved({.model = std::nullopt, .selectionCurrent = 9000.0, .messages = {{"", "電流過大，無符合機種", {}, nullptr}},
+                  .error = std::nullopt, .tableSha256 = "t", .program = "0.2.0", .language = ""});
+    const SavedResult read = *SizingCase::FromJson(nlohmann::ordered_json::parse(old.Text()), "old").Saved();
+    InLanguage english(Language::English);
+    EXPECT_EQ(SavedText(read.messages.at(0), read.language), "電流過大，無符合機種");
+}
+
+// Said in one language, written, read and said again in another: every
+// code comes back as the run in that language says it. (A code said in
+// two forms with as many arguments is told apart only within a run: the
+// first form stands for it in a file.)
+TEST(TextCodes, EveryCodeIsSaidAgainFromAFileAsItIsSaidInARun) {
+    std::set<std::pair<std::string, std::size_t>> first;
+    for (const TextCode* code : AllTextCodes()) {
+        std::vector<std::string> args;
+        for (char k = '1'; k <= '9'; ++k) {
+            const char place[] = {'%', k, '\0'};
+            if (std::string_view(code->source).find(place) == std::string_view::npos) break;
+            const std::size_t index = args.size();
+            args.push_back(index < code->argContexts.size() && code->argContexts[index] ? "duty" : std::string("7.") + k);
+        }
+        if (!first.insert({code->code, args.size()}).second) continue;
+        Said said;
+        {
+            InLanguage chinese(Language::Chinese);
+            said = Say(*code, args);
+        }
+        const std::vector<Said> read = SaidFromJson(nlohmann::json::array({SaidJson(said)}));
+        ASSERT_EQ(read.size(), 1u);
+        for (Language l : kLanguages) {
+            InLanguage in(l);
+            EXPECT_EQ(SayAgain(read[0]), Say(*code, args).text) << code->code << " in " << LanguageTag(l);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zun
