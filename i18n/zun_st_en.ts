@@ -694,6 +694,845 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>220 V motors</source>
+        <translation>220 V motors</translation>
+    </message>
+    <message>
+        <source>380 V motors</source>
+        <translation>380 V motors</translation>
+    </message>
+    <message>
+        <source>A drive&apos;s or a logger&apos;s braking current over time, from a CSV or text file. It is read on this computer; nothing leaves it.</source>
+        <translation>A drive&apos;s or a logger&apos;s braking current over time, from a CSV or text file. It is read on this computer; nothing leaves it.</translation>
+    </message>
+    <message>
+        <source>A travel: acceleration T1, run T2, deceleration T3 and stop T4</source>
+        <translation>A travel: acceleration T1, run T2, deceleration T3 and stop T4</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>Add to project</source>
+        <translation>Add to project</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <source>Braking from</source>
+        <translation>Braking from</translation>
+    </message>
+    <message>
+        <source>Braking sign</source>
+        <translation>Braking sign</translation>
+    </message>
+    <message>
+        <source>Bus voltage (V)</source>
+        <translation>Bus voltage (V)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Case and files</source>
+        <translation>Case and files</translation>
+    </message>
+    <message>
+        <source>Case files</source>
+        <translation>Case files</translation>
+    </message>
+    <message>
+        <source>Case name</source>
+        <translation>Case name</translation>
+    </message>
+    <message>
+        <source>Cells of the map sized</source>
+        <translation>Cells of the map sized</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>Coverage map</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>Current selection</translation>
+    </message>
+    <message>
+        <source>Duty entry</source>
+        <translation>Duty entry</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>Elevator application</translation>
+    </message>
+    <message>
+        <source>Elevator setting</source>
+        <translation>Elevator setting</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>Energy and the alternative</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>Every value is this case sized again with the varied entries replaced, by the same function as a calculation.</source>
+        <translation>Every value is this case sized again with the varied entries replaced, by the same function as a calculation.</translation>
+    </message>
+    <message>
+        <source>Everything is calculated in this browser; nothing leaves this computer.</source>
+        <translation>Everything is calculated in this browser; nothing leaves this computer.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Inertia:</source>
+        <translation>Inertia:</translation>
+    </message>
+    <message>
+        <source>Its column</source>
+        <translation>Its column</translation>
+    </message>
+    <message>
+        <source>JSON (as zun-size --json writes it)</source>
+        <translation>JSON (as zun-size --json writes it)</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Lines to skip</source>
+        <translation>Lines to skip</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>Measured trace</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Model now</source>
+        <translation>Model now</translation>
+    </message>
+    <message>
+        <source>Moter speed</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>Motor setting</source>
+        <translation>Motor setting</translation>
+    </message>
+    <message>
+        <source>Multiform setting</source>
+        <translation>Load steps</translation>
+    </message>
+    <message>
+        <source>No cases yet: calculate one and choose &quot;Add to project&quot;, or open a project.</source>
+        <translation>No cases yet: calculate one and choose &quot;Add to project&quot;, or open a project.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>One entry varies</source>
+        <translation>One entry varies</translation>
+    </message>
+    <message>
+        <source>Open case or project</source>
+        <translation>Open case or project</translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation>Performance curves</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>Period T (s)</translation>
+    </message>
+    <message>
+        <source>Permissible output current over working time for each duty class</source>
+        <translation>Permissible output current over working time for each duty class</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Reading the derating table…</source>
+        <translation>Reading the derating table…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>Save case</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Saved with</source>
+        <translation>Saved with</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>Selection (A)</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Show map</source>
+        <translation>Show map</translation>
+    </message>
+    <message>
+        <source>Simple application</source>
+        <translation>Simple application</translation>
+    </message>
+    <message>
+        <source>Simple setting</source>
+        <translation>Simple duty</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>The case of</source>
+        <translation>The case of</translation>
+    </message>
+    <message>
+        <source>The duty: a current flows for the working time t in every period T</source>
+        <translation>The duty: a current flows for the working time t in every period T</translation>
+    </message>
+    <message>
+        <source>The trace read so far</source>
+        <translation>The trace read so far</translation>
+    </message>
+    <message>
+        <source>The working-condition profile: current over time</source>
+        <translation>The working-condition profile: current over time</translation>
+    </message>
+    <message>
+        <source>Time (whole s)</source>
+        <translation>Time (whole s)</translation>
+    </message>
+    <message>
+        <source>Time column</source>
+        <translation>Time column</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>Time unit</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>Upward</translation>
+    </message>
+    <message>
+        <source>Use another table file</source>
+        <translation>Use another table file</translation>
+    </message>
+    <message>
+        <source>Use for the duty</source>
+        <translation>Use for the duty</translation>
+    </message>
+    <message>
+        <source>VFD &amp; ZUN Current</source>
+        <translation>VFD and ZUN current</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Vary</source>
+        <translation>Vary</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>What if</translation>
+    </message>
+    <message>
+        <source>Working time</source>
+        <translation>Working time</translation>
+    </message>
+    <message>
+        <source>Working-condition steps</source>
+        <translation>Working-condition steps</translation>
+    </message>
+    <message>
+        <source>ZUN_ST sizes a ZUN regenerative feedback unit for a drive or a traction elevator</source>
+        <translation>ZUN_ST sizes a ZUN regenerative feedback unit for a drive or a traction elevator</translation>
+    </message>
+    <message>
+        <source>as its header says (else s)</source>
+        <translation>as its header says (else s)</translation>
+    </message>
+    <message>
+        <source>current (A)</source>
+        <translation>current (A)</translation>
+    </message>
+    <message>
+        <source>for a power</source>
+        <translation>for a power</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>kWh a year</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>power (W; kW by its header)</source>
+        <translation>power (W; kW by its header)</translation>
+    </message>
+    <message>
+        <source>the whole trace</source>
+        <translation>the whole trace</translation>
+    </message>
+    <message>
+        <source>工況設定 — working-condition steps</source>
+        <translation>Working-condition steps</translation>
+    </message>
+    <message>
+        <source>馬達慣量 — motor inertia</source>
+        <translation>Motor inertia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the project (%2 cases)</source>
+        <translation>&quot;%1&quot; was added to the project (%2 cases)</translation>
+    </message>
+    <message>
+        <source>%1 carries %2 A</source>
+        <translation>%1 carries %2 A</translation>
+    </message>
+    <message>
+        <source>%1 was opened</source>
+        <translation>%1 was opened</translation>
+    </message>
+    <message>
+        <source>%1 was opened: %2 cases</source>
+        <translation>%1 was opened: %2 cases</translation>
+    </message>
+    <message>
+        <source>(each alone; beyond: %1)</source>
+        <translation>(each alone; beyond: %1)</translation>
+    </message>
+    <message>
+        <source>; it is the smallest model of its class.</source>
+        <translation>; it is the smallest model of its class.</translation>
+    </message>
+    <message>
+        <source>; the next smaller model, %1, carries %2 A.</source>
+        <translation>; the next smaller model, %1, carries %2 A.</translation>
+    </message>
+    <message>
+        <source>A braking resistor&apos;s switch-on voltage (V)</source>
+        <translation>A braking resistor&apos;s switch-on voltage (V)</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 cases: save this one and start another</source>
+        <translation>A project holds at most %1 cases: save this one and start another</translation>
+    </message>
+    <message>
+        <source>Average car load (% of max. load)</source>
+        <translation>Average car load (% of max. load)</translation>
+    </message>
+    <message>
+        <source>CO2 of the mains (g/kWh)</source>
+        <translation>CO2 of the mains (g/kWh)</translation>
+    </message>
+    <message>
+        <source>Cable diameter(m)</source>
+        <translation>Cable diameter (m)</translation>
+    </message>
+    <message>
+        <source>Choose the trace&apos;s file first.</source>
+        <translation>Choose the trace&apos;s file first.</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Current(A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Days of use per year (default 365)</source>
+        <translation>Days of use per year (default 365)</translation>
+    </message>
+    <message>
+        <source>Duty (%ED)</source>
+        <translation>Duty (%ED)</translation>
+    </message>
+    <message>
+        <source>Elevator weight(kg)</source>
+        <translation>Car weight (kg)</translation>
+    </message>
+    <message>
+        <source>Energy per round trip (J)</source>
+        <translation>Energy per round trip (J)</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>Energy price per kWh</translation>
+    </message>
+    <message>
+        <source>Equivalent current (A)</source>
+        <translation>Equivalent current (A)</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>Feedback pattern</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Headroom: %1</source>
+        <translation>Headroom: %1</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Inertia(kg-m^2)</source>
+        <translation>Inertia (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>Mechanical efficiency</translation>
+    </message>
+    <message>
+        <source>Max. load(kg)</source>
+        <translation>Max. load (kg)</translation>
+    </message>
+    <message>
+        <source>Max. motor torque(kg-m)</source>
+        <translation>Max. motor torque (kg·m)</translation>
+    </message>
+    <message>
+        <source>Motor demand speed(RPM)</source>
+        <translation>Motor speed needed (rpm)</translation>
+    </message>
+    <message>
+        <source>Motor demand torque(kg-m)</source>
+        <translation>Motor torque needed (kg·m)</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>Motor inertia catalogue</source>
+        <translation>Motor inertia catalogue</translation>
+    </message>
+    <message>
+        <source>Motor speed (RPM)</source>
+        <translation>Motor speed (RPM)</translation>
+    </message>
+    <message>
+        <source>No derating table is loaded: open the page again, or choose a table file</source>
+        <translation>No derating table is loaded: open the page again, or choose a table file</translation>
+    </message>
+    <message>
+        <source>No derating table: choose a table file</source>
+        <translation>No derating table: choose a table file</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>Operating hours per year</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>Period T (s)</translation>
+    </message>
+    <message>
+        <source>Permissible current (%)</source>
+        <translation>Permissible current (%)</translation>
+    </message>
+    <message>
+        <source>Power factor(Generator)</source>
+        <translation>Power factor (generator)</translation>
+    </message>
+    <message>
+        <source>Power factor(Moter)</source>
+        <translation>Power factor (motor)</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>Read %1.</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Reading %1…</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Selection current (A)</source>
+        <translation>Selection current (A)</translation>
+    </message>
+    <message>
+        <source>Share of %1&apos;s limit used</source>
+        <translation>Share of %1&apos;s limit used</translation>
+    </message>
+    <message>
+        <source>Source coltage(V)</source>
+        <translation>Source voltage (V)</translation>
+    </message>
+    <message>
+        <source>Speed(m/min)</source>
+        <translation>Speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Step %1 current (A)</source>
+        <translation>Step %1 current (A)</translation>
+    </message>
+    <message>
+        <source>Step %1 time (whole seconds)</source>
+        <translation>Step %1 time (whole seconds)</translation>
+    </message>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>T1(sec)</source>
+        <translation>T1 (s)</translation>
+    </message>
+    <message>
+        <source>T2(sec)</source>
+        <translation>T2 (s)</translation>
+    </message>
+    <message>
+        <source>T3(sec)</source>
+        <translation>T3 (s)</translation>
+    </message>
+    <message>
+        <source>T4(sec)</source>
+        <translation>T4 (s)</translation>
+    </message>
+    <message>
+        <source>Table: %1 (the shipped table), SHA-256 %2</source>
+        <translation>Table: %1 (the shipped table), SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Table: %1, SHA-256 %2</source>
+        <translation>Table: %1, SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>Temperature factor</translation>
+    </message>
+    <message>
+        <source>Temperature used (℃)</source>
+        <translation>Temperature used (℃)</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>Temperature (℃)</translation>
+    </message>
+    <message>
+        <source>The braking current over the trace, its worst window shaded</source>
+        <translation>The braking current over the trace, its worst window shaded</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 64 MiB: it is not a derating table, case file or project.</source>
+        <translation>The file &quot;%1&quot; is larger than 64 MiB: it is not a derating table, case file or project.</translation>
+    </message>
+    <message>
+        <source>The map cannot be drawn in this browser: %1</source>
+        <translation>The map cannot be drawn in this browser: %1</translation>
+    </message>
+    <message>
+        <source>The map was stopped before its last row.</source>
+        <translation>The map was stopped before its last row.</translation>
+    </message>
+    <message>
+        <source>The model each pair of values of the two entries needs</source>
+        <translation>The model each pair of values of the two entries needs</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled; the figures shown are the last read.</source>
+        <translation>The reading was cancelled; the figures shown are the last read.</translation>
+    </message>
+    <message>
+        <source>The selection current against the entry varied, with each model&apos;s limit</source>
+        <translation>The selection current against the entry varied, with each model&apos;s limit</translation>
+    </message>
+    <message>
+        <source>The selection current uses %1 % of %2&apos;s %3 A</source>
+        <translation>The selection current uses %1 % of %2&apos;s %3 A</translation>
+    </message>
+    <message>
+        <source>The shipped table bked.txt cannot be read (%1): choose a table file</source>
+        <translation>The shipped table bked.txt cannot be read (%1): choose a table file</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read in this browser: %1</source>
+        <translation>The trace cannot be read in this browser: %1</translation>
+    </message>
+    <message>
+        <source>The trace could not be used; the figures shown are the last read.</source>
+        <translation>The trace could not be used; the figures shown are the last read.</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency (default 1)</source>
+        <translation>The unit&apos;s efficiency (default 1)</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price with its installation</source>
+        <translation>The unit&apos;s price with its installation</translation>
+    </message>
+    <message>
+        <source>Time index</source>
+        <translation>Time index</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Trips per day</source>
+        <translation>Trips per day</translation>
+    </message>
+    <message>
+        <source>Unit AC current (A)</source>
+        <translation>Unit AC current (A)</translation>
+    </message>
+    <message>
+        <source>Usage category 1 to 6 (ISO 25745-2)</source>
+        <translation>Usage category 1 to 6 (ISO 25745-2)</translation>
+    </message>
+    <message>
+        <source>VFD (A)</source>
+        <translation>VFD (A)</translation>
+    </message>
+    <message>
+        <source>VFD Voltage(V)</source>
+        <translation>VFD voltage (V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Voltage(V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>Weighting coefficient</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient used</source>
+        <translation>Weighting coefficient used</translation>
+    </message>
+    <message>
+        <source>Working time (s)</source>
+        <translation>Working time (s)</translation>
+    </message>
+    <message>
+        <source>Working time (sec)</source>
+        <translation>Working time (s)</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>Working time t (s)</translation>
+    </message>
+    <message>
+        <source>Working-condition profile</source>
+        <translation>Working-condition profile</translation>
+    </message>
+    <message>
+        <source>ZUN (A)</source>
+        <translation>ZUN (A)</translation>
+    </message>
+    <message>
+        <source>ZUN Performance</source>
+        <translation>ZUN Performance</translation>
+    </message>
+    <message>
+        <source>ZUN output current %</source>
+        <translation>ZUN output current %</translation>
+    </message>
+    <message>
+        <source>ZUN.</source>
+        <translation>ZUN model</translation>
+    </message>
+    <message>
+        <source>ZUN_ST cannot start in this browser: %1</source>
+        <translation>ZUN_ST cannot start in this browser: %1</translation>
+    </message>
+    <message>
+        <source>Zun Voltage(V)</source>
+        <translation>ZUN voltage (V)</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>exact: %1</source>
+        <translation>exact: %1</translation>
+    </message>
+    <message>
+        <source>from the calculation before: %1</source>
+        <translation>from the calculation before: %1</translation>
+    </message>
+    <message>
+        <source>from the table before</source>
+        <translation>from the table before</translation>
+    </message>
+    <message>
+        <source>its worker failed</source>
+        <translation>its worker failed</translation>
+    </message>
+    <message>
+        <source>suspension ratio</source>
+        <translation>Suspension ratio</translation>
+    </message>
+    <message>
+        <source>the entries have changed since this result</source>
+        <translation>the entries have changed since this result</translation>
+    </message>
+    <message>
+        <source>the entries were opened from a file</source>
+        <translation>the entries were opened from a file</translation>
+    </message>
+</context>
+<context>
     <name>PerformancePicture</name>
     <message>
         <source>ZUN Performance</source>

@@ -694,6 +694,845 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>220 V motors</source>
+        <translation>220 V 馬達</translation>
+    </message>
+    <message>
+        <source>380 V motors</source>
+        <translation>380 V 馬達</translation>
+    </message>
+    <message>
+        <source>A drive&apos;s or a logger&apos;s braking current over time, from a CSV or text file. It is read on this computer; nothing leaves it.</source>
+        <translation>變頻器或記錄器量得的制動電流隨時間的變化，取自 CSV 或文字檔。只在這台電腦上讀取，不會外傳。</translation>
+    </message>
+    <message>
+        <source>A travel: acceleration T1, run T2, deceleration T3 and stop T4</source>
+        <translation>一趟運行：加速 T1、等速 T2、減速 T3、停止 T4</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>橫軸</translation>
+    </message>
+    <message>
+        <source>Add to project</source>
+        <translation>加入專案</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Braking from</source>
+        <translation>制動取自</translation>
+    </message>
+    <message>
+        <source>Braking sign</source>
+        <translation>制動方向</translation>
+    </message>
+    <message>
+        <source>Bus voltage (V)</source>
+        <translation>匯流排電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>案例</translation>
+    </message>
+    <message>
+        <source>Case and files</source>
+        <translation>案例與檔案</translation>
+    </message>
+    <message>
+        <source>Case files</source>
+        <translation>案例檔案</translation>
+    </message>
+    <message>
+        <source>Case name</source>
+        <translation>案例名稱</translation>
+    </message>
+    <message>
+        <source>Cells of the map sized</source>
+        <translation>地圖已選型的格數</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>變更</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>涵蓋範圍圖</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>電流(A)</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>Duty entry</source>
+        <translation>工況輸入方式</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>電梯應用</translation>
+    </message>
+    <message>
+        <source>Elevator setting</source>
+        <translation>電梯設定</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>能量與替代方案</translation>
+    </message>
+    <message>
+        <source>Evaluate</source>
+        <translation>計算步驟</translation>
+    </message>
+    <message>
+        <source>Every value is this case sized again with the varied entries replaced, by the same function as a calculation.</source>
+        <translation>每個數值都是本案例換入變動後的輸入、以與計算相同的函式重新選型所得。</translation>
+    </message>
+    <message>
+        <source>Everything is calculated in this browser; nothing leaves this computer.</source>
+        <translation>一切都在此瀏覽器中計算，資料不會離開這台電腦。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Inertia:</source>
+        <translation>慣量：</translation>
+    </message>
+    <message>
+        <source>Its column</source>
+        <translation>其欄位</translation>
+    </message>
+    <message>
+        <source>JSON (as zun-size --json writes it)</source>
+        <translation>JSON（與 zun-size --json 的輸出相同）</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Lines to skip</source>
+        <translation>略過行數</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>實測波形</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Model now</source>
+        <translation>目前機種</translation>
+    </message>
+    <message>
+        <source>Moter speed</source>
+        <translation>馬達轉速</translation>
+    </message>
+    <message>
+        <source>Motor setting</source>
+        <translation>馬達設定</translation>
+    </message>
+    <message>
+        <source>Multiform setting</source>
+        <translation>多段設定</translation>
+    </message>
+    <message>
+        <source>No cases yet: calculate one and choose &quot;Add to project&quot;, or open a project.</source>
+        <translation>尚無案例：先計算一個案例並選「加入專案」，或開啟專案。</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>One entry varies</source>
+        <translation>變動一項輸入</translation>
+    </message>
+    <message>
+        <source>Open case or project</source>
+        <translation>開啟案例或專案</translation>
+    </message>
+    <message>
+        <source>Performance curves</source>
+        <translation>性能曲線</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>週期 T(s)</translation>
+    </message>
+    <message>
+        <source>Permissible output current over working time for each duty class</source>
+        <translation>各使用率等級的容許輸出電流對工作時間</translation>
+    </message>
+    <message>
+        <source>Print report</source>
+        <translation>列印報告</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>專案</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>專案名稱</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>讀取</translation>
+    </message>
+    <message>
+        <source>Reading the derating table…</source>
+        <translation>正在讀取降額表…</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>儲存案例</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>儲存專案</translation>
+    </message>
+    <message>
+        <source>Saved with</source>
+        <translation>儲存時結果</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>選型電流（A）</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Show map</source>
+        <translation>顯示地圖</translation>
+    </message>
+    <message>
+        <source>Simple application</source>
+        <translation>一般應用</translation>
+    </message>
+    <message>
+        <source>Simple setting</source>
+        <translation>簡易設定</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>步驟數</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>The case of</source>
+        <translation>案例來源</translation>
+    </message>
+    <message>
+        <source>The duty: a current flows for the working time t in every period T</source>
+        <translation>工況：每個週期 T 內，電流流通工作時間 t</translation>
+    </message>
+    <message>
+        <source>The trace read so far</source>
+        <translation>已讀取的量測記錄</translation>
+    </message>
+    <message>
+        <source>The working-condition profile: current over time</source>
+        <translation>工況曲線：電流對時間</translation>
+    </message>
+    <message>
+        <source>Time (whole s)</source>
+        <translation>時間（整數秒）</translation>
+    </message>
+    <message>
+        <source>Time column</source>
+        <translation>時間欄位</translation>
+    </message>
+    <message>
+        <source>Time unit</source>
+        <translation>時間單位</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>縱軸</translation>
+    </message>
+    <message>
+        <source>Use another table file</source>
+        <translation>使用其他降額表檔案</translation>
+    </message>
+    <message>
+        <source>Use for the duty</source>
+        <translation>用於工況</translation>
+    </message>
+    <message>
+        <source>VFD &amp; ZUN Current</source>
+        <translation>變頻器與 ZUN 電流</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Vary</source>
+        <translation>變動</translation>
+    </message>
+    <message>
+        <source>What if</source>
+        <translation>假設分析</translation>
+    </message>
+    <message>
+        <source>Working time</source>
+        <translation>工作時間</translation>
+    </message>
+    <message>
+        <source>Working-condition steps</source>
+        <translation>工況步驟</translation>
+    </message>
+    <message>
+        <source>ZUN_ST sizes a ZUN regenerative feedback unit for a drive or a traction elevator</source>
+        <translation>ZUN_ST 為變頻器或曳引電梯選定 ZUN 回生回饋單元</translation>
+    </message>
+    <message>
+        <source>as its header says (else s)</source>
+        <translation>依標題所示（否則為 s）</translation>
+    </message>
+    <message>
+        <source>current (A)</source>
+        <translation>電流（A）</translation>
+    </message>
+    <message>
+        <source>for a power</source>
+        <translation>用於功率</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>每年 kWh</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>負</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>power (W; kW by its header)</source>
+        <translation>功率（W；標題註明時為 kW）</translation>
+    </message>
+    <message>
+        <source>the whole trace</source>
+        <translation>整段波形</translation>
+    </message>
+    <message>
+        <source>工況設定 — working-condition steps</source>
+        <translation>工況設定</translation>
+    </message>
+    <message>
+        <source>馬達慣量 — motor inertia</source>
+        <translation>馬達慣量</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was added to the project (%2 cases)</source>
+        <translation>「%1」已加入專案（共 %2 個案例）</translation>
+    </message>
+    <message>
+        <source>%1 carries %2 A</source>
+        <translation>%1 可承載 %2 A</translation>
+    </message>
+    <message>
+        <source>%1 was opened</source>
+        <translation>已開啟 %1</translation>
+    </message>
+    <message>
+        <source>%1 was opened: %2 cases</source>
+        <translation>已開啟 %1：%2 個案例</translation>
+    </message>
+    <message>
+        <source>(each alone; beyond: %1)</source>
+        <translation>（各自單獨變動；超過時：%1）</translation>
+    </message>
+    <message>
+        <source>; it is the smallest model of its class.</source>
+        <translation>；這是該等級最小的機種。</translation>
+    </message>
+    <message>
+        <source>; the next smaller model, %1, carries %2 A.</source>
+        <translation>；次小機種 %1 可承載 %2 A。</translation>
+    </message>
+    <message>
+        <source>A braking resistor&apos;s switch-on voltage (V)</source>
+        <translation>制動電阻的啟動電壓 (V)</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 cases: save this one and start another</source>
+        <translation>一個專案最多 %1 個案例：請儲存此專案再開新專案</translation>
+    </message>
+    <message>
+        <source>Average car load (% of max. load)</source>
+        <translation>平均車廂載重（最大載重的 %）</translation>
+    </message>
+    <message>
+        <source>CO2 of the mains (g/kWh)</source>
+        <translation>電網的 CO₂ 排放 (g/kWh)</translation>
+    </message>
+    <message>
+        <source>Cable diameter(m)</source>
+        <translation>曳引輪直徑(m)</translation>
+    </message>
+    <message>
+        <source>Choose the trace&apos;s file first.</source>
+        <translation>請先選擇量測記錄檔。</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>幣別</translation>
+    </message>
+    <message>
+        <source>Current(A)</source>
+        <translation>電流(A)</translation>
+    </message>
+    <message>
+        <source>Days of use per year (default 365)</source>
+        <translation>每年使用天數（預設 365）</translation>
+    </message>
+    <message>
+        <source>Duty (%ED)</source>
+        <translation>使用率(%ED)</translation>
+    </message>
+    <message>
+        <source>Elevator weight(kg)</source>
+        <translation>車廂重量(kg)</translation>
+    </message>
+    <message>
+        <source>Energy per round trip (J)</source>
+        <translation>每趟往返能量 (J)</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>每度電價</translation>
+    </message>
+    <message>
+        <source>Equivalent current (A)</source>
+        <translation>等效電流 (A)</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>回饋型態</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>起</translation>
+    </message>
+    <message>
+        <source>Headroom: %1</source>
+        <translation>餘裕：%1</translation>
+    </message>
+    <message>
+        <source>Help: %1</source>
+        <translation>說明：%1</translation>
+    </message>
+    <message>
+        <source>Inertia(kg-m^2)</source>
+        <translation>慣量(kg·m²)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Max. load(kg)</source>
+        <translation>最大載重(kg)</translation>
+    </message>
+    <message>
+        <source>Max. motor torque(kg-m)</source>
+        <translation>馬達最大轉矩(kg-m)</translation>
+    </message>
+    <message>
+        <source>Motor demand speed(RPM)</source>
+        <translation>馬達需求轉速(RPM)</translation>
+    </message>
+    <message>
+        <source>Motor demand torque(kg-m)</source>
+        <translation>馬達需求轉矩(kg-m)</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>Motor inertia catalogue</source>
+        <translation>馬達慣量表</translation>
+    </message>
+    <message>
+        <source>Motor speed (RPM)</source>
+        <translation>馬達轉速 (RPM)</translation>
+    </message>
+    <message>
+        <source>No derating table is loaded: open the page again, or choose a table file</source>
+        <translation>尚未載入降額表：請重新開啟頁面，或選擇降額表檔案</translation>
+    </message>
+    <message>
+        <source>No derating table: choose a table file</source>
+        <translation>沒有降額表：請選擇降額表檔案</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>開啟 %1</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>每年運轉時數</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>週期 T(sec)</translation>
+    </message>
+    <message>
+        <source>Permissible current (%)</source>
+        <translation>容許電流 (%)</translation>
+    </message>
+    <message>
+        <source>Power factor(Generator)</source>
+        <translation>功率因數(發電)</translation>
+    </message>
+    <message>
+        <source>Power factor(Moter)</source>
+        <translation>功率因數(電動)</translation>
+    </message>
+    <message>
+        <source>Read %1.</source>
+        <translation>已讀取 %1。</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>正在讀取 %1…</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Selection current (A)</source>
+        <translation>選型電流(A)</translation>
+    </message>
+    <message>
+        <source>Share of %1&apos;s limit used</source>
+        <translation>已用 %1 上限的比例</translation>
+    </message>
+    <message>
+        <source>Source coltage(V)</source>
+        <translation>電源電壓(V)</translation>
+    </message>
+    <message>
+        <source>Speed(m/min)</source>
+        <translation>速度(m/min)</translation>
+    </message>
+    <message>
+        <source>Step %1 current (A)</source>
+        <translation>第 %1 步電流 (A)</translation>
+    </message>
+    <message>
+        <source>Step %1 time (whole seconds)</source>
+        <translation>第 %1 步時間（整數秒）</translation>
+    </message>
+    <message>
+        <source>Step %1: %2</source>
+        <translation>第 %1 步：%2</translation>
+    </message>
+    <message>
+        <source>T1(sec)</source>
+        <translation>T1(sec)</translation>
+    </message>
+    <message>
+        <source>T2(sec)</source>
+        <translation>T2(sec)</translation>
+    </message>
+    <message>
+        <source>T3(sec)</source>
+        <translation>T3(sec)</translation>
+    </message>
+    <message>
+        <source>T4(sec)</source>
+        <translation>T4(sec)</translation>
+    </message>
+    <message>
+        <source>Table: %1 (the shipped table), SHA-256 %2</source>
+        <translation>降額表：%1（隨附的表），SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Table: %1, SHA-256 %2</source>
+        <translation>降額表：%1，SHA-256 %2</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>溫度係數</translation>
+    </message>
+    <message>
+        <source>Temperature used (℃)</source>
+        <translation>採用溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>溫度(℃)</translation>
+    </message>
+    <message>
+        <source>The braking current over the trace, its worst window shaded</source>
+        <translation>量測記錄中的制動電流，最嚴重的區間以陰影標示</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 64 MiB: it is not a derating table, case file or project.</source>
+        <translation>檔案「%1」大於 64 MiB：它不是降額表、案例檔或專案。</translation>
+    </message>
+    <message>
+        <source>The map cannot be drawn in this browser: %1</source>
+        <translation>此瀏覽器無法繪製地圖：%1</translation>
+    </message>
+    <message>
+        <source>The map was stopped before its last row.</source>
+        <translation>地圖在最後一列之前已停止。</translation>
+    </message>
+    <message>
+        <source>The model each pair of values of the two entries needs</source>
+        <translation>兩項輸入的每組數值所需的機種</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled; the figures shown are the last read.</source>
+        <translation>已取消讀取；顯示的數值為上一次讀取的結果。</translation>
+    </message>
+    <message>
+        <source>The selection current against the entry varied, with each model&apos;s limit</source>
+        <translation>選型電流對變動的輸入，並標出各機種的上限</translation>
+    </message>
+    <message>
+        <source>The selection current uses %1 % of %2&apos;s %3 A</source>
+        <translation>選型電流用了 %2 的 %3 A 中的 %1 %</translation>
+    </message>
+    <message>
+        <source>The shipped table bked.txt cannot be read (%1): choose a table file</source>
+        <translation>無法讀取隨附的降額表 bked.txt（%1）：請選擇降額表檔案</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read in this browser: %1</source>
+        <translation>此瀏覽器無法讀取量測記錄：%1</translation>
+    </message>
+    <message>
+        <source>The trace could not be used; the figures shown are the last read.</source>
+        <translation>此波形無法使用；顯示的數值為上一次讀取的結果。</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency (default 1)</source>
+        <translation>單元效率（預設 1）</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price with its installation</source>
+        <translation>單元含安裝的價格</translation>
+    </message>
+    <message>
+        <source>Time index</source>
+        <translation>時間索引</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>迄</translation>
+    </message>
+    <message>
+        <source>Trips per day</source>
+        <translation>每日運行次數</translation>
+    </message>
+    <message>
+        <source>Unit AC current (A)</source>
+        <translation>單元交流電流 (A)</translation>
+    </message>
+    <message>
+        <source>Usage category 1 to 6 (ISO 25745-2)</source>
+        <translation>使用類別 1 至 6 (ISO 25745-2)</translation>
+    </message>
+    <message>
+        <source>VFD (A)</source>
+        <translation>變頻器 (A)</translation>
+    </message>
+    <message>
+        <source>VFD Voltage(V)</source>
+        <translation>變頻器電壓(V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>取值數</translation>
+    </message>
+    <message>
+        <source>Voltage(V)</source>
+        <translation>電壓(V)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient used</source>
+        <translation>採用的配重係數</translation>
+    </message>
+    <message>
+        <source>Working time (s)</source>
+        <translation>工作時間 (s)</translation>
+    </message>
+    <message>
+        <source>Working time (sec)</source>
+        <translation>工作時間(sec)</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>工作時間 t(sec)</translation>
+    </message>
+    <message>
+        <source>Working-condition profile</source>
+        <translation>工況曲線</translation>
+    </message>
+    <message>
+        <source>ZUN (A)</source>
+        <translation>ZUN (A)</translation>
+    </message>
+    <message>
+        <source>ZUN Performance</source>
+        <translation>ZUN 性能曲線</translation>
+    </message>
+    <message>
+        <source>ZUN output current %</source>
+        <translation>ZUN 輸出電流 %</translation>
+    </message>
+    <message>
+        <source>ZUN.</source>
+        <translation>ZUN 機種</translation>
+    </message>
+    <message>
+        <source>ZUN_ST cannot start in this browser: %1</source>
+        <translation>ZUN_ST 無法在此瀏覽器中啟動：%1</translation>
+    </message>
+    <message>
+        <source>Zun Voltage(V)</source>
+        <translation>ZUN 電壓(V)</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>案例 %1</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>條件</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>電梯</translation>
+    </message>
+    <message>
+        <source>exact: %1</source>
+        <translation>精確值：%1</translation>
+    </message>
+    <message>
+        <source>from the calculation before: %1</source>
+        <translation>來自前一次計算：%1</translation>
+    </message>
+    <message>
+        <source>from the table before</source>
+        <translation>來自先前的降額表</translation>
+    </message>
+    <message>
+        <source>its worker failed</source>
+        <translation>其背景工作失敗</translation>
+    </message>
+    <message>
+        <source>suspension ratio</source>
+        <translation>懸掛比</translation>
+    </message>
+    <message>
+        <source>the entries have changed since this result</source>
+        <translation>此結果之後輸入已變更</translation>
+    </message>
+    <message>
+        <source>the entries were opened from a file</source>
+        <translation>輸入是從檔案開啟的</translation>
+    </message>
+</context>
+<context>
     <name>PerformancePicture</name>
     <message>
         <source>ZUN Performance</source>

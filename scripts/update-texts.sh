@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Gathers every marked text of the sources into the translation files in
 # i18n/ (Qt's lupdate): tr() in the windows, ZUN_TR and ZUN_TR_NOOP in the
-# core.
+# core, and the page's texts (web/tools/page_texts.mjs hands them over in a
+# form lupdate reads, since it cannot read ES modules).
 #
 #   scripts/update-texts.sh           brings i18n/*.ts up to date
 #   scripts/update-texts.sh --check   fails, changing nothing, when a marked
@@ -21,6 +22,8 @@ if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
 else
   find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print | sed 's|^\./||'
 fi | grep -Ev '^(tests|bench|tools|build[^/]*)/|/tests/' | sort > "$sources" || true
+node web/tools/page_texts.mjs > "$work/page_texts.cpp"
+echo "$work/page_texts.cpp" >> "$sources"
 
 update() {  # $@: the .ts files to write
   "$lupdate" -silent -locations none -no-obsolete -no-ui-lines \
@@ -32,11 +35,12 @@ if ! $check; then
   update i18n/zun_st_en.ts i18n/zun_st_zh_TW.ts
   exit 0
 fi
-for ts in i18n/*.ts; do cp "$ts" "$work/"; done
-update "$work"/*.ts
+mkdir "$work/ts"
+for ts in i18n/*.ts; do cp "$ts" "$work/ts/"; done
+update "$work"/ts/*.ts
 status=0
 for ts in i18n/*.ts; do
-  if ! diff -u "$ts" "$work/$(basename "$ts")"; then
+  if ! diff -u "$ts" "$work/ts/$(basename "$ts")"; then
     echo "$ts: the marked texts of the sources differ from it: run scripts/update-texts.sh and translate" >&2
     status=1
   fi

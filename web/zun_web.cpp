@@ -43,6 +43,10 @@ std::shared_ptr<const LoadedTable>& Table() {
 
 std::string Text(const Json& j) { return JsonLine(j); }
 
+// The language of the core's texts, as the page chose it: "en" or "zh-TW"
+// (any other tag gives English).
+void SetLanguage(const std::string& tag) { SetTextLanguage(ParseLanguage(tag).value_or(Language::English)); }
+
 Json ErrorJson(const Error& e) {
     Json j = {{"error", e.text()}, {"error_box", ErrorBoxText(e.text())}, {"error_code", e.code()}};
     if (!e.said().args.empty()) j["error_args"] = e.said().args;
@@ -605,6 +609,7 @@ std::string TraceEnd() {
 }  // namespace zun::web
 
 EMSCRIPTEN_BINDINGS(zun_core) {
+    emscripten::function("setLanguage", &zun::web::SetLanguage);
     emscripten::function("sizeCase", &zun::web::SizeCase);
     emscripten::function("loadTable", &zun::web::LoadTable);
     emscripten::function("checkTableSize", &zun::web::CheckTableSize);

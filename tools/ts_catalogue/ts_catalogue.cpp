@@ -2,6 +2,10 @@
 // programs that do not read Qt's .qm files use:
 //
 //   ts_catalogue cpp FILE.cpp A.ts B.ts     the core's catalogue, as C++
+//   ts_catalogue json FILE.json A.ts CONTEXT...
+//                                           one language's texts of the named
+//                                           contexts, as the page loads them:
+//                                           {"context": {"source": "text"}}
 //   ts_catalogue check A.ts ...             fails on an unfinished text, or on
 //                                           placeholders (%1, %s, %n) that
 //                                           differ between text and source
@@ -263,6 +267,42 @@ int Cpp(const std::string& out, const std::vector<TsFile>& files) {
     return 0;
 }
 
+// A JSON string literal of UTF-8 text: quotes, backslashes and control
+// characters escaped, everything else as it is.
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+int Json(const std::string& out, const TsFile& file, const std::vector<std::string>& contexts) {
+    std::string json = "{";
+    for (std::size_t k = 0; k < contexts.size(); ++k) {
+        json += (k ? ",\n" : "\n") + JsonString(contexts[k]) + ": {";
+        bool first = true;
+        for (const Text& t : file.texts) {
+            if (t.context != contexts[k] || t.unfinished || !t.comment.empty()) continue;
+            json += (first ? "\n  " : ",\n  ") + JsonString(t.source) + ": " + JsonString(t.translation);
+            first = false;
+        }
+        json += "}";
+    }
+    WriteWhole(out, json + "\n}\n");
+    return 0;
+}
+
 int Check(const std::vector<TsFile>& files) {
     int faults = 0;
     for (const TsFile& f : files) {
@@ -286,8 +326,12 @@ int Check(const std::vector<TsFile>& files) {
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|check ...");
+        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|json|check ...");
         const std::string& mode = args[0];
+        if (mode == "json") {
+            if (args.size() < 4) throw std::runtime_error("usage: ts_catalogue json FILE.json A.ts CONTEXT...");
+            return Json(args[1], Read(args[2]), std::vector<std::string>(args.begin() + 3, args.end()));
+        }
         const std::size_t first = mode == "cpp" ? 2 : 1;
         if (args.size() < first) throw std::runtime_error("too few arguments for " + mode);
         std::vector<TsFile> files;

@@ -3,13 +3,15 @@
 // figure of its own.
 
 import ZunCore from './zun_core.js';
-import { $, $$, state, section, entry, showMessages, showTab } from './page.js';
+import { $, $$, state, section, entry, showMessages, showTab, shownTab } from './page.js';
+import { t, m, setFilled, LANGUAGES, preferredLanguage, useLanguage, onLanguageChange, pageLanguage } from './i18n.js';
 import { buildFields, closeOnEscape, caseOf, applyContinuous, buildSteps, evaluateSteps, useSteps, buildInertia } from './entries.js';
-import { markStale, buildResultLists, calculate } from './results.js';
+import { markStale, buildResultLists, calculate, sayAgain } from './results.js';
 import { tooLarge, useTable, saveCase, openFile, printReport } from './files.js';
 import { addToProject, saveProject, renderProject } from './project.js';
 import { keepWork, restoreWork } from './storage.js';
-import { wireWhatIf } from './whatif.js';
+import { wireWhatIf, openWhatIf } from './whatif.js';
+import { drawCurves } from './charts.js';
 import { wireTrace } from './trace.js';
 
 function wireTabs() {
@@ -32,7 +34,7 @@ function wire() {
   for (const kind of ['simple', 'elevator']) {
     const form = $('form', section(kind));
     form.addEventListener('submit', (event) => { event.preventDefault(); calculate(kind); });
-    form.addEventListener('input', () => markStale(kind, 'the entries have changed since this result'));
+    form.addEventListener('input', () => markStale(kind, t('the entries have changed since this result')));
     form.addEventListener('input', keepWork);
     form.addEventListener('change', keepWork);
   }
@@ -84,9 +86,30 @@ function wire() {
   document.addEventListener('keydown', closeOnEscape);
 }
 
+// The header's language choice: the page, the core's texts and the results
+// shown change at once; the choice is remembered.
+function wireLanguage() {
+  const choice = $('#language');
+  choice.replaceChildren(...LANGUAGES.map(([tag, name]) => new Option(name, tag)));
+  choice.value = pageLanguage();
+  choice.addEventListener('change', () => useLanguage(choice.value, true));
+  onLanguageChange((tag) => {
+    choice.value = tag;
+    state.core.setLanguage(tag);
+    for (const kind of ['simple', 'elevator']) sayAgain(kind);
+    // The tab shown draws its words again (the charts' axes are drawn, not written).
+    if (shownTab() === 'whatif') openWhatIf();
+    if (shownTab() === 'curves') drawCurves();
+  });
+}
+
 async function start() {
   const [core, tableResponse] = await Promise.all([ZunCore(), fetch('bked.txt')]);
   state.core = core;
+  const language = preferredLanguage();
+  core.setLanguage(language);
+  await useLanguage(language);
+  wireLanguage();
   state.catalogues = JSON.parse(core.catalogues());
   $('#version').textContent = state.catalogues.version;
   buildFields();
@@ -98,9 +121,9 @@ async function start() {
   if (tableResponse.ok) {
     await useTable(new Uint8Array(await tableResponse.arrayBuffer()), 'bked.txt', true);
   } else {
-    const text = `The shipped table bked.txt cannot be read (${tableResponse.status}): choose a table file`;
+    const text = t('The shipped table bked.txt cannot be read (%1): choose a table file', tableResponse.status);
     showMessages([['error', text]], 'page');
-    $('#table-status').textContent = 'No derating table: choose a table file';
+    setFilled($('#table-status'), '#text', m('No derating table: choose a table file'));
   }
   // One sizing of each kind before the first click, so that the first
   // click does not wait for the browser to compile the core's code.
@@ -117,7 +140,7 @@ async function start() {
 }
 
 start().catch((error) => {
-  showMessages([['error', `ZUN_ST cannot start in this browser: ${error.message || error}`]], 'page');
+  showMessages([['error', t('ZUN_ST cannot start in this browser: %1', error.message || error)]], 'page');
 });
 
 // For users' own scripts: the same calculations the buttons run.

@@ -1,5 +1,6 @@
 // The charts: the cycle, the steps, the performance curves and the
 // report's, drawn with uPlot.
+import { t } from './i18n.js';
 import uPlot from './uPlot.esm.js';
 import { state } from './page.js';
 
@@ -46,11 +47,11 @@ export function drawChart(id, data, series, options = {}) {
 export function renderCycleCharts(charts) {
   if (!charts) return;
   drawChart('speed-chart', [charts.motor_speed.x, charts.motor_speed.y],
-    [{ label: 'Motor speed (RPM)', stroke: '#1565c0', width: 2 }],
-    { title: 'Moter speed', xLabel: 's', scales: { y: { range: charts.speed_axis } } });
+    [{ label: t('Motor speed (RPM)'), stroke: '#1565c0', width: 2 }],
+    { title: t('Moter speed'), xLabel: 's', scales: { y: { range: charts.speed_axis } } });
   drawChart('current-chart', [charts.vfd_current.x, charts.vfd_current.y, charts.unit_current.y],
-    [{ label: 'VFD (A)', stroke: '#c62828', width: 2 }, { label: 'ZUN (A)', stroke: '#2e7d32', width: 2 }],
-    { title: 'VFD & ZUN Current', xLabel: 's', scales: { y: { range: charts.current_axis } } });
+    [{ label: t('VFD (A)'), stroke: '#c62828', width: 2 }, { label: t('ZUN (A)'), stroke: '#2e7d32', width: 2 }],
+    { title: t('VFD & ZUN Current'), xLabel: 's', scales: { y: { range: charts.current_axis } } });
 }
 
 export function drawCurves() {
@@ -62,9 +63,9 @@ export function drawCurves() {
   }))];
   drawChart('curves-chart', data, curves.map((c) => ({
     label: c.name, stroke: `#${c.rgb.toString(16).padStart(6, '0')}`, width: 2, spanGaps: true,
-  })), { title: 'ZUN Performance', xLabel: 'Working time (sec)',
+  })), { title: t('ZUN Performance'), xLabel: t('Working time (sec)'),
     scales: { x: { time: false, distr: 3 }, y: { range: [60, 160] } },
-    axisTitles: ['Working time (sec)', 'ZUN output current %'] });
+    axisTitles: [t('Working time (sec)'), t('ZUN output current %')] });
 }
 
 // The report of the last case, as the PDF report lays it out: the core

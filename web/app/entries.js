@@ -4,6 +4,7 @@ import { FIELDS, ENTRY_OPTIONS, ENERGY_OPTIONS } from './texts.js';
 import { $, $$, state, fieldId, section, entry, showMessages, showTab, saidText } from './page.js';
 import { markStale, setResult, renderResults } from './results.js';
 import { drawChart } from './charts.js';
+import { t, m, setFilled } from './i18n.js';
 import { sizeOpened } from './project.js';
 import { keepWork } from './storage.js';
 import { traceOfEntries, keepTrace } from './trace.js';
@@ -45,7 +46,7 @@ export function buildFields() {
       labelElement.textContent = label;
       if (type === 'checkbox') row.append(input, labelElement); else row.append(labelElement, input);
       if (help === 'inertia') {
-        row.append(helpButton('Motor inertia catalogue', () => toggle($('#inertia-lookup'), $('#inertia-220'))));
+        row.append(helpButton(t('Motor inertia catalogue'), () => toggle($('#inertia-lookup'), $('#inertia-220'))));
       } else if (help) {
         const text = state.catalogues.help[help];
         const note = document.createElement('p');
@@ -53,7 +54,9 @@ export function buildFields() {
         note.id = `${id}-help`;
         note.hidden = true;
         note.textContent = text;
-        row.append(helpButton(`Help: ${label}`, () => toggle(note)), note);
+        const button = helpButton('', () => toggle(note));
+        setFilled(button, 'aria-label', m('Help: %1'), () => t(label));
+        row.append(button, note);
       }
       box.append(row);
     }
@@ -166,7 +169,7 @@ export function fillCase(doc) {
   const energyGroup = $('details.energy', section(kind));
   if (energyGroup && Object.keys(doc.energy || {}).length) energyGroup.open = true;
   showTab(kind);
-  markStale(kind, 'the entries were opened from a file');
+  markStale(kind, t('the entries were opened from a file'));
   // Opened, a case is calculated once, as the desktop does.
   if (state.tableReady) {
     const answer = sizeOpened(doc);
@@ -202,8 +205,10 @@ export function buildSteps() {
   const rows = $('#step-rows');
   for (let k = 1; k <= 15; ++k) {
     const tr = document.createElement('tr');
-    tr.innerHTML = `<th scope="row">${k}</th><td><input id="step-${k}-current" aria-label="Step ${k} current (A)" inputmode="decimal"></td>`
-      + `<td><input id="step-${k}-time" aria-label="Step ${k} time (whole seconds)" inputmode="numeric"></td>`;
+    tr.innerHTML = `<th scope="row">${k}</th><td><input id="step-${k}-current" inputmode="decimal"></td>`
+      + `<td><input id="step-${k}-time" inputmode="numeric"></td>`;
+    setFilled($(`#step-${k}-current`, tr), 'aria-label', m('Step %1 current (A)'), k);
+    setFilled($(`#step-${k}-time`, tr), 'aria-label', m('Step %1 time (whole seconds)'), k);
     rows.append(tr);
   }
   // Enter in a step's box draws the steps, as the button does.
@@ -231,7 +236,8 @@ export function evaluateSteps() {
   for (const el of $$('#step-rows [aria-invalid]')) el.removeAttribute('aria-invalid');
   if (answer.error) {
     // A failure in one step names it, and marks its row's boxes.
-    items.push(['error', `${answer.step ? `Step ${answer.step}: ` : ''}${answer.error_box || answer.error}`]);
+    const text = answer.error_box || answer.error;
+    items.push(['error', answer.step ? t('Step %1: %2', answer.step, text) : text]);
     if (answer.step) {
       for (const cell of ['current', 'time']) $(`#step-${answer.step}-${cell}`)?.setAttribute('aria-invalid', 'true');
     }
@@ -241,8 +247,8 @@ export function evaluateSteps() {
     setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');
   }
   if (answer.points && answer.points.x.length) {
-    drawChart('steps-chart', [answer.points.x, answer.points.y], [{ label: 'Current (A)', stroke: '#6a1b9a', width: 2 }],
-      { title: 'Working-condition profile', xLabel: 's', scales: { y: { range: [0, answer.axis_max || 1] } } });
+    drawChart('steps-chart', [answer.points.x, answer.points.y], [{ label: t('Current (A)'), stroke: '#6a1b9a', width: 2 }],
+      { title: t('Working-condition profile'), xLabel: 's', scales: { y: { range: [0, answer.axis_max || 1] } } });
   }
   return answer;
 }
@@ -257,7 +263,7 @@ export function useSteps() {
   applyContinuous();
   state.profile = stepTexts();
   state.trace = null;
-  markStale('simple', 'the entries have changed since this result');
+  markStale('simple', t('the entries have changed since this result'));
   entry('simple', 'current').focus();
 }
 
@@ -281,7 +287,7 @@ export function buildInertia() {
       if (text === null) return;
       $(`#inertia-${voltage === '220' ? '380' : '220'}`).value = '';
       entry('elevator', 'inertia').value = text;
-      markStale('elevator', 'the entries have changed since this result');
+      markStale('elevator', t('the entries have changed since this result'));
       keepWork();
     };
     select.addEventListener('keydown', (event) => {

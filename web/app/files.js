@@ -1,5 +1,6 @@
 // Files: the derating table, case files and projects from the disk, saving,
 // and the report for the browser to print.
+import { t, m, setFilled } from './i18n.js';
 import { $, state, showMessages, activeKind, projectShown, showTab } from './page.js';
 import { caseOf, fillCase } from './entries.js';
 import { markStale, calculate } from './results.js';
@@ -17,7 +18,7 @@ export const MAX_FILE_BYTES = 64 * 1024 * 1024;
 
 export function tooLarge(file) {
   if (file.size <= MAX_FILE_BYTES) return false;
-  showMessages([['error', `The file "${file.name}" is larger than 64 MiB: it is not a derating table, case file or project.`]]);
+  showMessages([['error', t('The file "%1" is larger than 64 MiB: it is not a derating table, case file or project.', file.name)]]);
   return true;
 }
 
@@ -38,8 +39,9 @@ export async function useTable(bytes, name, shipped) {
   shipped = shipped || (digest !== '' && digest === state.shippedSha256);
   state.table = { name, sha256: digest, shipped, bytes: bytes.length };
   state.tableReady = true;
-  $('#table-status').textContent = `Table: ${name}${shipped ? ' (the shipped table)' : ''}, SHA-256 ${state.table.sha256}`;
-  for (const kind of ['simple', 'elevator']) markStale(kind, 'from the table before');
+  setFilled($('#table-status'), '#text', shipped ? m('Table: %1 (the shipped table), SHA-256 %2') : m('Table: %1, SHA-256 %2'),
+    name, state.table.sha256);
+  for (const kind of ['simple', 'elevator']) markStale(kind, t('from the table before'));
   if (state.project.length) sizeProject();
   return true;
 }
@@ -82,7 +84,7 @@ export async function openFile(file) {
   if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
     fillCase(answer.cases[0]);
     const now = sizeOpened(answer.cases[0]);
-    showMessages([['note', `${file.name} was opened`], ...(now.changed ? [['note', now.changed]] : [])]);
+    showMessages([['note', t('%1 was opened', file.name)], ...(now.changed ? [['note', now.changed]] : [])]);
     return;
   }
   state.project = answer.cases;
@@ -92,7 +94,7 @@ export async function openFile(file) {
   sizeProject();
   renderProject();
   showTab('project');
-  showMessages([['note', `${file.name} was opened: ${answer.cases.length} cases`]]);
+  showMessages([['note', t('%1 was opened: %2 cases', file.name, answer.cases.length)]]);
 }
 
 export function printReport() {

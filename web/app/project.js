@@ -1,5 +1,6 @@
 // The project: its cases, each sized with the table in use, and its table
 // on the Project tab.
+import { t, m } from './i18n.js';
 import { $, $$, state, section, showMessages, activeKind } from './page.js';
 import { fillCase } from './entries.js';
 import { download, sizedCase } from './files.js';
@@ -13,15 +14,15 @@ export function addToProject() {
   const doc = sizedCase(kind);
   if (!doc) return;
   if (state.project.length >= MAX_PROJECT_CASES) {
-    showMessages([['error', `A project holds at most ${MAX_PROJECT_CASES} cases: save this one and start another`]]);
+    showMessages([['error', t('A project holds at most %1 cases: save this one and start another', MAX_PROJECT_CASES)]]);
     return;
   }
-  const name = $('#case-name').value || `case ${state.project.length + 1}`;
+  const name = $('#case-name').value || t('case %1', state.project.length + 1);
   doc.name = name;
   state.project.push(doc);
   state.projectChanged = true;
   sizeProject();
-  showMessages([['note', `"${name}" was added to the project (${state.project.length} cases)`]]);
+  showMessages([['note', t('"%1" was added to the project (%2 cases)', name, state.project.length)]]);
 }
 
 export function saveProject() {
@@ -49,26 +50,26 @@ export function sizeProject() {
   keepWork();
 }
 
-export const PROJECT_COLUMNS = ['Case', 'Kind', 'Saved with', 'Model now', 'Changed'];
+export const PROJECT_COLUMNS = [m('Case'), m('Kind'), m('Saved with'), m('Model now'), m('Changed')];
 
 export function renderProject() {
   const rows = $('#project-rows');
   rows.replaceChildren(...state.project.map((doc, k) => {
     const tr = document.createElement('tr');
     const now = (state.projectNow || [])[k] || {};
-    const cells = [doc.name || `case ${k + 1}`, doc.kind, (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || '',
-      now.error_box || now.model_now || (now.kind ? 'none' : ''), now.changed || ''];
+    const cells = [doc.name || t('case %1', k + 1), doc.kind === 'elevator' ? t('elevator') : t('simple'), (doc.saved && doc.saved.model) || (doc.saved && doc.saved.error) || '',
+      now.error_box || now.model_now || (now.kind ? t('none') : ''), now.changed || ''];
     cells.forEach((text, column) => {
       const td = document.createElement('td');
       td.textContent = text;
-      td.dataset.label = PROJECT_COLUMNS[column];  // shown before the cell on a phone
+      td.dataset.label = t(PROJECT_COLUMNS[column]);  // shown before the cell on a phone
       tr.append(td);
     });
     const td = document.createElement('td');
     const open = document.createElement('button');
     open.type = 'button';
-    open.textContent = 'Open';
-    open.setAttribute('aria-label', `Open ${cells[0]}`);
+    open.textContent = t('Open');
+    open.setAttribute('aria-label', t('Open %1', cells[0]));
     // The keyboard goes where the work goes on: the opened case's first entry.
     open.addEventListener('click', () => {
       fillCase(doc);
@@ -76,15 +77,16 @@ export function renderProject() {
     });
     const remove = document.createElement('button');
     remove.type = 'button';
-    remove.textContent = 'Remove';
-    remove.setAttribute('aria-label', `Remove ${cells[0]}`);
+    remove.textContent = t('Remove');
+    remove.setAttribute('aria-label', t('Remove %1', cells[0]));
+    remove.dataset.action = 'remove';
     remove.addEventListener('click', () => {
       state.project.splice(k, 1);
       state.projectChanged = true;
       sizeProject();
       // The focus stays in the table: the row that took this one's place,
       // the one before, or the button that adds a case.
-      const buttons = $$('#project-rows button[aria-label^="Remove"]');
+      const buttons = $$('#project-rows button[data-action="remove"]');
       (buttons[Math.min(k, buttons.length - 1)] || $('[data-action="add-to-project"]'))?.focus();
     });
     td.append(open, ' ', remove);

@@ -1,5 +1,6 @@
 // The results: each calculation's answer from the core, shown as it
 // answers, with what is stale marked.
+import { t } from './i18n.js';
 import { RESULTS } from './texts.js';
 import { $, $$, state, section, entry, labelOf, showMessages, saidText } from './page.js';
 import { clearFieldErrors, showFieldError, caseOf } from './entries.js';
@@ -32,7 +33,7 @@ export function markStale(kind, why) {
 export function setResult(el, value, entries, exact) {
   el.textContent = value === undefined || value === null ? '' : String(value);
   delete el.dataset.stale;
-  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? `exact: ${exact}` : '';
+  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? t('exact: %1', exact) : '';
   if (el.title) el.dataset.exact = String(exact); else delete el.dataset.exact;
   el.dataset.entries = entries;
 }
@@ -62,7 +63,7 @@ export function renderResults(kind, answer) {
   for (const el of $$('.results-block [data-result]', root)) {
     if (!written.has(el) && el.textContent !== '' && !el.closest('.energy-results')) {
       el.dataset.stale = 'true';
-      el.title = `from the calculation before: ${el.dataset.entries || ''}`;
+      el.title = t('from the calculation before: %1', el.dataset.entries || '');
     }
   }
   // What was done at the table's edge, and entries that look wrong, beside the result.
@@ -90,17 +91,17 @@ export function renderMargin(kind, margin) {
     return;
   }
   const uses = margin.share === null
-    ? `${margin.model} carries ${margin.limit} A`
-    : `The selection current uses ${margin.share} % of ${margin.model}'s ${margin.limit} A`;
+    ? t('%1 carries %2 A', margin.model, margin.limit)
+    : t("The selection current uses %1 % of %2's %3 A", margin.share, margin.model, margin.limit);
   const smaller = margin.next_smaller
-    ? `; the next smaller model, ${margin.next_smaller.model}, carries ${margin.next_smaller.limit} A`
-    : `; it is the smallest model of its class`;
-  p.textContent = `${uses}${smaller}.`;
+    ? t('; the next smaller model, %1, carries %2 A.', margin.next_smaller.model, margin.next_smaller.limit)
+    : t('; it is the smallest model of its class.');
+  p.textContent = uses + smaller;
   const meter = document.createElement('meter');
   meter.min = 0;
   meter.max = 100;
   meter.value = margin.share === null ? 0 : Number(margin.share);
-  meter.setAttribute('aria-label', `Share of ${margin.model}'s limit used`);
+  meter.setAttribute('aria-label', t("Share of %1's limit used", margin.model));
   p.prepend(meter, ' ');
 }
 
@@ -113,8 +114,8 @@ export function renderHeadroom(kind, answer) {
     return;
   }
   const strong = document.createElement('strong');
-  strong.textContent = `Headroom: ${answer.headroom_text}`;
-  p.replaceChildren(strong, ` (each alone; beyond: ${answer.headroom_beyond})`);
+  strong.textContent = t('Headroom: %1', answer.headroom_text);
+  p.replaceChildren(strong, t(' (each alone; beyond: %1)', answer.headroom_beyond));
 }
 
 // The six segments and the energy block, laid out as the report lays them.
@@ -156,11 +157,15 @@ export function buildResultLists() {
 
 export function calculate(kind) {
   if (!state.tableReady) {
-    showMessages([['error', 'No derating table is loaded: open the page again, or choose a table file']], kind);
+    showMessages([['error', t('No derating table is loaded: open the page again, or choose a table file')]], kind);
     return null;
   }
   clearFieldErrors(kind);
-  const doc = caseOf(kind);
+  return show(kind, caseOf(kind));
+}
+
+// A case sized and shown: its messages, the error beside its entry, the results.
+function show(kind, doc) {
   const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
   const items = (answer.messages || []).map((m) => ['message', saidText(m)]);
   for (const note of answer.notes || []) items.push(['note', saidText(note)]);
@@ -175,4 +180,14 @@ export function calculate(kind) {
   renderResults(kind, answer);
   state.last[kind] = { doc, answer };
   return answer;
+}
+
+// The last result of a tab said again in the language just chosen; when the
+// entries have changed since, it stays marked as theirs no longer.
+export function sayAgain(kind) {
+  const last = state.last[kind];
+  if (!last || !state.tableReady) return;
+  const stale = JSON.stringify(caseOf(kind)) !== JSON.stringify(last.doc);
+  show(kind, last.doc);
+  if (stale) markStale(kind, t('the entries have changed since this result'));
 }

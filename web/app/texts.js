@@ -1,42 +1,44 @@
-// The page's texts: the entries' labels and defaults, the results' labels.
+// The page's texts: the entries' labels and defaults, the results' labels
+// (marked for the catalogue; shown in the chosen language).
+import { m } from './i18n.js';
 
 // [option, label, default, help key]; a select has its items from the core.
 export const ENERGY_COMMON = [
-  ['days-per-year', 'Days of use per year (default 365)'],
-  ['unit-efficiency', "The unit's efficiency (default 1)"],
-  ['energy-price', 'Energy price per kWh'],
-  ['currency', 'Currency'],
-  ['unit-price', "The unit's price with its installation"],
-  ['co2-per-kwh', 'CO2 of the mains (g/kWh)'],
-  ['chopper-voltage', "A braking resistor's switch-on voltage (V)"],
+  ['days-per-year', m('Days of use per year (default 365)')],
+  ['unit-efficiency', m("The unit's efficiency (default 1)")],
+  ['energy-price', m('Energy price per kWh')],
+  ['currency', m('Currency')],
+  ['unit-price', m("The unit's price with its installation")],
+  ['co2-per-kwh', m('CO2 of the mains (g/kWh)')],
+  ['chopper-voltage', m("A braking resistor's switch-on voltage (V)")],
 ];
 
 export const FIELDS = {
-  'simple-setting': [['voltage', 'Voltage(V)', '', null, 'voltages'], ['condition', 'condition', '', null, 'conditions']],
+  'simple-setting': [['voltage', m('Voltage(V)'), '', null, 'voltages'], ['condition', m('condition'), '', null, 'conditions']],
   'simple-application': [
-    ['current', 'Current(A)'], ['temperature', 'Temperature(℃)'], ['time', 'Working time-t(sec)'],
-    ['period', 'Period-T(sec)'], ['continuous', 'Continuous', false, null, 'checkbox'],
+    ['current', m('Current(A)')], ['temperature', m('Temperature(℃)')], ['time', m('Working time-t(sec)')],
+    ['period', m('Period-T(sec)')], ['continuous', m('Continuous'), false, null, 'checkbox'],
   ],
-  'simple-energy': [['hours-per-year', 'Operating hours per year'], ...ENERGY_COMMON],
+  'simple-energy': [['hours-per-year', m('Operating hours per year')], ...ENERGY_COMMON],
   'elevator-setting': [
-    ['suspension', 'suspension ratio', '', null, 'suspensions'], ['max-load', 'Max. load(kg)'],
-    ['car-weight', 'Elevator weight(kg)'], ['weighting', 'Weighting coefficient', '0.5', 'weighting'],
-    ['speed', 'Speed(m/min)'], ['cable-diameter', 'Cable diameter(m)'],
-    ['me-efficiency', 'ME efficiency', '0.9', 'me-efficiency'],
+    ['suspension', m('suspension ratio'), '', null, 'suspensions'], ['max-load', m('Max. load(kg)')],
+    ['car-weight', m('Elevator weight(kg)')], ['weighting', m('Weighting coefficient'), '0.5', 'weighting'],
+    ['speed', m('Speed(m/min)')], ['cable-diameter', m('Cable diameter(m)')],
+    ['me-efficiency', m('ME efficiency'), '0.9', 'me-efficiency'],
   ],
   'elevator-motor': [
-    ['inertia', 'Inertia(kg-m^2)', '', 'inertia'], ['reduction-ratio', 'Reduction ratio', '', 'reduction-ratio'],
-    ['motor-efficiency', 'Motor efficiency', '0.8'],
+    ['inertia', m('Inertia(kg-m^2)'), '', 'inertia'], ['reduction-ratio', m('Reduction ratio'), '', 'reduction-ratio'],
+    ['motor-efficiency', m('Motor efficiency'), '0.8'],
   ],
   'elevator-application': [
-    ['voltage', 'Zun Voltage(V)', '', null, 'voltages'], ['vfd-voltage', 'VFD Voltage(V)', '', 'vfd-voltage'],
-    ['pf-motor', 'Power factor(Moter)', '0.8', 'pf-motor'], ['pf-generator', 'Power factor(Generator)', '0.8', 'pf-generator'],
-    ['source-voltage', 'Source coltage(V)'], ['vfd-efficiency', 'VFD efficiency', '0.9'],
-    ['t1', 'T1(sec)'], ['t2', 'T2(sec)'], ['t3', 'T3(sec)'], ['t4', 'T4(sec)'],
+    ['voltage', m('Zun Voltage(V)'), '', null, 'voltages'], ['vfd-voltage', m('VFD Voltage(V)'), '', 'vfd-voltage'],
+    ['pf-motor', m('Power factor(Moter)'), '0.8', 'pf-motor'], ['pf-generator', m('Power factor(Generator)'), '0.8', 'pf-generator'],
+    ['source-voltage', m('Source coltage(V)')], ['vfd-efficiency', m('VFD efficiency'), '0.9'],
+    ['t1', m('T1(sec)')], ['t2', m('T2(sec)')], ['t3', m('T3(sec)')], ['t4', m('T4(sec)')],
   ],
   'elevator-energy': [
-    ['usage-category', 'Usage category 1 to 6 (ISO 25745-2)'], ['trips-per-day', 'Trips per day'],
-    ['car-load', 'Average car load (% of max. load)'], ...ENERGY_COMMON,
+    ['usage-category', m('Usage category 1 to 6 (ISO 25745-2)')], ['trips-per-day', m('Trips per day')],
+    ['car-load', m('Average car load (% of max. load)')], ...ENERGY_COMMON,
   ],
 };
 
@@ -54,16 +56,16 @@ export const ENERGY_OPTIONS = {
 
 export const RESULTS = {
   simple: [
-    ['duty_text', 'Duty (%ED)'], ['model', 'ZUN.'], ['time_index', 'Time index'],
-    ['permissible_current', 'Permissible current (%)'], ['temperature_factor', 'Temperature factor'],
-    ['temperature_text', 'Temperature used (℃)'], ['unit_current', 'Unit AC current (A)'],
-    ['selection_current', 'Selection current (A)'],
+    ['duty_text', m('Duty (%ED)')], ['model', m('ZUN.')], ['time_index', m('Time index')],
+    ['permissible_current', m('Permissible current (%)')], ['temperature_factor', m('Temperature factor')],
+    ['temperature_text', m('Temperature used (℃)')], ['unit_current', m('Unit AC current (A)')],
+    ['selection_current', m('Selection current (A)')],
   ],
   elevator: [
-    ['torque_text', 'Motor demand torque(kg-m)'], ['max_torque_text', 'Max. motor torque(kg-m)'],
-    ['motor_speed_text', 'Motor demand speed(RPM)'], ['weighting_text', 'Weighting coefficient used'],
-    ['pattern', 'Feedback pattern'], ['working_time', 'Working time (s)'], ['duty', 'Duty (%ED)'],
-    ['equivalent_current', 'Equivalent current (A)'], ['selection_current', 'Selection current (A)'],
-    ['energy_per_round_trip', 'Energy per round trip (J)'], ['model', 'ZUN.'],
+    ['torque_text', m('Motor demand torque(kg-m)')], ['max_torque_text', m('Max. motor torque(kg-m)')],
+    ['motor_speed_text', m('Motor demand speed(RPM)')], ['weighting_text', m('Weighting coefficient used')],
+    ['pattern', m('Feedback pattern')], ['working_time', m('Working time (s)')], ['duty', m('Duty (%ED)')],
+    ['equivalent_current', m('Equivalent current (A)')], ['selection_current', m('Selection current (A)')],
+    ['energy_per_round_trip', m('Energy per round trip (J)')], ['model', m('ZUN.')],
   ],
 };

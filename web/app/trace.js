@@ -2,6 +2,7 @@
 // by the core (the figures, the columns found, the picture with its worst
 // window shaded), then "Use for the duty" hands t, T and P over as the
 // steps do. Nothing leaves the computer.
+import { t, m, setFilled } from './i18n.js';
 import { $, state, entry, showMessages, saidText } from './page.js';
 import { applyContinuous } from './entries.js';
 import { markStale } from './results.js';
@@ -36,7 +37,7 @@ function endReading() {
 function showSvg(figure, svg) {
   const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
   const drawn = document.importNode(picture, true);
-  drawn.setAttribute('aria-label', 'The braking current over the trace, its worst window shaded');
+  drawn.setAttribute('aria-label', t('The braking current over the trace, its worst window shaded'));
   figure.replaceChildren(drawn);
 }
 
@@ -64,7 +65,7 @@ function show(answer, record) {
 function read() {
   const file = $('#trace-file').files[0];
   if (!file) {
-    showMessages([['error', 'Choose the trace\'s file first.']], 'simple');
+    showMessages([['error', t('Choose the trace\'s file first.')]], 'simple');
     return;
   }
   endReading();
@@ -75,7 +76,7 @@ function read() {
   progress.hidden = false;
   $('#trace-cancel').hidden = false;
   $('#trace-read').disabled = true;
-  $('#trace-status').textContent = `Reading ${file.name}…`;
+  setFilled($('#trace-status'), '#text', m('Reading %1…'), file.name);
   worker = new Worker('trace_worker.js', { type: 'module' });
   worker.onmessage = ({ data }) => {
     if (!data.done) {
@@ -86,16 +87,16 @@ function read() {
     endReading();
     const answer = JSON.parse(data.answer);
     if (answer.error) {
-      $('#trace-status').textContent = 'The trace could not be used; the figures shown are the last read.';
+      setFilled($('#trace-status'), '#text', m('The trace could not be used; the figures shown are the last read.'));
       showMessages([['error', answer.error_box || answer.error]], 'simple');
       return;
     }
-    $('#trace-status').textContent = `Read ${file.name}.`;
+    setFilled($('#trace-status'), '#text', m('Read %1.'), file.name);
     show(answer, data.sha256 ? { file: file.name, sha256: data.sha256, options, figures: answer.trace } : null);
   };
   worker.onerror = (event) => {
     endReading();
-    showMessages([['error', `The trace cannot be read in this browser: ${event.message || 'its worker failed'}`]], 'simple');
+    showMessages([['error', t('The trace cannot be read in this browser: %1', event.message || t('its worker failed'))]], 'simple');
   };
   worker.postMessage({ file, options });
 }
@@ -109,7 +110,7 @@ function use() {
   applyContinuous();
   state.profile = null;
   state.trace = shown.record ? { ...shown.record, handed: shown.texts } : null;
-  markStale('simple', 'the entries have changed since this result');
+  markStale('simple', t('the entries have changed since this result'));
   entry('simple', 'current').focus();
 }
 
@@ -148,7 +149,7 @@ export function wireTrace() {
   $('#trace-form').addEventListener('submit', (event) => { event.preventDefault(); read(); });
   $('#trace-cancel').addEventListener('click', () => {
     endReading();
-    $('#trace-status').textContent = 'The reading was cancelled; the figures shown are the last read.';
+    setFilled($('#trace-status'), '#text', m('The reading was cancelled; the figures shown are the last read.'));
   });
   $('#trace-use').addEventListener('click', use);
   const quantity = $('#trace-quantity');

@@ -2,6 +2,7 @@
 // varied (a row per value beside its picture) or two over a coverage map,
 // the map drawn in a worker so that the page never freezes. Every figure
 // and every picture is the core's.
+import { t } from './i18n.js';
 import { $, state, showMessages } from './page.js';
 import { caseOf } from './entries.js';
 
@@ -71,7 +72,7 @@ function showSweep() {
   const answer = answerOf(state.core.sweepCase(caseText(), rangeText('sweep')));
   if (!answer) return;
   showMessages([], 'whatif');
-  showSvg($('#sweep-picture'), answer.svg, 'The selection current against the entry varied, with each model\'s limit');
+  showSvg($('#sweep-picture'), answer.svg, t('The selection current against the entry varied, with each model\'s limit'));
   const rows = answer.rows.map((row) => {
     const tr = document.createElement('tr');
     if (row.failed) tr.dataset.failed = 'true';
@@ -107,11 +108,11 @@ function showMap() {
     }
     endMap();
     const answer = answerOf(data.answer);
-    if (answer) showSvg($('#map-picture'), answer.svg, 'The model each pair of values of the two entries needs');
+    if (answer) showSvg($('#map-picture'), answer.svg, t('The model each pair of values of the two entries needs'));
   };
   worker.onerror = (event) => {
     endMap();
-    showMessages([['error', `The map cannot be drawn in this browser: ${event.message || 'its worker failed'}`]], 'whatif');
+    showMessages([['error', t('The map cannot be drawn in this browser: %1', event.message || t('its worker failed'))]], 'whatif');
   };
   worker.postMessage({ table: state.tableText, tableName: state.table.name, caseText: caseText(), x: rangeText('x'), y: rangeText('y') });
 }
@@ -130,7 +131,7 @@ function buildRange(div) {
   const to = input({ inputMode: 'decimal' });
   const count = input({ type: 'number', min: '2', max: div.dataset.max, value: div.dataset.count });
   for (const [el, part] of [[from, 'from'], [to, 'to'], [count, 'count']]) el.dataset.part = part;
-  div.append(label(div.dataset.label, entry), label('From', from), label('To', to), label('Values', count));
+  div.append(label(t(div.dataset.label), entry), label(t('From'), from), label(t('To'), to), label(t('Values'), count));
 }
 
 export function wireWhatIf() {
@@ -142,6 +143,6 @@ export function wireWhatIf() {
   $('#map-form').addEventListener('submit', (event) => { event.preventDefault(); showMap(); });
   $('#map-stop').addEventListener('click', () => {
     endMap();
-    showMessages([['note', 'The map was stopped before its last row.']], 'whatif');
+    showMessages([['note', t('The map was stopped before its last row.')]], 'whatif');
   });
 }

@@ -149,3 +149,19 @@ test('a project opened and saved again keeps every key in its place', () => {
   assert.deepEqual(Object.keys(again.cases[0]), ['format', 'version', 'kind', 'zeta', 'alpha']);
   assert.equal(again.site, 'T');
 });
+
+test('the core speaks the page\'s language; the codes stay', () => {
+  const hot = caseOf('simple', { ...SIMPLE_EXAMPLE, current: '9000', temperature: '70' });
+  const said = {};
+  for (const tag of ['en', 'zh-TW', 'xx']) {
+    core.setLanguage(tag);
+    said[tag] = ask('sizeCase', hot, '').messages;
+  }
+  core.setLanguage('en');
+  assert.deepEqual(said['zh-TW'].map((m) => m.code), ['temperature_range', 'over_current']);
+  assert.deepEqual(said.en.map((m) => m.code), said['zh-TW'].map((m) => m.code));
+  assert.equal(said['zh-TW'][1].text, '電流過大，無符合機種');
+  assert.equal(said.en[1].text, 'Current too high: no model carries it');
+  // A tag the page does not offer gives English.
+  assert.deepEqual(said.xx, said.en);
+});

@@ -1,4 +1,5 @@
-// The page in Debian's chromium: the worked examples, 200 cases against
+// The page in Debian's chromium (in English, its browser's language): the
+// worked examples, 200 cases against
 // zun-size --json, keyboard-only use, the print view's PDF, offline use,
 // and screenshots at a phone's and a desktop's width.
 //
@@ -37,7 +38,7 @@ const OPTIONAL = new Set(['voltage', 'condition', 'suspension', 'usage-category'
   'chopper-voltage']);
 
 function zunSize(kind, options) {
-  const args = [kind, '--json', '--table', TABLE];
+  const args = ['--lang', 'en', kind, '--json', '--table', TABLE];
   for (const [option, value] of Object.entries(options)) {
     if (value === true) args.push(`--${option}`);
     else if (value === '' && OPTIONAL.has(option)) continue;
@@ -229,7 +230,7 @@ test('the page is usable with the keyboard alone, every entry labelled', async (
   await page.keyboard.press('Tab');
   await page.keyboard.press('Enter');
   assert.equal(await page.locator('#elevator-weighting-help').isVisible(), true);
-  assert.equal(await page.locator('#elevator-weighting-help').textContent(), 'WC = (WC x Max. load) + EW');
+  assert.equal(await page.locator('#elevator-weighting-help').textContent(), 'Counterweight = (weighting coefficient × max. load) + car weight');
   // Escape closes the help and gives the focus back to its button.
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#elevator-weighting-help').isVisible(), false);
@@ -809,5 +810,105 @@ test('readable from 360 to 1920 px; screenshots at 375 and 1280 px', async () =>
     assert.ok(overflow <= 0, `nothing runs off a ${width} px screen (${overflow} px)`);
     if (width === 375 || width === 1280) await page.screenshot({ path: join(SHOTS, `web-${width}.png`), fullPage: true });
     await context.close();
+  }
+});
+
+// Every text of the page a reader reads, its attributes included, with the
+// elements that hold data (figures, JSON, file names) left out.
+function pageTexts() {
+  // The energy and segment tables are the report's (said with the report).
+  const skip = 'script, style, pre, #report, #version, #table-status, #language, [data-result], dd, output, .u-axis, '
+    + '.u-value, svg, .energy-results';
+  const texts = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const el = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
+    if (!el || el.closest(skip) || el.closest('[hidden]')) continue;
+    if (node.nodeType === Node.TEXT_NODE) {
+      if (node.data.trim()) texts.push(node.data.trim());
+    } else {
+      for (const name of ['title', 'aria-label', 'placeholder', 'alt']) {
+        const value = node.getAttribute(name);
+        if (value && value.trim()) texts.push(`${name}=${value.trim()}`);
+      }
+    }
+  }
+  return texts;
+}
+
+// A text of the other language: a CJK character in English; in Chinese a
+// Latin word beyond the units, symbols, model and program names.
+function otherLanguage(texts, language) {
+  if (language === 'en') return texts.filter((text) => /[\u2E80-\u9FFF\uFF00-\uFF60]/.test(text));
+  const allowed = /^(ZUN(_ST|-[A-Z]\d+)?|VFD|DCBUS|Adc|Aac|SHA|CSV|JSON|RPM|ISO|CO|kWh|kW|Wh|kg|kJ|ms|µs|min|sec|rpm|ED|A|V|W|s|m|g|J|T\d?|P|t|x|h|kg-m|zun-size|json|bked|txt|zunproj|zun|uPlot)$/;
+  return texts.filter((text) => (text.replace(/^[\w-]+=/, '').match(/[A-Za-z][A-Za-z0-9_-]*/g) || [])
+    .some((word) => !allowed.test(word)));
+}
+
+test('the page speaks the browser\'s language or the one chosen in its header, wholly, and remembers it', async () => {
+  for (const [locale, language] of [['zh-TW', 'zh-TW'], ['zh-CN', 'zh-TW'], ['en-GB', 'en'], ['de-DE', 'en']]) {
+    const context = await browser.newContext({ locale, viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), language, locale);
+    assert.equal(await page.locator('#language').inputValue(), language, locale);
+    await context.close();
+  }
+  const context = await browser.newContext({ locale: 'en-US', viewport: { width: 1280, height: 900 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  // Both worked examples calculated, then every tab walked in each language.
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  await calculate(page, 'simple');
+  await page.locator('#tab-elevator').click();
+  await enter(page, 'elevator', ELEVATOR_EXAMPLE);
+  await calculate(page, 'elevator');
+  const walk = async (language) => {
+    const wrong = [];
+    for (const tab of ['simple', 'elevator', 'project', 'whatif', 'curves']) {
+      await page.locator(`#tab-${tab}`).click();
+      for (const details of await page.locator('details').all()) await details.evaluate((d) => { d.open = true; });
+      wrong.push(...otherLanguage(await page.evaluate(pageTexts), language).map((text) => `${tab}: ${text}`));
+    }
+    return wrong;
+  };
+  for (const language of ['zh-TW', 'en', 'zh-TW']) {
+    await page.locator('#language').selectOption(language);
+    await page.waitForFunction((tag) => document.documentElement.lang === tag, language);
+    assert.deepEqual(await walk(language), [], `the page in ${language}`);
+    // The table's line names the file and its SHA-256 in the language too.
+    assert.match(await page.locator('#table-status').textContent(), language === 'en' ? /^Table: bked\.txt/ : /^降額表：bked\.txt/);
+  }
+  // The core's texts follow: the elevator's result in Chinese, its over-current too.
+  await page.locator('#tab-elevator').click();
+  assert.match(await page.locator('[data-kind="elevator"] .results-block').textContent(), /選型電流|機種/);
+  await page.locator('#tab-simple').click();
+  await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: '9000' });
+  await calculate(page, 'simple');
+  assert.match(await page.locator('#messages').textContent(), /電流過大，無符合機種/);
+  await page.screenshot({ path: join(SHOTS, 'web-1280-zh-TW.png'), fullPage: false });
+  // Remembered: a reload keeps the choice.
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh-TW');
+  assert.equal(await page.locator('#tab-simple').textContent(), '電流選型');
+  await page.locator('#language').selectOption('en');
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  await page.screenshot({ path: join(SHOTS, 'web-1280-en.png'), fullPage: false });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the page\'s texts in each language stay within 20 KB compressed', async () => {
+  const { gzipSync } = await import('node:zlib');
+  for (const tag of ['en', 'zh-TW']) {
+    const bytes = readFileSync(join(APP, 'i18n', `${tag}.json`));
+    const texts = JSON.parse(bytes);
+    assert.ok(Object.keys(texts.Page).length > 100, tag);
+    assert.ok(gzipSync(bytes).length <= 20 * 1024, `${tag}: ${gzipSync(bytes).length} bytes compressed`);
   }
 });
