@@ -697,24 +697,24 @@ int RunBatch(const BatchOptions& o, Streams s) {
 
 void AddBatchCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<BatchOptions>();
-    CLI::App* sub = app.add_subcommand("batch", "Sizes every row of a CSV file of duties or elevators");
-    sub->add_option("kind", o->kind, "simple or elevator")->required()->check(CLI::IsMember({"simple", "elevator"}));
+    CLI::App* sub = app.add_subcommand("batch", ZUN_TR_NOOP("zun-size", "Sizes every row of a CSV file of duties or elevators"));
+    sub->add_option("kind", o->kind, ZUN_TR_NOOP("zun-size", "simple or elevator"))->required()->check(CLI::IsMember({"simple", "elevator"}));
     sub->add_option("file", o->file,
-                    "The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines "
-                    "of cases")
+                    ZUN_TR_NOOP("zun-size", "The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines "
+                    "of cases"))
         ->required();
-    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+    sub->add_option("--table", o->table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
-    sub->add_option("--output", o->output, "Write the results to this file (default: standard output)")
+    sub->add_option("--output", o->output, ZUN_TR_NOOP("zun-size", "Write the results to this file (default: standard output)"))
         ->check(NonEmptyPath());
-    sub->add_option("--format", o->format, "csv (default) or jsonl")->check(CLI::IsMember({"csv", "jsonl"}));
-    sub->add_option("--report-dir", o->reportDir, "Also write each finished row's sizing report into this folder")
+    sub->add_option("--format", o->format, ZUN_TR_NOOP("zun-size", "csv (default) or jsonl"))->check(CLI::IsMember({"csv", "jsonl"}));
+    sub->add_option("--report-dir", o->reportDir, ZUN_TR_NOOP("zun-size", "Also write each finished row's sizing report into this folder"))
         ->check(NonEmptyPath());
-    sub->add_option("--save-project", o->saveProject, "Also save the rows as a project of cases (.zunproj)")
+    sub->add_option("--save-project", o->saveProject, ZUN_TR_NOOP("zun-size", "Also save the rows as a project of cases (.zunproj)"))
         ->check(NonEmptyPath());
     sub->add_flag("--headroom", o->headroom,
-                  "Also give each row's headroom: how far its current and temperature (or max. load and speed) may "
-                  "rise before the model no longer suffices");
+                  ZUN_TR_NOOP("zun-size", "Also give each row's headroom: how far its current and temperature (or max. load and speed) may "
+                  "rise before the model no longer suffices"));
     sub->callback([o, streams, &status]() { status = RunBatch(*o, streams); });
 }
 

@@ -83,13 +83,13 @@ int RunCase(const CaseOptions& o, Streams s) {
 
 void AddCaseCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<CaseOptions>();
-    CLI::App* sub = app.add_subcommand("case", "Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)");
-    sub->add_option("file", o->file, "The case or project file")->required()->check(NonEmptyPath());
-    sub->add_option("--table", o->table, "Derating table file (default: bked.txt as the program finds it)")
+    CLI::App* sub = app.add_subcommand("case", ZUN_TR_NOOP("zun-size", "Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)"));
+    sub->add_option("file", o->file, ZUN_TR_NOOP("zun-size", "The case or project file"))->required()->check(NonEmptyPath());
+    sub->add_option("--table", o->table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
-    sub->add_option("--report", o->report, "Also write the sizing report of a single case, a PDF, to this file")
+    sub->add_option("--report", o->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report of a single case, a PDF, to this file"))
         ->check(NonEmptyPath());
-    sub->add_flag("--json", o->json, "Write one JSON object for each case");
+    sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object for each case"));
     sub->callback([o, streams, &status]() { status = RunCase(*o, streams); });
 }
 

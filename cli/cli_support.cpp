@@ -1,6 +1,7 @@
 #include "cli/cli_support.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -206,6 +207,69 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
     return e.what();
 }
 
+namespace {
+
+// CLI11's own words in the help, and the names of the default groups.
+constexpr const char* kHelpWords[] = {
+    ZUN_TR_NOOP("zun-size", "Usage"),       ZUN_TR_NOOP("zun-size", "OPTIONS"),
+    ZUN_TR_NOOP("zun-size", "SUBCOMMAND"),  ZUN_TR_NOOP("zun-size", "SUBCOMMANDS"),
+    ZUN_TR_NOOP("zun-size", "Positionals"), ZUN_TR_NOOP("zun-size", "REQUIRED"),
+    ZUN_TR_NOOP("zun-size", "Needs"),       ZUN_TR_NOOP("zun-size", "Excludes"),
+    ZUN_TR_NOOP("zun-size", "TEXT"),        ZUN_TR_NOOP("zun-size", "FLOAT"),
+    ZUN_TR_NOOP("zun-size", "INT"),         ZUN_TR_NOOP("zun-size", "UINT"),
+    ZUN_TR_NOOP("zun-size", "LANG"),
+};
+[[maybe_unused]] constexpr const char* kHelpTexts[] = {
+    ZUN_TR_NOOP("zun-size", "Options"), ZUN_TR_NOOP("zun-size", "Subcommands"),
+    ZUN_TR_NOOP("zun-size", "Print this help message and exit"),
+    ZUN_TR_NOOP("zun-size", "Display program version information and exit"),
+};
+
+// CLI11's layout with the options' column measured in terminal columns, not
+// bytes, so that descriptions line up after Chinese words too.
+class ColumnFormatter final : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option* opt, bool positional) const override {
+        const std::string name = "  " + make_option_name(opt, positional) + make_option_opts(opt);
+        const std::string description = make_option_desc(opt);
+        const std::size_t width = get_column_width();
+        const std::string indent(width, ' ');
+        std::string out = PadColumns(name, width);
+        if (!description.empty()) {
+            if (DisplayColumns(name) >= width) out += "\n" + indent;
+            for (const char c : description) {
+                out += c;
+                if (c == '\n') out += indent;
+            }
+        }
+        return out + "\n";
+    }
+};
+
+// The help in the language of the run: every description and group the
+// commands were given, and CLI11's own words. As designed, nothing changes.
+void SayHelpInLanguage(CLI::App& app) {
+    if (TextLanguage() == Language::Design) return;
+    const auto formatter = std::make_shared<ColumnFormatter>();
+    const auto say = [](const std::string& text) { return std::string(Translate("zun-size", text.c_str())); };
+    const std::function<void(CLI::App&)> walk = [&](CLI::App& a) {
+        a.formatter(formatter);
+        a.description(say(a.get_description()));
+        for (CLI::Option* o : a.get_options()) {
+            o->description(say(o->get_description()));
+            o->group(say(o->get_group()));
+        }
+        for (CLI::App* sub : a.get_subcommands({})) {
+            sub->group(say(sub->get_group()));
+            walk(*sub);
+        }
+    };
+    walk(app);
+    for (const char* word : kHelpWords) formatter->label(word, say(word));
+}
+
+}  // namespace
+
 int RunCommand(int givenCount, const char* const* given, std::ostream& out, std::ostream& err) {
     const LanguageChoice language = ChooseLanguage(givenCount, given);
     const RunLanguage run(language.language);
@@ -220,7 +284,7 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
                                     "the calculations of the ZUN_ST program")};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("zun-size ") + ProgramVersion());
-    app.set_help_all_flag("--help-all", "Print the help of every subcommand and exit");
+    app.set_help_all_flag("--help-all", ZUN_TR_NOOP("zun-size", "Print the help of every subcommand and exit"));
     // Read before CLI11 reads the rest (ChooseLanguage): listed for the help.
     std::string listedLanguage;
     app.add_option("--lang", listedLanguage, ZUN_TR("zun-size", "The language of the texts: en, zh-TW, or design (the default: "
@@ -237,6 +301,7 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
     AddSweepCommand(app, streams, status);
     AddMapCommand(app, streams, status);
     AddTraceCommand(app, streams, status);
+    SayHelpInLanguage(app);
     if (const auto option = EmptyInlineValue(argc, argv)) {
         err << "zun-size: " << PrintableText(*option) << " is given an empty value\n";
         err << "Run 'zun-size --help' for the usage.\n";

@@ -142,46 +142,46 @@ ElevatorTexts ElevatorTextsOf(const ElevatorEntryOptions& o) {
 
 void AddElevatorEntryOptions(CLI::App* sub, ElevatorEntryOptions& o, bool required) {
     ElevatorTexts& t = o.texts;
-    sub->add_option("--suspension", o.suspension, "Suspension ratio")
+    sub->add_option("--suspension", o.suspension, ZUN_TR_NOOP("zun-size", "Suspension ratio"))
         ->required()
         ->check(CLI::IsMember({kSuspensionTexts[0], kSuspensionTexts[1]}));
-    sub->add_option("--max-load", t.maxLoad, "Max. load (kg)")->required(required);
-    sub->add_option("--car-weight", t.carWeight, "Elevator weight (kg)")->required(required);
-    sub->add_option("--weighting", t.weighting, "Weighting coefficient")->capture_default_str();
-    sub->add_option("--speed", t.speed, "Speed (m/min)")->required(required);
-    sub->add_option("--cable-diameter", t.cableDiameter, "Cable diameter (m)")->required(required);
-    sub->add_option("--me-efficiency", t.meEfficiency, "ME efficiency")->capture_default_str();
-    sub->add_option("--inertia", t.inertia, "Motor inertia (kg-m^2)")->required(required);
-    sub->add_option("--reduction-ratio", t.reductionRatio, "Reduction ratio")->required(required);
-    sub->add_option("--motor-efficiency", t.motorEfficiency, "Motor efficiency")->capture_default_str();
-    sub->add_option("--voltage", o.voltage, "ZUN voltage class")->transform(VoltageOption());
-    sub->add_option("--vfd-voltage", t.vfdVoltage, "VFD voltage (V)")->required(required);
-    sub->add_option("--pf-motor", t.pfMotor, "Power factor in motor mode")->capture_default_str();
-    sub->add_option("--pf-generator", t.pfGenerator, "Power factor in generator mode")->capture_default_str();
-    sub->add_option("--source-voltage", t.sourceVoltage, "Source voltage (V)")->required(required);
-    sub->add_option("--vfd-efficiency", t.vfdEfficiency, "VFD efficiency")->capture_default_str();
-    sub->add_option("--t1", t.t1, "Acceleration time T1 (s)")->required(required);
-    sub->add_option("--t2", t.t2, "Run time T2 (s)")->required(required);
-    sub->add_option("--t3", t.t3, "Deceleration time T3 (s)")->required(required);
-    sub->add_option("--t4", t.t4, "Stop time T4 (s)")->required(required);
-    sub->add_option("--table", o.table, "Derating table file (default: bked.txt as the program finds it)")
+    sub->add_option("--max-load", t.maxLoad, ZUN_TR_NOOP("zun-size", "Max. load (kg)"))->required(required);
+    sub->add_option("--car-weight", t.carWeight, ZUN_TR_NOOP("zun-size", "Elevator weight (kg)"))->required(required);
+    sub->add_option("--weighting", t.weighting, ZUN_TR_NOOP("zun-size", "Weighting coefficient"))->capture_default_str();
+    sub->add_option("--speed", t.speed, ZUN_TR_NOOP("zun-size", "Speed (m/min)"))->required(required);
+    sub->add_option("--cable-diameter", t.cableDiameter, ZUN_TR_NOOP("zun-size", "Cable diameter (m)"))->required(required);
+    sub->add_option("--me-efficiency", t.meEfficiency, ZUN_TR_NOOP("zun-size", "ME efficiency"))->capture_default_str();
+    sub->add_option("--inertia", t.inertia, ZUN_TR_NOOP("zun-size", "Motor inertia (kg-m^2)"))->required(required);
+    sub->add_option("--reduction-ratio", t.reductionRatio, ZUN_TR_NOOP("zun-size", "Reduction ratio"))->required(required);
+    sub->add_option("--motor-efficiency", t.motorEfficiency, ZUN_TR_NOOP("zun-size", "Motor efficiency"))->capture_default_str();
+    sub->add_option("--voltage", o.voltage, ZUN_TR_NOOP("zun-size", "ZUN voltage class"))->transform(VoltageOption());
+    sub->add_option("--vfd-voltage", t.vfdVoltage, ZUN_TR_NOOP("zun-size", "VFD voltage (V)"))->required(required);
+    sub->add_option("--pf-motor", t.pfMotor, ZUN_TR_NOOP("zun-size", "Power factor in motor mode"))->capture_default_str();
+    sub->add_option("--pf-generator", t.pfGenerator, ZUN_TR_NOOP("zun-size", "Power factor in generator mode"))->capture_default_str();
+    sub->add_option("--source-voltage", t.sourceVoltage, ZUN_TR_NOOP("zun-size", "Source voltage (V)"))->required(required);
+    sub->add_option("--vfd-efficiency", t.vfdEfficiency, ZUN_TR_NOOP("zun-size", "VFD efficiency"))->capture_default_str();
+    sub->add_option("--t1", t.t1, ZUN_TR_NOOP("zun-size", "Acceleration time T1 (s)"))->required(required);
+    sub->add_option("--t2", t.t2, ZUN_TR_NOOP("zun-size", "Run time T2 (s)"))->required(required);
+    sub->add_option("--t3", t.t3, ZUN_TR_NOOP("zun-size", "Deceleration time T3 (s)"))->required(required);
+    sub->add_option("--t4", t.t4, ZUN_TR_NOOP("zun-size", "Stop time T4 (s)"))->required(required);
+    sub->add_option("--table", o.table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o.energy, true);
 }
 
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<ElevatorOptions>();
-    CLI::App* sub = app.add_subcommand("elevator", "Elevator application (loads, motor, drive and travel times)");
+    CLI::App* sub = app.add_subcommand("elevator", ZUN_TR_NOOP("zun-size", "Elevator application (loads, motor, drive and travel times)"));
     AddElevatorEntryOptions(sub, *o, true);
     auto* report =
-        sub->add_option("--report", o->report, "Also write the sizing report, a PDF, to this file")->check(NonEmptyPath());
+        sub->add_option("--report", o->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))->check(NonEmptyPath());
     sub->add_option("--map", o->map,
-                    "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
-                    "values each)")
+                    ZUN_TR_NOOP("zun-size", "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
+                    "values each)"))
         ->expected(2)
         ->needs(report);
-    sub->add_flag("--json", o->json, "Write one JSON object");
-    sub->add_option("--save-case", o->saveCase, "Also save the entries and the result as a case file (.zun)")
+    sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
+    sub->add_option("--save-case", o->saveCase, ZUN_TR_NOOP("zun-size", "Also save the entries and the result as a case file (.zun)"))
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }

@@ -19,25 +19,25 @@ std::string Money(const EnergyResult& r, double value) {
 }  // namespace
 
 void AddEnergyOptions(CLI::App* sub, EnergyEntries& e, bool elevator) {
-    const char* group = "Energy and the alternative";
+    const char* group = ZUN_TR_NOOP("zun-size", "Energy and the alternative");
     if (elevator) {
         sub->add_option("--usage-category", e.usageCategory,
-                        "Usage category 1 to 6 (ISO 25745-2): trips per day and average car load")
+                        ZUN_TR_NOOP("zun-size", "Usage category 1 to 6 (ISO 25745-2): trips per day and average car load"))
             ->group(group);
-        sub->add_option("--trips-per-day", e.tripsPerDay, "Trips per day (a trip is one travel)")->group(group);
-        sub->add_option("--car-load", e.carLoad, "Average car load, % of the maximum load")->group(group);
+        sub->add_option("--trips-per-day", e.tripsPerDay, ZUN_TR_NOOP("zun-size", "Trips per day (a trip is one travel)"))->group(group);
+        sub->add_option("--car-load", e.carLoad, ZUN_TR_NOOP("zun-size", "Average car load, % of the maximum load"))->group(group);
     } else {
-        sub->add_option("--hours-per-year", e.hoursPerYear, "Operating hours per year")->group(group);
+        sub->add_option("--hours-per-year", e.hoursPerYear, ZUN_TR_NOOP("zun-size", "Operating hours per year"))->group(group);
     }
-    sub->add_option("--days-per-year", e.daysPerYear, "Days of use per year (default 365)")->group(group);
-    sub->add_option("--unit-efficiency", e.unitEfficiency, "The unit's efficiency (default 1: at the DC bus)")
+    sub->add_option("--days-per-year", e.daysPerYear, ZUN_TR_NOOP("zun-size", "Days of use per year (default 365)"))->group(group);
+    sub->add_option("--unit-efficiency", e.unitEfficiency, ZUN_TR_NOOP("zun-size", "The unit's efficiency (default 1: at the DC bus)"))
         ->group(group);
-    sub->add_option("--energy-price", e.energyPrice, "Energy price per kWh")->group(group);
-    sub->add_option("--currency", e.currency, "Currency of the prices (a text)")->group(group);
-    sub->add_option("--unit-price", e.unitPrice, "The unit's price with its installation")->group(group);
-    sub->add_option("--co2-per-kwh", e.co2PerKwh, "CO2 of the mains, g/kWh")->group(group);
+    sub->add_option("--energy-price", e.energyPrice, ZUN_TR_NOOP("zun-size", "Energy price per kWh"))->group(group);
+    sub->add_option("--currency", e.currency, ZUN_TR_NOOP("zun-size", "Currency of the prices (a text)"))->group(group);
+    sub->add_option("--unit-price", e.unitPrice, ZUN_TR_NOOP("zun-size", "The unit's price with its installation"))->group(group);
+    sub->add_option("--co2-per-kwh", e.co2PerKwh, ZUN_TR_NOOP("zun-size", "CO2 of the mains, g/kWh"))->group(group);
     sub->add_option("--chopper-voltage", e.chopperVoltage,
-                    "A braking resistor's switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)")
+                    ZUN_TR_NOOP("zun-size", "A braking resistor's switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)"))
         ->group(group);
 }
 

@@ -70,8 +70,8 @@ int RunInertia(const std::string& voltage, const std::string& motor, bool json, 
 void AddProfileCommand(CLI::App& app, Streams streams, int& status) {
     auto steps = std::make_shared<std::vector<std::string>>();
     auto json = std::make_shared<bool>(false);
-    CLI::App* sub = app.add_subcommand("profile", "Working-condition profile of 2 to 15 load steps");
-    sub->add_option("steps", *steps, "Load steps as CURRENT:TIME (time in whole seconds)")
+    CLI::App* sub = app.add_subcommand("profile", ZUN_TR_NOOP("zun-size", "Working-condition profile of 2 to 15 load steps"));
+    sub->add_option("steps", *steps, ZUN_TR_NOOP("zun-size", "Load steps as CURRENT:TIME (time in whole seconds)"))
         ->required()
         ->expected(kMinProfileSteps, kMaxProfileSteps)
         ->check(CLI::Validator(
@@ -79,7 +79,7 @@ void AddProfileCommand(CLI::App& app, Streams streams, int& status) {
                 return step.find(':') == std::string::npos ? std::string("a step reads CURRENT:TIME") : std::string();
             },
             "CURRENT:TIME"));
-    sub->add_flag("--json", *json, "Write one JSON object");
+    sub->add_flag("--json", *json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
     sub->callback([steps, json, streams, &status]() { status = RunProfile(*steps, *json, streams); });
 }
 
@@ -89,14 +89,14 @@ void AddInertiaCommand(CLI::App& app, Streams streams, int& status) {
         bool json = false;
     };
     auto o = std::make_shared<Options>();
-    CLI::App* sub = app.add_subcommand("inertia", "Rotor inertia of a standard motor");
-    auto* voltage = sub->add_option("--voltage", o->voltage, "Motor voltage")->check(CLI::IsMember({"220", "380"}));
-    auto* motor = sub->add_option("--motor", o->motor, "Motor as the list shows it, e.g. \"75HP 885RPM\"");
-    auto* list = sub->add_option("--list", o->list, "List the motors of a voltage")->check(CLI::IsMember({"220", "380"}));
+    CLI::App* sub = app.add_subcommand("inertia", ZUN_TR_NOOP("zun-size", "Rotor inertia of a standard motor"));
+    auto* voltage = sub->add_option("--voltage", o->voltage, ZUN_TR_NOOP("zun-size", "Motor voltage"))->check(CLI::IsMember({"220", "380"}));
+    auto* motor = sub->add_option("--motor", o->motor, ZUN_TR_NOOP("zun-size", "Motor as the list shows it, e.g. \"75HP 885RPM\""));
+    auto* list = sub->add_option("--list", o->list, ZUN_TR_NOOP("zun-size", "List the motors of a voltage"))->check(CLI::IsMember({"220", "380"}));
     list->excludes(voltage)->excludes(motor);
     voltage->needs(motor);
     motor->needs(voltage);
-    sub->add_flag("--json", o->json, "Write one JSON object");
+    sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
     sub->callback([o, streams, &status, list, voltage]() {
         if (list->count()) {
             status = ListMotors(o->list, streams);

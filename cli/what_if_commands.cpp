@@ -93,12 +93,12 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
 }
 
 void AddOutputOptions(CLI::App* sub, SweepOutput& o) {
-    sub->add_option("--vary", o.vary, "ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)")->required();
-    auto* json = sub->add_flag("--json", o.json, "Write one JSON object with a row for each value");
-    auto* csv = sub->add_flag("--csv", o.csv, "Write CSV, a row for each value");
+    sub->add_option("--vary", o.vary, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)"))->required();
+    auto* json = sub->add_flag("--json", o.json, ZUN_TR_NOOP("zun-size", "Write one JSON object with a row for each value"));
+    auto* csv = sub->add_flag("--csv", o.csv, ZUN_TR_NOOP("zun-size", "Write CSV, a row for each value"));
     json->excludes(csv);
-    sub->add_option("--svg", o.svg, "Also draw the selection current against the entry, with each model's limit, "
-                                    "as an SVG picture in this file")
+    sub->add_option("--svg", o.svg, ZUN_TR_NOOP("zun-size", "Also draw the selection current against the entry, with each model's limit, "
+                                    "as an SVG picture in this file"))
         ->check(NonEmptyPath());
 }
 
@@ -218,10 +218,10 @@ int ShowMapOutputs(const CoverageMap& map, const MapOutput& o, std::optional<std
 }
 
 void AddMapOptions(CLI::App* sub, MapOutput& o) {
-    sub->add_option("--x", o.x, "ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)")->required();
-    sub->add_option("--y", o.y, "ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)")->required();
-    sub->add_option("--csv", o.csv, "Write every cell as CSV to this file (- for standard output)")->check(NonEmptyPath());
-    sub->add_option("--svg", o.svg, "Draw the map as an SVG picture in this file (- for standard output)")
+    sub->add_option("--x", o.x, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)"))->required();
+    sub->add_option("--y", o.y, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)"))->required();
+    sub->add_option("--csv", o.csv, ZUN_TR_NOOP("zun-size", "Write every cell as CSV to this file (- for standard output)"))->check(NonEmptyPath());
+    sub->add_option("--svg", o.svg, ZUN_TR_NOOP("zun-size", "Draw the map as an SVG picture in this file (- for standard output)"))
         ->check(NonEmptyPath());
 }
 
@@ -283,11 +283,11 @@ std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, con
 }
 
 void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
-    CLI::App* sweep = app.add_subcommand("sweep", "What if one entry varies: the case sized for each of its values");
+    CLI::App* sweep = app.add_subcommand("sweep", ZUN_TR_NOOP("zun-size", "What if one entry varies: the case sized for each of its values"));
     sweep->require_subcommand(1);
 
     auto simple = std::make_shared<std::pair<SimpleEntryOptions, SweepOutput>>();
-    CLI::App* s = sweep->add_subcommand("simple", "Vary one entry of a simple duty");
+    CLI::App* s = sweep->add_subcommand("simple", ZUN_TR_NOOP("zun-size", "Vary one entry of a simple duty"));
     const SimpleEntryHandles h = AddSimpleEntryOptions(s, simple->first, false);
     AddOutputOptions(s, simple->second);
     s->callback([simple, streams, &status, h]() {
@@ -306,7 +306,7 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
     });
 
     auto elevator = std::make_shared<std::pair<ElevatorEntryOptions, SweepOutput>>();
-    CLI::App* e = sweep->add_subcommand("elevator", "Vary one entry of an elevator");
+    CLI::App* e = sweep->add_subcommand("elevator", ZUN_TR_NOOP("zun-size", "Vary one entry of an elevator"));
     AddElevatorEntryOptions(e, elevator->first, false);
     AddOutputOptions(e, elevator->second);
     e->callback([elevator, streams, &status, e]() {
@@ -325,11 +325,11 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
 }
 
 void AddMapCommand(CLI::App& app, Streams streams, int& status) {
-    CLI::App* map = app.add_subcommand("map", "Which model each pair of values of two entries needs: a coverage map");
+    CLI::App* map = app.add_subcommand("map", ZUN_TR_NOOP("zun-size", "Which model each pair of values of two entries needs: a coverage map"));
     map->require_subcommand(1);
 
     auto simple = std::make_shared<std::pair<SimpleEntryOptions, MapOutput>>();
-    CLI::App* s = map->add_subcommand("simple", "A map over two entries of a simple duty");
+    CLI::App* s = map->add_subcommand("simple", ZUN_TR_NOOP("zun-size", "A map over two entries of a simple duty"));
     const SimpleEntryHandles h = AddSimpleEntryOptions(s, simple->first, false);
     AddMapOptions(s, simple->second);
     s->callback([simple, streams, &status, h]() {
@@ -352,7 +352,7 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
     });
 
     auto elevator = std::make_shared<std::pair<ElevatorEntryOptions, MapOutput>>();
-    CLI::App* e = map->add_subcommand("elevator", "A map over two entries of an elevator");
+    CLI::App* e = map->add_subcommand("elevator", ZUN_TR_NOOP("zun-size", "A map over two entries of an elevator"));
     AddElevatorEntryOptions(e, elevator->first, false);
     AddMapOptions(e, elevator->second);
     e->callback([elevator, streams, &status, e]() {

@@ -1974,6 +1974,278 @@
         <source>Calculate first: the sizing report is made of the last calculation on this tab that ran to its end</source>
         <translation>Calculate first: the sizing report is made of the last calculation on this tab that ran to its end</translation>
     </message>
+    <message>
+        <source>Segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Load power P (W)</source>
+        <translation>Load power P (W)</translation>
+    </message>
+    <message>
+        <source>Shaft power Pm (W)</source>
+        <translation>Shaft power Pm (W)</translation>
+    </message>
+    <message>
+        <source>VFD current (A)</source>
+        <translation>VFD current (A)</translation>
+    </message>
+    <message>
+        <source>DC-bus power (W)</source>
+        <translation>DC-bus power (W)</translation>
+    </message>
+    <message>
+        <source>Unit current (A)</source>
+        <translation>Unit current (A)</translation>
+    </message>
+    <message>
+        <source>motor</source>
+        <translation>motor</translation>
+    </message>
+    <message>
+        <source>generator</source>
+        <translation>generator</translation>
+    </message>
+    <message>
+        <source>A segment feeds back when its DC-bus power is below zero; the unit current is the AC current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).</source>
+        <translation>A segment feeds back when its DC-bus power is below zero; the unit current is the AC current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>from the usage category</source>
+        <translation>from the usage category</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>from the selection</source>
+        <translation>from the selection</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>Energy and the alternative</translation>
+    </message>
+    <message>
+        <source>The energy per round trip at a car load Q runs the load model with the car at Q plus its weight and the counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at half). A year is that energy at the average car load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car load. The braking resistor is taken at the design load, the fully loaded car.</source>
+        <translation>The energy per round trip at a car load Q runs the load model with the car at Q plus its weight and the counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at half). A year is that energy at the average car load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car load. The braking resistor is taken at the design load, the fully loaded car.</translation>
+    </message>
+    <message>
+        <source>While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. The braking resistor is taken at the same duty.</source>
+        <translation>While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. The braking resistor is taken at the same duty.</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Usage category</source>
+        <translation>Usage category</translation>
+    </message>
+    <message>
+        <source>Trips per day</source>
+        <translation>Trips per day</translation>
+    </message>
+    <message>
+        <source>Average car load</source>
+        <translation>Average car load</translation>
+    </message>
+    <message>
+        <source>%1 % of L</source>
+        <translation>%1 % of L</translation>
+    </message>
+    <message>
+        <source>Returned power P</source>
+        <translation>Returned power P</translation>
+    </message>
+    <message>
+        <source>Share of time t ÷ T</source>
+        <translation>Share of time t ÷ T</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>Operating hours per year</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Days per year</translation>
+    </message>
+    <message>
+        <source>Unit efficiency</source>
+        <translation>Unit efficiency</translation>
+    </message>
+    <message>
+        <source>1: figures at the DC bus</source>
+        <translation>1: figures at the DC bus</translation>
+    </message>
+    <message>
+        <source>Chopper switch-on voltage</source>
+        <translation>Chopper switch-on voltage</translation>
+    </message>
+    <message>
+        <source>Energy price</source>
+        <translation>Energy price</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Unit price with installation</source>
+        <translation>Unit price with installation</translation>
+    </message>
+    <message>
+        <source>CO₂ of the mains</source>
+        <translation>CO₂ of the mains</translation>
+    </message>
+    <message>
+        <source>Car load (% of L)</source>
+        <translation>Car load (% of L)</translation>
+    </message>
+    <message>
+        <source>Energy per round trip</source>
+        <translation>Energy per round trip</translation>
+    </message>
+    <message>
+        <source>Energy returned per year by usage category</source>
+        <translation>Energy returned per year by usage category</translation>
+    </message>
+    <message>
+        <source>Usage category (ISO 25745-2)</source>
+        <translation>Usage category (ISO 25745-2)</translation>
+    </message>
+    <message>
+        <source>kWh per year</source>
+        <translation>kWh per year</translation>
+    </message>
+    <message>
+        <source>categories 1 to 6</source>
+        <translation>categories 1 to 6</translation>
+    </message>
+    <message>
+        <source>the chosen category</source>
+        <translation>the chosen category</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Energy per year</source>
+        <translation>Energy per year</translation>
+    </message>
+    <message>
+        <source>Returned to the mains</source>
+        <translation>Returned to the mains</translation>
+    </message>
+    <message>
+        <source>Savings per year</source>
+        <translation>Savings per year</translation>
+    </message>
+    <message>
+        <source>At the energy price</source>
+        <translation>At the energy price</translation>
+    </message>
+    <message>
+        <source>Simple payback</source>
+        <translation>Simple payback</translation>
+    </message>
+    <message>
+        <source>Unit price ÷ savings</source>
+        <translation>Unit price ÷ savings</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>Nothing is returned</source>
+        <translation>Nothing is returned</translation>
+    </message>
+    <message>
+        <source>CO₂ avoided per year</source>
+        <translation>CO₂ avoided per year</translation>
+    </message>
+    <message>
+        <source>At the CO₂ factor</source>
+        <translation>At the CO₂ factor</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Feedback unit</source>
+        <translation>Feedback unit</translation>
+    </message>
+    <message>
+        <source>Braking resistor</source>
+        <translation>Braking resistor</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>Peak braking power</translation>
+    </message>
+    <message>
+        <source>%1 W, returned</source>
+        <translation>%1 W, returned</translation>
+    </message>
+    <message>
+        <source>%1 W, burnt; at most %2 Ω at %3 V</source>
+        <translation>%1 W, burnt; at most %2 Ω at %3 V</translation>
+    </message>
+    <message>
+        <source>%1 W, burnt</source>
+        <translation>%1 W, burnt</translation>
+    </message>
+    <message>
+        <source>Average over the cycle</source>
+        <translation>Average over the cycle</translation>
+    </message>
+    <message>
+        <source>Largest single braking travel</source>
+        <translation>Largest single braking travel</translation>
+    </message>
+    <message>
+        <source>%1 kJ to absorb</source>
+        <translation>%1 kJ to absorb</translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation>A year</translation>
+    </message>
+    <message>
+        <source>%1 kWh returned, worth %2</source>
+        <translation>%1 kWh returned, worth %2</translation>
+    </message>
+    <message>
+        <source>%1 kWh returned</source>
+        <translation>%1 kWh returned</translation>
+    </message>
+    <message>
+        <source>%1 kWh as heat, %2 W on average in the cabinet</source>
+        <translation>%1 kWh as heat, %2 W on average in the cabinet</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -2242,6 +2514,446 @@
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
         <translation>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</translation>
+    </message>
+    <message>
+        <source>Sizes every row of a CSV file of duties or elevators</source>
+        <translation>Sizes every row of a CSV file of duties or elevators</translation>
+    </message>
+    <message>
+        <source>simple or elevator</source>
+        <translation>simple or elevator</translation>
+    </message>
+    <message>
+        <source>The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines of cases</source>
+        <translation>The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines of cases</translation>
+    </message>
+    <message>
+        <source>Derating table file (default: bked.txt as the program finds it)</source>
+        <translation>Derating table file (default: bked.txt as the program finds it)</translation>
+    </message>
+    <message>
+        <source>Write the results to this file (default: standard output)</source>
+        <translation>Write the results to this file (default: standard output)</translation>
+    </message>
+    <message>
+        <source>csv (default) or jsonl</source>
+        <translation>csv (default) or jsonl</translation>
+    </message>
+    <message>
+        <source>Also write each finished row&apos;s sizing report into this folder</source>
+        <translation>Also write each finished row&apos;s sizing report into this folder</translation>
+    </message>
+    <message>
+        <source>Also save the rows as a project of cases (.zunproj)</source>
+        <translation>Also save the rows as a project of cases (.zunproj)</translation>
+    </message>
+    <message>
+        <source>Also give each row&apos;s headroom: how far its current and temperature (or max. load and speed) may rise before the model no longer suffices</source>
+        <translation>Also give each row&apos;s headroom: how far its current and temperature (or max. load and speed) may rise before the model no longer suffices</translation>
+    </message>
+    <message>
+        <source>Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)</source>
+        <translation>Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)</translation>
+    </message>
+    <message>
+        <source>The case or project file</source>
+        <translation>The case or project file</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report of a single case, a PDF, to this file</source>
+        <translation>Also write the sizing report of a single case, a PDF, to this file</translation>
+    </message>
+    <message>
+        <source>Write one JSON object for each case</source>
+        <translation>Write one JSON object for each case</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <translation>SUBCOMMANDS</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>Excludes</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>FLOAT</source>
+        <translation>FLOAT</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>INT</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>UINT</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>LANG</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>Print the help of every subcommand and exit</source>
+        <translation>Print the help of every subcommand and exit</translation>
+    </message>
+    <message>
+        <source>Suspension ratio</source>
+        <translation>Suspension ratio</translation>
+    </message>
+    <message>
+        <source>Max. load (kg)</source>
+        <translation>Max. load (kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight (kg)</source>
+        <translation>Elevator weight (kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>Weighting coefficient</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>Speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter (m)</source>
+        <translation>Cable diameter (m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>ME efficiency</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg-m^2)</source>
+        <translation>Motor inertia (kg-m^2)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>ZUN voltage class</source>
+        <translation>ZUN voltage class</translation>
+    </message>
+    <message>
+        <source>VFD voltage (V)</source>
+        <translation>VFD voltage (V)</translation>
+    </message>
+    <message>
+        <source>Power factor in motor mode</source>
+        <translation>Power factor in motor mode</translation>
+    </message>
+    <message>
+        <source>Power factor in generator mode</source>
+        <translation>Power factor in generator mode</translation>
+    </message>
+    <message>
+        <source>Source voltage (V)</source>
+        <translation>Source voltage (V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>Acceleration time T1 (s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>Run time T2 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>Deceleration time T3 (s)</translation>
+    </message>
+    <message>
+        <source>Stop time T4 (s)</source>
+        <translation>Stop time T4 (s)</translation>
+    </message>
+    <message>
+        <source>Elevator application (loads, motor, drive and travel times)</source>
+        <translation>Elevator application (loads, motor, drive and travel times)</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report, a PDF, to this file</source>
+        <translation>Also write the sizing report, a PDF, to this file</translation>
+    </message>
+    <message>
+        <source>End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 values each)</source>
+        <translation>End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 values each)</translation>
+    </message>
+    <message>
+        <source>Write one JSON object</source>
+        <translation>Write one JSON object</translation>
+    </message>
+    <message>
+        <source>Also save the entries and the result as a case file (.zun)</source>
+        <translation>Also save the entries and the result as a case file (.zun)</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>Energy and the alternative</translation>
+    </message>
+    <message>
+        <source>Usage category 1 to 6 (ISO 25745-2): trips per day and average car load</source>
+        <translation>Usage category 1 to 6 (ISO 25745-2): trips per day and average car load</translation>
+    </message>
+    <message>
+        <source>Trips per day (a trip is one travel)</source>
+        <translation>Trips per day (a trip is one travel)</translation>
+    </message>
+    <message>
+        <source>Average car load, % of the maximum load</source>
+        <translation>Average car load, % of the maximum load</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>Operating hours per year</translation>
+    </message>
+    <message>
+        <source>Days of use per year (default 365)</source>
+        <translation>Days of use per year (default 365)</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency (default 1: at the DC bus)</source>
+        <translation>The unit&apos;s efficiency (default 1: at the DC bus)</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>Energy price per kWh</translation>
+    </message>
+    <message>
+        <source>Currency of the prices (a text)</source>
+        <translation>Currency of the prices (a text)</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price with its installation</source>
+        <translation>The unit&apos;s price with its installation</translation>
+    </message>
+    <message>
+        <source>CO2 of the mains, g/kWh</source>
+        <translation>CO2 of the mains, g/kWh</translation>
+    </message>
+    <message>
+        <source>A braking resistor&apos;s switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)</source>
+        <translation>A braking resistor&apos;s switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)</translation>
+    </message>
+    <message>
+        <source>Working-condition profile of 2 to 15 load steps</source>
+        <translation>Working-condition profile of 2 to 15 load steps</translation>
+    </message>
+    <message>
+        <source>Load steps as CURRENT:TIME (time in whole seconds)</source>
+        <translation>Load steps as CURRENT:TIME (time in whole seconds)</translation>
+    </message>
+    <message>
+        <source>Rotor inertia of a standard motor</source>
+        <translation>Rotor inertia of a standard motor</translation>
+    </message>
+    <message>
+        <source>Motor voltage</source>
+        <translation>Motor voltage</translation>
+    </message>
+    <message>
+        <source>Motor as the list shows it, e.g. &quot;75HP 885RPM&quot;</source>
+        <translation>Motor as the list shows it, e.g. &quot;75HP 885RPM&quot;</translation>
+    </message>
+    <message>
+        <source>List the motors of a voltage</source>
+        <translation>List the motors of a voltage</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>Voltage class</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (℃)</source>
+        <translation>Ambient temperature (℃)</translation>
+    </message>
+    <message>
+        <source>Working time t (s)</source>
+        <translation>Working time t (s)</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>Period T (s)</translation>
+    </message>
+    <message>
+        <source>The current flows without pause</source>
+        <translation>The current flows without pause</translation>
+    </message>
+    <message>
+        <source>Simple duty selection (current, working time, period)</source>
+        <translation>Simple duty selection (current, working time, period)</translation>
+    </message>
+    <message>
+        <source>A measured trace of braking current, condensed into a duty and sized</source>
+        <translation>A measured trace of braking current, condensed into a duty and sized</translation>
+    </message>
+    <message>
+        <source>The trace: a text file of times and currents (or powers)</source>
+        <translation>The trace: a text file of times and currents (or powers)</translation>
+    </message>
+    <message>
+        <source>dc: the DC-bus current; ac: the unit&apos;s output current</source>
+        <translation>dc: the DC-bus current; ac: the unit&apos;s output current</translation>
+    </message>
+    <message>
+        <source>Period T (s): the length of the worst window (default: the whole trace)</source>
+        <translation>Period T (s): the length of the worst window (default: the whole trace)</translation>
+    </message>
+    <message>
+        <source>Information lines before the header to skip</source>
+        <translation>Information lines before the header to skip</translation>
+    </message>
+    <message>
+        <source>The time&apos;s column: its header&apos;s name or its number from 1</source>
+        <translation>The time&apos;s column: its header&apos;s name or its number from 1</translation>
+    </message>
+    <message>
+        <source>s, ms or us (default: from the header&apos;s [ms] or [us], else s)</source>
+        <translation>s, ms or us (default: from the header&apos;s [ms] or [us], else s)</translation>
+    </message>
+    <message>
+        <source>The braking current&apos;s column (A)</source>
+        <translation>The braking current&apos;s column (A)</translation>
+    </message>
+    <message>
+        <source>A braking power&apos;s column (W, or kW when its header says [kW]) instead</source>
+        <translation>A braking power&apos;s column (W, or kW when its header says [kW]) instead</translation>
+    </message>
+    <message>
+        <source>The DC-bus voltage (V) a power is divided by</source>
+        <translation>The DC-bus voltage (V) a power is divided by</translation>
+    </message>
+    <message>
+        <source>Which sign is braking: positive (default) or negative</source>
+        <translation>Which sign is braking: positive (default) or negative</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: the trace&apos;s figures and the duty&apos;s result</source>
+        <translation>Write one JSON object: the trace&apos;s figures and the duty&apos;s result</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report, a PDF, with the trace&apos;s section</source>
+        <translation>Also write the sizing report, a PDF, with the trace&apos;s section</translation>
+    </message>
+    <message>
+        <source>Also save the duty, the trace&apos;s file, SHA-256 and options and the result as a case file (.zun)</source>
+        <translation>Also save the duty, the trace&apos;s file, SHA-256 and options and the result as a case file (.zun)</translation>
+    </message>
+    <message>
+        <source>Also draw the trace, its worst window shaded, as SVG to this file (- for the output)</source>
+        <translation>Also draw the trace, its worst window shaded, as SVG to this file (- for the output)</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)</source>
+        <translation>ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)</translation>
+    </message>
+    <message>
+        <source>Write one JSON object with a row for each value</source>
+        <translation>Write one JSON object with a row for each value</translation>
+    </message>
+    <message>
+        <source>Write CSV, a row for each value</source>
+        <translation>Write CSV, a row for each value</translation>
+    </message>
+    <message>
+        <source>Also draw the selection current against the entry, with each model&apos;s limit, as an SVG picture in this file</source>
+        <translation>Also draw the selection current against the entry, with each model&apos;s limit, as an SVG picture in this file</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)</source>
+        <translation>ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)</source>
+        <translation>ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)</translation>
+    </message>
+    <message>
+        <source>Write every cell as CSV to this file (- for standard output)</source>
+        <translation>Write every cell as CSV to this file (- for standard output)</translation>
+    </message>
+    <message>
+        <source>Draw the map as an SVG picture in this file (- for standard output)</source>
+        <translation>Draw the map as an SVG picture in this file (- for standard output)</translation>
+    </message>
+    <message>
+        <source>What if one entry varies: the case sized for each of its values</source>
+        <translation>What if one entry varies: the case sized for each of its values</translation>
+    </message>
+    <message>
+        <source>Vary one entry of a simple duty</source>
+        <translation>Vary one entry of a simple duty</translation>
+    </message>
+    <message>
+        <source>Vary one entry of an elevator</source>
+        <translation>Vary one entry of an elevator</translation>
+    </message>
+    <message>
+        <source>Which model each pair of values of two entries needs: a coverage map</source>
+        <translation>Which model each pair of values of two entries needs: a coverage map</translation>
+    </message>
+    <message>
+        <source>A map over two entries of a simple duty</source>
+        <translation>A map over two entries of a simple duty</translation>
+    </message>
+    <message>
+        <source>A map over two entries of an elevator</source>
+        <translation>A map over two entries of an elevator</translation>
     </message>
 </context>
 <context>

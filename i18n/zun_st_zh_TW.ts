@@ -1974,6 +1974,278 @@
         <source>Calculate first: the sizing report is made of the last calculation on this tab that ran to its end</source>
         <translation>請先計算：選型報告取自此分頁上一次完成的計算</translation>
     </message>
+    <message>
+        <source>Segment</source>
+        <translation>區段</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Load power P (W)</source>
+        <translation>負載功率 P (W)</translation>
+    </message>
+    <message>
+        <source>Shaft power Pm (W)</source>
+        <translation>軸功率 Pm (W)</translation>
+    </message>
+    <message>
+        <source>VFD current (A)</source>
+        <translation>變頻器電流 (A)</translation>
+    </message>
+    <message>
+        <source>DC-bus power (W)</source>
+        <translation>直流匯流排功率 (W)</translation>
+    </message>
+    <message>
+        <source>Unit current (A)</source>
+        <translation>單元電流 (A)</translation>
+    </message>
+    <message>
+        <source>motor</source>
+        <translation>電動</translation>
+    </message>
+    <message>
+        <source>generator</source>
+        <translation>發電</translation>
+    </message>
+    <message>
+        <source>A segment feeds back when its DC-bus power is below zero; the unit current is the AC current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).</source>
+        <translation>直流匯流排功率小於零的區段會回饋；單元電流是單元回送電網的交流電流，即 1.1 × 直流匯流排功率 ÷（電源電壓 × 1.732）。</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>from the usage category</source>
+        <translation>取自使用類別</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>from the selection</source>
+        <translation>取自選型</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>能量與替代方案</translation>
+    </message>
+    <message>
+        <source>The energy per round trip at a car load Q runs the load model with the car at Q plus its weight and the counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at half). A year is that energy at the average car load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car load. The braking resistor is taken at the design load, the fully loaded car.</source>
+        <translation>車廂載重 Q 時每趟往返的能量，是以車廂重量加 Q、配重照實際建造代入負載模型，將每個回饋區段的直流匯流排功率乘以其時間（加減速段取一半）相加而得。一年的能量為平均載重下的該能量 × 每日運行次數 ÷ 2 × 天數；依 ISO 25745-2 的使用類別給出運行次數與載重。制動電阻以設計載重（滿載車廂）計。</translation>
+    </message>
+    <message>
+        <source>While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. The braking resistor is taken at the same duty.</source>
+        <translation>單元工作時回送 P = 1.732 × V × I（選型的電壓與單元交流電流，功率因數 1），每個 T 內持續 t；一年為 P × t ÷ T × 運轉時數。制動電阻以相同工況計。</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>Usage category</source>
+        <translation>使用類別</translation>
+    </message>
+    <message>
+        <source>Trips per day</source>
+        <translation>每日運行次數</translation>
+    </message>
+    <message>
+        <source>Average car load</source>
+        <translation>平均車廂載重</translation>
+    </message>
+    <message>
+        <source>%1 % of L</source>
+        <translation>L 的 %1 %</translation>
+    </message>
+    <message>
+        <source>Returned power P</source>
+        <translation>回送功率 P</translation>
+    </message>
+    <message>
+        <source>Share of time t ÷ T</source>
+        <translation>時間比例 t ÷ T</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>每年運轉時數</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>每年天數</translation>
+    </message>
+    <message>
+        <source>Unit efficiency</source>
+        <translation>單元效率</translation>
+    </message>
+    <message>
+        <source>1: figures at the DC bus</source>
+        <translation>1：直流匯流排端的數值</translation>
+    </message>
+    <message>
+        <source>Chopper switch-on voltage</source>
+        <translation>制動斬波器啟動電壓</translation>
+    </message>
+    <message>
+        <source>Energy price</source>
+        <translation>電價</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>幣別</translation>
+    </message>
+    <message>
+        <source>Unit price with installation</source>
+        <translation>單元含安裝價格</translation>
+    </message>
+    <message>
+        <source>CO₂ of the mains</source>
+        <translation>電網的 CO₂ 排放</translation>
+    </message>
+    <message>
+        <source>Car load (% of L)</source>
+        <translation>車廂載重（L 的 %）</translation>
+    </message>
+    <message>
+        <source>Energy per round trip</source>
+        <translation>每趟往返能量</translation>
+    </message>
+    <message>
+        <source>Energy returned per year by usage category</source>
+        <translation>各使用類別每年回送的能量</translation>
+    </message>
+    <message>
+        <source>Usage category (ISO 25745-2)</source>
+        <translation>使用類別 (ISO 25745-2)</translation>
+    </message>
+    <message>
+        <source>kWh per year</source>
+        <translation>每年 kWh</translation>
+    </message>
+    <message>
+        <source>categories 1 to 6</source>
+        <translation>類別 1 至 6</translation>
+    </message>
+    <message>
+        <source>the chosen category</source>
+        <translation>所選類別</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>意義</translation>
+    </message>
+    <message>
+        <source>Energy per year</source>
+        <translation>每年能量</translation>
+    </message>
+    <message>
+        <source>Returned to the mains</source>
+        <translation>回送電網</translation>
+    </message>
+    <message>
+        <source>Savings per year</source>
+        <translation>每年節省</translation>
+    </message>
+    <message>
+        <source>At the energy price</source>
+        <translation>以電價計</translation>
+    </message>
+    <message>
+        <source>Simple payback</source>
+        <translation>簡單回收年限</translation>
+    </message>
+    <message>
+        <source>Unit price ÷ savings</source>
+        <translation>單元價格 ÷ 節省金額</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>永不</translation>
+    </message>
+    <message>
+        <source>Nothing is returned</source>
+        <translation>沒有回送能量</translation>
+    </message>
+    <message>
+        <source>CO₂ avoided per year</source>
+        <translation>每年減少的 CO₂</translation>
+    </message>
+    <message>
+        <source>At the CO₂ factor</source>
+        <translation>以 CO₂ 係數計</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Feedback unit</source>
+        <translation>回生單元</translation>
+    </message>
+    <message>
+        <source>Braking resistor</source>
+        <translation>制動電阻</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>峰值制動功率</translation>
+    </message>
+    <message>
+        <source>%1 W, returned</source>
+        <translation>%1 W，回送</translation>
+    </message>
+    <message>
+        <source>%1 W, burnt; at most %2 Ω at %3 V</source>
+        <translation>%1 W，燒掉；%3 V 時最多 %2 Ω</translation>
+    </message>
+    <message>
+        <source>%1 W, burnt</source>
+        <translation>%1 W，燒掉</translation>
+    </message>
+    <message>
+        <source>Average over the cycle</source>
+        <translation>週期平均</translation>
+    </message>
+    <message>
+        <source>Largest single braking travel</source>
+        <translation>單趟最大制動</translation>
+    </message>
+    <message>
+        <source>%1 kJ to absorb</source>
+        <translation>需吸收 %1 kJ</translation>
+    </message>
+    <message>
+        <source>A year</source>
+        <translation>一年</translation>
+    </message>
+    <message>
+        <source>%1 kWh returned, worth %2</source>
+        <translation>回送 %1 kWh，價值 %2</translation>
+    </message>
+    <message>
+        <source>%1 kWh returned</source>
+        <translation>回送 %1 kWh</translation>
+    </message>
+    <message>
+        <source>%1 kWh as heat, %2 W on average in the cabinet</source>
+        <translation>%1 kWh 變成熱，控制箱內平均 %2 W</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -2242,6 +2514,446 @@
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
         <translation>文字的語言：en、zh-TW 或 design（預設：原設計的文字）；未給時依環境變數 ZUN_LANG</translation>
+    </message>
+    <message>
+        <source>Sizes every row of a CSV file of duties or elevators</source>
+        <translation>為 CSV 檔中每一列的工況或電梯選型</translation>
+    </message>
+    <message>
+        <source>simple or elevator</source>
+        <translation>simple（一般工況）或 elevator（電梯）</translation>
+    </message>
+    <message>
+        <source>The CSV file with a header row (- reads standard input), or a project (.zunproj) or JSON Lines of cases</source>
+        <translation>含標題列的 CSV 檔（- 讀標準輸入），或專案（.zunproj）或案例的 JSON Lines</translation>
+    </message>
+    <message>
+        <source>Derating table file (default: bked.txt as the program finds it)</source>
+        <translation>降額表檔案（預設：程式找到的 bked.txt）</translation>
+    </message>
+    <message>
+        <source>Write the results to this file (default: standard output)</source>
+        <translation>將結果寫入此檔案（預設：標準輸出）</translation>
+    </message>
+    <message>
+        <source>csv (default) or jsonl</source>
+        <translation>csv（預設）或 jsonl</translation>
+    </message>
+    <message>
+        <source>Also write each finished row&apos;s sizing report into this folder</source>
+        <translation>另將每個完成列的選型報告寫入此資料夾</translation>
+    </message>
+    <message>
+        <source>Also save the rows as a project of cases (.zunproj)</source>
+        <translation>另將各列存成案例專案（.zunproj）</translation>
+    </message>
+    <message>
+        <source>Also give each row&apos;s headroom: how far its current and temperature (or max. load and speed) may rise before the model no longer suffices</source>
+        <translation>另給出每列的餘裕：電流與溫度（或最大載重與速度）在機種不敷使用前可升高多少</translation>
+    </message>
+    <message>
+        <source>Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)</source>
+        <translation>為案例檔（.zun）或專案（.zunproj 或 JSON Lines）的每個案例選型</translation>
+    </message>
+    <message>
+        <source>The case or project file</source>
+        <translation>案例或專案檔</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report of a single case, a PDF, to this file</source>
+        <translation>另將單一案例的選型報告（PDF）寫入此檔案</translation>
+    </message>
+    <message>
+        <source>Write one JSON object for each case</source>
+        <translation>每個案例輸出一個 JSON 物件</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>用法</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>SUBCOMMAND</source>
+        <translation>子命令</translation>
+    </message>
+    <message>
+        <source>SUBCOMMANDS</source>
+        <translation>子命令</translation>
+    </message>
+    <message>
+        <source>Positionals</source>
+        <translation>位置參數</translation>
+    </message>
+    <message>
+        <source>REQUIRED</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <source>Needs</source>
+        <translation>需要</translation>
+    </message>
+    <message>
+        <source>Excludes</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>FLOAT</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>INT</source>
+        <translation>整數</translation>
+    </message>
+    <message>
+        <source>UINT</source>
+        <translation>非負整數</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Subcommands</source>
+        <translation>子命令</translation>
+    </message>
+    <message>
+        <source>Print this help message and exit</source>
+        <translation>顯示此說明並結束</translation>
+    </message>
+    <message>
+        <source>Display program version information and exit</source>
+        <translation>顯示程式版本並結束</translation>
+    </message>
+    <message>
+        <source>Print the help of every subcommand and exit</source>
+        <translation>顯示每個子命令的說明並結束</translation>
+    </message>
+    <message>
+        <source>Suspension ratio</source>
+        <translation>懸吊比</translation>
+    </message>
+    <message>
+        <source>Max. load (kg)</source>
+        <translation>最大載重 (kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight (kg)</source>
+        <translation>車廂重量 (kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter (m)</source>
+        <translation>曳引輪直徑 (m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg-m^2)</source>
+        <translation>馬達慣量 (kg-m^2)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>ZUN voltage class</source>
+        <translation>ZUN 電壓等級</translation>
+    </message>
+    <message>
+        <source>VFD voltage (V)</source>
+        <translation>變頻器電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Power factor in motor mode</source>
+        <translation>電動模式功率因數</translation>
+    </message>
+    <message>
+        <source>Power factor in generator mode</source>
+        <translation>發電模式功率因數</translation>
+    </message>
+    <message>
+        <source>Source voltage (V)</source>
+        <translation>電源電壓 (V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>加速時間 T1 (s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>運轉時間 T2 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>減速時間 T3 (s)</translation>
+    </message>
+    <message>
+        <source>Stop time T4 (s)</source>
+        <translation>停止時間 T4 (s)</translation>
+    </message>
+    <message>
+        <source>Elevator application (loads, motor, drive and travel times)</source>
+        <translation>電梯應用（載重、馬達、驅動器與運行時間）</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report, a PDF, to this file</source>
+        <translation>另將選型報告（PDF）寫入此檔案</translation>
+    </message>
+    <message>
+        <source>End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 values each)</source>
+        <translation>在報告末附上涵蓋範圍圖：兩個範圍 ENTRY:FROM:TO:N，橫軸與縱軸（各 2 至 1,000 個值）</translation>
+    </message>
+    <message>
+        <source>Write one JSON object</source>
+        <translation>輸出一個 JSON 物件</translation>
+    </message>
+    <message>
+        <source>Also save the entries and the result as a case file (.zun)</source>
+        <translation>另將輸入與結果存成案例檔（.zun）</translation>
+    </message>
+    <message>
+        <source>Energy and the alternative</source>
+        <translation>能量與替代方案</translation>
+    </message>
+    <message>
+        <source>Usage category 1 to 6 (ISO 25745-2): trips per day and average car load</source>
+        <translation>使用類別 1 至 6（ISO 25745-2）：每日運行次數與平均車廂載重</translation>
+    </message>
+    <message>
+        <source>Trips per day (a trip is one travel)</source>
+        <translation>每日運行次數（一次為單趟）</translation>
+    </message>
+    <message>
+        <source>Average car load, % of the maximum load</source>
+        <translation>平均車廂載重，最大載重的 %</translation>
+    </message>
+    <message>
+        <source>Operating hours per year</source>
+        <translation>每年運轉時數</translation>
+    </message>
+    <message>
+        <source>Days of use per year (default 365)</source>
+        <translation>每年使用天數（預設 365）</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s efficiency (default 1: at the DC bus)</source>
+        <translation>單元效率（預設 1：直流匯流排端）</translation>
+    </message>
+    <message>
+        <source>Energy price per kWh</source>
+        <translation>每 kWh 電價</translation>
+    </message>
+    <message>
+        <source>Currency of the prices (a text)</source>
+        <translation>價格的幣別（文字）</translation>
+    </message>
+    <message>
+        <source>The unit&apos;s price with its installation</source>
+        <translation>單元含安裝的價格</translation>
+    </message>
+    <message>
+        <source>CO2 of the mains, g/kWh</source>
+        <translation>電網的 CO2 排放，g/kWh</translation>
+    </message>
+    <message>
+        <source>A braking resistor&apos;s switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)</source>
+        <translation>制動電阻的啟動電壓，V（預設：220 V 為 380，380 與 440 V 為 760）</translation>
+    </message>
+    <message>
+        <source>Working-condition profile of 2 to 15 load steps</source>
+        <translation>2 至 15 個負載步驟的工況設定</translation>
+    </message>
+    <message>
+        <source>Load steps as CURRENT:TIME (time in whole seconds)</source>
+        <translation>負載步驟，格式 CURRENT:TIME（時間為整數秒）</translation>
+    </message>
+    <message>
+        <source>Rotor inertia of a standard motor</source>
+        <translation>標準馬達的轉子慣量</translation>
+    </message>
+    <message>
+        <source>Motor voltage</source>
+        <translation>馬達電壓</translation>
+    </message>
+    <message>
+        <source>Motor as the list shows it, e.g. &quot;75HP 885RPM&quot;</source>
+        <translation>馬達，依清單所示，例如 &quot;75HP 885RPM&quot;</translation>
+    </message>
+    <message>
+        <source>List the motors of a voltage</source>
+        <translation>列出某電壓的馬達</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>電壓等級</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>電流 (A)</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (℃)</source>
+        <translation>環境溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>Working time t (s)</source>
+        <translation>工作時間 t (s)</translation>
+    </message>
+    <message>
+        <source>Period T (s)</source>
+        <translation>週期 T (s)</translation>
+    </message>
+    <message>
+        <source>The current flows without pause</source>
+        <translation>電流連續不停</translation>
+    </message>
+    <message>
+        <source>Simple duty selection (current, working time, period)</source>
+        <translation>一般工況選型（電流、工作時間、週期）</translation>
+    </message>
+    <message>
+        <source>A measured trace of braking current, condensed into a duty and sized</source>
+        <translation>量測的制動電流波形，濃縮成工況並選型</translation>
+    </message>
+    <message>
+        <source>The trace: a text file of times and currents (or powers)</source>
+        <translation>量測記錄：時間與電流（或功率）的文字檔</translation>
+    </message>
+    <message>
+        <source>dc: the DC-bus current; ac: the unit&apos;s output current</source>
+        <translation>dc：直流匯流排電流；ac：單元輸出電流</translation>
+    </message>
+    <message>
+        <source>Period T (s): the length of the worst window (default: the whole trace)</source>
+        <translation>週期 T (s)：最嚴苛區間的長度（預設：整段記錄）</translation>
+    </message>
+    <message>
+        <source>Information lines before the header to skip</source>
+        <translation>標題前要略過的說明行數</translation>
+    </message>
+    <message>
+        <source>The time&apos;s column: its header&apos;s name or its number from 1</source>
+        <translation>時間欄位：標題名稱或自 1 起的欄號</translation>
+    </message>
+    <message>
+        <source>s, ms or us (default: from the header&apos;s [ms] or [us], else s)</source>
+        <translation>s、ms 或 us（預設：依標題的 [ms] 或 [us]，否則為 s）</translation>
+    </message>
+    <message>
+        <source>The braking current&apos;s column (A)</source>
+        <translation>制動電流欄位 (A)</translation>
+    </message>
+    <message>
+        <source>A braking power&apos;s column (W, or kW when its header says [kW]) instead</source>
+        <translation>改用制動功率欄位（W；標題為 [kW] 時為 kW）</translation>
+    </message>
+    <message>
+        <source>The DC-bus voltage (V) a power is divided by</source>
+        <translation>功率所除的直流匯流排電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Which sign is braking: positive (default) or negative</source>
+        <translation>哪個正負號代表制動：positive（預設）或 negative</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: the trace&apos;s figures and the duty&apos;s result</source>
+        <translation>輸出一個 JSON 物件：量測記錄的數值與工況的結果</translation>
+    </message>
+    <message>
+        <source>Also write the sizing report, a PDF, with the trace&apos;s section</source>
+        <translation>另寫出含量測記錄一節的選型報告（PDF）</translation>
+    </message>
+    <message>
+        <source>Also save the duty, the trace&apos;s file, SHA-256 and options and the result as a case file (.zun)</source>
+        <translation>另將工況、量測記錄檔、SHA-256、選項與結果存成案例檔（.zun）</translation>
+    </message>
+    <message>
+        <source>Also draw the trace, its worst window shaded, as SVG to this file (- for the output)</source>
+        <translation>另將量測記錄畫成 SVG 寫入此檔案（最嚴苛區間加陰影；- 為輸出）</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)</source>
+        <translation>ENTRY:FROM:TO:N，變動的輸入及其 N 個值（2 至 10,000）</translation>
+    </message>
+    <message>
+        <source>Write one JSON object with a row for each value</source>
+        <translation>輸出一個 JSON 物件，每個值一列</translation>
+    </message>
+    <message>
+        <source>Write CSV, a row for each value</source>
+        <translation>輸出 CSV，每個值一列</translation>
+    </message>
+    <message>
+        <source>Also draw the selection current against the entry, with each model&apos;s limit, as an SVG picture in this file</source>
+        <translation>另將選型電流對輸入的關係（含各機種上限）畫成 SVG 圖寫入此檔案</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)</source>
+        <translation>ENTRY:FROM:TO:N，橫軸的輸入及其 N 個值（2 至 1,000）</translation>
+    </message>
+    <message>
+        <source>ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)</source>
+        <translation>ENTRY:FROM:TO:N，縱軸的輸入及其 N 個值（2 至 1,000）</translation>
+    </message>
+    <message>
+        <source>Write every cell as CSV to this file (- for standard output)</source>
+        <translation>將每格以 CSV 寫入此檔案（- 為標準輸出）</translation>
+    </message>
+    <message>
+        <source>Draw the map as an SVG picture in this file (- for standard output)</source>
+        <translation>將地圖畫成 SVG 圖寫入此檔案（- 為標準輸出）</translation>
+    </message>
+    <message>
+        <source>What if one entry varies: the case sized for each of its values</source>
+        <translation>假設一項輸入變動：以其每個值為案例選型</translation>
+    </message>
+    <message>
+        <source>Vary one entry of a simple duty</source>
+        <translation>變動一般工況的一項輸入</translation>
+    </message>
+    <message>
+        <source>Vary one entry of an elevator</source>
+        <translation>變動電梯的一項輸入</translation>
+    </message>
+    <message>
+        <source>Which model each pair of values of two entries needs: a coverage map</source>
+        <translation>兩項輸入的每組數值需要哪個機種：涵蓋範圍圖</translation>
+    </message>
+    <message>
+        <source>A map over two entries of a simple duty</source>
+        <translation>一般工況兩項輸入的地圖</translation>
+    </message>
+    <message>
+        <source>A map over two entries of an elevator</source>
+        <translation>電梯兩項輸入的地圖</translation>
     </message>
 </context>
 <context>

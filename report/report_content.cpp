@@ -109,18 +109,20 @@ private:
 // The six travel segments: power, currents and the unit current of each.
 void SegmentsTable(ReportDocument& doc, const ElevatorResult& r, ExactValues& exact) {
     const ElevatorLoad& l = r.load;
-    Rows segments{{"Segment", "Mode", "Load power P (W)", "Shaft power Pm (W)", "VFD current (A)",
-                   "DC-bus power (W)", "Unit current (A)"}};
+    Rows segments{{ZUN_TR("Report", "Segment"), ZUN_TR("Report", "Mode"), ZUN_TR("Report", "Load power P (W)"),
+                   ZUN_TR("Report", "Shaft power Pm (W)"), ZUN_TR("Report", "VFD current (A)"),
+                   ZUN_TR("Report", "DC-bus power (W)"), ZUN_TR("Report", "Unit current (A)")}};
     for (int k = 0; k < kSegmentCount; ++k) {
         const SegmentLoad& s = l.segments[static_cast<std::size_t>(k)];
         const SegmentCurrents& c = r.currents[static_cast<std::size_t>(k)];
-        segments.push_back({kSegmentNames[k], s.mode == DriveMode::Motor ? "motor" : "generator",
+        segments.push_back({Translate("Segments", kSegmentNames[k]),
+                            s.mode == DriveMode::Motor ? ZUN_TR("Report", "motor") : ZUN_TR("Report", "generator"),
                             FormatSingle(s.loadPower), FormatSingle(s.shaftPower), FormatSingle(c.vfdCurrent),
                             FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
     }
     doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
-              "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-              "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732).");
+              ZUN_TR("Report", "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+                               "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732)."));
 }
 
 // The permissible current over working time at a duty, from the table in
@@ -247,93 +249,125 @@ void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
 
 void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator, bool notesInTable) {
     auto source = [](EntrySource s) {
-        return s == EntrySource::Typed ? "typed" : s == EntrySource::Category ? "from the usage category" : "default";
+        return s == EntrySource::Typed      ? ZUN_TR("Report", "typed")
+               : s == EntrySource::Category ? ZUN_TR("Report", "from the usage category")
+                                            : ZUN_TR("Report", "default");
     };
     auto money = [&](double v) { return MoneyText(v, e.currency); };
-    doc.Heading("Energy and the alternative");
-    doc.Paragraph(elevator ? "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
+    const char* typed = ZUN_TR("Report", "typed");
+    const char* fromSelection = ZUN_TR("Report", "from the selection");
+    doc.Heading(ZUN_TR("Report", "Energy and the alternative"));
+    doc.Paragraph(elevator ? ZUN_TR("Report", "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
                              "weight and the counterweight as built, and sums the DC-bus power of every segment that "
                              "feeds back over its time (ramps at half). A year is that energy at the average car "
                              "load × trips per day ÷ 2 × days; usage categories after ISO 25745-2 give trips and car "
-                             "load. The braking resistor is taken at the design load, the fully loaded car."
-                           : "While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of "
+                             "load. The braking resistor is taken at the design load, the fully loaded car.")
+                           : ZUN_TR("Report", "While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of "
                              "the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. "
-                             "The braking resistor is taken at the same duty.");
-    Rows entries{{"Entry", "Value", "Source"}};
+                             "The braking resistor is taken at the same duty."));
+    Rows entries{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Source")}};
     if (elevator) {
-        if (e.usageCategory) entries.push_back({"Usage category", std::to_string(*e.usageCategory), "typed"});
-        if (e.tripsPerDay) entries.push_back({"Trips per day", ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
+        if (e.usageCategory) entries.push_back({ZUN_TR("Report", "Usage category"), std::to_string(*e.usageCategory), typed});
+        if (e.tripsPerDay) {
+            entries.push_back({ZUN_TR("Report", "Trips per day"), ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
+        }
         if (e.carLoadPercent) {
-            entries.push_back({"Average car load", ReadableNumber(*e.carLoadPercent) + " % of L", source(e.carLoadSource)});
+            entries.push_back({ZUN_TR("Report", "Average car load"),
+                               Fill(ZUN_TR("Report", "%1 % of L"), {ReadableNumber(*e.carLoadPercent)}),
+                               source(e.carLoadSource)});
         }
     } else {
-        entries.push_back({"Returned power P", ReadableNumber(*e.returnPower) + " W", "from the selection"});
-        entries.push_back({"Share of time t ÷ T", ReadableNumber(*e.dutyFraction), "from the selection"});
-        if (e.hoursPerYear) entries.push_back({"Operating hours per year", ReadableNumber(*e.hoursPerYear), "typed"});
+        entries.push_back({ZUN_TR("Report", "Returned power P"), ReadableNumber(*e.returnPower) + " W", fromSelection});
+        entries.push_back({ZUN_TR("Report", "Share of time t ÷ T"), ReadableNumber(*e.dutyFraction), fromSelection});
+        if (e.hoursPerYear) {
+            entries.push_back({ZUN_TR("Report", "Operating hours per year"), ReadableNumber(*e.hoursPerYear), typed});
+        }
     }
-    entries.push_back({"Days per year", ReadableNumber(e.daysPerYear), ""});
-    entries.push_back({"Unit efficiency", ReadableNumber(e.unitEfficiency), "1: figures at the DC bus"});
-    entries.push_back({"Chopper switch-on voltage", ReadableNumber(e.chopperVoltage) + " V", source(e.chopperSource)});
+    entries.push_back({ZUN_TR("Report", "Days per year"), ReadableNumber(e.daysPerYear), ""});
+    entries.push_back({ZUN_TR("Report", "Unit efficiency"), ReadableNumber(e.unitEfficiency),
+                       ZUN_TR("Report", "1: figures at the DC bus")});
+    entries.push_back({ZUN_TR("Report", "Chopper switch-on voltage"), ReadableNumber(e.chopperVoltage) + " V",
+                       source(e.chopperSource)});
     // What the money and CO₂ figures use, so that a reader can check them.
-    if (e.energyPrice) entries.push_back({"Energy price", money(*e.energyPrice) + "/kWh", "typed"});
-    if (!e.currency.empty()) entries.push_back({"Currency", e.currency, "typed"});
-    if (e.unitPrice) entries.push_back({"Unit price with installation", money(*e.unitPrice), "typed"});
-    if (e.co2PerKwh) entries.push_back({"CO₂ of the mains", ReadableNumber(*e.co2PerKwh) + " g/kWh", "typed"});
+    if (e.energyPrice) entries.push_back({ZUN_TR("Report", "Energy price"), money(*e.energyPrice) + "/kWh", typed});
+    if (!e.currency.empty()) entries.push_back({ZUN_TR("Report", "Currency"), e.currency, typed});
+    if (e.unitPrice) entries.push_back({ZUN_TR("Report", "Unit price with installation"), money(*e.unitPrice), typed});
+    if (e.co2PerKwh) {
+        entries.push_back({ZUN_TR("Report", "CO₂ of the mains"), ReadableNumber(*e.co2PerKwh) + " g/kWh", typed});
+    }
     doc.Table(kWorkingColumns, entries, true);
 
     if (elevator) {
-        Rows byLoad{{"Car load (% of L)", "Energy per round trip"}};
+        Rows byLoad{{ZUN_TR("Report", "Car load (% of L)"), ZUN_TR("Report", "Energy per round trip")}};
         for (const auto& [percent, joules] : e.roundTripByLoad) {
             byLoad.push_back({ReadableNumber(percent), ReadableNumber(joules / 1000.0) + " kJ"});
         }
         doc.Table({0.3, 0.7}, byLoad, true);
-        ChartSpec bars{.title = "Energy returned per year by usage category",
-                       .xTitle = "Usage category (ISO 25745-2)",
-                       .yTitle = "kWh per year",
+        ChartSpec bars{.title = ZUN_TR("Report", "Energy returned per year by usage category"),
+                       .xTitle = ZUN_TR("Report", "Usage category (ISO 25745-2)"),
+                       .yTitle = ZUN_TR("Report", "kWh per year"),
                        .bars = true,
                        .height = 150};
-        ChartSeries all{"categories 1 to 6", {}, 0x90A4AE};
+        ChartSeries all{ZUN_TR("Report", "categories 1 to 6"), {}, 0x90A4AE};
         for (std::size_t k = 0; k < e.kwhPerCategory.size(); ++k) {
             all.points.push_back({static_cast<double>(k + 1), e.kwhPerCategory[k]});
         }
         bars.series.push_back(all);
         if (e.usageCategory) {
             const double kwh = e.kwhPerCategory[static_cast<std::size_t>(*e.usageCategory - 1)];
-            bars.series.push_back({"the chosen category", {{static_cast<double>(*e.usageCategory), kwh}}, 0x2E7D32});
+            bars.series.push_back(
+                {ZUN_TR("Report", "the chosen category"), {{static_cast<double>(*e.usageCategory), kwh}}, 0x2E7D32});
             bars.marks.push_back({{static_cast<double>(*e.usageCategory), kwh}, ReadableNumber(kwh) + " kWh"});
         }
         doc.Chart(bars);
     }
 
-    Rows worth{{"Quantity", "Value", "Meaning"}};
+    Rows worth{{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")}};
     if (e.kwhPerYear) {
-        worth.push_back({"Energy per year", ReadableNumber(*e.kwhPerYear) + " kWh", "Returned to the mains"});
+        worth.push_back({ZUN_TR("Report", "Energy per year"), ReadableNumber(*e.kwhPerYear) + " kWh",
+                         ZUN_TR("Report", "Returned to the mains")});
     }
-    if (e.savingsPerYear) worth.push_back({"Savings per year", money(*e.savingsPerYear), "At the energy price"});
-    if (e.paybackYears) worth.push_back({"Simple payback", YearsText(*e.paybackYears), "Unit price ÷ savings"});
-    if (e.paybackNever) worth.push_back({"Simple payback", "never", "Nothing is returned"});
-    if (e.co2KgPerYear) worth.push_back({"CO₂ avoided per year", ReadableNumber(*e.co2KgPerYear) + " kg", "At the CO₂ factor"});
+    if (e.savingsPerYear) {
+        worth.push_back({ZUN_TR("Report", "Savings per year"), money(*e.savingsPerYear),
+                         ZUN_TR("Report", "At the energy price")});
+    }
+    if (e.paybackYears) {
+        worth.push_back({ZUN_TR("Report", "Simple payback"), YearsText(*e.paybackYears),
+                         ZUN_TR("Report", "Unit price ÷ savings")});
+    }
+    if (e.paybackNever) {
+        worth.push_back({ZUN_TR("Report", "Simple payback"), ZUN_TR("Report", "never"),
+                         ZUN_TR("Report", "Nothing is returned")});
+    }
+    if (e.co2KgPerYear) {
+        worth.push_back({ZUN_TR("Report", "CO₂ avoided per year"), ReadableNumber(*e.co2KgPerYear) + " kg",
+                         ZUN_TR("Report", "At the CO₂ factor")});
+    }
     if (notesInTable) {
-        for (const Said& note : e.notes) worth.push_back({"Note", "", note.text});
+        for (const Said& note : e.notes) worth.push_back({ZUN_TR("Report", "Note"), "", note.text});
     }
     if (worth.size() > 1) doc.Table(kWorkingColumns, worth, true);
 
-    Rows versus{{"", "Feedback unit", "Braking resistor"}};
-    versus.push_back({"Peak braking power", ReadableNumber(e.peakPower) + " W, returned",
-                      ReadableNumber(e.peakPower) + " W, burnt" +
-                          (e.maxResistance ? "; at most " + ReadableNumber(*e.maxResistance) + " Ω at " +
-                                                 ReadableNumber(e.chopperVoltage) + " V"
-                                           : std::string())});
-    versus.push_back({"Average over the cycle", ReadableNumber(e.averagePower) + " W", ReadableNumber(e.averagePower) + " W"});
+    Rows versus{{"", ZUN_TR("Report", "Feedback unit"), ZUN_TR("Report", "Braking resistor")}};
+    const std::string peak = ReadableNumber(e.peakPower);
+    versus.push_back({ZUN_TR("Report", "Peak braking power"), Fill(ZUN_TR("Report", "%1 W, returned"), {peak}),
+                      e.maxResistance ? Fill(ZUN_TR("Report", "%1 W, burnt; at most %2 Ω at %3 V"),
+                                             {peak, ReadableNumber(*e.maxResistance), ReadableNumber(e.chopperVoltage)})
+                                      : Fill(ZUN_TR("Report", "%1 W, burnt"), {peak})});
+    versus.push_back({ZUN_TR("Report", "Average over the cycle"), ReadableNumber(e.averagePower) + " W",
+                      ReadableNumber(e.averagePower) + " W"});
     if (e.brakingTravelEnergy) {
-        versus.push_back({"Largest single braking travel", ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ",
-                          ReadableNumber(*e.brakingTravelEnergy / 1000.0) + " kJ to absorb"});
+        const std::string kj = ReadableNumber(*e.brakingTravelEnergy / 1000.0);
+        versus.push_back({ZUN_TR("Report", "Largest single braking travel"), kj + " kJ",
+                          Fill(ZUN_TR("Report", "%1 kJ to absorb"), {kj})});
     }
     if (e.kwhPerYear && e.heatKwhPerYear) {
-        versus.push_back({"A year", ReadableNumber(*e.kwhPerYear) + " kWh returned" +
-                                        (e.savingsPerYear ? ", worth " + money(*e.savingsPerYear) : std::string()),
-                          ReadableNumber(*e.heatKwhPerYear) + " kWh as heat, " + ReadableNumber(*e.heatAverageWatts) +
-                              " W on average in the cabinet"});
+        const std::string kwh = ReadableNumber(*e.kwhPerYear);
+        versus.push_back({ZUN_TR("Report", "A year"),
+                          e.savingsPerYear ? Fill(ZUN_TR("Report", "%1 kWh returned, worth %2"), {kwh, money(*e.savingsPerYear)})
+                                           : Fill(ZUN_TR("Report", "%1 kWh returned"), {kwh}),
+                          Fill(ZUN_TR("Report", "%1 kWh as heat, %2 W on average in the cabinet"),
+                               {ReadableNumber(*e.heatKwhPerYear), ReadableNumber(*e.heatAverageWatts)})});
     }
     doc.Table({0.28, 0.30, 0.42}, versus, true);
 }

@@ -209,6 +209,31 @@ TEST(CoreTexts, HelpComesInTheChosenLanguage) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("以 ZUN_ST 程式的計算"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("--lang"), std::string::npos);
+    // Every command's help: each option's and command's description is
+    // Chinese and starts at the same terminal column, and the headings too.
+    const test::CliRun all = test::RunZunSize({"--lang", "zh-TW", "--help-all"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
+    std::istringstream lines(all.out);
+    std::size_t described = 0;
+    for (std::string line; std::getline(lines, line);) {
+        // An option's line, indented by two more in a command's own help.
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || indent < 2 || line[indent] != '-') continue;
+        const std::size_t gap = line.find("  ", indent);
+        if (gap == std::string::npos) continue;  // its description is on the next line
+        const std::size_t start = line.find_first_not_of(' ', gap);
+        EXPECT_EQ(DisplayColumns(line.substr(0, start)), 30u + (indent - 2)) << line;
+        EXPECT_TRUE(std::regex_search(line.substr(start), chinese)) << line;
+        ++described;
+    }
+    EXPECT_GT(described, 80u);
+    for (const char* heading : {"用法:", "選項:", "子命令:", "能量與替代方案:"})
+        EXPECT_NE(all.out.find(heading), std::string::npos) << heading;
+    // As designed, CLI11's own words stay.
+    const test::CliRun design = test::RunZunSize({"simple", "--help"});
+    EXPECT_NE(design.out.find("Usage:"), std::string::npos);
+    EXPECT_NE(design.out.find("Options:"), std::string::npos);
 }
 
 }  // namespace

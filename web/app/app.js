@@ -103,6 +103,23 @@ function wireLanguage() {
   });
 }
 
+// The explanatory pictures are put into the page as SVG, so that their words
+// are shown in the page's language like every other text.
+async function inlinePictures() {
+  await Promise.all($$('img.sketch').map(async (img) => {
+    const response = await fetch(img.getAttribute('src'));
+    if (!response.ok) return;  // the picture stays an image, in its own words
+    const box = document.createElement('div');
+    box.className = 'sketch';
+    box.setAttribute('role', 'img');
+    box.setAttribute('aria-label', img.alt);
+    box.dataset.src = img.getAttribute('src');
+    box.innerHTML = await response.text();
+    box.querySelector('svg')?.setAttribute('aria-hidden', 'true');
+    img.replaceWith(box);
+  }));
+}
+
 async function start() {
   const [core, tableResponse] = await Promise.all([ZunCore(), fetch('bked.txt')]);
   state.core = core;
@@ -110,6 +127,7 @@ async function start() {
   core.setLanguage(language);
   await useLanguage(language);
   wireLanguage();
+  await inlinePictures();
   state.catalogues = JSON.parse(core.catalogues());
   $('#version').textContent = state.catalogues.version;
   buildFields();

@@ -93,8 +93,10 @@ test('both worked examples size as the desktop sizes them', async () => {
   assert.match(elevator.result.model, /^ZUN-/);
   assert.equal(await page.locator('#speed-chart canvas').count(), 1, 'the speed chart is drawn');
   assert.equal(await page.locator('#current-chart canvas').count(), 1, 'the current chart is drawn');
-  const pictures = await page.locator('img.sketch').evaluateAll((imgs) => imgs.map((i) => [i.getAttribute('src'), i.naturalWidth]));
-  assert.deepEqual(pictures.filter(([, width]) => !width), [], 'the duty sketch and the speed profile are shown');
+  // The duty sketch and the speed profile are shown, as SVG in the page (their words in its language).
+  const pictures = await page.locator('.sketch').evaluateAll((boxes) => boxes.map((b) => [b.dataset.src, Number(b.querySelector('svg')?.getAttribute('width')), b.querySelectorAll('svg text').length]));
+  assert.equal(pictures.length, 2);
+  assert.deepEqual(pictures.filter(([, width, texts]) => !width || !texts), [], 'the duty sketch and the speed profile are shown');
   // A result that no longer belongs to the entries is marked.
   await page.locator('[data-kind="elevator"] [data-option="t1"]').fill('3');
   assert.equal(await page.locator('[data-kind="elevator"] [data-result="model"]').getAttribute('data-stale'), 'true');
@@ -816,9 +818,8 @@ test('readable from 360 to 1920 px; screenshots at 375 and 1280 px', async () =>
 // Every text of the page a reader reads, its attributes included, with the
 // elements that hold data (figures, JSON, file names) left out.
 function pageTexts() {
-  // The energy and segment tables are the report's (said with the report).
   const skip = 'script, style, pre, #report, #version, #table-status, #language, [data-result], dd, output, .u-axis, '
-    + '.u-value, svg, .energy-results';
+    + '.u-value, .whatif-picture, #trace-picture';
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -840,7 +841,7 @@ function pageTexts() {
 // Latin word beyond the units, symbols, model and program names.
 function otherLanguage(texts, language) {
   if (language === 'en') return texts.filter((text) => /[\u2E80-\u9FFF\uFF00-\uFF60]/.test(text));
-  const allowed = /^(ZUN(_ST|-[A-Z]\d+)?|VFD|DCBUS|Adc|Aac|SHA|CSV|JSON|RPM|ISO|CO|kWh|kW|Wh|kg|kJ|ms|µs|min|sec|rpm|ED|A|V|W|s|m|g|J|T\d?|P|t|x|h|kg-m|zun-size|json|bked|txt|zunproj|zun|uPlot)$/;
+  const allowed = /^(ZUN(_ST|-[A-Z]\d+)?|VFD|DCBUS|Adc|Aac|SHA|CSV|JSON|RPM|ISO|CO|kWh|kW|Wh|kg|kJ|ms|µs|min|sec|rpm|ED|A|V|W|s|m|g|J|T\d?|P|t|x|h|kg-m|zun-size|json|bked|txt|zunproj|zun|uPlot|I|Q|L|N|Pm|R_max|U_on)$/;
   return texts.filter((text) => (text.replace(/^[\w-]+=/, '').match(/[A-Za-z][A-Za-z0-9_-]*/g) || [])
     .some((word) => !allowed.test(word)));
 }
@@ -883,6 +884,10 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
     // The table's line names the file and its SHA-256 in the language too.
     assert.match(await page.locator('#table-status').textContent(), language === 'en' ? /^Table: bked\.txt/ : /^降額表：bked\.txt/);
   }
+  // The worked example in Chinese, as the README shows it.
+  await page.locator('#tab-simple').click();
+  for (const details of await page.locator('main details').all()) await details.evaluate((d) => { d.open = false; });
+  await page.screenshot({ path: join(SHOTS, 'web-1280-zh-TW.png'), fullPage: false });
   // The core's texts follow: the elevator's result in Chinese, its over-current too.
   await page.locator('#tab-elevator').click();
   assert.match(await page.locator('[data-kind="elevator"] .results-block').textContent(), /選型電流|機種/);
@@ -890,7 +895,6 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
   await enter(page, 'simple', { ...SIMPLE_EXAMPLE, current: '9000' });
   await calculate(page, 'simple');
   assert.match(await page.locator('#messages').textContent(), /電流過大，無符合機種/);
-  await page.screenshot({ path: join(SHOTS, 'web-1280-zh-TW.png'), fullPage: false });
   // Remembered: a reload keeps the choice.
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
@@ -898,6 +902,8 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
   assert.equal(await page.locator('#tab-simple').textContent(), '電流選型');
   await page.locator('#language').selectOption('en');
   await page.waitForFunction(() => document.documentElement.lang === 'en');
+  await enter(page, 'simple', SIMPLE_EXAMPLE);
+  await calculate(page, 'simple');
   await page.screenshot({ path: join(SHOTS, 'web-1280-en.png'), fullPage: false });
   assert.deepEqual(errors, []);
   await context.close();
