@@ -2246,6 +2246,786 @@
         <source>%1 kWh as heat, %2 W on average in the cabinet</source>
         <translation>%1 kWh as heat, %2 W on average in the cabinet</translation>
     </message>
+    <message>
+        <source>Exact values</source>
+        <translation>Exact values</translation>
+    </message>
+    <message>
+        <source>The tables above round their values to five significant digits for reading. These are the values the calculation holds, in single precision, to the last digit.</source>
+        <translation>The tables above round their values to five significant digits for reading. These are the values the calculation holds, in single precision, to the last digit.</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Exact value</translation>
+    </message>
+    <message>
+        <source>at %1 %ED</source>
+        <translation>at %1 %ED</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>The selection current %1 A exceeds the largest %2 model, %3, whose limit is %4 A</source>
+        <translation>The selection current %1 A exceeds the largest %2 model, %3, whose limit is %4 A</translation>
+    </message>
+    <message>
+        <source>The smallest %1 model whose current limit is not below the selection current</source>
+        <translation>The smallest %1 model whose current limit is not below the selection current</translation>
+    </message>
+    <message>
+        <source>Current limit</source>
+        <translation>Current limit</translation>
+    </message>
+    <message>
+        <source>Share of the limit used</source>
+        <translation>Share of the limit used</translation>
+    </message>
+    <message>
+        <source>does not apply</source>
+        <translation>does not apply</translation>
+    </message>
+    <message>
+        <source>Selection current over the model&apos;s limit; the rest is headroom</source>
+        <translation>Selection current over the model&apos;s limit; the rest is headroom</translation>
+    </message>
+    <message>
+        <source>A selection current or permissible current that is not positive has no share</source>
+        <translation>A selection current or permissible current that is not positive has no share</translation>
+    </message>
+    <message>
+        <source>Next smaller model</source>
+        <translation>Next smaller model</translation>
+    </message>
+    <message>
+        <source>Does not fit: its limit of %1 A is below the selection current of %2 A</source>
+        <translation>Does not fit: its limit of %1 A is below the selection current of %2 A</translation>
+    </message>
+    <message>
+        <source>The model is the smallest of its class</source>
+        <translation>The model is the smallest of its class</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>Headroom</translation>
+    </message>
+    <message>
+        <source>Each entry alone, the others as entered; beyond: %1</source>
+        <translation>Each entry alone, the others as entered; beyond: %1</translation>
+    </message>
+    <message>
+        <source>Messages: none; the calculation ran to its end without a message.</source>
+        <translation>Messages: none; the calculation ran to its end without a message.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Notes on the sizing</source>
+        <translation>Notes on the sizing</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>Measured trace</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>%1 over %2 s (median step %3 s)</source>
+        <translation>%1 over %2 s (median step %3 s)</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>Worst window</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s to %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>Charge in it, S</translation>
+    </message>
+    <message>
+        <source>Peak braking current, P</source>
+        <translation>Peak braking current, P</translation>
+    </message>
+    <message>
+        <source>Working time t = S ÷ P</source>
+        <translation>Working time t = S ÷ P</translation>
+    </message>
+    <message>
+        <source>%1 s (to 0.1 s, at most T)</source>
+        <translation>%1 s (to 0.1 s, at most T)</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>Period T</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>The braking current holds from each sample to the next; the worst window is the period&apos;s window with the most charge. t, T and P are the duty sized above.</source>
+        <translation>The braking current holds from each sample to the next; the worst window is the period&apos;s window with the most charge. t, T and P are the duty sized above.</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>Coverage map</translation>
+    </message>
+    <message>
+        <source>The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, %8 values) needs, the other entries as this report gives them. Every cell is this case sized again with those two entries replaced; the ring is the case itself.</source>
+        <translation>The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, %8 values) needs, the other entries as this report gives them. Every cell is this case sized again with those two entries replaced; the ring is the case itself.</translation>
+    </message>
+    <message>
+        <source>Derating table</source>
+        <translation>Derating table</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>the table shipped with ZUN_ST</source>
+        <translation>the table shipped with ZUN_ST</translation>
+    </message>
+    <message>
+        <source>not the shipped table: a table of its own (check it is the one intended)</source>
+        <translation>not the shipped table: a table of its own (check it is the one intended)</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>Current selection</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation>As typed</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>As read</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>Voltage class</translation>
+    </message>
+    <message>
+        <source>no model is selected</source>
+        <translation>no model is selected</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>the drive&apos;s DC-bus current</source>
+        <translation>the drive&apos;s DC-bus current</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s AC output current</source>
+        <translation>the unit&apos;s AC output current</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>%1 ℃, corrected: %2</source>
+        <translation>%1 ℃, corrected: %2</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>ticked</translation>
+    </message>
+    <message>
+        <source>the current flows without pause</source>
+        <translation>the current flows without pause</translation>
+    </message>
+    <message>
+        <source>Working time t</source>
+        <translation>Working time t</translation>
+    </message>
+    <message>
+        <source>Working-condition profile</source>
+        <translation>Working-condition profile</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>The profile is condensed into the working time, period and current above: the peak current in whole amperes, carried for the time that gives the profile&apos;s ampere-seconds.</source>
+        <translation>The profile is condensed into the working time, period and current above: the peak current in whole amperes, carried for the time that gives the profile&apos;s ampere-seconds.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Duty d</source>
+        <translation>Duty d</translation>
+    </message>
+    <message>
+        <source>t ÷ T × 100; shown as %1 %ED</source>
+        <translation>t ÷ T × 100; shown as %1 %ED</translation>
+    </message>
+    <message>
+        <source>Time index n</source>
+        <translation>Time index n</translation>
+    </message>
+    <message>
+        <source>10 × t, the fraction cut off: the table&apos;s column of %1 s</source>
+        <translation>10 × t, the fraction cut off: the table&apos;s column of %1 s</translation>
+    </message>
+    <message>
+        <source>Permissible current p</source>
+        <translation>Permissible current p</translation>
+    </message>
+    <message>
+        <source>Permissible output current at d and n, per cent of rating</source>
+        <translation>Permissible output current at d and n, per cent of rating</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>Temperature factor</translation>
+    </message>
+    <message>
+        <source>1 up to 40 ℃, then 2 % less a degree up to 60 ℃</source>
+        <translation>1 up to 40 ℃, then 2 % less a degree up to 60 ℃</translation>
+    </message>
+    <message>
+        <source>Unit AC current I</source>
+        <translation>Unit AC current I</translation>
+    </message>
+    <message>
+        <source>The DC-bus current as the unit&apos;s AC current at %1 V</source>
+        <translation>The DC-bus current as the unit&apos;s AC current at %1 V</translation>
+    </message>
+    <message>
+        <source>The current as given</source>
+        <translation>The current as given</translation>
+    </message>
+    <message>
+        <source>Equivalent current</source>
+        <translation>Equivalent current</translation>
+    </message>
+    <message>
+        <source>I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %</source>
+        <translation>I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %</translation>
+    </message>
+    <message>
+        <source>I ÷ p × 150, to one decimal</source>
+        <translation>I ÷ p × 150, to one decimal</translation>
+    </message>
+    <message>
+        <source>Selection current x</source>
+        <translation>Selection current x</translation>
+    </message>
+    <message>
+        <source>The equivalent current over the temperature factor</source>
+        <translation>The equivalent current over the temperature factor</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>none selected</translation>
+    </message>
+    <message>
+        <source>No voltage class was chosen</source>
+        <translation>No voltage class was chosen</translation>
+    </message>
+    <message>
+        <source>Permissible current over working time</source>
+        <translation>Permissible current over working time</translation>
+    </message>
+    <message>
+        <source>Working time (s), logarithmic</source>
+        <translation>Working time (s), logarithmic</translation>
+    </message>
+    <message>
+        <source>Permissible current (%)</source>
+        <translation>Permissible current (%)</translation>
+    </message>
+    <message>
+        <source>A continuous duty does not read the table: its permissible current is taken as 80 %.</source>
+        <translation>A continuous duty does not read the table: its permissible current is taken as 80 %.</translation>
+    </message>
+    <message>
+        <source>Elevator application</source>
+        <translation>Elevator application</translation>
+    </message>
+    <message>
+        <source>Suspension ratio</source>
+        <translation>Suspension ratio</translation>
+    </message>
+    <message>
+        <source>rope = car speed</source>
+        <translation>rope = car speed</translation>
+    </message>
+    <message>
+        <source>rope = 2 × car speed</source>
+        <translation>rope = 2 × car speed</translation>
+    </message>
+    <message>
+        <source>Max. load</source>
+        <translation>Max. load</translation>
+    </message>
+    <message>
+        <source>Elevator weight</source>
+        <translation>Elevator weight</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>Weighting coefficient</translation>
+    </message>
+    <message>
+        <source>%1, corrected: %2</source>
+        <translation>%1, corrected: %2</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Cable diameter</source>
+        <translation>Cable diameter</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>ME efficiency</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>Inertia</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>ZUN voltage class</source>
+        <translation>ZUN voltage class</translation>
+    </message>
+    <message>
+        <source>%1 V (whole)</source>
+        <translation>%1 V (whole)</translation>
+    </message>
+    <message>
+        <source>VFD voltage</source>
+        <translation>VFD voltage</translation>
+    </message>
+    <message>
+        <source>Power factor (motor)</source>
+        <translation>Power factor (motor)</translation>
+    </message>
+    <message>
+        <source>Power factor (generator)</source>
+        <translation>Power factor (generator)</translation>
+    </message>
+    <message>
+        <source>Source voltage</source>
+        <translation>Source voltage</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>T1 accelerate</source>
+        <translation>T1 accelerate</translation>
+    </message>
+    <message>
+        <source>T2 run</source>
+        <translation>T2 run</translation>
+    </message>
+    <message>
+        <source>T3 decelerate</source>
+        <translation>T3 decelerate</translation>
+    </message>
+    <message>
+        <source>T4 stand</source>
+        <translation>T4 stand</translation>
+    </message>
+    <message>
+        <source>Shown as %1 %2</source>
+        <translation>Shown as %1 %2</translation>
+    </message>
+    <message>
+        <source>Working: load and motor</source>
+        <translation>Working: load and motor</translation>
+    </message>
+    <message>
+        <source>Car mass</source>
+        <translation>Car mass</translation>
+    </message>
+    <message>
+        <source>Max. load + elevator weight</source>
+        <translation>Max. load + elevator weight</translation>
+    </message>
+    <message>
+        <source>Counterweight mass</source>
+        <translation>Counterweight mass</translation>
+    </message>
+    <message>
+        <source>Weighting × max. load + elevator weight</source>
+        <translation>Weighting × max. load + elevator weight</translation>
+    </message>
+    <message>
+        <source>Mass sum</source>
+        <translation>Mass sum</translation>
+    </message>
+    <message>
+        <source>Moved in every segment</source>
+        <translation>Moved in every segment</translation>
+    </message>
+    <message>
+        <source>Mass difference</source>
+        <translation>Mass difference</translation>
+    </message>
+    <message>
+        <source>Car side less counterweight side</source>
+        <translation>Car side less counterweight side</translation>
+    </message>
+    <message>
+        <source>Car speed</source>
+        <translation>Car speed</translation>
+    </message>
+    <message>
+        <source>Speed ÷ 60</source>
+        <translation>Speed ÷ 60</translation>
+    </message>
+    <message>
+        <source>Rope speed</source>
+        <translation>Rope speed</translation>
+    </message>
+    <message>
+        <source>Car speed × suspension ratio</source>
+        <translation>Car speed × suspension ratio</translation>
+    </message>
+    <message>
+        <source>Motor demand speed</source>
+        <translation>Motor demand speed</translation>
+    </message>
+    <message>
+        <source>Angular speed</source>
+        <translation>Angular speed</translation>
+    </message>
+    <message>
+        <source>Motor speed × 2π ÷ 60</source>
+        <translation>Motor speed × 2π ÷ 60</translation>
+    </message>
+    <message>
+        <source>Inertia power, accelerating</source>
+        <translation>Inertia power, accelerating</translation>
+    </message>
+    <message>
+        <source>Inertia power, decelerating</source>
+        <translation>Inertia power, decelerating</translation>
+    </message>
+    <message>
+        <source>Motor demand torque</source>
+        <translation>Motor demand torque</translation>
+    </message>
+    <message>
+        <source>Max. motor torque</source>
+        <translation>Max. motor torque</translation>
+    </message>
+    <message>
+        <source>Working: the six travel segments</source>
+        <translation>Working: the six travel segments</translation>
+    </message>
+    <message>
+        <source>Working: the unit&apos;s requirement</source>
+        <translation>Working: the unit&apos;s requirement</translation>
+    </message>
+    <message>
+        <source>%1, rounded</source>
+        <translation>%1, rounded</translation>
+    </message>
+    <message>
+        <source>From the table at %1 and %2</source>
+        <translation>From the table at %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1, to one decimal</source>
+        <translation>%1, to one decimal</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>Feedback pattern</translation>
+    </message>
+    <message>
+        <source>general rule</source>
+        <translation>general rule</translation>
+    </message>
+    <message>
+        <source>Which of the segments 3 to 6 feed back</source>
+        <translation>Which of the segments 3 to 6 feed back</translation>
+    </message>
+    <message>
+        <source>Working time t1</source>
+        <translation>Working time t1</translation>
+    </message>
+    <message>
+        <source>The down travel&apos;s charge carried at the down deceleration&apos;s current</source>
+        <translation>The down travel&apos;s charge carried at the down deceleration&apos;s current</translation>
+    </message>
+    <message>
+        <source>Duty d1</source>
+        <translation>Duty d1</translation>
+    </message>
+    <message>
+        <source>Time index idx1</source>
+        <translation>Time index idx1</translation>
+    </message>
+    <message>
+        <source>Permissible current p1</source>
+        <translation>Permissible current p1</translation>
+    </message>
+    <message>
+        <source>Equivalent current x1</source>
+        <translation>Equivalent current x1</translation>
+    </message>
+    <message>
+        <source>Duty d2</source>
+        <translation>Duty d2</translation>
+    </message>
+    <message>
+        <source>Time index idx2</source>
+        <translation>Time index idx2</translation>
+    </message>
+    <message>
+        <source>Permissible current p2</source>
+        <translation>Permissible current p2</translation>
+    </message>
+    <message>
+        <source>Equivalent current x2</source>
+        <translation>Equivalent current x2</translation>
+    </message>
+    <message>
+        <source>Equivalent current x</source>
+        <translation>Equivalent current x</translation>
+    </message>
+    <message>
+        <source>The larger of x1 and x2</source>
+        <translation>The larger of x1 and x2</translation>
+    </message>
+    <message>
+        <source>Requirement</source>
+        <translation>Requirement</translation>
+    </message>
+    <message>
+        <source>The down travel returns no braking energy</source>
+        <translation>The down travel returns no braking energy</translation>
+    </message>
+    <message>
+        <source>Energy returned</source>
+        <translation>Energy returned</translation>
+    </message>
+    <message>
+        <source>Per round trip (%1 Wh), at the DC bus</source>
+        <translation>Per round trip (%1 Wh), at the DC bus</translation>
+    </message>
+    <message>
+        <source>Average regenerative power</source>
+        <translation>Average regenerative power</translation>
+    </message>
+    <message>
+        <source>The energy per round trip over its time, both travels and both stops</source>
+        <translation>The energy per round trip over its time, both travels and both stops</translation>
+    </message>
+    <message>
+        <source>Peak regenerative power</source>
+        <translation>Peak regenerative power</translation>
+    </message>
+    <message>
+        <source>The largest DC-bus power returned by a segment</source>
+        <translation>The largest DC-bus power returned by a segment</translation>
+    </message>
+    <message>
+        <source>none needed</source>
+        <translation>none needed</translation>
+    </message>
+    <message>
+        <source>The cycle returns no braking energy to the mains</source>
+        <translation>The cycle returns no braking energy to the mains</translation>
+    </message>
+    <message>
+        <source>Motor speed over one cycle</source>
+        <translation>Motor speed over one cycle</translation>
+    </message>
+    <message>
+        <source>Motor speed (rpm)</source>
+        <translation>Motor speed (rpm)</translation>
+    </message>
+    <message>
+        <source>Motor speed</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>VFD and unit current over one cycle</source>
+        <translation>VFD and unit current over one cycle</translation>
+    </message>
+    <message>
+        <source>VFD current</source>
+        <translation>VFD current</translation>
+    </message>
+    <message>
+        <source>ZUN current</source>
+        <translation>ZUN current</translation>
+    </message>
+    <message>
+        <source>down travel: t1 = %1 s, p1 = %2 %</source>
+        <translation>down travel: t1 = %1 s, p1 = %2 %</translation>
+    </message>
+    <message>
+        <source>up deceleration: T3 = %1 s, p2 = %2 %</source>
+        <translation>up deceleration: T3 = %1 s, p2 = %2 %</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Project %1</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Share of limit</source>
+        <translation>Share of limit</translation>
+    </message>
+    <message>
+        <source>Energy a year</source>
+        <translation>Energy a year</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>current selection</source>
+        <translation>current selection</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Cases sized</source>
+        <translation>Cases sized</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Cases with a model chosen</source>
+        <translation>Cases with a model chosen</translation>
+    </message>
+    <message>
+        <source>Energy returned per year</source>
+        <translation>Energy returned per year</translation>
+    </message>
+    <message>
+        <source>%1 case with a yearly energy</source>
+        <translation>%1 case with a yearly energy</translation>
+    </message>
+    <message>
+        <source>%1 cases with a yearly energy</source>
+        <translation>%1 cases with a yearly energy</translation>
+    </message>
+    <message>
+        <source>Cases with an energy price</source>
+        <translation>Cases with an energy price</translation>
+    </message>
+    <message>
+        <source>Each case that ran to its end follows with its own report, computed with the table above.</source>
+        <translation>Each case that ran to its end follows with its own report, computed with the table above.</translation>
+    </message>
+    <message>
+        <source>ZUN sizing report</source>
+        <translation>ZUN sizing report</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>

@@ -2246,6 +2246,786 @@
         <source>%1 kWh as heat, %2 W on average in the cabinet</source>
         <translation>%1 kWh 變成熱，控制箱內平均 %2 W</translation>
     </message>
+    <message>
+        <source>Exact values</source>
+        <translation>精確值</translation>
+    </message>
+    <message>
+        <source>The tables above round their values to five significant digits for reading. These are the values the calculation holds, in single precision, to the last digit.</source>
+        <translation>上方各表的數值為方便閱讀取五位有效數字。以下是計算中保存的數值，以單精度列至最後一位。</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>精確值</translation>
+    </message>
+    <message>
+        <source>at %1 %ED</source>
+        <translation>%1 %ED 時</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>The selection current %1 A exceeds the largest %2 model, %3, whose limit is %4 A</source>
+        <translation>選型電流 %1 A 超過 %2 最大機種 %3 的上限 %4 A</translation>
+    </message>
+    <message>
+        <source>The smallest %1 model whose current limit is not below the selection current</source>
+        <translation>電流上限不低於選型電流的最小 %1 機種</translation>
+    </message>
+    <message>
+        <source>Current limit</source>
+        <translation>電流上限</translation>
+    </message>
+    <message>
+        <source>Share of the limit used</source>
+        <translation>已用上限比例</translation>
+    </message>
+    <message>
+        <source>does not apply</source>
+        <translation>不適用</translation>
+    </message>
+    <message>
+        <source>Selection current over the model&apos;s limit; the rest is headroom</source>
+        <translation>選型電流除以機種上限；其餘為餘裕</translation>
+    </message>
+    <message>
+        <source>A selection current or permissible current that is not positive has no share</source>
+        <translation>選型電流或容許電流不為正時沒有比例</translation>
+    </message>
+    <message>
+        <source>Next smaller model</source>
+        <translation>次小機種</translation>
+    </message>
+    <message>
+        <source>Does not fit: its limit of %1 A is below the selection current of %2 A</source>
+        <translation>不適用：其上限 %1 A 低於選型電流 %2 A</translation>
+    </message>
+    <message>
+        <source>The model is the smallest of its class</source>
+        <translation>此機種是該等級最小的</translation>
+    </message>
+    <message>
+        <source>Headroom</source>
+        <translation>餘裕</translation>
+    </message>
+    <message>
+        <source>Each entry alone, the others as entered; beyond: %1</source>
+        <translation>各輸入單獨變動，其他照輸入值；超過時：%1</translation>
+    </message>
+    <message>
+        <source>Messages: none; the calculation ran to its end without a message.</source>
+        <translation>訊息：無；計算完成，沒有訊息。</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Notes on the sizing</source>
+        <translation>選型附註</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Measured trace</source>
+        <translation>量測記錄</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>取樣點</translation>
+    </message>
+    <message>
+        <source>%1 over %2 s (median step %3 s)</source>
+        <translation>%1 點，共 %2 s（中位間隔 %3 s）</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s 至 %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>區間內電荷 S</translation>
+    </message>
+    <message>
+        <source>Peak braking current, P</source>
+        <translation>峰值制動電流 P</translation>
+    </message>
+    <message>
+        <source>Working time t = S ÷ P</source>
+        <translation>工作時間 t = S ÷ P</translation>
+    </message>
+    <message>
+        <source>%1 s (to 0.1 s, at most T)</source>
+        <translation>%1 s（取至 0.1 s，最多 T）</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>週期 T</translation>
+    </message>
+    <message>
+        <source>Gaps</source>
+        <translation>間隙</translation>
+    </message>
+    <message>
+        <source>The braking current holds from each sample to the next; the worst window is the period&apos;s window with the most charge. t, T and P are the duty sized above.</source>
+        <translation>制動電流自每個取樣點維持到下一點；最嚴苛區間是長度為週期、電荷最多的區間。t、T 與 P 即上方選型的工況。</translation>
+    </message>
+    <message>
+        <source>Coverage map</source>
+        <translation>涵蓋範圍圖</translation>
+    </message>
+    <message>
+        <source>The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, %8 values) needs, the other entries as this report gives them. Every cell is this case sized again with those two entries replaced; the ring is the case itself.</source>
+        <translation>%1（%2 至 %3，%4 個值）與 %5（%6 至 %7，%8 個值）每組數值所需的機種，其他輸入照本報告所列。每一格都是本案例換入這兩項輸入後重新選型的結果；圓圈為本案例本身。</translation>
+    </message>
+    <message>
+        <source>Derating table</source>
+        <translation>降額表</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>the table shipped with ZUN_ST</source>
+        <translation>ZUN_ST 隨附的降額表</translation>
+    </message>
+    <message>
+        <source>not the shipped table: a table of its own (check it is the one intended)</source>
+        <translation>不是隨附的降額表：另一份降額表（請確認是所要的表）</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Current selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>（未選）</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>As typed</source>
+        <translation>輸入文字</translation>
+    </message>
+    <message>
+        <source>As read</source>
+        <translation>讀取值</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>電壓等級</translation>
+    </message>
+    <message>
+        <source>no model is selected</source>
+        <translation>不選機種</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>條件</translation>
+    </message>
+    <message>
+        <source>the drive&apos;s DC-bus current</source>
+        <translation>變頻器的直流匯流排電流</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s AC output current</source>
+        <translation>單元的交流輸出電流</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>%1 ℃, corrected: %2</source>
+        <translation>%1 ℃，已修正：%2</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>已勾選</translation>
+    </message>
+    <message>
+        <source>the current flows without pause</source>
+        <translation>電流連續不停</translation>
+    </message>
+    <message>
+        <source>Working time t</source>
+        <translation>工作時間 t</translation>
+    </message>
+    <message>
+        <source>Working-condition profile</source>
+        <translation>工況設定</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>Current (A)</source>
+        <translation>電流 (A)</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間 (s)</translation>
+    </message>
+    <message>
+        <source>The profile is condensed into the working time, period and current above: the peak current in whole amperes, carried for the time that gives the profile&apos;s ampere-seconds.</source>
+        <translation>工況設定濃縮成上方的工作時間、週期與電流：以整數安培的峰值電流，持續到與工況的安培秒相等的時間。</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>計算過程</translation>
+    </message>
+    <message>
+        <source>Duty d</source>
+        <translation>使用率 d</translation>
+    </message>
+    <message>
+        <source>t ÷ T × 100; shown as %1 %ED</source>
+        <translation>t ÷ T × 100；顯示為 %1 %ED</translation>
+    </message>
+    <message>
+        <source>Time index n</source>
+        <translation>時間索引 n</translation>
+    </message>
+    <message>
+        <source>10 × t, the fraction cut off: the table&apos;s column of %1 s</source>
+        <translation>10 × t，捨去小數：降額表 %1 s 的欄</translation>
+    </message>
+    <message>
+        <source>Permissible current p</source>
+        <translation>容許電流 p</translation>
+    </message>
+    <message>
+        <source>Permissible output current at d and n, per cent of rating</source>
+        <translation>d 與 n 時的容許輸出電流，額定值的百分比</translation>
+    </message>
+    <message>
+        <source>Temperature factor</source>
+        <translation>溫度係數</translation>
+    </message>
+    <message>
+        <source>1 up to 40 ℃, then 2 % less a degree up to 60 ℃</source>
+        <translation>40 ℃ 以下為 1，之後每度減 2 %，至 60 ℃</translation>
+    </message>
+    <message>
+        <source>Unit AC current I</source>
+        <translation>單元交流電流 I</translation>
+    </message>
+    <message>
+        <source>The DC-bus current as the unit&apos;s AC current at %1 V</source>
+        <translation>直流匯流排電流換算為 %1 V 時單元的交流電流</translation>
+    </message>
+    <message>
+        <source>The current as given</source>
+        <translation>照輸入的電流</translation>
+    </message>
+    <message>
+        <source>Equivalent current</source>
+        <translation>等效電流</translation>
+    </message>
+    <message>
+        <source>I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %</source>
+        <translation>I × 150 % ÷ 80 %，取一位小數：連續工況取 80 %</translation>
+    </message>
+    <message>
+        <source>I ÷ p × 150, to one decimal</source>
+        <translation>I ÷ p × 150，取一位小數</translation>
+    </message>
+    <message>
+        <source>Selection current x</source>
+        <translation>選型電流 x</translation>
+    </message>
+    <message>
+        <source>The equivalent current over the temperature factor</source>
+        <translation>等效電流除以溫度係數</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>none selected</source>
+        <translation>未選</translation>
+    </message>
+    <message>
+        <source>No voltage class was chosen</source>
+        <translation>未選電壓等級</translation>
+    </message>
+    <message>
+        <source>Permissible current over working time</source>
+        <translation>容許電流對工作時間</translation>
+    </message>
+    <message>
+        <source>Working time (s), logarithmic</source>
+        <translation>工作時間 (s)，對數刻度</translation>
+    </message>
+    <message>
+        <source>Permissible current (%)</source>
+        <translation>容許電流 (%)</translation>
+    </message>
+    <message>
+        <source>A continuous duty does not read the table: its permissible current is taken as 80 %.</source>
+        <translation>連續工況不查降額表：其容許電流取 80 %。</translation>
+    </message>
+    <message>
+        <source>Elevator application</source>
+        <translation>電梯應用</translation>
+    </message>
+    <message>
+        <source>Suspension ratio</source>
+        <translation>懸吊比</translation>
+    </message>
+    <message>
+        <source>rope = car speed</source>
+        <translation>鋼索速度 = 車廂速度</translation>
+    </message>
+    <message>
+        <source>rope = 2 × car speed</source>
+        <translation>鋼索速度 = 2 × 車廂速度</translation>
+    </message>
+    <message>
+        <source>Max. load</source>
+        <translation>最大載重</translation>
+    </message>
+    <message>
+        <source>Elevator weight</source>
+        <translation>車廂重量</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>%1, corrected: %2</source>
+        <translation>%1，已修正：%2</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Cable diameter</source>
+        <translation>曳引輪直徑</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Inertia</source>
+        <translation>慣量</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>ZUN voltage class</source>
+        <translation>ZUN 電壓等級</translation>
+    </message>
+    <message>
+        <source>%1 V (whole)</source>
+        <translation>%1 V（整數）</translation>
+    </message>
+    <message>
+        <source>VFD voltage</source>
+        <translation>變頻器電壓</translation>
+    </message>
+    <message>
+        <source>Power factor (motor)</source>
+        <translation>功率因數（電動）</translation>
+    </message>
+    <message>
+        <source>Power factor (generator)</source>
+        <translation>功率因數（發電）</translation>
+    </message>
+    <message>
+        <source>Source voltage</source>
+        <translation>電源電壓</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>T1 accelerate</source>
+        <translation>T1 加速</translation>
+    </message>
+    <message>
+        <source>T2 run</source>
+        <translation>T2 等速</translation>
+    </message>
+    <message>
+        <source>T3 decelerate</source>
+        <translation>T3 減速</translation>
+    </message>
+    <message>
+        <source>T4 stand</source>
+        <translation>T4 停止</translation>
+    </message>
+    <message>
+        <source>Shown as %1 %2</source>
+        <translation>顯示為 %1 %2</translation>
+    </message>
+    <message>
+        <source>Working: load and motor</source>
+        <translation>計算過程：負載與馬達</translation>
+    </message>
+    <message>
+        <source>Car mass</source>
+        <translation>車廂質量</translation>
+    </message>
+    <message>
+        <source>Max. load + elevator weight</source>
+        <translation>最大載重 + 車廂重量</translation>
+    </message>
+    <message>
+        <source>Counterweight mass</source>
+        <translation>配重質量</translation>
+    </message>
+    <message>
+        <source>Weighting × max. load + elevator weight</source>
+        <translation>配重係數 × 最大載重 + 車廂重量</translation>
+    </message>
+    <message>
+        <source>Mass sum</source>
+        <translation>質量和</translation>
+    </message>
+    <message>
+        <source>Moved in every segment</source>
+        <translation>每個區段都移動</translation>
+    </message>
+    <message>
+        <source>Mass difference</source>
+        <translation>質量差</translation>
+    </message>
+    <message>
+        <source>Car side less counterweight side</source>
+        <translation>車廂側減配重側</translation>
+    </message>
+    <message>
+        <source>Car speed</source>
+        <translation>車廂速度</translation>
+    </message>
+    <message>
+        <source>Speed ÷ 60</source>
+        <translation>速度 ÷ 60</translation>
+    </message>
+    <message>
+        <source>Rope speed</source>
+        <translation>鋼索速度</translation>
+    </message>
+    <message>
+        <source>Car speed × suspension ratio</source>
+        <translation>車廂速度 × 懸吊比</translation>
+    </message>
+    <message>
+        <source>Motor demand speed</source>
+        <translation>馬達需求轉速</translation>
+    </message>
+    <message>
+        <source>Angular speed</source>
+        <translation>角速度</translation>
+    </message>
+    <message>
+        <source>Motor speed × 2π ÷ 60</source>
+        <translation>馬達轉速 × 2π ÷ 60</translation>
+    </message>
+    <message>
+        <source>Inertia power, accelerating</source>
+        <translation>慣性功率，加速</translation>
+    </message>
+    <message>
+        <source>Inertia power, decelerating</source>
+        <translation>慣性功率，減速</translation>
+    </message>
+    <message>
+        <source>Motor demand torque</source>
+        <translation>馬達需求轉矩</translation>
+    </message>
+    <message>
+        <source>Max. motor torque</source>
+        <translation>馬達最大轉矩</translation>
+    </message>
+    <message>
+        <source>Working: the six travel segments</source>
+        <translation>計算過程：六個運行區段</translation>
+    </message>
+    <message>
+        <source>Working: the unit&apos;s requirement</source>
+        <translation>計算過程：單元的需求</translation>
+    </message>
+    <message>
+        <source>%1, rounded</source>
+        <translation>%1，四捨五入</translation>
+    </message>
+    <message>
+        <source>From the table at %1 and %2</source>
+        <translation>查降額表 %1 與 %2</translation>
+    </message>
+    <message>
+        <source>%1, to one decimal</source>
+        <translation>%1，取一位小數</translation>
+    </message>
+    <message>
+        <source>Feedback pattern</source>
+        <translation>回饋型式</translation>
+    </message>
+    <message>
+        <source>general rule</source>
+        <translation>一般規則</translation>
+    </message>
+    <message>
+        <source>Which of the segments 3 to 6 feed back</source>
+        <translation>區段 3 至 6 中哪些回饋</translation>
+    </message>
+    <message>
+        <source>Working time t1</source>
+        <translation>工作時間 t1</translation>
+    </message>
+    <message>
+        <source>The down travel&apos;s charge carried at the down deceleration&apos;s current</source>
+        <translation>下行的電荷以下行減速的電流承載</translation>
+    </message>
+    <message>
+        <source>Duty d1</source>
+        <translation>使用率 d1</translation>
+    </message>
+    <message>
+        <source>Time index idx1</source>
+        <translation>時間索引 idx1</translation>
+    </message>
+    <message>
+        <source>Permissible current p1</source>
+        <translation>容許電流 p1</translation>
+    </message>
+    <message>
+        <source>Equivalent current x1</source>
+        <translation>等效電流 x1</translation>
+    </message>
+    <message>
+        <source>Duty d2</source>
+        <translation>使用率 d2</translation>
+    </message>
+    <message>
+        <source>Time index idx2</source>
+        <translation>時間索引 idx2</translation>
+    </message>
+    <message>
+        <source>Permissible current p2</source>
+        <translation>容許電流 p2</translation>
+    </message>
+    <message>
+        <source>Equivalent current x2</source>
+        <translation>等效電流 x2</translation>
+    </message>
+    <message>
+        <source>Equivalent current x</source>
+        <translation>等效電流 x</translation>
+    </message>
+    <message>
+        <source>The larger of x1 and x2</source>
+        <translation>x1 與 x2 中較大者</translation>
+    </message>
+    <message>
+        <source>Requirement</source>
+        <translation>需求</translation>
+    </message>
+    <message>
+        <source>The down travel returns no braking energy</source>
+        <translation>下行不回送制動能量</translation>
+    </message>
+    <message>
+        <source>Energy returned</source>
+        <translation>回送能量</translation>
+    </message>
+    <message>
+        <source>Per round trip (%1 Wh), at the DC bus</source>
+        <translation>每趟往返（%1 Wh），直流匯流排端</translation>
+    </message>
+    <message>
+        <source>Average regenerative power</source>
+        <translation>平均回生功率</translation>
+    </message>
+    <message>
+        <source>The energy per round trip over its time, both travels and both stops</source>
+        <translation>每趟往返的能量除以其時間（上下行與兩次停止）</translation>
+    </message>
+    <message>
+        <source>Peak regenerative power</source>
+        <translation>峰值回生功率</translation>
+    </message>
+    <message>
+        <source>The largest DC-bus power returned by a segment</source>
+        <translation>單一區段回送的最大直流匯流排功率</translation>
+    </message>
+    <message>
+        <source>none needed</source>
+        <translation>不需要</translation>
+    </message>
+    <message>
+        <source>The cycle returns no braking energy to the mains</source>
+        <translation>此運轉週期不回送制動能量至電網</translation>
+    </message>
+    <message>
+        <source>Motor speed over one cycle</source>
+        <translation>一個週期的馬達轉速</translation>
+    </message>
+    <message>
+        <source>Motor speed (rpm)</source>
+        <translation>馬達轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Motor speed</source>
+        <translation>馬達轉速</translation>
+    </message>
+    <message>
+        <source>VFD and unit current over one cycle</source>
+        <translation>一個週期的變頻器與單元電流</translation>
+    </message>
+    <message>
+        <source>VFD current</source>
+        <translation>變頻器電流</translation>
+    </message>
+    <message>
+        <source>ZUN current</source>
+        <translation>ZUN 電流</translation>
+    </message>
+    <message>
+        <source>down travel: t1 = %1 s, p1 = %2 %</source>
+        <translation>下行：t1 = %1 s，p1 = %2 %</translation>
+    </message>
+    <message>
+        <source>up deceleration: T3 = %1 s, p2 = %2 %</source>
+        <translation>上行減速：T3 = %1 s，p2 = %2 %</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>專案 %1</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>案例</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <translation>案例</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Share of limit</source>
+        <translation>上限比例</translation>
+    </message>
+    <message>
+        <source>Energy a year</source>
+        <translation>每年能量</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>案例 %1</translation>
+    </message>
+    <message>
+        <source>elevator</source>
+        <translation>電梯</translation>
+    </message>
+    <message>
+        <source>current selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>範圍</translation>
+    </message>
+    <message>
+        <source>Cases sized</source>
+        <translation>已選型案例</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 個中的 %1 個</translation>
+    </message>
+    <message>
+        <source>Cases with a model chosen</source>
+        <translation>已選出機種的案例</translation>
+    </message>
+    <message>
+        <source>Energy returned per year</source>
+        <translation>每年回送能量</translation>
+    </message>
+    <message>
+        <source>%1 case with a yearly energy</source>
+        <translation>%1 個有年能量的案例</translation>
+    </message>
+    <message>
+        <source>%1 cases with a yearly energy</source>
+        <translation>%1 個有年能量的案例</translation>
+    </message>
+    <message>
+        <source>Cases with an energy price</source>
+        <translation>有電價的案例</translation>
+    </message>
+    <message>
+        <source>Each case that ran to its end follows with its own report, computed with the table above.</source>
+        <translation>以下為每個完成計算的案例各自的報告，皆以上方的降額表計算。</translation>
+    </message>
+    <message>
+        <source>ZUN sizing report</source>
+        <translation>ZUN 選型報告</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>

@@ -87,12 +87,15 @@ public:
 
     // "Exact values": every value above at full single precision.
     void Section(ReportDocument& doc) const {
-        doc.Heading("Exact values");
-        doc.Paragraph("The tables above round their values to five significant digits for reading. These are the "
-                      "values the calculation holds, in single precision, to the last digit.");
+        doc.Heading(ZUN_TR("Report", "Exact values"));
+        doc.Paragraph(ZUN_TR("Report", "The tables above round their values to five significant digits for reading. "
+                                       "These are the values the calculation holds, in single precision, to the last "
+                                       "digit."));
         Rows rows;
         for (const auto& [name, value] : exact_) rows.push_back({name, value});
-        Rows paired{{"Quantity", "Exact value", "Quantity", "Exact value"}};
+        const char* quantity = ZUN_TR("Report", "Quantity");
+        const char* exactValue = ZUN_TR("Report", "Exact value");
+        Rows paired{{quantity, exactValue, quantity, exactValue}};
         const std::size_t half = (rows.size() + 1) / 2;
         for (std::size_t k = 0; k < half; ++k) {
             std::vector<std::string> row = rows[k];
@@ -128,7 +131,7 @@ void SegmentsTable(ReportDocument& doc, const ElevatorResult& r, ExactValues& ex
 // The permissible current over working time at a duty, from the table in
 // use, with the operating point marked.
 ChartSeries PermissibleCurve(const DeratingTable& table, float duty, unsigned colour) {
-    ChartSeries s{"at " + ReadableNumber(duty) + " %ED", {}, colour};
+    ChartSeries s{Fill(ZUN_TR("Report", "at %1 %ED"), {ReadableNumber(duty)}), {}, colour};
     for (int n = 1; n <= kTimeSteps; ++n) {
         try {
             s.points.push_back({n * 0.1, PermissibleCurrent(table, duty, n)});
@@ -144,52 +147,58 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
                 const std::vector<float>& permissible) {
     const auto models = UnitCatalogue(voltage);
     if (!model) {
-        rows.push_back({"Model", "none",
-                        "The selection current " + ReadableNumber(x) + " A" + " exceeds the largest " + VoltageText(voltage) +
-                            " model, " + models.back().name + ", whose limit is " + FormatNumber(models.back().limit) +
-                            " A"});
+        rows.push_back({ZUN_TR("Report", "Model"), ZUN_TR("Report", "none"),
+                        Fill(ZUN_TR("Report", "The selection current %1 A exceeds the largest %2 model, %3, whose "
+                                              "limit is %4 A"),
+                             {ReadableNumber(x), VoltageText(voltage), models.back().name,
+                              FormatNumber(models.back().limit)})});
         return;
     }
-    rows.push_back({"Model", model->name, "The smallest " + std::string(VoltageText(voltage)) +
-                                              " model whose current limit is not below the selection current"});
-    rows.push_back({"Current limit", FormatNumber(model->limit) + " A", ""});
+    rows.push_back({ZUN_TR("Report", "Model"), model->name,
+                    Fill(ZUN_TR("Report", "The smallest %1 model whose current limit is not below the selection current"),
+                         {VoltageText(voltage)})});
+    rows.push_back({ZUN_TR("Report", "Current limit"), FormatNumber(model->limit) + " A", ""});
     const ModelMargin m = MarginOfModel(voltage, x, *model, permissible);
-    rows.push_back({"Share of the limit used", m.sharePercent ? FixedText(*m.sharePercent, 1) + " %" : "does not apply",
-                    m.sharePercent ? "Selection current over the model's limit; the rest is headroom"
-                                   : "A selection current or permissible current that is not positive has no share"});
+    rows.push_back({ZUN_TR("Report", "Share of the limit used"),
+                    m.sharePercent ? FixedText(*m.sharePercent, 1) + " %" : ZUN_TR("Report", "does not apply"),
+                    m.sharePercent ? ZUN_TR("Report", "Selection current over the model's limit; the rest is headroom")
+                                   : ZUN_TR("Report", "A selection current or permissible current that is not positive "
+                                                      "has no share")});
     if (m.nextSmaller) {
-        rows.push_back({"Next smaller model", m.nextSmaller->name,
-                        "Does not fit: its limit of " + FormatNumber(m.nextSmaller->limit) +
-                            " A is below the selection current of " + ReadableNumber(x) + " A"});
+        rows.push_back({ZUN_TR("Report", "Next smaller model"), m.nextSmaller->name,
+                        Fill(ZUN_TR("Report", "Does not fit: its limit of %1 A is below the selection current of %2 A"),
+                             {FormatNumber(m.nextSmaller->limit), ReadableNumber(x)})});
     } else {
-        rows.push_back({"Next smaller model", "none", "The model is the smallest of its class"});
+        rows.push_back({ZUN_TR("Report", "Next smaller model"), ZUN_TR("Report", "none"),
+                        ZUN_TR("Report", "The model is the smallest of its class")});
     }
 }
 
 // How far the main entries may rise, each alone, before the model no
 // longer suffices.
 void HeadroomRow(Rows& rows, const Headroom& headroom) {
-    rows.push_back({"Headroom", HeadroomText(headroom), "Each entry alone, the others as entered; beyond: " +
-                                                            HeadroomBeyondText(headroom)});
+    rows.push_back({ZUN_TR("Report", "Headroom"), HeadroomText(headroom),
+                    Fill(ZUN_TR("Report", "Each entry alone, the others as entered; beyond: %1"),
+                         {HeadroomBeyondText(headroom)})});
 }
 
 void Messages(ReportDocument& doc, const std::vector<Said>& messages) {
     if (messages.empty()) {
-        doc.Paragraph("Messages: none; the calculation ran to its end without a message.");
+        doc.Paragraph(ZUN_TR("Report", "Messages: none; the calculation ran to its end without a message."));
         return;
     }
-    doc.Heading("Messages");
+    doc.Heading(ZUN_TR("Report", "Messages"));
     for (const Said& m : messages) doc.Paragraph("• " + m.text);
 }
 
 // What was done at the table's edge, and entries that look wrong.
 void NotesAndWarnings(ReportDocument& doc, const std::vector<Said>& notes, const std::vector<Said>& warnings) {
     if (!notes.empty()) {
-        doc.Heading("Notes on the sizing");
+        doc.Heading(ZUN_TR("Report", "Notes on the sizing"));
         for (const Said& n : notes) doc.Paragraph("• " + ErrorBoxText(n.text));
     }
     if (!warnings.empty()) {
-        doc.Heading("Warnings");
+        doc.Heading(ZUN_TR("Report", "Warnings"));
         for (const Said& w : warnings) doc.Paragraph("• " + ErrorBoxText(w.text));
     }
 }
@@ -214,22 +223,24 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
 // braking resistor.
 void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
     const TraceSummary& s = t.summary;
-    doc.Heading("Measured trace");
+    doc.Heading(ZUN_TR("Report", "Measured trace"));
     std::vector<std::vector<std::string>> rows = {
-        {"File", t.file},
+        {ZUN_TR("Report", "File"), t.file},
         {"SHA-256", t.sha256},
-        {"Samples", std::to_string(s.samples) + " over " + ReadableNumber(s.duration) + " s (median step " +
-                        ReadableNumber(s.medianStep) + " s)"},
-        {"Worst window", ReadableNumber(s.windowStart) + " s to " + ReadableNumber(s.windowEnd) + " s"},
-        {"Charge in it, S", ReadableNumber(s.ampereSeconds) + " A·s"},
-        {"Peak braking current, P", s.currentText + " A"},
-        {"Working time t = S ÷ P", s.timeText + " s (to 0.1 s, at most T)"},
-        {"Period T", s.periodText + " s"},
-        {"Gaps", s.gapCount == 0 ? std::string("none") : std::to_string(s.gapCount)},
+        {ZUN_TR("Report", "Samples"),
+         Fill(ZUN_TR("Report", "%1 over %2 s (median step %3 s)"),
+              {std::to_string(s.samples), ReadableNumber(s.duration), ReadableNumber(s.medianStep)})},
+        {ZUN_TR("Report", "Worst window"),
+         Fill(ZUN_TR("Report", "%1 s to %2 s"), {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd)})},
+        {ZUN_TR("Report", "Charge in it, S"), ReadableNumber(s.ampereSeconds) + " A·s"},
+        {ZUN_TR("Report", "Peak braking current, P"), s.currentText + " A"},
+        {ZUN_TR("Report", "Working time t = S ÷ P"), Fill(ZUN_TR("Report", "%1 s (to 0.1 s, at most T)"), {s.timeText})},
+        {ZUN_TR("Report", "Period T"), s.periodText + " s"},
+        {ZUN_TR("Report", "Gaps"), s.gapCount == 0 ? std::string(ZUN_TR("Report", "none")) : std::to_string(s.gapCount)},
     };
     doc.Table({0.3, 0.7}, rows, false,
-              "The braking current holds from each sample to the next; the worst window is the period's window "
-              "with the most charge. t, T and P are the duty sized above.");
+              ZUN_TR("Report", "The braking current holds from each sample to the next; the worst window is the "
+                               "period's window with the most charge. t, T and P are the duty sized above."));
     if (!s.warnings.empty()) NotesAndWarnings(doc, {}, s.warnings);
     // The picture the windows and the page show.
     doc.Drawing(TracePicture(t.envelope, s));
@@ -237,13 +248,13 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
 
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint) {
-    doc.Heading("Coverage map");
-    doc.Paragraph("The model each pair of values of " + map.x.entry + " (" + FormatNumber(map.x.from) + " to " +
-                  FormatNumber(map.x.to) + ", " + std::to_string(map.x.count) + " values) and " + map.y.entry + " (" +
-                  FormatNumber(map.y.from) + " to " + FormatNumber(map.y.to) +
-                  ", " + std::to_string(map.y.count) +
-                  " values) needs, the other entries as this report gives them. Every cell is this case sized "
-                  "again with those two entries replaced; the ring is the case itself.");
+    doc.Heading(ZUN_TR("Report", "Coverage map"));
+    doc.Paragraph(Fill(ZUN_TR("Report", "The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, "
+                                        "%8 values) needs, the other entries as this report gives them. Every cell is "
+                                        "this case sized again with those two entries replaced; the ring is the case "
+                                        "itself."),
+                       {map.x.entry, FormatNumber(map.x.from), FormatNumber(map.x.to), std::to_string(map.x.count),
+                        map.y.entry, FormatNumber(map.y.from), FormatNumber(map.y.to), std::to_string(map.y.count)}));
     doc.Drawing(CoveragePicture(map, casePoint));
 }
 
@@ -390,13 +401,15 @@ std::string ReportTimeText(std::time_t time) { return UtcText(time, "%Y-%m-%d %H
 void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
     // The case's name heads its report ("Current selection · Crane hoist · …").
     const std::string named = facts.caseName.empty() ? kind : kind + " · " + PrintableExcerpt(facts.caseName, 80);
-    doc.Title(kReportTitle, named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
+    doc.Title(Translate("Report", kReportTitle), named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
     doc.Table({0.22, 0.78},
-              {{"Derating table", PrintableText(facts.tablePath)},
-               {"Size", std::to_string(facts.tableBytes) + " bytes"},
+              {{ZUN_TR("Report", "Derating table"), PrintableText(facts.tablePath)},
+               {ZUN_TR("Report", "Size"), Fill(ZUN_TR("Report", "%1 bytes"), {std::to_string(facts.tableBytes)})},
                {"SHA-256", facts.tableSha256},
-               {"Origin", facts.shippedTable ? "the table shipped with ZUN_ST"
-                                             : "not the shipped table: a table of its own (check it is the one intended)"}},
+               {ZUN_TR("Report", "Origin"),
+                facts.shippedTable ? ZUN_TR("Report", "the table shipped with ZUN_ST")
+                                   : ZUN_TR("Report", "not the shipped table: a table of its own (check it is the one "
+                                                      "intended)")}},
               false);
     if (!facts.caseNotes.empty()) {
         // The notes line by line, each shown as text, bounded.
@@ -416,7 +429,7 @@ void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::
             start = end + 1;
         }
         if (start < facts.caseNotes.size()) notes += "\n…";
-        doc.Heading("Notes");
+        doc.Heading(ZUN_TR("Report", "Notes"));
         doc.Paragraph(notes);
     }
 }
@@ -425,66 +438,73 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
                       const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
                       const WorkingConditionProfile* profile, const EnergyResult* energy) {
     ExactValues exact;
-    DrawReportHeader(doc, facts, "Current selection");
+    DrawReportHeader(doc, facts, ZUN_TR("Report", "Current selection"));
 
-    doc.Heading("Inputs");
-    Rows inputs{{"Entry", "As typed", "As read"}};
-    inputs.push_back({"Voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-    inputs.push_back({"Condition", in.condition ? kConditionTexts[static_cast<int>(*in.condition)] : "(none chosen)",
-                      !in.condition                                  ? ""
-                      : *in.condition == CurrentCondition::DcBus ? "the drive's DC-bus current"
-                                                                 : "the unit's AC output current"});
-    inputs.push_back({"Current", Quoted(in.currentText), Single(*r.current, "A")});
-    inputs.push_back({"Temperature", Quoted(in.temperatureText),
-                      r.temperatureText ? *r.temperatureText + " ℃, corrected: " + kTemperatureRangeText
+    const char* noneChosen = ZUN_TR("Report", "(none chosen)");
+    doc.Heading(ZUN_TR("Report", "Inputs"));
+    Rows inputs{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "As typed"), ZUN_TR("Report", "As read")}};
+    inputs.push_back({ZUN_TR("Report", "Voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
+                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V"
+                                 : ZUN_TR("Report", "no model is selected")});
+    inputs.push_back({ZUN_TR("Report", "Condition"),
+                      in.condition ? Translate("Selection", kConditionTexts[static_cast<int>(*in.condition)]) : noneChosen,
+                      !in.condition                              ? ""
+                      : *in.condition == CurrentCondition::DcBus ? ZUN_TR("Report", "the drive's DC-bus current")
+                                                                 : ZUN_TR("Report", "the unit's AC output current")});
+    inputs.push_back({ZUN_TR("Report", "Current"), Quoted(in.currentText), Single(*r.current, "A")});
+    inputs.push_back({ZUN_TR("Report", "Temperature"), Quoted(in.temperatureText),
+                      r.temperatureText ? Fill(ZUN_TR("Report", "%1 ℃, corrected: %2"),
+                                               {*r.temperatureText, Translate("Selection", kTemperatureRangeText)})
                                         : in.temperatureText + " ℃"});
     if (in.continuous) {
-        inputs.push_back({"Continuous", "ticked", "the current flows without pause"});
+        inputs.push_back({ZUN_TR("Report", "Continuous"), ZUN_TR("Report", "ticked"),
+                          ZUN_TR("Report", "the current flows without pause")});
     } else {
-        inputs.push_back({"Working time t", Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
-        inputs.push_back({"Period T", Quoted(in.periodText), Single(*r.period, "s")});
+        inputs.push_back({ZUN_TR("Report", "Working time t"), Quoted(in.workingTimeText), Single(*r.workingTime, "s")});
+        inputs.push_back({ZUN_TR("Report", "Period T"), Quoted(in.periodText), Single(*r.period, "s")});
     }
     doc.Table(kInputColumns, exact.Readable(inputs, {2}, true), true);
 
     if (profile) {
-        doc.Heading("Working-condition profile");
-        Rows steps{{"Step", "Current (A)", "Time (s)"}};
+        doc.Heading(ZUN_TR("Report", "Working-condition profile"));
+        Rows steps{{ZUN_TR("Report", "Step"), ZUN_TR("Report", "Current (A)"), ZUN_TR("Report", "Time (s)")}};
         for (std::size_t k = 0; k < profile->size(); ++k) {
             steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
         }
         doc.Table({0.2, 0.4, 0.4}, steps, true);
-        doc.Paragraph("The profile is condensed into the working time, period and current above: the peak "
-                      "current in whole amperes, carried for the time that gives the profile's ampere-seconds.");
+        doc.Paragraph(ZUN_TR("Report", "The profile is condensed into the working time, period and current above: the "
+                                       "peak current in whole amperes, carried for the time that gives the profile's "
+                                       "ampere-seconds."));
     }
 
-    doc.Heading("Working");
-    Rows w{{"Quantity", "Value", "Meaning"}};
+    doc.Heading(ZUN_TR("Report", "Working"));
+    Rows w{{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")}};
     if (!in.continuous) {
-        w.push_back({"Duty d", Single(*r.duty, "%ED"), "t ÷ T × 100; shown as " + *r.dutyText + " %ED"});
-        w.push_back({"Time index n", std::to_string(*r.timeIndex),
-                     "10 × t, the fraction cut off: the table's column of " + FormatNumber(*r.timeIndex * 0.1) +
-                         " s"});
-        w.push_back({"Permissible current p", Single(*r.permissibleCurrent, "%"),
-                     "Permissible output current at d and n, per cent of rating"});
+        w.push_back({ZUN_TR("Report", "Duty d"), Single(*r.duty, "%ED"),
+                     Fill(ZUN_TR("Report", "t ÷ T × 100; shown as %1 %ED"), {*r.dutyText})});
+        w.push_back({ZUN_TR("Report", "Time index n"), std::to_string(*r.timeIndex),
+                     Fill(ZUN_TR("Report", "10 × t, the fraction cut off: the table's column of %1 s"),
+                          {FormatNumber(*r.timeIndex * 0.1)})});
+        w.push_back({ZUN_TR("Report", "Permissible current p"), Single(*r.permissibleCurrent, "%"),
+                     ZUN_TR("Report", "Permissible output current at d and n, per cent of rating")});
     }
-    w.push_back({"Temperature factor", FormatSingle(*r.temperatureFactor),
-                 "1 up to 40 ℃, then 2 % less a degree up to 60 ℃"});
+    w.push_back({ZUN_TR("Report", "Temperature factor"), FormatSingle(*r.temperatureFactor),
+                 ZUN_TR("Report", "1 up to 40 ℃, then 2 % less a degree up to 60 ℃")});
     if (r.unitCurrent) {
-        w.push_back({"Unit AC current I", Single(*r.unitCurrent, "A"),
+        w.push_back({ZUN_TR("Report", "Unit AC current I"), Single(*r.unitCurrent, "A"),
                      in.condition == CurrentCondition::DcBus
-                         ? "The DC-bus current as the unit's AC current at " +
-                               std::to_string(*r.voltage) + " V"
-                         : "The current as given"});
-        w.push_back({"Equivalent current", Single(*r.equivalentCurrent, "A"),
-                     in.continuous ? "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %"
-                                   : "I ÷ p × 150, to one decimal"});
-        w.push_back({"Selection current x", Single(*r.selectionCurrent, "A"),
-                     "The equivalent current over the temperature factor"});
+                         ? Fill(ZUN_TR("Report", "The DC-bus current as the unit's AC current at %1 V"),
+                                {std::to_string(*r.voltage)})
+                         : std::string(ZUN_TR("Report", "The current as given"))});
+        w.push_back({ZUN_TR("Report", "Equivalent current"), Single(*r.equivalentCurrent, "A"),
+                     in.continuous ? ZUN_TR("Report", "I × 150 % ÷ 80 %, to one decimal: continuous duty takes 80 %")
+                                   : ZUN_TR("Report", "I ÷ p × 150, to one decimal")});
+        w.push_back({ZUN_TR("Report", "Selection current x"), Single(*r.selectionCurrent, "A"),
+                     ZUN_TR("Report", "The equivalent current over the temperature factor")});
     }
     doc.Table(kWorkingColumns, exact.Readable(w, {1}, true), true);
 
-    doc.Heading("Result");
+    doc.Heading(ZUN_TR("Report", "Result"));
     Rows result{{"", "", ""}};
     result.clear();
     if (in.voltage && r.selectionCurrent) {
@@ -493,21 +513,23 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
         ResultRows(result, *in.voltage, *r.selectionCurrent, r.model, permissible);
         if (const auto headroom = SimpleHeadroom(in, r, table.table)) HeadroomRow(result, *headroom);
     } else {
-        result.push_back({"Model", "none selected", "No voltage class was chosen"});
+        result.push_back({ZUN_TR("Report", "Model"), ZUN_TR("Report", "none selected"),
+                          ZUN_TR("Report", "No voltage class was chosen")});
     }
     doc.Table(kWorkingColumns, result, false);
     Messages(doc, r.messages);
     NotesAndWarnings(doc, r.notes, r.warnings);
 
-    ChartSpec curve{.title = "Permissible current over working time",
-                    .xTitle = "Working time (s), logarithmic",
-                    .yTitle = "Permissible current (%)",
+    ChartSpec curve{.title = ZUN_TR("Report", "Permissible current over working time"),
+                    .xTitle = ZUN_TR("Report", "Working time (s), logarithmic"),
+                    .yTitle = ZUN_TR("Report", "Permissible current (%)"),
                     .logarithmicX = true,
                     .height = 150};
     if (in.continuous) {
         curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
         doc.Chart(curve);
-        doc.Paragraph("A continuous duty does not read the table: its permissible current is taken as 80 %.");
+        doc.Paragraph(ZUN_TR("Report", "A continuous duty does not read the table: its permissible current is taken "
+                                       "as 80 %."));
     } else {
         curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
         curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
@@ -524,135 +546,156 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     const ElevatorInputs& in = *r.inputs;
     const ElevatorLoad& l = r.load;
     ExactValues exact;
-    DrawReportHeader(doc, facts, "Elevator application");
+    DrawReportHeader(doc, facts, ZUN_TR("Report", "Elevator application"));
 
-    doc.Heading("Inputs");
+    doc.Heading(ZUN_TR("Report", "Inputs"));
     Rows inputs;
     auto entry = [&](const char* name, const std::string& typed, const std::string& read) {
         inputs.push_back({name, Quoted(typed), read});
     };
-    inputs.push_back({"Suspension ratio", kSuspensionTexts[static_cast<int>(in.suspension)],
-                      in.suspension == Suspension::OneToOne ? "rope = car speed" : "rope = 2 × car speed"});
-    entry("Max. load", t.maxLoad, Single(in.maxLoad, "kg"));
-    entry("Elevator weight", t.carWeight, Single(in.carWeight, "kg"));
-    entry("Weighting coefficient", t.weighting,
-          r.weightingText ? FormatSingle(in.weighting) + ", corrected: " + kWeightingLimitText
+    const char* noneChosen = ZUN_TR("Report", "(none chosen)");
+    inputs.push_back({ZUN_TR("Report", "Suspension ratio"), kSuspensionTexts[static_cast<int>(in.suspension)],
+                      in.suspension == Suspension::OneToOne ? ZUN_TR("Report", "rope = car speed")
+                                                            : ZUN_TR("Report", "rope = 2 × car speed")});
+    entry(ZUN_TR("Report", "Max. load"), t.maxLoad, Single(in.maxLoad, "kg"));
+    entry(ZUN_TR("Report", "Elevator weight"), t.carWeight, Single(in.carWeight, "kg"));
+    entry(ZUN_TR("Report", "Weighting coefficient"), t.weighting,
+          r.weightingText ? Fill(ZUN_TR("Report", "%1, corrected: %2"),
+                                 {FormatSingle(in.weighting), Translate("Messages", kWeightingLimitText)})
                           : FormatSingle(in.weighting));
-    entry("Speed", t.speed, Single(in.speed, "m/min"));
-    entry("Cable diameter", t.cableDiameter, Single(in.cableDiameter, "m"));
-    entry("ME efficiency", t.meEfficiency, FormatSingle(in.meEfficiency));
-    entry("Inertia", t.inertia, Single(in.inertia, "kg·m²"));
-    entry("Reduction ratio", t.reductionRatio, FormatSingle(in.reductionRatio));
-    entry("Motor efficiency", t.motorEfficiency, FormatSingle(in.motorEfficiency));
-    inputs.push_back({"ZUN voltage class", in.voltage ? VoltageText(*in.voltage) : "(none chosen)",
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : "no model is selected"});
-    entry("VFD voltage", t.vfdVoltage, std::to_string(in.vfdVoltage) + " V (whole)");
-    entry("Power factor (motor)", t.pfMotor, FormatSingle(in.pfMotor));
-    entry("Power factor (generator)", t.pfGenerator, FormatSingle(in.pfGenerator));
-    entry("Source voltage", t.sourceVoltage, std::to_string(in.sourceVoltage) + " V (whole)");
-    entry("VFD efficiency", t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
-    entry("T1 accelerate", t.t1, Single(in.t1, "s"));
-    entry("T2 run", t.t2, Single(in.t2, "s"));
-    entry("T3 decelerate", t.t3, Single(in.t3, "s"));
-    entry("T4 stand", t.t4, Single(in.t4, "s"));
+    entry(ZUN_TR("Report", "Speed"), t.speed, Single(in.speed, "m/min"));
+    entry(ZUN_TR("Report", "Cable diameter"), t.cableDiameter, Single(in.cableDiameter, "m"));
+    entry(ZUN_TR("Report", "ME efficiency"), t.meEfficiency, FormatSingle(in.meEfficiency));
+    entry(ZUN_TR("Report", "Inertia"), t.inertia, Single(in.inertia, "kg·m²"));
+    entry(ZUN_TR("Report", "Reduction ratio"), t.reductionRatio, FormatSingle(in.reductionRatio));
+    entry(ZUN_TR("Report", "Motor efficiency"), t.motorEfficiency, FormatSingle(in.motorEfficiency));
+    inputs.push_back({ZUN_TR("Report", "ZUN voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
+                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V"
+                                 : ZUN_TR("Report", "no model is selected")});
+    const char* whole = ZUN_TR("Report", "%1 V (whole)");
+    entry(ZUN_TR("Report", "VFD voltage"), t.vfdVoltage, Fill(whole, {std::to_string(in.vfdVoltage)}));
+    entry(ZUN_TR("Report", "Power factor (motor)"), t.pfMotor, FormatSingle(in.pfMotor));
+    entry(ZUN_TR("Report", "Power factor (generator)"), t.pfGenerator, FormatSingle(in.pfGenerator));
+    entry(ZUN_TR("Report", "Source voltage"), t.sourceVoltage, Fill(whole, {std::to_string(in.sourceVoltage)}));
+    entry(ZUN_TR("Report", "VFD efficiency"), t.vfdEfficiency, FormatSingle(in.vfdEfficiency));
+    entry(ZUN_TR("Report", "T1 accelerate"), t.t1, Single(in.t1, "s"));
+    entry(ZUN_TR("Report", "T2 run"), t.t2, Single(in.t2, "s"));
+    entry(ZUN_TR("Report", "T3 decelerate"), t.t3, Single(in.t3, "s"));
+    entry(ZUN_TR("Report", "T4 stand"), t.t4, Single(in.t4, "s"));
+    const std::string entryWord = ZUN_TR("Report", "Entry"), typedWord = ZUN_TR("Report", "As typed"),
+                      readWord = ZUN_TR("Report", "As read");
     doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
-              Paired(exact.Readable(inputs, {2}, false), {"Entry", "As typed", "As read", "Entry", "As typed", "As read"}),
+              Paired(exact.Readable(inputs, {2}, false), {entryWord, typedWord, readWord, entryWord, typedWord, readWord}),
               true);
 
-    doc.Heading("Working: load and motor");
+    const char* shownAs = ZUN_TR("Report", "Shown as %1 %2");
+    doc.Heading(ZUN_TR("Report", "Working: load and motor"));
     doc.Table(kWorkingColumns,
-              exact.Readable({{"Quantity", "Value", "Meaning"},
-               {"Car mass", Single(l.carMass, "kg"), "Max. load + elevator weight"},
-               {"Counterweight mass", Single(l.counterMass, "kg"), "Weighting × max. load + elevator weight"},
-               {"Mass sum", Single(l.massSum, "kg"), "Moved in every segment"},
-               {"Mass difference", Single(l.massDifference, "kg"), "Car side less counterweight side"},
-               {"Car speed", Single(l.carSpeed, "m/s"), "Speed ÷ 60"},
-               {"Rope speed", Single(l.ropeSpeed, "m/s"), "Car speed × suspension ratio"},
-               {"Motor demand speed", Single(l.motorSpeed, "rpm"), "Shown as " + *r.motorSpeedText + " rpm"},
-               {"Angular speed", Single(l.angularSpeed, "rad/s"), "Motor speed × 2π ÷ 60"},
-               {"Inertia power, accelerating", Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
-               {"Inertia power, decelerating", Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
-               {"Motor demand torque", Single(l.demandTorque, "kg-m"), "Shown as " + *r.torqueText + " kg-m"},
-               {"Max. motor torque", Single(l.maxTorque, "kg-m"), "Shown as " + *r.maxTorqueText + " kg-m"}},
+              exact.Readable({{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")},
+               {ZUN_TR("Report", "Car mass"), Single(l.carMass, "kg"), ZUN_TR("Report", "Max. load + elevator weight")},
+               {ZUN_TR("Report", "Counterweight mass"), Single(l.counterMass, "kg"),
+                ZUN_TR("Report", "Weighting × max. load + elevator weight")},
+               {ZUN_TR("Report", "Mass sum"), Single(l.massSum, "kg"), ZUN_TR("Report", "Moved in every segment")},
+               {ZUN_TR("Report", "Mass difference"), Single(l.massDifference, "kg"),
+                ZUN_TR("Report", "Car side less counterweight side")},
+               {ZUN_TR("Report", "Car speed"), Single(l.carSpeed, "m/s"), ZUN_TR("Report", "Speed ÷ 60")},
+               {ZUN_TR("Report", "Rope speed"), Single(l.ropeSpeed, "m/s"), ZUN_TR("Report", "Car speed × suspension ratio")},
+               {ZUN_TR("Report", "Motor demand speed"), Single(l.motorSpeed, "rpm"), Fill(shownAs, {*r.motorSpeedText, "rpm"})},
+               {ZUN_TR("Report", "Angular speed"), Single(l.angularSpeed, "rad/s"), ZUN_TR("Report", "Motor speed × 2π ÷ 60")},
+               {ZUN_TR("Report", "Inertia power, accelerating"), Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
+               {ZUN_TR("Report", "Inertia power, decelerating"), Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
+               {ZUN_TR("Report", "Motor demand torque"), Single(l.demandTorque, "kg-m"), Fill(shownAs, {*r.torqueText, "kg-m"})},
+               {ZUN_TR("Report", "Max. motor torque"), Single(l.maxTorque, "kg-m"), Fill(shownAs, {*r.maxTorqueText, "kg-m"})}},
                              {1}, true),
               true);
 
-    doc.Heading("Working: the six travel segments");
+    doc.Heading(ZUN_TR("Report", "Working: the six travel segments"));
     SegmentsTable(doc, r, exact);
 
-    doc.Heading("Working: the unit's requirement");
-    Rows q{{"Quantity", "Value", "Meaning"}};
+    doc.Heading(ZUN_TR("Report", "Working: the unit's requirement"));
+    Rows q{{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")}};
     if (const auto& req = r.requirement) {
-        q.push_back({"Feedback pattern", req->pattern ? PatternText(*req->pattern) : "general rule",
-                     "Which of the segments 3 to 6 feed back"});
-        q.push_back({"Working time t1", Single(req->workingTime, "s"),
-                     "The down travel's charge carried at the down deceleration's current"});
-        q.push_back({"Duty d1", Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
-        q.push_back({"Time index idx1", std::to_string(req->timeIndex), "10 × t1, rounded"});
-        q.push_back({"Permissible current p1", Single(req->permissibleCurrent, "%"), "From the table at d1 and idx1"});
-        q.push_back({"Equivalent current x1", Single(req->equivalentCurrent, "A"), "|I_u6| ÷ p1 × 150, to one decimal"});
+        const char* rounded = ZUN_TR("Report", "%1, rounded");
+        const char* fromTable = ZUN_TR("Report", "From the table at %1 and %2");
+        const char* toOneDecimal = ZUN_TR("Report", "%1, to one decimal");
+        q.push_back({ZUN_TR("Report", "Feedback pattern"),
+                     req->pattern ? PatternText(*req->pattern) : ZUN_TR("Report", "general rule"),
+                     ZUN_TR("Report", "Which of the segments 3 to 6 feed back")});
+        q.push_back({ZUN_TR("Report", "Working time t1"), Single(req->workingTime, "s"),
+                     ZUN_TR("Report", "The down travel's charge carried at the down deceleration's current")});
+        q.push_back({ZUN_TR("Report", "Duty d1"), Single(req->duty, "%ED"), "t1 × 100 ÷ (T1 + T2 + T3 + T4)"});
+        q.push_back({ZUN_TR("Report", "Time index idx1"), std::to_string(req->timeIndex), Fill(rounded, {"10 × t1"})});
+        q.push_back({ZUN_TR("Report", "Permissible current p1"), Single(req->permissibleCurrent, "%"),
+                     Fill(fromTable, {"d1", "idx1"})});
+        q.push_back({ZUN_TR("Report", "Equivalent current x1"), Single(req->equivalentCurrent, "A"),
+                     Fill(toOneDecimal, {"|I_u6| ÷ p1 × 150"})});
         if (req->upComputed) {
-            q.push_back({"Duty d2", Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
-            q.push_back({"Time index idx2", std::to_string(req->upTimeIndex), "10 × T3, rounded"});
-            q.push_back({"Permissible current p2", Single(req->upPermissibleCurrent, "%"),
-                         "From the table at d2 and idx2"});
-            q.push_back({"Equivalent current x2", Single(req->upEquivalentCurrent, "A"),
-                         "|I_u3| ÷ p2 × 150, to one decimal"});
+            q.push_back({ZUN_TR("Report", "Duty d2"), Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
+            q.push_back({ZUN_TR("Report", "Time index idx2"), std::to_string(req->upTimeIndex), Fill(rounded, {"10 × T3"})});
+            q.push_back({ZUN_TR("Report", "Permissible current p2"), Single(req->upPermissibleCurrent, "%"),
+                         Fill(fromTable, {"d2", "idx2"})});
+            q.push_back({ZUN_TR("Report", "Equivalent current x2"), Single(req->upEquivalentCurrent, "A"),
+                         Fill(toOneDecimal, {"|I_u3| ÷ p2 × 150"})});
         }
-        q.push_back({"Equivalent current x", Single(req->selectionCurrent, "A"), "The larger of x1 and x2"});
+        q.push_back({ZUN_TR("Report", "Equivalent current x"), Single(req->selectionCurrent, "A"),
+                     ZUN_TR("Report", "The larger of x1 and x2")});
     } else {
-        q.push_back({"Requirement", "none", "The down travel returns no braking energy"});
+        q.push_back({ZUN_TR("Report", "Requirement"), ZUN_TR("Report", "none"),
+                     ZUN_TR("Report", "The down travel returns no braking energy")});
     }
     const double returned = ReturnedEnergy(r.currents, in);
-    q.push_back({"Energy returned", FixedText(returned / 1000.0, 2) + " kJ",
-                 "Per round trip (" + FixedText(returned / 3600.0, 2) + " Wh), at the DC bus"});
-    q.push_back({"Average regenerative power", FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
-                 "The energy per round trip over its time, both travels and both stops"});
-    q.push_back({"Peak regenerative power", FixedText(PeakRegenerativePower(r.currents), 1) + " W",
-                 "The largest DC-bus power returned by a segment"});
+    q.push_back({ZUN_TR("Report", "Energy returned"), FixedText(returned / 1000.0, 2) + " kJ",
+                 Fill(ZUN_TR("Report", "Per round trip (%1 Wh), at the DC bus"), {FixedText(returned / 3600.0, 2)})});
+    q.push_back({ZUN_TR("Report", "Average regenerative power"),
+                 FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
+                 ZUN_TR("Report", "The energy per round trip over its time, both travels and both stops")});
+    q.push_back({ZUN_TR("Report", "Peak regenerative power"), FixedText(PeakRegenerativePower(r.currents), 1) + " W",
+                 ZUN_TR("Report", "The largest DC-bus power returned by a segment")});
     doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
 
-    doc.Heading("Result");
+    doc.Heading(ZUN_TR("Report", "Result"));
     Rows result;
     if (r.requirement && in.voltage) {
         ResultRows(result, *in.voltage, r.requirement->selectionCurrent, r.model, r.requirement->PermissibleCurrents());
         if (const auto headroom = ElevatorHeadroom(t, r, table.table)) HeadroomRow(result, *headroom);
     } else if (!r.requirement) {
-        result.push_back({"Model", "none needed", "The cycle returns no braking energy to the mains"});
+        result.push_back({ZUN_TR("Report", "Model"), ZUN_TR("Report", "none needed"),
+                          ZUN_TR("Report", "The cycle returns no braking energy to the mains")});
     } else {
-        result.push_back({"Model", "none selected", "No voltage class was chosen"});
+        result.push_back({ZUN_TR("Report", "Model"), ZUN_TR("Report", "none selected"),
+                          ZUN_TR("Report", "No voltage class was chosen")});
     }
     doc.Table(kWorkingColumns, result, false);
     Messages(doc, r.messages);
     NotesAndWarnings(doc, r.notes, r.warnings);
 
     const CyclePoints& ch = *r.charts;
-    doc.ChartPair({.title = "Motor speed over one cycle",
-                   .xTitle = "Time (s)",
-                   .yTitle = "Motor speed (rpm)",
-                   .series = {{"Motor speed", ch.motorSpeed, 0xC62828}},
+    doc.ChartPair({.title = ZUN_TR("Report", "Motor speed over one cycle"),
+                   .xTitle = ZUN_TR("Report", "Time (s)"),
+                   .yTitle = ZUN_TR("Report", "Motor speed (rpm)"),
+                   .series = {{ZUN_TR("Report", "Motor speed"), ch.motorSpeed, 0xC62828}},
                    .height = 150},
-                  {.title = "VFD and unit current over one cycle",
-                   .xTitle = "Time (s)",
-                   .yTitle = "Current (A)",
-                   .series = {{"VFD current", ch.vfdCurrent, 0xC62828},
-                              {"ZUN current", ch.unitCurrent, 0x2E7D32}},
+                  {.title = ZUN_TR("Report", "VFD and unit current over one cycle"),
+                   .xTitle = ZUN_TR("Report", "Time (s)"),
+                   .yTitle = ZUN_TR("Report", "Current (A)"),
+                   .series = {{ZUN_TR("Report", "VFD current"), ch.vfdCurrent, 0xC62828},
+                              {ZUN_TR("Report", "ZUN current"), ch.unitCurrent, 0x2E7D32}},
                    .height = 150});
     if (const auto& req = r.requirement) {
-        ChartSpec curve{.title = "Permissible current over working time",
-                        .xTitle = "Working time (s), logarithmic",
-                        .yTitle = "Permissible current (%)",
+        ChartSpec curve{.title = ZUN_TR("Report", "Permissible current over working time"),
+                        .xTitle = ZUN_TR("Report", "Working time (s), logarithmic"),
+                        .yTitle = ZUN_TR("Report", "Permissible current (%)"),
                         .logarithmicX = true,
                         .height = 170};
         curve.series.push_back(PermissibleCurve(table.table, req->duty, 0xC62828));
         curve.marks.push_back({{req->timeIndex * 0.1, req->permissibleCurrent},
-                               "down travel: t1 = " + ReadableNumber(req->workingTime) + " s, p1 = " +
-                                   ReadableNumber(req->permissibleCurrent) + " %"});
+                               Fill(ZUN_TR("Report", "down travel: t1 = %1 s, p1 = %2 %"),
+                                    {ReadableNumber(req->workingTime), ReadableNumber(req->permissibleCurrent)})});
         if (req->upComputed) {
             curve.series.push_back(PermissibleCurve(table.table, req->upDuty, 0x1565C0));
             curve.marks.push_back({{req->upTimeIndex * 0.1, req->upPermissibleCurrent},
-                                   "up deceleration: T3 = " + ReadableNumber(in.t3) + " s, p2 = " +
-                                       ReadableNumber(req->upPermissibleCurrent) + " %"});
+                                   Fill(ZUN_TR("Report", "up deceleration: T3 = %1 s, p2 = %2 %"),
+                                        {ReadableNumber(in.t3), ReadableNumber(req->upPermissibleCurrent)})});
         }
         doc.Chart(curve);
     }
@@ -662,33 +705,39 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
 
 void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std::string& projectName,
                        const std::vector<CaseOutcome>& outcomes) {
-    DrawReportHeader(doc, facts, "Project " + projectName);
-    doc.Heading("Cases");
-    Rows rows{{"Case", "Kind", "Model", "Share of limit", "Energy a year", "Status"}};
+    DrawReportHeader(doc, facts, Fill(ZUN_TR("Report", "Project %1"), {projectName}));
+    doc.Heading(ZUN_TR("Report", "Cases"));
+    Rows rows{{ZUN_TR("Report", "Case"), ZUN_TR("Report", "Kind"), ZUN_TR("Report", "Model"),
+               ZUN_TR("Report", "Share of limit"), ZUN_TR("Report", "Energy a year"), ZUN_TR("Report", "Status")}};
     std::size_t k = 0;
     for (const CaseOutcome& o : outcomes) {
         ++k;
-        rows.push_back({o.name.empty() ? "case " + std::to_string(k) : o.name,
-                        o.kind == SizingCase::Kind::Elevator ? "elevator" : "current selection",
-                        o.model ? *o.model : "none",
+        rows.push_back({o.name.empty() ? Fill(ZUN_TR("Report", "case %1"), {std::to_string(k)}) : o.name,
+                        o.kind == SizingCase::Kind::Elevator ? ZUN_TR("Report", "elevator")
+                                                             : ZUN_TR("Report", "current selection"),
+                        o.model ? *o.model : ZUN_TR("Report", "none"),
                         o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
-                        o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", o.status});
+                        o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", Translate("Status", o.status.c_str())});
     }
     doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
     const ProjectTotals totals = TotalsOf(outcomes);
-    Rows sums{{"Total", "Value", "Over"}};
-    sums.push_back({"Cases sized", std::to_string(totals.sized) + " of " + std::to_string(totals.cases),
-                    "Cases with a model chosen"});
+    Rows sums{{ZUN_TR("Report", "Total"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Over")}};
+    sums.push_back({ZUN_TR("Report", "Cases sized"),
+                    Fill(ZUN_TR("Report", "%1 of %2"), {std::to_string(totals.sized), std::to_string(totals.cases)}),
+                    ZUN_TR("Report", "Cases with a model chosen")});
     if (totals.withEnergy > 0) {
-        sums.push_back({"Energy returned per year", ReadableNumber(totals.kwhPerYear) + " kWh",
-                        std::to_string(totals.withEnergy) + (totals.withEnergy == 1 ? " case" : " cases") +
-                            " with a yearly energy"});
+        sums.push_back({ZUN_TR("Report", "Energy returned per year"), ReadableNumber(totals.kwhPerYear) + " kWh",
+                        Fill(totals.withEnergy == 1 ? ZUN_TR("Report", "%1 case with a yearly energy")
+                                                    : ZUN_TR("Report", "%1 cases with a yearly energy"),
+                             {std::to_string(totals.withEnergy)})});
     }
     for (const auto& [currency, savings] : totals.savingsPerYear) {
-        sums.push_back({"Savings per year", MoneyText(savings, currency), "Cases with an energy price"});
+        sums.push_back({ZUN_TR("Report", "Savings per year"), MoneyText(savings, currency),
+                        ZUN_TR("Report", "Cases with an energy price")});
     }
     doc.Table(kWorkingColumns, sums, true);
-    doc.Paragraph("Each case that ran to its end follows with its own report, computed with the table above.");
+    doc.Paragraph(ZUN_TR("Report", "Each case that ran to its end follows with its own report, computed with the "
+                                   "table above."));
     k = 0;
     for (const CaseOutcome& o : outcomes) {
         ++k;
@@ -696,7 +745,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
         const EnergyResult* energy = o.energy ? &*o.energy : nullptr;
         // Each case's pages name their case.
         ReportFacts named = facts;
-        named.caseName = o.name.empty() ? "case " + std::to_string(k) : o.name;
+        named.caseName = o.name.empty() ? Fill(ZUN_TR("Report", "case %1"), {std::to_string(k)}) : o.name;
         named.caseNotes = o.caseNotes;
         if (o.simple && o.simple->table) {
             doc.NewPage();

@@ -9,10 +9,11 @@
 
 #include "cases/picture.hpp"
 #include "common/chart_point.hpp"
+#include "common/texts.hpp"
 
 namespace zun {
 
-inline constexpr const char* kReportTitle = "ZUN sizing report";
+inline constexpr const char* kReportTitle = ZUN_TR_NOOP("Report", "ZUN sizing report");
 
 struct ChartSeries {
     std::string name;

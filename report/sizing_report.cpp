@@ -29,11 +29,11 @@ const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, cons
 void WriteReport(const fs::path& file, const std::string& creationDate,
                  const std::function<void(PdfDocument&)>& draw) {
     if (file.empty()) throw Error::Coded("report_refused", "No file name was given for the report");
-    PdfDocument count(nullptr, kReportTitle, creationDate);
+    PdfDocument count(nullptr, Translate("Report", kReportTitle), creationDate);
     draw(count);
     count.Finish();
     FileWrite out(file, "The report");
-    PdfDocument doc(&out, kReportTitle, creationDate);
+    PdfDocument doc(&out, Translate("Report", kReportTitle), creationDate);
     doc.SetPageCount(count.Pages());
     draw(doc);
     doc.Finish();

@@ -13,6 +13,8 @@
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 #include "support/in_language.hpp"
+#include "support/pdf_tools.hpp"
+#include "table_fixture.hpp"
 #include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
 
@@ -234,6 +236,51 @@ TEST(CoreTexts, HelpComesInTheChosenLanguage) {
     const test::CliRun design = test::RunZunSize({"simple", "--help"});
     EXPECT_NE(design.out.find("Usage:"), std::string::npos);
     EXPECT_NE(design.out.find("Options:"), std::string::npos);
+}
+
+// The sizing report in each language: a simple duty with its temperature
+// corrected and its energy, and the worked lift with its energy, written by
+// zun-size --report. English holds no Chinese; Chinese no English word
+// beyond units, symbols, names and the table's file name and SHA-256.
+TEST(CoreTexts, TheSizingReportIsWrittenWhollyInTheChosenLanguage) {
+    test::TempDir dir;
+    const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+    std::vector<std::string> lift = examples::ElevatorOptions(examples::Elevator());
+    lift.insert(lift.end(), {"--trips-per-day", "300", "--car-load", "40", "--energy-price", "0.2"});
+    const std::vector<std::vector<std::string>> runs = {
+        {"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "70", "--time", "10",
+         "--period", "40", "--hours-per-year", "2000", "--energy-price", "0.2"},
+        lift,
+    };
+    static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
+    static const std::regex word("[A-Za-z][A-Za-z_]*");
+    static const std::set<std::string> allowed = {
+        "ZUN", "ZUN_ST", "ED", "SHA", "ISO", "kWh", "Wh", "kW", "W", "kJ", "J", "kg", "m", "min", "s", "rad", "rpm",
+        "A", "V", "g", "t", "T", "P", "S", "I", "L", "Q", "d", "n", "p", "x", "idx", "u", "U_on", "R_max", "Pm",
+        "H", "AB", "B", "Adc", "Aac", "CO", "e", "UTC", "I_u"};
+    for (const Language language : {Language::English, Language::Chinese}) {
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            const auto pdf = dir.path() / ("report" + std::to_string(k) + LanguageTag(language) + ".pdf");
+            std::vector<std::string> args = runs[k];
+            args.insert(args.begin(), {"--lang", LanguageTag(language)});
+            args.insert(args.end(), {"--table", table, "--report", pdf.string()});
+            const test::CliRun r = test::RunZunSize(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::string text = test::PdfText(pdf);
+            ASSERT_GT(text.size(), 1000u);
+            std::istringstream lines(text);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.find("SHA-256") != std::string::npos || line.find("bked.txt") != std::string::npos) continue;
+                if (language == Language::English) {
+                    EXPECT_FALSE(std::regex_search(line, chinese)) << k << ": " << line;
+                    continue;
+                }
+                for (auto w = std::sregex_iterator(line.begin(), line.end(), word); w != std::sregex_iterator(); ++w) {
+                    EXPECT_TRUE(allowed.count(w->str())) << k << ": " << w->str() << " in: " << line;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
