@@ -38,7 +38,8 @@ auto Guard(const std::string& where, Read&& read) {
     } catch (const nlohmann::json::exception& e) {
         std::string reason = e.what();
         if (const auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
-        throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid case: " + PrintableExcerpt(reason, 120));
+        throw Error::Coded("case_invalid", Fill(ZUN_TR("CaseFile", "%1 is not a valid case: %2"),
+                                                {PrintableText(where), PrintableExcerpt(reason, 120)}));
     }
 }
 
@@ -49,12 +50,14 @@ std::string ReadBounded(const fs::path& file) {
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) {
         text.append(chunk, n);
         if (text.size() > kMaxCaseFileBytes) {
-            throw Error::Coded("file_too_large", "The file \"" + PrintableText(file.string()) + "\" is larger than " +
-                        std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
+            throw Error::Coded("file_too_large",
+                               Fill(ZUN_TR("CaseFile", "%1 is larger than %2 MiB: it is not a case file or project"),
+                                    {FileNamed("The file", file), std::to_string(kMaxCaseFileBytes >> 20)}));
         }
     }
     if (std::ferror(in.get())) {
-        throw Error::Coded("file_unreadable", "The file \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
+        throw Error::Coded("file_unreadable", Fill(ZUN_TR("Files", "%1 cannot be read: %2"),
+                                                   {FileNamed("The file", file), SystemErrorText(errno)}));
     }
     return text;
 }
@@ -62,8 +65,9 @@ std::string ReadBounded(const fs::path& file) {
 void WriteText(const fs::path& file, const std::string& text, const char* what) {
     // Nothing is written that could not be read back.
     if (text.size() > kMaxCaseFileBytes) {
-        throw Error::Coded("file_too_large", std::string(what) + " \"" + PrintableText(file.string()) + "\" would be larger than " +
-                    std::to_string(kMaxCaseFileBytes >> 20) + " MiB, more than ZUN_ST reads: split it");
+        throw Error::Coded("file_too_large",
+                           Fill(ZUN_TR("CaseFile", "%1 would be larger than %2 MiB, more than ZUN_ST reads: split it"),
+                                {FileNamed(what, file), std::to_string(kMaxCaseFileBytes >> 20)}));
     }
     FileWrite out(file, what);
     out.Write(text.data(), text.size());
@@ -73,31 +77,42 @@ void WriteText(const fs::path& file, const std::string& text, const char* what) 
 std::string Dump(const Json& j) { return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"; }
 
 void Expect(bool ok, const std::string& where, const std::string& what) {
-    if (!ok) throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid case: " + what);
+    if (!ok) {
+        throw Error::Coded("case_invalid", Fill(ZUN_TR("CaseFile", "%1 is not a valid case: %2"), {PrintableText(where), what}));
+    }
 }
 
 // Only the whole number 1 is version 1: a newer one asks for an update;
 // anything else (a text, 1.0, none) is not a version.
 void CheckVersion(const Json& doc, const std::string& where, const char* what) {
     const auto at = doc.find("version");
-    const std::string valid = std::string(" is not a valid ") + what + ": ";
-    if (at == doc.end()) throw Error::Coded("case_invalid", PrintableText(where) + valid + "it has no \"version\"");
-    if (!at->is_number_integer()) throw Error::Coded("case_invalid", PrintableText(where) + valid + "\"version\" is not a whole number");
+    const bool project = std::string_view(what) == "project";
+    auto invalid = [&](const char* why) {
+        return Error::Coded("case_invalid", Fill(project ? ZUN_TR("CaseFile", "%1 is not a valid project: %2")
+                                                         : ZUN_TR("CaseFile", "%1 is not a valid case: %2"),
+                                                 {PrintableText(where), Translate("CaseFile", why)}));
+    };
+    if (at == doc.end()) throw invalid(ZUN_TR_NOOP("CaseFile", "it has no \"version\""));
+    if (!at->is_number_integer()) throw invalid(ZUN_TR_NOOP("CaseFile", "\"version\" is not a whole number"));
     const bool newer = at->is_number_unsigned() ? at->get<std::uint64_t>() > kCaseVersion
                                                 : at->get<std::int64_t>() > kCaseVersion;
     if (newer) {
-        throw Error::Coded("case_newer", PrintableText(where) + " was saved by a newer ZUN_ST (" + what + " version " + at->dump() +
-                    "); this one reads version " + std::to_string(kCaseVersion) + ": update ZUN_ST to open it");
+        throw Error::Coded("case_newer",
+                           Fill(project ? ZUN_TR("CaseFile", "%1 was saved by a newer ZUN_ST (project version %2); this "
+                                                             "one reads version %3: update ZUN_ST to open it")
+                                        : ZUN_TR("CaseFile", "%1 was saved by a newer ZUN_ST (case version %2); this one "
+                                                             "reads version %3: update ZUN_ST to open it"),
+                                {PrintableText(where), at->dump(), std::to_string(kCaseVersion)}));
     }
-    if (at->get<std::int64_t>() < 1) throw Error::Coded("case_invalid", PrintableText(where) + valid + "\"version\" is below 1");
+    if (at->get<std::int64_t>() < 1) throw invalid(ZUN_TR_NOOP("CaseFile", "\"version\" is below 1"));
 }
 
 // Every value of an object is a text.
 void ExpectTexts(const Json& j, const char* key, const std::string& where) {
     if (!j.contains(key)) return;
-    Expect(j[key].is_object(), where, std::string("\"") + key + "\" is not an object");
+    Expect(j[key].is_object(), where, Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {key}));
     for (auto it = j[key].begin(); it != j[key].end(); ++it) {
-        Expect(it.value().is_string(), where, std::string("\"") + key + "\" \"" + it.key() + "\" is not a text");
+        Expect(it.value().is_string(), where, Fill(ZUN_TR("CaseFile", "\"%1\" \"%2\" is not a text"), {key, it.key()}));
     }
 }
 
@@ -256,35 +271,37 @@ void SizingCase::SetSaved(const SavedResult& s) {
 }
 
 SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
-    Expect(doc.is_object(), where, "it is not a JSON object");
+    Expect(doc.is_object(), where, ZUN_TR("CaseFile", "it is not a JSON object"));
     if (!doc.contains("format") || doc["format"] != kCaseFormat) {
-        throw Error::Coded("case_format", PrintableText(where) + " is not a ZUN case: its \"format\" is not \"" + kCaseFormat + "\"");
+        throw Error::Coded("case_format", Fill(ZUN_TR("CaseFile", "%1 is not a ZUN case: its \"format\" is not \"%2\""),
+                                               {PrintableText(where), kCaseFormat}));
     }
     CheckVersion(doc, where, "case");
     Expect(doc.contains("kind") && doc["kind"].is_string() && (doc["kind"] == "simple" || doc["kind"] == "elevator"),
-           where, "\"kind\" is not \"simple\" or \"elevator\"");
+           where, ZUN_TR("CaseFile", "\"kind\" is not \"simple\" or \"elevator\""));
     for (const char* key : {"name", "notes"}) {
-        Expect(!doc.contains(key) || doc[key].is_string(), where, std::string("\"") + key + "\" is not a text");
+        Expect(!doc.contains(key) || doc[key].is_string(), where, Fill(ZUN_TR("CaseFile", "\"%1\" is not a text"), {key}));
     }
     ExpectTexts(doc, "entries", where);
     ExpectTexts(doc, "energy", where);
     if (doc.contains("choices")) {
         const Json& c = doc["choices"];
-        Expect(c.is_object(), where, "\"choices\" is not an object");
+        Expect(c.is_object(), where, Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {"choices"}));
         for (const char* key : {"voltage", "condition", "suspension"}) {
             Expect(!c.contains(key) || c[key].is_string() || c[key].is_null(), where,
-                   std::string("choice \"") + key + "\" is not a text");
+                   Fill(ZUN_TR("CaseFile", "choice \"%1\" is not a text"), {key}));
         }
-        Expect(!c.contains("continuous") || c["continuous"].is_boolean(), where, "\"continuous\" is not true or false");
+        Expect(!c.contains("continuous") || c["continuous"].is_boolean(), where,
+               ZUN_TR("CaseFile", "\"continuous\" is not true or false"));
     }
     if (doc.contains("profile")) {
         const Json& p = doc["profile"];
         Expect(p.is_array() && p.size() >= static_cast<std::size_t>(kMinProfileSteps) &&
                    p.size() <= static_cast<std::size_t>(kMaxProfileSteps),
-               where, "\"profile\" is not a list of 2 to 15 steps");
+               where, ZUN_TR("CaseFile", "\"profile\" is not a list of 2 to 15 steps"));
         for (const Json& step : p) {
             Expect(step.is_object() && step.value("current", Json()).is_string() && step.value("time", Json()).is_string(),
-                   where, "a profile step is not {\"current\": text, \"time\": text}");
+                   where, ZUN_TR("CaseFile", "a profile step is not {\"current\": text, \"time\": text}"));
         }
     }
     if (doc.contains("trace")) {
@@ -294,7 +311,8 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
             Expect(false, where, e.what());
         }
     }
-    Expect(!doc.contains("saved") || doc["saved"].is_object(), where, "\"saved\" is not an object");
+    Expect(!doc.contains("saved") || doc["saved"].is_object(), where,
+           Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {"saved"}));
     SizingCase c;
     c.doc_ = std::move(doc);
     return c;
@@ -345,8 +363,9 @@ SizingProject ReadProjectFile(const fs::path& file) {
 
 SizingProject ReadProjectText(const std::string& text, const std::string& name) {
     if (text.size() > kMaxCaseFileBytes) {
-        throw Error::Coded("file_too_large", "The file \"" + PrintableText(name) + "\" is larger than " +
-                    std::to_string(kMaxCaseFileBytes >> 20) + " MiB: it is not a case file or project");
+        throw Error::Coded("file_too_large",
+                           Fill(ZUN_TR("CaseFile", "%1 is larger than %2 MiB: it is not a case file or project"),
+                                {FileNamed("The file", name), std::to_string(kMaxCaseFileBytes >> 20)}));
     }
     const std::string stem = fs::path(name).stem().string();
     return Guard(name, [&] { return ReadProject(text, name, stem); });
@@ -374,9 +393,10 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
             at = end + 1;
             if (row.find_first_not_of(" \t\r") == std::string::npos) continue;
             if (project.cases.size() >= kMaxProjectCases) {
-                throw Error::Coded("project_too_large", PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+                throw Error::Coded("project_too_large", Fill(ZUN_TR("CaseFile", "%1 holds more than %2 cases"),
+                                                             {PrintableText(where), std::to_string(kMaxProjectCases)}));
             }
-            const std::string place = where + ", line " + std::to_string(line);
+            const std::string place = Fill(ZUN_TR("CaseFile", "%1, line %2"), {where, std::to_string(line)});
             // A line with bytes that are not UTF-8 is read with U+FFFD in
             // their place, as a CSV cell is, and says so; the others are
             // not touched by it.
@@ -385,8 +405,9 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
             project.cases.push_back(SizingCase::FromJson(Parse(valid, where, line), place));
             if (replaced) {
                 project.readNotes.emplace_back(project.cases.size() - 1,
-                                               "line " + std::to_string(line) +
-                                                   " holds bytes that are not UTF-8: they are read as U+FFFD");
+                                               Fill(ZUN_TR("CaseFile", "line %1 holds bytes that are not UTF-8: they "
+                                                                       "are read as U+FFFD"),
+                                                    {std::to_string(line)}));
             }
         }
         return project;
@@ -398,15 +419,18 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
         return project;
     }
     if (!doc.is_object() || !doc.contains("format") || doc["format"] != kProjectFormat) {
-        throw Error::Coded("case_format", PrintableText(where) + " is not a ZUN project or case: its \"format\" is neither \"" +
-                    kProjectFormat + "\" nor \"" + kCaseFormat + "\"");
+        throw Error::Coded("case_format", Fill(ZUN_TR("CaseFile", "%1 is not a ZUN project or case: its \"format\" is "
+                                                                  "neither \"%2\" nor \"%3\""),
+                                               {PrintableText(where), kProjectFormat, kCaseFormat}));
     }
     CheckVersion(doc, where, "project");
     if (!doc.contains("cases") || !doc["cases"].is_array()) {
-        throw Error::Coded("case_invalid", PrintableText(where) + " is not a valid project: \"cases\" is not a list");
+        throw Error::Coded("case_invalid", Fill(ZUN_TR("CaseFile", "%1 is not a valid project: %2"),
+                                                {PrintableText(where), ZUN_TR("CaseFile", "\"cases\" is not a list")}));
     }
     if (doc["cases"].size() > kMaxProjectCases) {
-        throw Error::Coded("project_too_large", PrintableText(where) + " holds more than " + std::to_string(kMaxProjectCases) + " cases");
+        throw Error::Coded("project_too_large", Fill(ZUN_TR("CaseFile", "%1 holds more than %2 cases"),
+                                                     {PrintableText(where), std::to_string(kMaxProjectCases)}));
     }
     project.name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : stem;
     std::size_t k = 0;

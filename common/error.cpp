@@ -9,9 +9,24 @@
 
 namespace zun {
 
+namespace {
+
+// The reasons a user meets, in the catalogue so that they come in the
+// program's language; any other stays as the C library gives it.
+[[maybe_unused]] constexpr const char* kSystemReasons[] = {
+    ZUN_TR_NOOP("System", "No such file or directory"), ZUN_TR_NOOP("System", "Permission denied"),
+    ZUN_TR_NOOP("System", "No space left on device"),   ZUN_TR_NOOP("System", "Is a directory"),
+    ZUN_TR_NOOP("System", "Not a directory"),           ZUN_TR_NOOP("System", "Read-only file system"),
+    ZUN_TR_NOOP("System", "File exists"),               ZUN_TR_NOOP("System", "Too many levels of symbolic links"),
+    ZUN_TR_NOOP("System", "Input/output error"),        ZUN_TR_NOOP("System", "Bad file descriptor"),
+    ZUN_TR_NOOP("System", "Disk quota exceeded"),       ZUN_TR_NOOP("System", "File too large"),
+};
+
+}  // namespace
+
 std::string SystemErrorText(int error) {
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c ? ::strerror_l(error, c) : std::strerror(error);
+    return Translate("System", c ? ::strerror_l(error, c) : std::strerror(error));
 }
 
 std::string ErrorBoxText(const std::string& text) {

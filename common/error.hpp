@@ -84,9 +84,9 @@ auto ReadEntry(const char* entry, Read&& read) {
 // when the last character sorts after the full stop (letters and digits do).
 std::string ErrorBoxText(const std::string& text);
 
-// The system's reason for an errno value, in the language of the program's
-// own texts (the C locale's), whatever the user's locale: a message is in
-// one language.
+// The system's reason for an errno value in the language of the program's
+// own texts (the C locale's, or its translation), whatever the user's
+// locale: a message is in one language.
 std::string SystemErrorText(int error);
 
 // Texts of the floating-point faults.

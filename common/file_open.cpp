@@ -12,9 +12,29 @@
 
 namespace zun {
 
+namespace {
+
+// The files the program reads and writes, as its messages name them.
+[[maybe_unused]] constexpr const char* kFileNouns[] = {
+    ZUN_TR_NOOP("Files", "The file"),         ZUN_TR_NOOP("Files", "The CSV file"),
+    ZUN_TR_NOOP("Files", "The batch file"),   ZUN_TR_NOOP("Files", "The case file"),
+    ZUN_TR_NOOP("Files", "The project file"), ZUN_TR_NOOP("Files", "The derating table"),
+    ZUN_TR_NOOP("Files", "The report"),       ZUN_TR_NOOP("Files", "The trace"),
+    ZUN_TR_NOOP("Files", "The picture"),
+};
+
+}  // namespace
+
+std::string FileNamed(const std::string& what, const std::filesystem::path& file) {
+    return Fill(ZUN_TR("Files", "%1 \"%2\""), {Translate("Files", what.c_str()), PrintableText(file.string())});
+}
+
 InputFile OpenInputFile(const std::filesystem::path& path, const std::string& what) {
-    const std::string named = what + " \"" + PrintableText(path.string()) + "\"";
-    auto cannotRead = [&](int error) { return Error::Coded("file_unreadable", named + " cannot be read: " + SystemErrorText(error)); };
+    const std::string named = FileNamed(what, path);
+    auto cannotRead = [&](int error) {
+        return Error::Coded("file_unreadable",
+                            Fill(ZUN_TR("Files", "%1 cannot be read: %2"), {named, SystemErrorText(error)}));
+    };
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw cannotRead(errno != 0 ? errno : ENOENT);
     InputFile file(::fdopen(fd, "rb"), &std::fclose);
@@ -35,7 +55,11 @@ InputFile OpenInputFile(const std::filesystem::path& path, const std::string& wh
         do {
             n = ::read(fd, &byte, 1);
         } while (n < 0 && errno == EINTR);
-        if (n == 0) throw Error::Coded("file_unreadable", named + " is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+        if (n == 0) {
+            throw Error::Coded("file_unreadable", Fill(ZUN_TR("Files", "%1 is not a file: it is a pipe or device that "
+                                                                       "gives no data (nothing writes to it)"),
+                                                       {named}));
+        }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw cannotRead(errno);
         if (n == 1) first = byte;
     }

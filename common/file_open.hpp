@@ -14,6 +14,10 @@ using InputFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Opens `path` for reading; raises an Error "`what` "name" cannot be read:
 // reason" or "… is not a file: it is a pipe or device that gives no data".
+// A file as a message names it: its noun in the language of the moment
+// ("The case file") and its name, quoted and printable.
+std::string FileNamed(const std::string& what, const std::filesystem::path& file);
+
 InputFile OpenInputFile(const std::filesystem::path& path, const std::string& what);
 
 }  // namespace zun

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "common/error.hpp"
+#include "common/file_open.hpp"
 #include "common/text.hpp"
 
 namespace zun {
@@ -118,7 +119,7 @@ std::string NameStart(const std::string& name, std::size_t bytes) { return name.
 }  // namespace
 
 std::string CannotWriteText(const std::string& what, const fs::path& file, int error) {
-    return what + " \"" + PrintableText(file.string()) + "\" cannot be written: " + SystemErrorText(error);
+    return Fill(ZUN_TR("Files", "%1 cannot be written: %2"), {FileNamed(what, file), SystemErrorText(error)});
 }
 
 void FileWrite::SetFault(Fault fault) { zun::Fault() = std::move(fault); }
@@ -134,7 +135,7 @@ void FileWrite::SetWriteFault(WriteFault fault) {
 }
 
 FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target), what_(std::move(what)) {
-    if (target.empty() || target.filename().empty()) throw Error::Coded("file_unwritable", what_ + " has no file name");
+    if (target.empty() || target.filename().empty()) throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 has no file name"), {Translate("Files", what_.c_str())}));
     file_ = Followed(target, what_);
     struct stat st{};
     const bool exists = ::stat(file_.c_str(), &st) == 0;
@@ -147,7 +148,8 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENXIO) {
-                throw Error::Coded("file_unwritable", what_ + " \"" + PrintableText(target.string()) + "\" cannot be written: nothing reads the pipe");
+                throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 cannot be written: nothing reads the pipe"),
+                                                            {FileNamed(what_, target)}));
             }
             throw Error::Coded("file_unwritable", CannotWriteText(what_, target, error));
         }
@@ -156,8 +158,9 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         return;
     }
     if (exists && !S_ISREG(st.st_mode)) {
-        throw Error::Coded("file_unwritable", what_ + " \"" + PrintableText(target.string()) +
-                    "\" cannot be written: it is a special file (a socket or block device), not a file");
+        throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 cannot be written: it is a special file (a "
+                                                                   "socket or block device), not a file"),
+                                                   {FileNamed(what_, target)}));
     }
     const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
     RemoveStaleTemporaryFiles(folder);

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CaseFile</name>
+    <message>
+        <source>%1 is not a valid case: %2</source>
+        <translation>%1 is not a valid case: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: it is not a case file or project</source>
+        <translation>%1 is larger than %2 MiB: it is not a case file or project</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than %2 MiB, more than ZUN_ST reads: split it</source>
+        <translation>%1 would be larger than %2 MiB, more than ZUN_ST reads: split it</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid project: %2</source>
+        <translation>%1 is not a valid project: %2</translation>
+    </message>
+    <message>
+        <source>it has no &quot;version&quot;</source>
+        <translation>it has no &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is not a whole number</source>
+        <translation>&quot;version&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer ZUN_ST (project version %2); this one reads version %3: update ZUN_ST to open it</source>
+        <translation>%1 was saved by a newer ZUN_ST (project version %2); this one reads version %3: update ZUN_ST to open it</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer ZUN_ST (case version %2); this one reads version %3: update ZUN_ST to open it</source>
+        <translation>%1 was saved by a newer ZUN_ST (case version %2); this one reads version %3: update ZUN_ST to open it</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is below 1</source>
+        <translation>&quot;version&quot; is below 1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>&quot;%1&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; &quot;%2&quot; is not a text</source>
+        <translation>&quot;%1&quot; &quot;%2&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>it is not a JSON object</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN case: its &quot;format&quot; is not &quot;%2&quot;</source>
+        <translation>%1 is not a ZUN case: its &quot;format&quot; is not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; is not &quot;simple&quot; or &quot;elevator&quot;</source>
+        <translation>&quot;kind&quot; is not &quot;simple&quot; or &quot;elevator&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>&quot;%1&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>choice &quot;%1&quot; is not a text</source>
+        <translation>choice &quot;%1&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>&quot;continuous&quot; is not true or false</source>
+        <translation>&quot;continuous&quot; is not true or false</translation>
+    </message>
+    <message>
+        <source>&quot;profile&quot; is not a list of 2 to 15 steps</source>
+        <translation>&quot;profile&quot; is not a list of 2 to 15 steps</translation>
+    </message>
+    <message>
+        <source>a profile step is not {&quot;current&quot;: text, &quot;time&quot;: text}</source>
+        <translation>a profile step is not {&quot;current&quot;: text, &quot;time&quot;: text}</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 cases</source>
+        <translation>%1 holds more than %2 cases</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds bytes that are not UTF-8: they are read as U+FFFD</source>
+        <translation>line %1 holds bytes that are not UTF-8: they are read as U+FFFD</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN project or case: its &quot;format&quot; is neither &quot;%2&quot; nor &quot;%3&quot;</source>
+        <translation>%1 is not a ZUN project or case: its &quot;format&quot; is neither &quot;%2&quot; nor &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;cases&quot; is not a list</source>
+        <translation>&quot;cases&quot; is not a list</translation>
+    </message>
+</context>
+<context>
     <name>CycleCharts</name>
     <message>
         <source>VFD Current</source>
@@ -428,6 +527,73 @@
     <message>
         <source>default</source>
         <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>The file</translation>
+    </message>
+    <message>
+        <source>The CSV file</source>
+        <translation>The CSV file</translation>
+    </message>
+    <message>
+        <source>The batch file</source>
+        <translation>The batch file</translation>
+    </message>
+    <message>
+        <source>The case file</source>
+        <translation>The case file</translation>
+    </message>
+    <message>
+        <source>The project file</source>
+        <translation>The project file</translation>
+    </message>
+    <message>
+        <source>The derating table</source>
+        <translation>The derating table</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>The report</translation>
+    </message>
+    <message>
+        <source>The trace</source>
+        <translation>The trace</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>The picture</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is not a file: it is a pipe or device that gives no data (nothing writes to it)</source>
+        <translation>%1 is not a file: it is a pipe or device that gives no data (nothing writes to it)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no file name</source>
+        <translation>%1 has no file name</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing reads the pipe</source>
+        <translation>%1 cannot be written: nothing reads the pipe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a special file (a socket or block device), not a file</source>
+        <translation>%1 cannot be written: it is a special file (a socket or block device), not a file</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3324,57 @@
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>Bad file descriptor</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
@@ -3173,6 +3390,70 @@
     <message>
         <source>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</source>
         <translation>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds only %2 numbers; it needs 24000 (six duty classes of 4000 working times)</source>
+        <translation>The derating table %1 holds only %2 numbers; it needs 24000 (six duty classes of 4000 working times)</translation>
+    </message>
+    <message>
+        <source>The derating table %1 is damaged: number %2 (&apos;%3&apos;) %4</source>
+        <translation>The derating table %1 is damaged: number %2 (&apos;%3&apos;) %4</translation>
+    </message>
+    <message>
+        <source>The derating table %1 starts with a UTF-8 byte-order mark: save it as plain text without one</source>
+        <translation>The derating table %1 starts with a UTF-8 byte-order mark: save it as plain text without one</translation>
+    </message>
+    <message>
+        <source>is not a valid number (it runs on for more than %1 characters)</source>
+        <translation>is not a valid number (it runs on for more than %1 characters)</translation>
+    </message>
+    <message>
+        <source>is not a valid number</source>
+        <translation>is not a valid number</translation>
+    </message>
+    <message>
+        <source>is out of range: it is too large for single precision</source>
+        <translation>is out of range: it is too large for single precision</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds a negative number on line %2: &apos;%3&apos; at %4 %ED and %5 s; a permissible current cannot be negative</source>
+        <translation>The derating table %1 holds a negative number on line %2: &apos;%3&apos; at %4 %ED and %5 s; a permissible current cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;bked.txt&quot; was not found: looked in the working directory %1, beside the program in %2 and in the installed data folder %3. Put &quot;bked.txt&quot; in one of these folders</source>
+        <translation>The derating table &quot;bked.txt&quot; was not found: looked in the working directory %1, beside the program in %2 and in the installed data folder %3. Put &quot;bked.txt&quot; in one of these folders</translation>
+    </message>
+    <message>
+        <source>(unavailable)</source>
+        <translation>(unavailable)</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>(unknown)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>The derating table %1 cannot be read: %2</source>
+        <translation>The derating table %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The derating table %1 is %2, more than the %3 (16 MiB) a derating table may have: it is not a derating table</source>
+        <translation>The derating table %1 is %2, more than the %3 (16 MiB) a derating table may have: it is not a derating table</translation>
+    </message>
+    <message>
+        <source>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</source>
+        <translation>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,105 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>CaseFile</name>
+    <message>
+        <source>%1 is not a valid case: %2</source>
+        <translation>%1 不是有效的案例：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: it is not a case file or project</source>
+        <translation>%1 大於 %2 MiB：它不是案例檔或專案</translation>
+    </message>
+    <message>
+        <source>%1 would be larger than %2 MiB, more than ZUN_ST reads: split it</source>
+        <translation>%1 將大於 %2 MiB，超過 ZUN_ST 能讀取的大小：請分割</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid project: %2</source>
+        <translation>%1 不是有效的專案：%2</translation>
+    </message>
+    <message>
+        <source>it has no &quot;version&quot;</source>
+        <translation>它沒有「version」</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is not a whole number</source>
+        <translation>「version」不是整數</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer ZUN_ST (project version %2); this one reads version %3: update ZUN_ST to open it</source>
+        <translation>%1 由較新的 ZUN_ST 儲存（專案版本 %2）；此版本只能讀取版本 %3：請更新 ZUN_ST 後再開啟</translation>
+    </message>
+    <message>
+        <source>%1 was saved by a newer ZUN_ST (case version %2); this one reads version %3: update ZUN_ST to open it</source>
+        <translation>%1 由較新的 ZUN_ST 儲存（案例版本 %2）；此版本只能讀取版本 %3：請更新 ZUN_ST 後再開啟</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is below 1</source>
+        <translation>「version」小於 1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an object</source>
+        <translation>「%1」不是物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; &quot;%2&quot; is not a text</source>
+        <translation>「%1」「%2」不是文字</translation>
+    </message>
+    <message>
+        <source>it is not a JSON object</source>
+        <translation>它不是 JSON 物件</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN case: its &quot;format&quot; is not &quot;%2&quot;</source>
+        <translation>%1 不是 ZUN 案例：其「format」不是「%2」</translation>
+    </message>
+    <message>
+        <source>&quot;kind&quot; is not &quot;simple&quot; or &quot;elevator&quot;</source>
+        <translation>「kind」不是「simple」或「elevator」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a text</source>
+        <translation>「%1」不是文字</translation>
+    </message>
+    <message>
+        <source>choice &quot;%1&quot; is not a text</source>
+        <translation>選項「%1」不是文字</translation>
+    </message>
+    <message>
+        <source>&quot;continuous&quot; is not true or false</source>
+        <translation>「continuous」不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>&quot;profile&quot; is not a list of 2 to 15 steps</source>
+        <translation>「profile」不是 2 至 15 個步驟的清單</translation>
+    </message>
+    <message>
+        <source>a profile step is not {&quot;current&quot;: text, &quot;time&quot;: text}</source>
+        <translation>工況步驟不是 {&quot;current&quot;: 文字, &quot;time&quot;: 文字}</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 cases</source>
+        <translation>%1 含有超過 %2 個案例</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1 第 %2 行</translation>
+    </message>
+    <message>
+        <source>line %1 holds bytes that are not UTF-8: they are read as U+FFFD</source>
+        <translation>第 %1 行含有非 UTF-8 的位元組：以 U+FFFD 讀取</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN project or case: its &quot;format&quot; is neither &quot;%2&quot; nor &quot;%3&quot;</source>
+        <translation>%1 不是 ZUN 專案或案例：其「format」既不是「%2」也不是「%3」</translation>
+    </message>
+    <message>
+        <source>&quot;cases&quot; is not a list</source>
+        <translation>「cases」不是清單</translation>
+    </message>
+</context>
+<context>
     <name>CycleCharts</name>
     <message>
         <source>VFD Current</source>
@@ -428,6 +527,73 @@
     <message>
         <source>default</source>
         <translation>預設值</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取%1：%2</translation>
+    </message>
+    <message>
+        <source>The file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>The CSV file</source>
+        <translation>CSV 檔</translation>
+    </message>
+    <message>
+        <source>The batch file</source>
+        <translation>批次檔</translation>
+    </message>
+    <message>
+        <source>The case file</source>
+        <translation>案例檔</translation>
+    </message>
+    <message>
+        <source>The project file</source>
+        <translation>專案檔</translation>
+    </message>
+    <message>
+        <source>The derating table</source>
+        <translation>降額表</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>The trace</source>
+        <translation>量測記錄</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>圖</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1「%2」</translation>
+    </message>
+    <message>
+        <source>%1 is not a file: it is a pipe or device that gives no data (nothing writes to it)</source>
+        <translation>%1 不是檔案：它是沒有資料的管道或裝置（沒有程式寫入）</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 has no file name</source>
+        <translation>%1 沒有檔名</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: nothing reads the pipe</source>
+        <translation>無法寫入%1：沒有程式讀取該管道</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: it is a special file (a socket or block device), not a file</source>
+        <translation>無法寫入%1：它是特殊檔案（socket 或區塊裝置），不是檔案</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3324,57 @@
     </message>
 </context>
 <context>
+    <name>System</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此檔案或目錄</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上沒有剩餘空間</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是目錄</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目錄</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀檔案系統</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符號連結層數過多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>Bad file descriptor</source>
+        <translation>錯誤的檔案描述符</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超過磁碟配額</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>檔案過大</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
@@ -3173,6 +3390,70 @@
     <message>
         <source>The derating table %1 holds %2 more numbers after its 24000: only the first 24000 are used; check that it is the table intended</source>
         <translation>降額表 %1 在 24000 個數值後多了 %2 個數值：只使用前 24000 個；請確認這是所要的表</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds only %2 numbers; it needs 24000 (six duty classes of 4000 working times)</source>
+        <translation>降額表 %1 只有 %2 個數值；需要 24000 個（六個使用率等級，各 4000 個工作時間）</translation>
+    </message>
+    <message>
+        <source>The derating table %1 is damaged: number %2 (&apos;%3&apos;) %4</source>
+        <translation>降額表 %1 已損壞：第 %2 個數值（&apos;%3&apos;）%4</translation>
+    </message>
+    <message>
+        <source>The derating table %1 starts with a UTF-8 byte-order mark: save it as plain text without one</source>
+        <translation>降額表 %1 以 UTF-8 位元組順序記號開頭：請存成不含此記號的純文字</translation>
+    </message>
+    <message>
+        <source>is not a valid number (it runs on for more than %1 characters)</source>
+        <translation>不是有效的數值（超過 %1 個字元）</translation>
+    </message>
+    <message>
+        <source>is not a valid number</source>
+        <translation>不是有效的數值</translation>
+    </message>
+    <message>
+        <source>is out of range: it is too large for single precision</source>
+        <translation>超出範圍：對單精度而言太大</translation>
+    </message>
+    <message>
+        <source>The derating table %1 holds a negative number on line %2: &apos;%3&apos; at %4 %ED and %5 s; a permissible current cannot be negative</source>
+        <translation>降額表 %1 第 %2 行有負數：%4 %ED、%5 s 處的 &apos;%3&apos;；容許電流不可為負</translation>
+    </message>
+    <message>
+        <source>%1 byte</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;bked.txt&quot; was not found: looked in the working directory %1, beside the program in %2 and in the installed data folder %3. Put &quot;bked.txt&quot; in one of these folders</source>
+        <translation>找不到降額表「bked.txt」：已找過工作目錄 %1、程式所在的 %2 與安裝資料夾 %3。請將「bked.txt」放在其中一個資料夾</translation>
+    </message>
+    <message>
+        <source>(unavailable)</source>
+        <translation>（無法取得）</translation>
+    </message>
+    <message>
+        <source>(unknown)</source>
+        <translation>（不明）</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>The derating table %1 cannot be read: %2</source>
+        <translation>無法讀取降額表 %1：%2</translation>
+    </message>
+    <message>
+        <source>The derating table %1 is %2, more than the %3 (16 MiB) a derating table may have: it is not a derating table</source>
+        <translation>降額表 %1 為 %2，超過降額表上限 %3（16 MiB）：它不是降額表</translation>
+    </message>
+    <message>
+        <source>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</source>
+        <translation>降額表 %1 超過降額表上限 %2（16 MiB）：它不是降額表</translation>
     </message>
 </context>
 <context>

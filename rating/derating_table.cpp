@@ -99,8 +99,9 @@ public:
     DeratingTable Finish() {
         if (!token_.empty() && !Done()) EndToken(token_);
         if (!Done()) {
-            throw Error::Coded("table_short", "The derating table " + Quoted(name_) + " holds only " + std::to_string(count_) +
-                        " numbers; it needs 24000 (six duty classes of 4000 working times)");
+            throw Error::Coded("table_short", Fill(ZUN_TR("Table", "The derating table %1 holds only %2 numbers; it needs "
+                                                                   "24000 (six duty classes of 4000 working times)"),
+                                                   {Quoted(name_), std::to_string(count_)}));
         }
         if (extra_ > 0) {
             table_.warnings.push_back(Say(extra_ == 1 ? kSaidTableExtraNumber : kSaidTableExtraNumbers,
@@ -113,37 +114,40 @@ private:
     bool Done() const { return count_ == kDutyClassCount * kTimeSteps; }
 
     [[noreturn]] void Damaged(std::string_view token, const std::string& why) const {
-        throw Error::Coded("table_damaged", "The derating table " + Quoted(name_) + " is damaged: number " + std::to_string(count_ + 1) +
-                    " ('" + PrintableExcerpt(token, kQuotedCharacters) + "') " + why);
+        throw Error::Coded("table_damaged",
+                           Fill(ZUN_TR("Table", "The derating table %1 is damaged: number %2 ('%3') %4"),
+                                {Quoted(name_), std::to_string(count_ + 1), PrintableExcerpt(token, kQuotedCharacters), why}));
     }
 
     void CheckByteOrderMark(std::string_view token) const {
         if (count_ == 0 && token.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            throw Error::Coded("table_damaged", "The derating table " + Quoted(name_) +
-                        " starts with a UTF-8 byte-order mark: save it as plain text without one");
+            throw Error::Coded("table_damaged", Fill(ZUN_TR("Table", "The derating table %1 starts with a UTF-8 byte-order "
+                                                                     "mark: save it as plain text without one"),
+                                                     {Quoted(name_)}));
         }
     }
 
     [[noreturn]] void TooLong() const {
         CheckByteOrderMark(token_);
-        Damaged(token_, "is not a valid number (it runs on for more than " + std::to_string(kMaxTableTokenBytes) +
-                            " characters)");
+        Damaged(token_, Fill(ZUN_TR("Table", "is not a valid number (it runs on for more than %1 characters)"),
+                             {std::to_string(kMaxTableTokenBytes)}));
     }
 
     void EndToken(std::string_view token) {
         CheckByteOrderMark(token);
-        if (!IsDecimalText(token)) Damaged(token, "is not a valid number");
+        if (!IsDecimalText(token)) Damaged(token, ZUN_TR("Table", "is not a valid number"));
         // The grammar is checked: read it rounding to nearest, whatever the
         // locale; an underflow (0 or a subnormal value) is taken silently.
         const float value = number_text::ReadFloat(token.front() == '+' ? token.substr(1) : token);
-        if (std::isinf(value)) Damaged(token, "is out of range: it is too large for single precision");
+        if (std::isinf(value)) Damaged(token, ZUN_TR("Table", "is out of range: it is too large for single precision"));
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
         if (value < 0.0f) {
-            throw Error::Coded("table_negative", "The derating table " + Quoted(name_) + " holds a negative number on line " +
-                        std::to_string(line_) + ": '" + PrintableExcerpt(token, kQuotedCharacters) + "' at " +
-                        std::to_string(kDutyClasses[r]) + " %ED and " + FormatNumber(static_cast<double>(j + 1) / 10.0) +
-                        " s; a permissible current cannot be negative");
+            throw Error::Coded("table_negative",
+                               Fill(ZUN_TR("Table", "The derating table %1 holds a negative number on line %2: '%3' at %4 "
+                                                    "%ED and %5 s; a permissible current cannot be negative"),
+                                    {Quoted(name_), std::to_string(line_), PrintableExcerpt(token, kQuotedCharacters),
+                                     std::to_string(kDutyClasses[r]), FormatNumber(static_cast<double>(j + 1) / 10.0)}));
         }
         table_.rows[r][j] = value;
         ++count_;
@@ -159,7 +163,9 @@ private:
     bool inExtra_ = false;
 };
 
-std::string ByteCount(std::uintmax_t bytes) { return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes"); }
+std::string ByteCount(std::uintmax_t bytes) {
+    return Fill(bytes == 1 ? ZUN_TR("Table", "%1 byte") : ZUN_TR("Table", "%1 bytes"), {std::to_string(bytes)});
+}
 
 }  // namespace
 
@@ -178,12 +184,15 @@ fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir
         if (!dir.empty() && fs::exists(dir / kDeratingFileName, ec)) return dir / kDeratingFileName;
     }
     auto named = [](const fs::path& dir, const char* unknown) {
-        return dir.empty() ? std::string(unknown) : PrintableText(dir.string());
+        return dir.empty() ? std::string(Translate("Table", unknown)) : PrintableText(dir.string());
     };
-    throw Error::Coded("table_not_found", "The derating table \"bked.txt\" was not found: looked in the working directory " +
-                named(workingDir, "(unavailable)") + ", beside the program in " + named(programDir, "(unknown)") +
-                " and in the installed data folder " + named(dataDir, "(none)") +
-                ". Put \"bked.txt\" in one of these folders");
+    throw Error::Coded("table_not_found",
+                       Fill(ZUN_TR("Table", "The derating table \"bked.txt\" was not found: looked in the working "
+                                            "directory %1, beside the program in %2 and in the installed data folder %3. "
+                                            "Put \"bked.txt\" in one of these folders"),
+                            {named(workingDir, ZUN_TR_NOOP("Table", "(unavailable)")),
+                             named(programDir, ZUN_TR_NOOP("Table", "(unknown)")),
+                             named(dataDir, ZUN_TR_NOOP("Table", "(none)"))}));
 }
 
 DeratingTable LoadDeratingTable() { return LoadDeratingTable(FindDeratingFile()); }
@@ -211,8 +220,8 @@ DeratingTable LoadDeratingTable(const fs::path& path) {
         if (n > 0) reader.Feed(std::string_view(chunk.data(), n));
         if (n < chunk.size()) {
             if (std::ferror(file.get())) {
-                throw Error::Coded("table_unreadable", "The derating table " + Quoted(name) + " cannot be read: " +
-                            SystemErrorText(errno != 0 ? errno : EIO));
+                throw Error::Coded("table_unreadable", Fill(ZUN_TR("Table", "The derating table %1 cannot be read: %2"),
+                                                            {Quoted(name), SystemErrorText(errno != 0 ? errno : EIO)}));
             }
             break;
         }
@@ -238,9 +247,12 @@ TableSource SharedTableSource(std::shared_ptr<const LoadedTable> table) {
 }
 
 std::string TableTooLargeText(const std::string& name, std::optional<std::uintmax_t> bytes) {
-    return "The derating table " + Quoted(name) +
-           (bytes ? " is " + ByteCount(*bytes) + ", more than" : std::string(" runs on past")) + " the " +
-           ByteCount(kMaxTableFileBytes) + " (16 MiB) a derating table may have: it is not a derating table";
+    return bytes ? Fill(ZUN_TR("Table", "The derating table %1 is %2, more than the %3 (16 MiB) a derating table may "
+                                        "have: it is not a derating table"),
+                        {Quoted(name), ByteCount(*bytes), ByteCount(kMaxTableFileBytes)})
+                 : Fill(ZUN_TR("Table", "The derating table %1 runs on past the %2 (16 MiB) a derating table may have: "
+                                        "it is not a derating table"),
+                        {Quoted(name), ByteCount(kMaxTableFileBytes)});
 }
 
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name, std::size_t chunkBytes) {
