@@ -474,16 +474,21 @@ std::optional<std::string> ChangedResultText(const SavedResult& saved, const Sav
                                                           : false;
     if (sameOutcome && saved.selectionCurrent == now.selectionCurrent) return std::nullopt;
     auto model = [](const SavedResult& r) {
-        if (r.error) return "the error \"" + ErrorBoxText(SavedText(*r.error, r.language)) + "\"";
-        return r.model ? *r.model : std::string("no model");
+        if (r.error) return Fill(ZUN_TR("CaseFile", "the error \"%1\""), {ErrorBoxText(SavedText(*r.error, r.language))});
+        return r.model ? *r.model : std::string(ZUN_TR("CaseFile", "no model"));
     };
     const bool sameTable = saved.tableSha256 == now.tableSha256;
     const bool sameProgram = saved.program == now.program;
-    const std::string cause = !sameTable ? "the table read now gives " : !sameProgram ? "this ZUN_ST gives " : "it now gives ";
-    std::string text = "saved with " + model(saved) + "; " + cause + model(now);
-    if (model(saved) == model(now)) {
-        text += " with a selection current of " + (now.selectionCurrent ? FormatNumber(*now.selectionCurrent) : "none") +
-                " A instead of " + (saved.selectionCurrent ? FormatNumber(*saved.selectionCurrent) : "none") + " A";
+    const std::string was = model(saved), is = model(now);
+    const char* changed = !sameTable     ? ZUN_TR("CaseFile", "saved with %1; the table read now gives %2")
+                          : !sameProgram ? ZUN_TR("CaseFile", "saved with %1; this ZUN_ST gives %2")
+                                         : ZUN_TR("CaseFile", "saved with %1; it now gives %2");
+    std::string text = Fill(changed, {was, is});
+    if (was == is) {
+        const char* none = ZUN_TR("CaseFile", "none");
+        text = Fill(ZUN_TR("CaseFile", "%1 with a selection current of %2 A instead of %3 A"),
+                    {text, now.selectionCurrent ? FormatNumber(*now.selectionCurrent) : none,
+                     saved.selectionCurrent ? FormatNumber(*saved.selectionCurrent) : none});
     }
     return text;
 }

@@ -28,7 +28,9 @@ double EntryNumber(const std::string& text, const char* entry, const char* optio
         } catch (const Error&) {  // beyond double precision
         }
     }
-    throw Error::Coded("trace_option_invalid", std::string(entry) + " '" + PrintableExcerpt(text, 40) + "' is not a number", option);
+    throw Error::Coded("trace_option_invalid",
+                       Fill(ZUN_TR("Trace", "%1 '%2' is not a number"), {Translate("Trace", entry), PrintableExcerpt(text, 40)}),
+                       option);
 }
 
 }  // namespace
@@ -39,8 +41,10 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
         const std::string_view s = TrimBlanks(t.skipLines);
         const bool whole = s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!whole) {
-            throw Error::Coded("trace_option_invalid", "The lines to skip '" + PrintableExcerpt(t.skipLines, 40) + "' are not a whole number",
-                        "skip-lines");
+            throw Error::Coded("trace_option_invalid",
+                               Fill(ZUN_TR("Trace", "The lines to skip '%1' are not a whole number"),
+                                    {PrintableExcerpt(t.skipLines, 40)}),
+                               "skip-lines");
         }
         o.skipLines = std::stoul(std::string(s));
     }
@@ -53,19 +57,23 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
     } else if (unit == "us" || unit == "\u00b5s") {
         o.timeUnit = TimeUnit::Microseconds;
     } else if (!unit.empty()) {
-        throw Error::Coded("trace_option_invalid", "The time unit '" + PrintableExcerpt(t.timeUnit, 40) + "' is not s, ms or us", "time-unit");
+        throw Error::Coded("trace_option_invalid",
+                           Fill(ZUN_TR("Trace", "The time unit '%1' is not s, ms or us"), {PrintableExcerpt(t.timeUnit, 40)}),
+                           "time-unit");
     }
     o.currentColumn = TrimBlanks(t.currentColumn).empty() ? "2" : t.currentColumn;
     if (!TrimBlanks(t.powerColumn).empty()) o.powerColumn = t.powerColumn;
-    if (!TrimBlanks(t.busVoltage).empty()) o.busVoltage = EntryNumber(t.busVoltage, "The bus voltage", "bus-voltage");
+    if (!TrimBlanks(t.busVoltage).empty()) o.busVoltage = EntryNumber(t.busVoltage, ZUN_TR_NOOP("Trace", "The bus voltage"), "bus-voltage");
     const std::string_view sign = TrimBlanks(t.brakingSign);
     if (sign == "negative") {
         o.brakingNegative = true;
     } else if (!sign.empty() && sign != "positive") {
-        throw Error::Coded("trace_option_invalid", "The braking sign '" + PrintableExcerpt(t.brakingSign, 40) + "' is not positive or negative",
-                    "braking-sign");
+        throw Error::Coded("trace_option_invalid",
+                           Fill(ZUN_TR("Trace", "The braking sign '%1' is not positive or negative"),
+                                {PrintableExcerpt(t.brakingSign, 40)}),
+                           "braking-sign");
     }
-    if (!TrimBlanks(t.period).empty()) o.period = EntryNumber(t.period, "The period", "period");
+    if (!TrimBlanks(t.period).empty()) o.period = EntryNumber(t.period, ZUN_TR_NOOP("Trace", "The period"), "period");
     return o;
 }
 
@@ -141,15 +149,24 @@ std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::file
     } else if (fs::is_regular_file(named, ec)) {
         found = named;
     }
-    const std::string name = "The trace \"" + PrintableText(r.file) + "\" this case was sized from";
-    if (found.empty()) return name + " is gone; the saved figures are kept";
+    const std::string file = PrintableText(r.file);
+    if (found.empty()) {
+        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from is gone; the saved figures are kept"),
+                    {file});
+    }
     std::string sha;
     try {
         sha = sha256(found);
     } catch (const Error&) {
-        return name + " cannot be read; the saved figures are kept";
+        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from cannot be read; the saved figures are "
+                                    "kept"),
+                    {file});
     }
-    if (sha != r.sha256) return name + " has changed since (its SHA-256 differs); the saved figures are kept";
+    if (sha != r.sha256) {
+        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from has changed since (its SHA-256 "
+                                    "differs); the saved figures are kept"),
+                    {file});
+    }
     return std::nullopt;
 }
 

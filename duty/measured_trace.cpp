@@ -142,7 +142,8 @@ void TraceParser::Feed(std::string_view text) {
             pending_.append(text);
             // A line never runs on past a sane length.
             if (pending_.size() > 1 << 20) {
-                throw Error::Coded("trace_invalid", "Line " + std::to_string(line_ + 1) + " runs on for more than 1 MiB: this is not a trace");
+                throw Error::Coded("trace_invalid", Fill(ZUN_TR("Trace", "Line %1 runs on for more than 1 MiB: this is not a trace"),
+                                                         {std::to_string(line_ + 1)}));
             }
             return;
         }
@@ -164,8 +165,9 @@ void TraceParser::Finish() {
         Line(last);
     }
     if (samples_.size() < 2) {
-        throw Error::Coded("trace_invalid", "The trace holds " + std::to_string(samples_.size()) +
-                    (samples_.size() == 1 ? " sample" : " samples") + ": it needs at least two");
+        throw Error::Coded("trace_invalid", Fill(samples_.size() == 1 ? ZUN_TR("Trace", "The trace holds %1 sample: it needs at least two")
+                                                                      : ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"),
+                                                 {std::to_string(samples_.size())}));
     }
 }
 
@@ -206,8 +208,9 @@ void TraceParser::FirstLine(std::string_view line) {
         }
         std::string names;
         for (const std::string& n : layout_.names) names += (names.empty() ? "" : ", ") + PrintableExcerpt(n, 40);
-        throw Error::Coded("trace_column_missing", std::string(option) + " '" + PrintableExcerpt(given, 40) + "' is not a column of the trace (line " +
-                        std::to_string(line_) + " has " + names + ")",
+        throw Error::Coded("trace_column_missing",
+                           Fill(ZUN_TR("Trace", "%1 '%2' is not a column of the trace (line %3 has %4)"),
+                                {option, PrintableExcerpt(given, 40), std::to_string(line_), names}),
                     option + 2);
     };
     layout_.timeIndex = column(options_.timeColumn, "--time-column");
@@ -215,8 +218,8 @@ void TraceParser::FirstLine(std::string_view line) {
     layout_.valueIndex = layout_.power ? column(*options_.powerColumn, "--power-column")
                                        : column(options_.currentColumn, "--current-column");
     if (layout_.valueIndex == layout_.timeIndex) {
-        throw Error::Coded("trace_invalid", "The time and the " + std::string(layout_.power ? "power" : "current") +
-                    " are the same column of the trace");
+        throw Error::Coded("trace_invalid", layout_.power ? ZUN_TR("Trace", "The time and the power are the same column of the trace")
+                                                          : ZUN_TR("Trace", "The time and the current are the same column of the trace"));
     }
     const std::optional<TimeUnit> headerUnit =
         layout_.header ? UnitOfHeader(fields[layout_.timeIndex]) : std::nullopt;
@@ -225,7 +228,8 @@ void TraceParser::FirstLine(std::string_view line) {
         layout_.kilowatts = layout_.header && (EndsWith(Lowered(fields[layout_.valueIndex]), "[kw]") ||
                                                EndsWith(Lowered(fields[layout_.valueIndex]), "(kw)"));
         if (!options_.busVoltage || !(*options_.busVoltage > 0) || !std::isfinite(*options_.busVoltage)) {
-            throw Error::Coded("trace_bus_voltage_missing", "A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)",
+            throw Error::Coded("trace_bus_voltage_missing",
+                               ZUN_TR("Trace", "A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)"),
                         "bus-voltage");
         }
     }
@@ -337,7 +341,9 @@ void TraceParser::Sample(std::string_view line) {
     const std::size_t wanted[2] = {layout_.timeIndex, layout_.valueIndex};
     auto bad = [&](int w, const std::string& why) {
         const std::size_t index = wanted[w];
-        throw Error::Coded("trace_invalid", "Line " + std::to_string(line_) + ", column '" + PrintableExcerpt(layout_.names[index], 40) + "': " + why,
+        throw Error::Coded("trace_invalid",
+                           Fill(ZUN_TR("Trace", "Line %1, column '%2': %3"),
+                                {std::to_string(line_), PrintableExcerpt(layout_.names[index], 40), why}),
                     w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
     };
     double values[2];
@@ -358,19 +364,21 @@ void TraceParser::Sample(std::string_view line) {
             }
         }
         for (int w = 0; w < 2; ++w) {
-            if (wanted[w] >= field) bad(w, "the line has no such cell");
+            if (wanted[w] >= field) bad(w, ZUN_TR("Trace", "the line has no such cell"));
             const std::optional<double> v = NumberOf(cells[w], decimalComma);
-            if (!v) bad(w, "'" + PrintableExcerpt(std::string(cells[w]), 40) + "' is not a number");
+            if (!v) bad(w, Fill(ZUN_TR("Trace", "'%1' is not a number"), {PrintableExcerpt(std::string(cells[w]), 40)}));
             values[w] = *v;
         }
     }
     const double time = values[0] * Scale(layout_.timeUnit);
     if (!samples_.empty() && !(time > lastTime_)) {
-        bad(0, "the time " + SecondsText(time) + " does not rise above the one before (" + SecondsText(lastTime_) + ")");
+        bad(0, Fill(ZUN_TR("Trace", "the time %1 does not rise above the one before (%2)"),
+                    {SecondsText(time), SecondsText(lastTime_)}));
     }
     if (samples_.size() == kMaxTraceSamples) {
-        throw Error::Coded("trace_too_large", "The trace holds more than " + std::to_string(kMaxTraceSamples) +
-                    " samples, more than ZUN_ST reads: cut it or sample it more coarsely");
+        throw Error::Coded("trace_too_large", Fill(ZUN_TR("Trace", "The trace holds more than %1 samples, more than ZUN_ST "
+                                                                   "reads: cut it or sample it more coarsely"),
+                                                   {std::to_string(kMaxTraceSamples)}));
     }
     double value = values[1];
     if (layout_.power) value = value * (layout_.kilowatts ? 1000.0 : 1.0) / *options_.busVoltage;
@@ -485,13 +493,17 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
                            const std::function<std::size_t(std::size_t)>& lineOfSample) {
     TraceSummary r;
     const std::size_t n = s.size();
-    if (n < 2) throw Error::Coded("trace_invalid", "The trace holds " + std::to_string(n) + " samples: it needs at least two");
+    if (n < 2) {
+        throw Error::Coded("trace_invalid",
+                           Fill(ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"), {std::to_string(n)}));
+    }
     r.samples = n;
     r.duration = s.back().time - s.front().time;
     const double T = period.value_or(r.duration);
     if (!(T > 0) || !(T <= r.duration)) {
-        throw Error::Coded("trace_period_invalid", "The period " + SecondsText(T) + " must lie above 0 and within the trace's " +
-                        SecondsText(r.duration),
+        throw Error::Coded("trace_period_invalid",
+                           Fill(ZUN_TR("Trace", "The period %1 must lie above 0 and within the trace's %2"),
+                                {SecondsText(T), SecondsText(r.duration)}),
                     "period");
     }
     r.period = T;
@@ -612,8 +624,8 @@ MeasuredTrace FinishTrace(TraceParser& parser, const TraceOptions& options) {
 
 std::optional<std::string> TraceSizeRefusal(const std::string& name, std::uintmax_t bytes) {
     if (bytes <= kMaxTraceFileBytes) return std::nullopt;
-    return "The trace \"" + PrintableText(name) + "\" is " + std::to_string(bytes) + " bytes, more than the " +
-           std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB) ZUN_ST reads: cut it";
+    return Fill(ZUN_TR("Trace", "The trace \"%1\" is %2 bytes, more than the %3 bytes (1 GiB) ZUN_ST reads: cut it"),
+                {PrintableText(name), std::to_string(bytes), std::to_string(kMaxTraceFileBytes)});
 }
 
 MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options) {
@@ -665,14 +677,16 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in.get());
         read += got;
         if (read > kMaxTraceFileBytes) {
-            throw Error::Coded("trace_changed", "The trace \"" + PrintableText(file.string()) + "\" runs on past " +
-                        std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
+            throw Error::Coded("trace_changed", Fill(ZUN_TR("Trace", "The trace \"%1\" runs on past %2 bytes (1 GiB), more "
+                                                                     "than ZUN_ST reads: cut it"),
+                                                     {PrintableText(file.string()), std::to_string(kMaxTraceFileBytes)}));
         }
         parser.Feed(std::string_view(chunk.data(), got));
-        if (progress && !progress(read, size)) throw Error::Coded("trace_cancelled", "The reading was cancelled");
+        if (progress && !progress(read, size)) throw Error::Coded("trace_cancelled", ZUN_TR("Trace", "The reading was cancelled"));
         if (got < chunk.size()) {
             if (std::ferror(in.get())) {
-                throw Error::Coded("trace_unreadable", "The trace \"" + PrintableText(file.string()) + "\" cannot be read: " + SystemErrorText(errno));
+                throw Error::Coded("trace_unreadable", Fill(ZUN_TR("Trace", "The trace \"%1\" cannot be read: %2"),
+                                                            {PrintableText(file.string()), SystemErrorText(errno)}));
             }
             break;
         }

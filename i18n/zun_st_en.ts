@@ -99,6 +99,34 @@
         <source>&quot;cases&quot; is not a list</source>
         <translation>&quot;cases&quot; is not a list</translation>
     </message>
+    <message>
+        <source>the error &quot;%1&quot;</source>
+        <translation>the error &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>no model</translation>
+    </message>
+    <message>
+        <source>saved with %1; the table read now gives %2</source>
+        <translation>saved with %1; the table read now gives %2</translation>
+    </message>
+    <message>
+        <source>saved with %1; this ZUN_ST gives %2</source>
+        <translation>saved with %1; this ZUN_ST gives %2</translation>
+    </message>
+    <message>
+        <source>saved with %1; it now gives %2</source>
+        <translation>saved with %1; it now gives %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 with a selection current of %2 A instead of %3 A</source>
+        <translation>%1 with a selection current of %2 A instead of %3 A</translation>
+    </message>
 </context>
 <context>
     <name>CycleCharts</name>
@@ -3529,6 +3557,110 @@
     <message>
         <source>The trace holds no braking current</source>
         <translation>The trace holds no braking current</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>The lines to skip &apos;%1&apos; are not a whole number</source>
+        <translation>The lines to skip &apos;%1&apos; are not a whole number</translation>
+    </message>
+    <message>
+        <source>The time unit &apos;%1&apos; is not s, ms or us</source>
+        <translation>The time unit &apos;%1&apos; is not s, ms or us</translation>
+    </message>
+    <message>
+        <source>The bus voltage</source>
+        <translation>The bus voltage</translation>
+    </message>
+    <message>
+        <source>The braking sign &apos;%1&apos; is not positive or negative</source>
+        <translation>The braking sign &apos;%1&apos; is not positive or negative</translation>
+    </message>
+    <message>
+        <source>The period</source>
+        <translation>The period</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from is gone; the saved figures are kept</source>
+        <translation>The trace &quot;%1&quot; this case was sized from is gone; the saved figures are kept</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from cannot be read; the saved figures are kept</source>
+        <translation>The trace &quot;%1&quot; this case was sized from cannot be read; the saved figures are kept</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from has changed since (its SHA-256 differs); the saved figures are kept</source>
+        <translation>The trace &quot;%1&quot; this case was sized from has changed since (its SHA-256 differs); the saved figures are kept</translation>
+    </message>
+    <message>
+        <source>Line %1 runs on for more than 1 MiB: this is not a trace</source>
+        <translation>Line %1 runs on for more than 1 MiB: this is not a trace</translation>
+    </message>
+    <message>
+        <source>The trace holds %1 sample: it needs at least two</source>
+        <translation>The trace holds %1 sample: it needs at least two</translation>
+    </message>
+    <message>
+        <source>The trace holds %1 samples: it needs at least two</source>
+        <translation>The trace holds %1 samples: it needs at least two</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a column of the trace (line %3 has %4)</source>
+        <translation>%1 &apos;%2&apos; is not a column of the trace (line %3 has %4)</translation>
+    </message>
+    <message>
+        <source>The time and the power are the same column of the trace</source>
+        <translation>The time and the power are the same column of the trace</translation>
+    </message>
+    <message>
+        <source>The time and the current are the same column of the trace</source>
+        <translation>The time and the current are the same column of the trace</translation>
+    </message>
+    <message>
+        <source>A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)</source>
+        <translation>A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)</translation>
+    </message>
+    <message>
+        <source>Line %1, column &apos;%2&apos;: %3</source>
+        <translation>Line %1, column &apos;%2&apos;: %3</translation>
+    </message>
+    <message>
+        <source>the line has no such cell</source>
+        <translation>the line has no such cell</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>the time %1 does not rise above the one before (%2)</source>
+        <translation>the time %1 does not rise above the one before (%2)</translation>
+    </message>
+    <message>
+        <source>The trace holds more than %1 samples, more than ZUN_ST reads: cut it or sample it more coarsely</source>
+        <translation>The trace holds more than %1 samples, more than ZUN_ST reads: cut it or sample it more coarsely</translation>
+    </message>
+    <message>
+        <source>The period %1 must lie above 0 and within the trace&apos;s %2</source>
+        <translation>The period %1 must lie above 0 and within the trace&apos;s %2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; is %2 bytes, more than the %3 bytes (1 GiB) ZUN_ST reads: cut it</source>
+        <translation>The trace &quot;%1&quot; is %2 bytes, more than the %3 bytes (1 GiB) ZUN_ST reads: cut it</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</source>
+        <translation>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled</source>
+        <translation>The reading was cancelled</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; cannot be read: %2</source>
+        <translation>The trace &quot;%1&quot; cannot be read: %2</translation>
     </message>
 </context>
 <context>

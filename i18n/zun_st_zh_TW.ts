@@ -99,6 +99,34 @@
         <source>&quot;cases&quot; is not a list</source>
         <translation>「cases」不是清單</translation>
     </message>
+    <message>
+        <source>the error &quot;%1&quot;</source>
+        <translation>錯誤「%1」</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>無機種</translation>
+    </message>
+    <message>
+        <source>saved with %1; the table read now gives %2</source>
+        <translation>儲存時為 %1；現在讀取的降額表得出 %2</translation>
+    </message>
+    <message>
+        <source>saved with %1; this ZUN_ST gives %2</source>
+        <translation>儲存時為 %1；此版 ZUN_ST 得出 %2</translation>
+    </message>
+    <message>
+        <source>saved with %1; it now gives %2</source>
+        <translation>儲存時為 %1；現在得出 %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1 with a selection current of %2 A instead of %3 A</source>
+        <translation>%1，選型電流為 %2 A 而非 %3 A</translation>
+    </message>
 </context>
 <context>
     <name>CycleCharts</name>
@@ -3529,6 +3557,110 @@
     <message>
         <source>The trace holds no braking current</source>
         <translation>量測記錄中沒有制動電流</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a number</source>
+        <translation>%1 &apos;%2&apos; 不是數值</translation>
+    </message>
+    <message>
+        <source>The lines to skip &apos;%1&apos; are not a whole number</source>
+        <translation>略過行數 &apos;%1&apos; 不是整數</translation>
+    </message>
+    <message>
+        <source>The time unit &apos;%1&apos; is not s, ms or us</source>
+        <translation>時間單位 &apos;%1&apos; 不是 s、ms 或 us</translation>
+    </message>
+    <message>
+        <source>The bus voltage</source>
+        <translation>匯流排電壓</translation>
+    </message>
+    <message>
+        <source>The braking sign &apos;%1&apos; is not positive or negative</source>
+        <translation>制動方向 &apos;%1&apos; 不是 positive 或 negative</translation>
+    </message>
+    <message>
+        <source>The period</source>
+        <translation>週期</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from is gone; the saved figures are kept</source>
+        <translation>此案例選型所依據的量測記錄「%1」已不存在；保留儲存的數值</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from cannot be read; the saved figures are kept</source>
+        <translation>無法讀取此案例選型所依據的量測記錄「%1」；保留儲存的數值</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; this case was sized from has changed since (its SHA-256 differs); the saved figures are kept</source>
+        <translation>此案例選型所依據的量測記錄「%1」已變更（SHA-256 不同）；保留儲存的數值</translation>
+    </message>
+    <message>
+        <source>Line %1 runs on for more than 1 MiB: this is not a trace</source>
+        <translation>第 %1 行超過 1 MiB：這不是量測記錄</translation>
+    </message>
+    <message>
+        <source>The trace holds %1 sample: it needs at least two</source>
+        <translation>量測記錄只有 %1 個取樣點：至少需要兩個</translation>
+    </message>
+    <message>
+        <source>The trace holds %1 samples: it needs at least two</source>
+        <translation>量測記錄只有 %1 個取樣點：至少需要兩個</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not a column of the trace (line %3 has %4)</source>
+        <translation>%1 &apos;%2&apos; 不是量測記錄的欄位（第 %3 行有 %4）</translation>
+    </message>
+    <message>
+        <source>The time and the power are the same column of the trace</source>
+        <translation>時間與功率是量測記錄的同一欄</translation>
+    </message>
+    <message>
+        <source>The time and the current are the same column of the trace</source>
+        <translation>時間與電流是量測記錄的同一欄</translation>
+    </message>
+    <message>
+        <source>A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)</source>
+        <translation>功率欄需要用來相除的直流匯流排電壓（--bus-voltage，大於 0）</translation>
+    </message>
+    <message>
+        <source>Line %1, column &apos;%2&apos;: %3</source>
+        <translation>第 %1 行，欄位 &apos;%2&apos;：%3</translation>
+    </message>
+    <message>
+        <source>the line has no such cell</source>
+        <translation>此行沒有這一格</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; 不是數值</translation>
+    </message>
+    <message>
+        <source>the time %1 does not rise above the one before (%2)</source>
+        <translation>時間 %1 沒有大於前一個（%2）</translation>
+    </message>
+    <message>
+        <source>The trace holds more than %1 samples, more than ZUN_ST reads: cut it or sample it more coarsely</source>
+        <translation>量測記錄超過 %1 個取樣點，超過 ZUN_ST 能讀取的數量：請截短或降低取樣率</translation>
+    </message>
+    <message>
+        <source>The period %1 must lie above 0 and within the trace&apos;s %2</source>
+        <translation>週期 %1 必須大於 0 且不超過量測記錄的 %2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; is %2 bytes, more than the %3 bytes (1 GiB) ZUN_ST reads: cut it</source>
+        <translation>量測記錄「%1」為 %2 位元組，超過 ZUN_ST 能讀取的 %3 位元組（1 GiB）：請截短</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</source>
+        <translation>量測記錄「%1」超過 %2 位元組（1 GiB），超過 ZUN_ST 能讀取的大小：請截短</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled</source>
+        <translation>已取消讀取</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取量測記錄「%1」：%2</translation>
     </message>
 </context>
 <context>

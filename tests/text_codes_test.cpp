@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +16,8 @@
 #include "cases/case_file.hpp"
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
+#include "cases/trace_sizing.hpp"
+#include "duty/measured_trace.hpp"
 #include "common/said.hpp"
 #include "common/texts.hpp"
 #include "rating/derating_table.hpp"
@@ -212,6 +216,48 @@ TEST(TextCodes, EveryCodeIsSaidAgainFromAFileAsItIsSaidInARun) {
         for (Language l : kLanguages) {
             InLanguage in(l);
             EXPECT_EQ(SayAgain(read[0]), Say(*code, args).text) << code->code << " in " << LanguageTag(l);
+        }
+    }
+}
+
+// The errors of tables, files, case files and traces come in the language
+// of the moment with their codes: Chinese in Chinese, none in English.
+TEST(TextCodes, FileTableAndTraceErrorsComeInTheChosenLanguage) {
+    test::TempDir dir;
+    const auto missing = dir.path() / "gone";
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* code;
+    } cases[] = {
+        {"missing table", [&] { LoadDeratingTable(missing); }, "file_unreadable"},
+        {"short table", [] { ParseDeratingTable("1 2\n", "t"); }, "table_short"},
+        {"damaged table", [] { ParseDeratingTable("1 x\n", "t"); }, "table_damaged"},
+        {"missing case", [&] { ReadCaseFile(missing); }, "file_unreadable"},
+        {"not a case", [] { SizingCase::FromJson(nlohmann::ordered_json::object(), "c.zun"); }, "case_format"},
+        {"one sample", [] { ReadTraceText("t,i\n0,1\n", TraceOptions{}); }, "trace_invalid"},
+        {"a bad unit",
+         [] {
+             TraceOptionTexts texts;
+             texts.timeUnit = "h";
+             ReadTraceOptions(texts);
+         },
+         "trace_option_invalid"},
+        {"unwritable", [&] { WriteCaseFile(missing / "c.zun", SizingCase::FromSimple(examples::SimpleDuty())); },
+         "file_unwritable"},
+    };
+    static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
+    for (const auto& c : cases) {
+        for (const Language language : {Language::English, Language::Chinese}) {
+            InLanguage in(language);
+            try {
+                c.run();
+                ADD_FAILURE() << c.what << ": no error";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.code(), c.code) << c.what;
+                EXPECT_EQ(std::regex_search(e.text(), chinese), language == Language::Chinese)
+                    << c.what << " in " << LanguageTag(language) << ": " << e.text();
+            }
         }
     }
 }
