@@ -31,7 +31,8 @@ std::optional<VoltageClass> VoltageOfText(const std::string& text) {
 std::optional<VoltageClass> VoltageChoice(const std::string& text) {
     if (Trimmed(text).empty()) return std::nullopt;
     if (const auto voltage = VoltageOfText(text)) return voltage;
-    throw Error::Coded("voltage_invalid", "voltage '" + PrintableText(text) + "' is not 220, 380, 440 or empty", "voltage");
+    throw Error::Coded("voltage_invalid",
+                       Fill(ZUN_TR("Choices", "voltage '%1' is not 220, 380, 440 or empty"), {PrintableText(text)}), "voltage");
 }
 
 std::optional<CurrentCondition> ConditionChoice(const std::string& text) {
@@ -39,7 +40,8 @@ std::optional<CurrentCondition> ConditionChoice(const std::string& text) {
     if (v.empty()) return std::nullopt;
     if (v == kConditionWords[0]) return CurrentCondition::DcBus;
     if (v == kConditionWords[1]) return CurrentCondition::UnitOutput;
-    throw Error::Coded("condition_invalid", "condition '" + PrintableText(text) + "' is not dc, ac or empty", "condition");
+    throw Error::Coded("condition_invalid",
+                       Fill(ZUN_TR("Choices", "condition '%1' is not dc, ac or empty"), {PrintableText(text)}), "condition");
 }
 
 std::optional<Suspension> SuspensionChoice(const std::string& text) {
@@ -47,7 +49,8 @@ std::optional<Suspension> SuspensionChoice(const std::string& text) {
     if (v.empty()) return std::nullopt;
     if (v == kSuspensionTexts[0]) return Suspension::OneToOne;
     if (v == kSuspensionTexts[1]) return Suspension::TwoToOne;
-    throw Error::Coded("suspension_invalid", "suspension '" + PrintableText(text) + "' is not 1:1 or 2:1", "suspension");
+    throw Error::Coded("suspension_invalid",
+                       Fill(ZUN_TR("Choices", "suspension '%1' is not 1:1 or 2:1"), {PrintableText(text)}), "suspension");
 }
 
 bool FlagChoice(const std::string& text, const char* entry) {
@@ -55,7 +58,7 @@ bool FlagChoice(const std::string& text, const char* entry) {
     if (v == "1" || v == "yes" || v == "true") return true;
     if (v.empty() || v == "0" || v == "no" || v == "false") return false;
     throw Error::Coded("flag_invalid",
-                       std::string(entry) + " '" + PrintableText(text) + "' is not 1, yes, true, 0, no, false or empty",
+                       Fill(ZUN_TR("Choices", "%1 '%2' is not 1, yes, true, 0, no, false or empty"), {entry, PrintableText(text)}),
                        entry);
 }
 

@@ -129,6 +129,25 @@
     </message>
 </context>
 <context>
+    <name>Choices</name>
+    <message>
+        <source>voltage &apos;%1&apos; is not 220, 380, 440 or empty</source>
+        <translation>voltage &apos;%1&apos; is not 220, 380, 440 or empty</translation>
+    </message>
+    <message>
+        <source>condition &apos;%1&apos; is not dc, ac or empty</source>
+        <translation>condition &apos;%1&apos; is not dc, ac or empty</translation>
+    </message>
+    <message>
+        <source>suspension &apos;%1&apos; is not 1:1 or 2:1</source>
+        <translation>suspension &apos;%1&apos; is not 1:1 or 2:1</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; is not 1, yes, true, 0, no, false or empty</source>
+        <translation>%1 &apos;%2&apos; is not 1, yes, true, 0, no, false or empty</translation>
+    </message>
+</context>
+<context>
     <name>CycleCharts</name>
     <message>
         <source>VFD Current</source>
