@@ -123,7 +123,9 @@ public:
                    << " given a numbered name: the report folder already held a file of its name, which is kept\n";
         }
         if (failed_ > 0) {
-            s_.err << "zun-size: " << failed_ << " of " << rows_ << " rows ended in an error\n";
+            s_.err << "zun-size: "
+                   << Fill(ZUN_TR("zun-size", "%1 of %2 rows ended in an error"), {std::to_string(failed_), std::to_string(rows_)})
+                   << "\n";
             return kExitError;
         }
         return kExitOk;

@@ -275,7 +275,7 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
     const RunLanguage run(language.language);
     if (!language.error.empty()) {
         err << "zun-size: " << language.error << "\n";
-        err << "Run 'zun-size --help' for the usage.\n";
+        err << ZUN_TR("zun-size", "Run 'zun-size --help' for the usage.") << "\n";
         return kExitUsage;
     }
     const int argc = static_cast<int>(language.arguments.size());
@@ -303,8 +303,8 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
     AddTraceCommand(app, streams, status);
     SayHelpInLanguage(app);
     if (const auto option = EmptyInlineValue(argc, argv)) {
-        err << "zun-size: " << PrintableText(*option) << " is given an empty value\n";
-        err << "Run 'zun-size --help' for the usage.\n";
+        err << "zun-size: " << Fill(ZUN_TR("zun-size", "%1 is given an empty value"), {PrintableText(*option)}) << "\n";
+        err << ZUN_TR("zun-size", "Run 'zun-size --help' for the usage.") << "\n";
         return kExitUsage;
     }
     try {
@@ -320,7 +320,7 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
         return kExitOk;
     } catch (const CLI::ParseError& e) {
         err << "zun-size: " << PrintableText(UsageErrorText(app, e)) << "\n";
-        err << "Run 'zun-size --help' for the usage.\n";
+        err << ZUN_TR("zun-size", "Run 'zun-size --help' for the usage.") << "\n";
         return kExitUsage;
     }
     return status;
@@ -394,7 +394,7 @@ int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     // A result that did not reach its reader is no result.
     out.flush();
     if (!out) {
-        err << "zun-size: writing the output failed\n";
+        err << "zun-size: " << ZUN_TR("zun-size", "writing the output failed") << "\n";
         return kExitError;
     }
     return status;

@@ -111,7 +111,7 @@ int ShowElevator(const ElevatorTexts& t, const ElevatorSizing& sized, const Sizi
     const ElevatorResult& r = sized.result;
     for (const Said& note : sized.notes) s.err << "zun-size: " << note.text << "\n";
     if (sized.failure) {
-        for (const Said& w : r.warnings) s.err << "zun-size: warning: " << w.text << "\n";
+        for (const Said& w : r.warnings) s.err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << w.text << "\n";
         if (o.json) {
             nlohmann::json j = FailureJson(*sized.failure, r.messages, r.warnings);
             if (o.name) j["name"] = *o.name;

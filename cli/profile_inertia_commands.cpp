@@ -19,7 +19,7 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
     }
     const ProfileSummary r = EvaluateProfile(profile);
     if (r.failure) {
-        for (const Said& w : r.warnings) s.err << "zun-size: warning: " << w.text << "\n";
+        for (const Said& w : r.warnings) s.err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << w.text << "\n";
         return ReportError(s.err, r.failure->text());
     }
     if (json) {

@@ -52,7 +52,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     if (!o.svg.empty()) {
         WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)), "The picture", s);
     }
-    for (const Said& w : trace.summary.warnings) s.err << "zun-size: warning: " << PrintableText(w.text) << "\n";
+    for (const Said& w : trace.summary.warnings) s.err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << PrintableText(w.text) << "\n";
     SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
     if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;

@@ -86,7 +86,10 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
         }
     }
     if (failed > 0) {
-        s.err << "zun-size: " << failed << " of " << points.size() << " values ended in an error\n";
+        s.err << "zun-size: "
+              << Fill(ZUN_TR("zun-size", "%1 of %2 values ended in an error"),
+                      {std::to_string(failed), std::to_string(points.size())})
+              << "\n";
         return kExitError;
     }
     return kExitOk;
@@ -211,7 +214,10 @@ int ShowMapOutputs(const CoverageMap& map, const MapOutput& o, std::optional<std
     if (o.csv != "-" && o.svg != "-") ShowMap(map, s);
     const auto failed = std::count_if(map.cells.begin(), map.cells.end(), [](const MapCell& c) { return c.failed; });
     if (failed > 0) {
-        s.err << "zun-size: " << failed << " of " << map.cells.size() << " cells ended in an error\n";
+        s.err << "zun-size: "
+              << Fill(ZUN_TR("zun-size", "%1 of %2 cells ended in an error"),
+                      {std::to_string(failed), std::to_string(map.cells.size())})
+              << "\n";
         return kExitError;
     }
     return kExitOk;

@@ -4167,6 +4167,34 @@
         <source>A map over two entries of an elevator</source>
         <translation>A map over two entries of an elevator</translation>
     </message>
+    <message>
+        <source>%1 of %2 rows ended in an error</source>
+        <translation>%1 of %2 rows ended in an error</translation>
+    </message>
+    <message>
+        <source>Run &apos;zun-size --help&apos; for the usage.</source>
+        <translation>Run &apos;zun-size --help&apos; for the usage.</translation>
+    </message>
+    <message>
+        <source>%1 is given an empty value</source>
+        <translation>%1 is given an empty value</translation>
+    </message>
+    <message>
+        <source>writing the output failed</source>
+        <translation>writing the output failed</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>warning: </translation>
+    </message>
+    <message>
+        <source>%1 of %2 values ended in an error</source>
+        <translation>%1 of %2 values ended in an error</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells ended in an error</source>
+        <translation>%1 of %2 cells ended in an error</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::EnergyWindow</name>

@@ -4167,6 +4167,34 @@
         <source>A map over two entries of an elevator</source>
         <translation>電梯兩項輸入的地圖</translation>
     </message>
+    <message>
+        <source>%1 of %2 rows ended in an error</source>
+        <translation>%2 列中有 %1 列以錯誤結束</translation>
+    </message>
+    <message>
+        <source>Run &apos;zun-size --help&apos; for the usage.</source>
+        <translation>執行 &apos;zun-size --help&apos; 查看用法。</translation>
+    </message>
+    <message>
+        <source>%1 is given an empty value</source>
+        <translation>%1 的值是空的</translation>
+    </message>
+    <message>
+        <source>writing the output failed</source>
+        <translation>寫入輸出失敗</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>警告：</translation>
+    </message>
+    <message>
+        <source>%1 of %2 values ended in an error</source>
+        <translation>%2 個值中有 %1 個以錯誤結束</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cells ended in an error</source>
+        <translation>%2 格中有 %1 格以錯誤結束</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::EnergyWindow</name>

@@ -283,5 +283,40 @@ TEST(CoreTexts, TheSizingReportIsWrittenWhollyInTheChosenLanguage) {
     }
 }
 
+// zun-size's own lines on stderr (a usage error, warnings, a batch's
+// summary) follow the language too; as designed they stay word for word.
+TEST(CoreTexts, ZunSizesStderrLinesFollowTheLanguage) {
+    test::TempDir dir;
+    const std::string rows = dir.Write("rows.csv", "current,temperature,time,period\n20,45,10,40\nabc,45,10,40\n").string();
+    const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+    struct Case {
+        std::vector<std::string> args;
+        const char* design;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {{"simple", "--current", "1"}, "Run 'zun-size --help' for the usage.\n", "執行 'zun-size --help' 查看用法。\n"},
+        {{"batch", "simple", rows, "--table", table}, "zun-size: 1 of 2 rows ended in an error\n",
+         "zun-size: 2 列中有 1 列以錯誤結束\n"},
+    };
+    // A warning said before the error that ends the lift's calculation.
+    std::vector<std::string> lift = examples::ElevatorOptions(examples::Elevator());
+    for (std::size_t k = 0; k + 1 < lift.size(); ++k) {
+        if (lift[k] == "--car-weight") lift[k + 1] = "-5";
+        if (lift[k] == "--t1") lift[k + 1] = "0";
+    }
+    lift.insert(lift.end(), {"--table", table});
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({lift, "zun-size: warning: Car weight -5 kg", "zun-size: 警告："});
+    for (const auto& c : all) {
+        const test::CliRun design = test::RunZunSize(c.args);
+        EXPECT_NE(design.err.find(c.design), std::string::npos) << design.err;
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), {"--lang", "zh-TW"});
+        const test::CliRun chinese = test::RunZunSize(args);
+        EXPECT_NE(chinese.err.find(c.chinese), std::string::npos) << chinese.err;
+    }
+}
+
 }  // namespace
 }  // namespace zun
