@@ -114,8 +114,8 @@ nlohmann::json SaidJson(const std::vector<Said>& said) {
     return j;
 }
 
-void PutErrorJson(nlohmann::json& j, const Error& e) {
-    j["error"] = e.text();
+void PutErrorJson(nlohmann::json& j, const Error& e, const std::string& text) {
+    j["error"] = text;
     j["error_code"] = e.code();
     if (!e.said().args.empty()) j["error_args"] = e.said().args;
 }
@@ -124,8 +124,7 @@ nlohmann::json FailureJson(const Error& e, const std::vector<Said>& messages, co
     nlohmann::json j = nlohmann::json::object();
     j["messages"] = SaidJson(messages);
     if (!warnings.empty()) j["warnings"] = SaidJson(warnings);
-    PutErrorJson(j, e);
-    j["error"] = ErrorBoxText(e.text());
+    PutErrorJson(j, e, ErrorBoxText(e.text()));
     j["error_column"] = e.entry().empty() ? nlohmann::json(nullptr) : nlohmann::json(e.entry());
     return j;
 }

@@ -50,9 +50,10 @@ nlohmann::json HeadroomJson(const Headroom& headroom);
 // arguments as designed) when it has any.
 nlohmann::json SaidJson(const Said& said);
 nlohmann::json SaidJson(const std::vector<Said>& said);
-// An error's "error" (its text, as before), "error_code" and, when its
-// template has arguments, "error_args", put into an object.
-void PutErrorJson(nlohmann::json& j, const Error& e);
+// An error's "error" (the text given: the error's own, or as the error box
+// shows it), "error_code" and, when its template has arguments,
+// "error_args", put into an object.
+void PutErrorJson(nlohmann::json& j, const Error& e, const std::string& text);
 // The JSON of a calculation that ended in an error: what it said before
 // ("messages", and "warnings" when there are any), "error" as the error box
 // shows it, "error_code", "error_args" when there are any, and

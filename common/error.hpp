@@ -65,10 +65,6 @@ private:
     static inline const std::string kNoCode = "error";
 };
 
-// The error as a JSON-ready triple: its code, its text, and the arguments of
-// its template (empty when it has none).
-inline const std::vector<std::string>& ErrorArgs(const Error& e) { return e.said().args; }
-
 // Runs `read` on an entry's text; its error is named after the entry.
 template <typename Read>
 auto ReadEntry(const char* entry, Read&& read) {

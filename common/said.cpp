@@ -63,13 +63,6 @@ std::string SayAgain(const Said& said) {
     return said.text;
 }
 
-const TextCode* FindTextCode(std::string_view code) {
-    for (const TextCode* c : kAll) {
-        if (code == c->code) return c;
-    }
-    return nullptr;
-}
-
 std::span<const TextCode* const> AllTextCodes() { return kAll; }
 
 std::vector<std::string> TextsOf(const std::vector<Said>& said) {

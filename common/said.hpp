@@ -42,8 +42,6 @@ Said Say(const TextCode& code, std::vector<std::string> args = {});
 // (an older file, a code of a newer program) or the arguments do not fit.
 std::string SayAgain(const Said& said);
 
-// The text code of that name, or nullptr.
-const TextCode* FindTextCode(std::string_view code);
 // Every text code, in the order of the list below.
 std::span<const TextCode* const> AllTextCodes();
 

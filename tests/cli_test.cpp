@@ -359,17 +359,7 @@ protected:
         example.voltage.reset();  // given where a test needs it
         std::vector<std::string> a = examples::ElevatorOptions(example);
         a.insert(a.end(), {"--table", flatTable});
-        for (std::size_t k = 0; k < changes.size(); ++k) {
-            const auto at = std::find(a.begin(), a.end(), changes[k]);
-            const bool hasValue = k + 1 < changes.size() && changes[k + 1].rfind("--", 0) != 0;
-            if (at != a.end() && hasValue) {
-                *(at + 1) = changes[++k];
-            } else {
-                a.push_back(changes[k]);
-                if (hasValue) a.push_back(changes[++k]);
-            }
-        }
-        return a;
+        return examples::WithOptions(std::move(a), changes);
     }
     std::string flatTable;
 };

@@ -49,15 +49,7 @@ std::vector<std::string> Lift(std::vector<std::string> changes) {
     lift.voltage.reset();
     std::vector<std::string> a = examples::ElevatorOptions(lift);
     a.insert(a.end(), {"--table", kTable, "--json"});
-    for (std::size_t k = 0; k + 1 < changes.size(); k += 2) {
-        const auto at = std::find(a.begin(), a.end(), changes[k]);
-        if (at == a.end()) {
-            a.insert(a.end(), {changes[k], changes[k + 1]});
-        } else {
-            *std::next(at) = changes[k + 1];
-        }
-    }
-    return a;
+    return examples::WithOptions(std::move(a), changes);
 }
 
 // zun-size's JSON names what it says by the same code in every language,

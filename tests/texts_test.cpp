@@ -300,12 +300,8 @@ TEST(CoreTexts, ZunSizesStderrLinesFollowTheLanguage) {
          "zun-size: 2 列中有 1 列以錯誤結束\n"},
     };
     // A warning said before the error that ends the lift's calculation.
-    std::vector<std::string> lift = examples::ElevatorOptions(examples::Elevator());
-    for (std::size_t k = 0; k + 1 < lift.size(); ++k) {
-        if (lift[k] == "--car-weight") lift[k + 1] = "-5";
-        if (lift[k] == "--t1") lift[k + 1] = "0";
-    }
-    lift.insert(lift.end(), {"--table", table});
+    const std::vector<std::string> lift = examples::WithOptions(examples::ElevatorOptions(examples::Elevator()),
+                                                                {"--car-weight", "-5", "--t1", "0", "--table", table});
     std::vector<Case> all(std::begin(cases), std::end(cases));
     all.push_back({lift, "zun-size: warning: Car weight -5 kg", "zun-size: 警告："});
     for (const auto& c : all) {

@@ -48,8 +48,9 @@ std::string Text(const Json& j) { return JsonLine(j); }
 void SetLanguage(const std::string& tag) { SetTextLanguage(ParseLanguage(tag).value_or(Language::English)); }
 
 Json ErrorJson(const Error& e) {
-    Json j = {{"error", e.text()}, {"error_box", ErrorBoxText(e.text())}, {"error_code", e.code()}};
-    if (!e.said().args.empty()) j["error_args"] = e.said().args;
+    Json j = Json::object();
+    PutErrorJson(j, e, e.text());
+    j["error_box"] = ErrorBoxText(e.text());
     if (!e.entry().empty()) j["entry"] = e.entry();
     return j;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The worked examples, defined once for the tests, the benchmarks and the
 // screenshot tool: the first tab's duty and the elevator of the second tab.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,22 @@ inline std::vector<std::string> ElevatorOptions(const ElevatorTexts& t) {
     add("--t3", t.t3);
     add("--t4", t.t4);
     return a;
+}
+
+// Command-line options with `changes` made: an option given there replaces
+// its value in `options`, any other is added (with its value, if it has one).
+inline std::vector<std::string> WithOptions(std::vector<std::string> options, const std::vector<std::string>& changes) {
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const auto at = std::find(options.begin(), options.end(), changes[k]);
+        const bool hasValue = k + 1 < changes.size() && changes[k + 1].rfind("--", 0) != 0;
+        if (at != options.end() && hasValue) {
+            *(at + 1) = changes[++k];
+        } else {
+            options.push_back(changes[k]);
+            if (hasValue) options.push_back(changes[++k]);
+        }
+    }
+    return options;
 }
 
 }  // namespace zun::examples
