@@ -55,11 +55,14 @@ std::pair<SweepRange, SweepRange> ReadMapRanges(const std::string& x, const std:
     SweepRange ry = ReadSweepRange(y, elevator);
     for (const SweepRange* r : {&rx, &ry}) {
         if (r->count > kMaxMapSide) {
-            throw Error::Coded("map_invalid", "A map has at most " + std::to_string(kMaxMapSide) + " values along a side; " + r->entry +
-                        " asks for " + std::to_string(r->count));
+            throw Error::Coded("map_invalid",
+                               Fill(ZUN_TR("Sweep", "A map has at most %1 values along a side; %2 asks for %3"),
+                                    {std::to_string(kMaxMapSide), r->entry, std::to_string(r->count)}));
         }
     }
-    if (rx.entry == ry.entry) throw Error::Coded("map_invalid", "The map's two entries must differ; both are " + rx.entry);
+    if (rx.entry == ry.entry) {
+        throw Error::Coded("map_invalid", Fill(ZUN_TR("Sweep", "The map's two entries must differ; both are %1"), {rx.entry}));
+    }
     return {rx, ry};
 }
 

@@ -100,15 +100,8 @@ private:
     std::size_t errorByte_ = 0;
 };
 
-std::string Damaged(const std::string& where, std::string_view text, std::size_t byte, std::size_t line,
-                    const std::string& reason) {
-    std::string place = JsonPlace(text, byte);
-    if (line > 0) place = "line " + std::to_string(line) + place.substr(place.find(','));
-    return PrintableText(where) + " is damaged at " + place + ": " + PrintableExcerpt(reason, 120);
-}
-
 // The library's words after its own prefix and place.
-std::string Reason(std::string what) {
+std::string LibraryWords(std::string what) {
     if (const auto column = what.find("column "); column != std::string::npos) {
         if (const auto colon = what.find(": ", column); colon != std::string::npos) return what.substr(colon + 2);
     }
@@ -116,9 +109,114 @@ std::string Reason(std::string what) {
     return what;
 }
 
+// The parser's words, said in the language of the moment piece by piece:
+// "syntax error while parsing CONTEXT - WHAT[; expected TOKEN]", where WHAT
+// is "unexpected TOKEN" or "LEXER MESSAGE; last read: 'TEXT'". Words the
+// parser does not say today are kept as they are.
+const char* const kParserWords[] = {
+    // What was being read.
+    ZUN_TR_NOOP("Json", "value"), ZUN_TR_NOOP("Json", "object key"), ZUN_TR_NOOP("Json", "object separator"),
+    ZUN_TR_NOOP("Json", "object"), ZUN_TR_NOOP("Json", "array"),
+    // The parser's tokens.
+    ZUN_TR_NOOP("Json", "<uninitialized>"), ZUN_TR_NOOP("Json", "true literal"), ZUN_TR_NOOP("Json", "false literal"),
+    ZUN_TR_NOOP("Json", "null literal"), ZUN_TR_NOOP("Json", "string literal"), ZUN_TR_NOOP("Json", "number literal"),
+    ZUN_TR_NOOP("Json", "'['"), ZUN_TR_NOOP("Json", "'{'"), ZUN_TR_NOOP("Json", "']'"), ZUN_TR_NOOP("Json", "'}'"),
+    ZUN_TR_NOOP("Json", "':'"), ZUN_TR_NOOP("Json", "','"), ZUN_TR_NOOP("Json", "<parse error>"),
+    ZUN_TR_NOOP("Json", "end of input"), ZUN_TR_NOOP("Json", "'[', '{', or a literal"), ZUN_TR_NOOP("Json", "unknown token"),
+    // The reader's complaints.
+    ZUN_TR_NOOP("Json", "invalid BOM; must be 0xEF 0xBB 0xBF if given"),
+    ZUN_TR_NOOP("Json", "invalid comment; expecting '/' or '*' after '/'"),
+    ZUN_TR_NOOP("Json", "invalid comment; missing closing '*/'"), ZUN_TR_NOOP("Json", "invalid literal"),
+    ZUN_TR_NOOP("Json", "invalid number; expected digit after '-'"),
+    ZUN_TR_NOOP("Json", "invalid number; expected digit after '.'"),
+    ZUN_TR_NOOP("Json", "invalid number; expected digit after exponent sign"),
+    ZUN_TR_NOOP("Json", "invalid number; expected '+', '-', or digit after exponent"),
+    ZUN_TR_NOOP("Json", "invalid string: '\\u' must be followed by 4 hex digits"),
+    ZUN_TR_NOOP("Json", "invalid string: forbidden character after backslash"),
+    ZUN_TR_NOOP("Json", "invalid string: ill-formed UTF-8 byte"), ZUN_TR_NOOP("Json", "invalid string: missing closing quote"),
+    ZUN_TR_NOOP("Json", "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"),
+    ZUN_TR_NOOP("Json", "invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF"),
+};
+
+const char* KnownWord(std::string_view words) {
+    for (const char* w : kParserWords) {
+        if (words == w) return w;
+    }
+    return nullptr;
+}
+
+std::string ParserWord(std::string_view words) {
+    const char* known = KnownWord(words);
+    return known ? Translate("Json", known) : std::string(words);
+}
+
+// A lexer message: one of the list, or a control character in a string.
+std::string LexerWords(std::string_view words) {
+    constexpr std::string_view kControl = "invalid string: control character ";
+    constexpr std::string_view kEscaped = " must be escaped to ";
+    if (words.substr(0, kControl.size()) == kControl) {
+        const auto escaped = words.find(kEscaped);
+        if (escaped != std::string_view::npos) {
+            const std::string character(words.substr(kControl.size(), escaped - kControl.size()));
+            const std::string_view to = words.substr(escaped + kEscaped.size());
+            if (const auto orAt = to.find(" or "); orAt != std::string_view::npos) {
+                return Fill(ZUN_TR("Json", "invalid string: control character %1 must be escaped to %2 or %3"),
+                            {character, std::string(to.substr(0, orAt)), std::string(to.substr(orAt + 4))});
+            }
+            return Fill(ZUN_TR("Json", "invalid string: control character %1 must be escaped to %2"),
+                        {character, std::string(to)});
+        }
+    }
+    return ParserWord(words);
+}
+
+std::string Reason(const std::string& what) {
+    const std::string words = LibraryWords(what);
+    std::string_view rest = words;
+    constexpr std::string_view kSyntax = "syntax error while parsing ";
+    if (rest.substr(0, kSyntax.size()) == kSyntax) {
+        rest.remove_prefix(kSyntax.size());
+        const auto dash = rest.find(" - ");
+        if (dash == std::string_view::npos) return words;
+        const std::string context = ParserWord(rest.substr(0, dash));
+        rest.remove_prefix(dash + 3);
+        std::string expected;
+        constexpr std::string_view kExpected = "; expected ";
+        if (const auto at = rest.rfind(kExpected); at != std::string_view::npos && KnownWord(rest.substr(at + kExpected.size()))) {
+            expected = ParserWord(rest.substr(at + kExpected.size()));
+            rest = rest.substr(0, at);
+        }
+        std::string said;
+        constexpr std::string_view kUnexpected = "unexpected ";
+        constexpr std::string_view kLastRead = "; last read: '";
+        if (rest.substr(0, kUnexpected.size()) == kUnexpected) {
+            said = Fill(ZUN_TR("Json", "unexpected %1"), {ParserWord(rest.substr(kUnexpected.size()))});
+        } else if (const auto read = rest.rfind(kLastRead); read != std::string_view::npos && !rest.empty() && rest.back() == '\'') {
+            const std::string_view token = rest.substr(read + kLastRead.size(), rest.size() - read - kLastRead.size() - 1);
+            said = Fill(ZUN_TR("Json", "%1; last read: '%2'"), {LexerWords(rest.substr(0, read)), std::string(token)});
+        } else {
+            said = std::string(rest);
+        }
+        if (!expected.empty()) said = Fill(ZUN_TR("Json", "%1; expected %2"), {said, expected});
+        return Fill(ZUN_TR("Json", "syntax error while parsing %1 - %2"), {context, said});
+    }
+    constexpr std::string_view kOverflow = "number overflow parsing '";
+    if (rest.substr(0, kOverflow.size()) == kOverflow && !rest.empty() && rest.back() == '\'') {
+        return Fill(ZUN_TR("Json", "number overflow parsing '%1'"),
+                    {std::string(rest.substr(kOverflow.size(), rest.size() - kOverflow.size() - 1))});
+    }
+    return words;
+}
+
+std::string Damaged(const std::string& where, std::string_view text, std::size_t byte, std::size_t line,
+                    const std::string& reason) {
+    const std::string place = JsonPlace(text, byte, line);
+    return Fill(ZUN_TR("Json", "%1 is damaged at %2: %3"), {PrintableText(where), place, PrintableExcerpt(reason, 120)});
+}
+
 }  // namespace
 
-std::string JsonPlace(std::string_view text, std::size_t byte) {
+std::string JsonPlace(std::string_view text, std::size_t byte, std::size_t lineOfFile) {
     std::size_t line = 1, column = 1;
     for (std::size_t k = 0; k < byte && k < text.size(); ++k) {
         if (text[k] == '\n') {
@@ -128,7 +226,8 @@ std::string JsonPlace(std::string_view text, std::size_t byte) {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    if (lineOfFile > 0) line = lineOfFile;
+    return Fill(ZUN_TR("Json", "line %1, column %2"), {std::to_string(line), std::to_string(column)});
 }
 
 void AppendKey(Json& object, const std::string& key, Json value) {
@@ -142,7 +241,7 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     bool inString = false, escaped = false;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char c = text[k];
-        if (c == '\0') throw Error::Coded("case_damaged", Damaged(where, text, k, line, "a NUL byte, which no case or project holds"));
+        if (c == '\0') throw Error::Coded("case_damaged", Damaged(where, text, k, line, ZUN_TR("Json", "a NUL byte, which no case or project holds")));
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -156,8 +255,8 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
         } else if (c == '{' || c == '[') {
             if (++depth > kMaxJsonDepth) {
                 throw Error::Coded("case_damaged", Damaged(where, text, k, line,
-                                    "nesting deeper than " + std::to_string(kMaxJsonDepth) +
-                                        " levels, which no case or project has"));
+                                            Fill(ZUN_TR("Json", "nesting deeper than %1 levels, which no case or project has"),
+                                                 {std::to_string(kMaxJsonDepth)})));
             }
         } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
@@ -167,8 +266,9 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     Builder builder(root);
     if (Json::sax_parse(text.begin(), text.end(), &builder)) return root;
     if (!builder.duplicate().empty()) {
-        throw Error::Coded("case_damaged", PrintableText(where) + " is damaged: the key \"" + PrintableExcerpt(builder.duplicate(), 80) +
-                    "\" is given twice in one object");
+        throw Error::Coded("case_damaged",
+                           Fill(ZUN_TR("Json", "%1 is damaged: the key \"%2\" is given twice in one object"),
+                                {PrintableText(where), PrintableExcerpt(builder.duplicate(), 80)}));
     }
     if (builder.errorId() >= 100 && builder.errorId() < 200) {
         // A parse error: the byte where it went wrong, counted from 1.
@@ -176,7 +276,8 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
         throw Error::Coded("case_damaged", Damaged(where, text, byte, line, Reason(builder.error())));
     }
     // A number beyond double precision, and the like.
-    throw Error::Coded("case_damaged", PrintableText(where) + " is damaged: " + PrintableExcerpt(Reason(builder.error()), 120));
+    throw Error::Coded("case_damaged", Fill(ZUN_TR("Json", "%1 is damaged: %2"),
+                                           {PrintableText(where), PrintableExcerpt(Reason(builder.error()), 120)}));
 }
 
 }  // namespace zun

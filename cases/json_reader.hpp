@@ -18,8 +18,9 @@ inline constexpr std::size_t kMaxJsonDepth = 64;
 // file the text came from, used in place of the text's own line.
 nlohmann::ordered_json ReadJson(std::string_view text, const std::string& where, std::size_t line = 0);
 
-// "line 3, column 7" of a byte offset in a text (columns in characters).
-std::string JsonPlace(std::string_view text, std::size_t byte);
+// "line 3, column 7" of a byte offset in a text (columns in characters), in
+// the language of the moment; `lineOfFile`, when not 0, stands for the line.
+std::string JsonPlace(std::string_view text, std::size_t byte, std::size_t lineOfFile = 0);
 
 // Appends a key known to be new to an object, in constant time.
 void AppendKey(nlohmann::ordered_json& object, const std::string& key, nlohmann::ordered_json value);

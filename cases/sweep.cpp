@@ -65,7 +65,8 @@ std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry) {
     for (const auto& [name, member] : kElevatorEntryFields) {
         if (entry == name) return member;
     }
-    throw Error::Coded("sweep_invalid", "'" + PrintableExcerpt(entry, 40) + "' is not an elevator entry");
+    throw Error::Coded("sweep_invalid",
+                       Fill(ZUN_TR("Sweep", "'%1' is not an elevator entry"), {PrintableExcerpt(entry, 40)}));
 }
 
 std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry) {
@@ -73,7 +74,8 @@ std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry) 
     if (entry == "temperature") return &SimpleSelectionInputs::temperatureText;
     if (entry == "time") return &SimpleSelectionInputs::workingTimeText;
     if (entry == "period") return &SimpleSelectionInputs::periodText;
-    throw Error::Coded("sweep_invalid", "'" + PrintableExcerpt(entry, 40) + "' is not an entry of a simple duty");
+    throw Error::Coded("sweep_invalid",
+                       Fill(ZUN_TR("Sweep", "'%1' is not an entry of a simple duty"), {PrintableExcerpt(entry, 40)}));
 }
 
 std::string SweepEntryLabel(const std::string& entry) {
@@ -117,7 +119,9 @@ std::vector<std::string> SweepEntries(bool elevator) {
 SweepRange ReadSweepRange(const std::string& text, bool elevator) {
     const std::vector<std::string> parts = Split(text, ':');
     if (parts.size() != 4) {
-        throw Error::Coded("sweep_invalid", "'" + PrintableExcerpt(text, 80) + "' is not ENTRY:FROM:TO:N (for example current:10:30:21)");
+        throw Error::Coded("sweep_invalid",
+                           Fill(ZUN_TR("Sweep", "'%1' is not ENTRY:FROM:TO:N (for example current:10:30:21)"),
+                                {PrintableExcerpt(text, 80)}));
     }
     SweepRange r;
     r.entry = parts[0];
@@ -125,15 +129,19 @@ SweepRange ReadSweepRange(const std::string& text, bool elevator) {
     if (std::find(names.begin(), names.end(), r.entry) == names.end()) {
         std::string list;
         for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
-        throw Error::Coded("sweep_invalid", "'" + PrintableExcerpt(r.entry, 40) + "' is not an entry that can vary; one of " + list);
+        throw Error::Coded("sweep_invalid", Fill(ZUN_TR("Sweep", "'%1' is not an entry that can vary; one of %2"),
+                                                 {PrintableExcerpt(r.entry, 40), list}));
     }
     r.from = ParseDecimal(parts[1]);
     r.to = ParseDecimal(parts[2]);
-    if (!(r.from < r.to)) throw Error::Coded("sweep_invalid", "FROM must lie below TO in '" + PrintableExcerpt(text, 80) + "'");
+    if (!(r.from < r.to)) {
+        throw Error::Coded("sweep_invalid",
+                           Fill(ZUN_TR("Sweep", "FROM must lie below TO in '%1'"), {PrintableExcerpt(text, 80)}));
+    }
     const double n = ParseDecimal(parts[3]);
     if (!(n >= 2 && n <= kMaxSweepValues && n == std::floor(n))) {
-        throw Error::Coded("sweep_invalid", "N must be a whole number from 2 to " + std::to_string(kMaxSweepValues) + " in '" +
-                    PrintableExcerpt(text, 80) + "'");
+        throw Error::Coded("sweep_invalid", Fill(ZUN_TR("Sweep", "N must be a whole number from 2 to %1 in '%2'"),
+                                                 {std::to_string(kMaxSweepValues), PrintableExcerpt(text, 80)}));
     }
     r.count = static_cast<int>(n);
     return r;

@@ -702,6 +702,201 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>object key</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>object separator</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>array</translation>
+    </message>
+    <message>
+        <source>&lt;uninitialized&gt;</source>
+        <translation>&lt;uninitialized&gt;</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true literal</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false literal</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null literal</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>string literal</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>number literal</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;</source>
+        <translation>&apos;[&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos;</source>
+        <translation>&apos;{&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos;</source>
+        <translation>&apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;}&apos;</source>
+        <translation>&apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos;</source>
+        <translation>&apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos;</source>
+        <translation>&apos;,&apos;</translation>
+    </message>
+    <message>
+        <source>&lt;parse error&gt;</source>
+        <translation>&lt;parse error&gt;</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>end of input</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>&apos;[&apos;, &apos;{&apos;, or a literal</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>unknown token</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>invalid BOM; must be 0xEF 0xBB 0xBF if given</translation>
+    </message>
+    <message>
+        <source>invalid comment; expecting &apos;/&apos; or &apos;*&apos; after &apos;/&apos;</source>
+        <translation>invalid comment; expecting &apos;/&apos; or &apos;*&apos; after &apos;/&apos;</translation>
+    </message>
+    <message>
+        <source>invalid comment; missing closing &apos;*/&apos;</source>
+        <translation>invalid comment; missing closing &apos;*/&apos;</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>invalid literal</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>invalid number; expected digit after &apos;-&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>invalid number; expected digit after &apos;.&apos;</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>invalid number; expected digit after exponent sign</translation>
+    </message>
+    <message>
+        <source>invalid number; expected &apos;+&apos;, &apos;-&apos;, or digit after exponent</source>
+        <translation>invalid number; expected &apos;+&apos;, &apos;-&apos;, or digit after exponent</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>invalid string: &apos;\u&apos; must be followed by 4 hex digits</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>invalid string: forbidden character after backslash</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>invalid string: ill-formed UTF-8 byte</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>invalid string: missing closing quote</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>invalid string: control character %1 must be escaped to %2 or %3</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>invalid string: control character %1 must be escaped to %2</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>unexpected %1</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1; last read: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1; expected %2</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>syntax error while parsing %1 - %2</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>number overflow parsing &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 is damaged at %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which no case or project holds</source>
+        <translation>a NUL byte, which no case or project holds</translation>
+    </message>
+    <message>
+        <source>nesting deeper than %1 levels, which no case or project has</source>
+        <translation>nesting deeper than %1 levels, which no case or project has</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the key &quot;%2&quot; is given twice in one object</source>
+        <translation>%1 is damaged: the key &quot;%2&quot; is given twice in one object</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 is damaged: %2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>--lang: &apos;%1&apos; is not a language of the program (en, zh-TW or design)</source>
@@ -3239,6 +3434,50 @@
         <source>ZUN sizing report</source>
         <translation>ZUN sizing report</translation>
     </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>The report could not be written: %1</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH (&apos;%1&apos;) is not a whole number of seconds since 1970</source>
+        <translation>SOURCE_DATE_EPOCH (&apos;%1&apos;) is not a whole number of seconds since 1970</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;%1&quot; cannot be read for the report: %2</source>
+        <translation>The derating table &quot;%1&quot; cannot be read for the report: %2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; cannot be read: %2</source>
+        <translation>The trace &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</source>
+        <translation>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;%1&quot; has changed since the calculation: calculate again before saving the report</source>
+        <translation>The derating table &quot;%1&quot; has changed since the calculation: calculate again before saving the report</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that ended in an error: %1</source>
+        <translation>No report is written for a calculation that ended in an error: %1</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that did not read a table</source>
+        <translation>No report is written for a calculation that did not read a table</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report</source>
+        <translation>No file name was given for the report</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that did not reach its end</source>
+        <translation>No report is written for a calculation that did not reach its end</translation>
+    </message>
+    <message>
+        <source>No project report is written: no case read a derating table</source>
+        <translation>No project report is written: no case read a derating table</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -3368,6 +3607,41 @@
     <message>
         <source>The working-condition profile has no steps: it needs at least one</source>
         <translation>The working-condition profile has no steps: it needs at least one</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>A map has at most %1 values along a side; %2 asks for %3</source>
+        <translation>A map has at most %1 values along a side; %2 asks for %3</translation>
+    </message>
+    <message>
+        <source>The map&apos;s two entries must differ; both are %1</source>
+        <translation>The map&apos;s two entries must differ; both are %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an elevator entry</source>
+        <translation>&apos;%1&apos; is not an elevator entry</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an entry of a simple duty</source>
+        <translation>&apos;%1&apos; is not an entry of a simple duty</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ENTRY:FROM:TO:N (for example current:10:30:21)</source>
+        <translation>&apos;%1&apos; is not ENTRY:FROM:TO:N (for example current:10:30:21)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an entry that can vary; one of %2</source>
+        <translation>&apos;%1&apos; is not an entry that can vary; one of %2</translation>
+    </message>
+    <message>
+        <source>FROM must lie below TO in &apos;%1&apos;</source>
+        <translation>FROM must lie below TO in &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>N must be a whole number from 2 to %1 in &apos;%2&apos;</source>
+        <translation>N must be a whole number from 2 to %1 in &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +3954,69 @@
     <message>
         <source>The trace &quot;%1&quot; cannot be read: %2</source>
         <translation>The trace &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>the page&apos;s case</source>
+        <translation>the page&apos;s case</translation>
+    </message>
+    <message>
+        <source>the page&apos;s project</source>
+        <translation>the page&apos;s project</translation>
+    </message>
+    <message>
+        <source>No derating table is loaded: open the page again, or choose a table file</source>
+        <translation>No derating table is loaded: open the page again, or choose a table file</translation>
+    </message>
+    <message>
+        <source>The case cannot be read: %1</source>
+        <translation>The case cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The report cannot be made: %1</source>
+        <translation>The report cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>The project has no cases yet: add the entries of a tab first</source>
+        <translation>The project has no cases yet: add the entries of a tab first</translation>
+    </message>
+    <message>
+        <source>The project report cannot be made: %1</source>
+        <translation>The project report cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>The steps cannot be read: %1</source>
+        <translation>The steps cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The page&apos;s project is not a list of cases</source>
+        <translation>The page&apos;s project is not a list of cases</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 cases; this one has %2: split it</source>
+        <translation>A project holds at most %1 cases; this one has %2: split it</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>The project would be larger than %1 MiB, more than ZUN_ST reads: split it</source>
+        <translation>The project would be larger than %1 MiB, more than ZUN_ST reads: split it</translation>
+    </message>
+    <message>
+        <source>The project cannot be written: %1</source>
+        <translation>The project cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>No trace is being read</source>
+        <translation>No trace is being read</translation>
+    </message>
+    <message>
+        <source>The trace is too large for this browser&apos;s memory</source>
+        <translation>The trace is too large for this browser&apos;s memory</translation>
     </message>
 </context>
 <context>

@@ -702,6 +702,201 @@
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <source>value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>object key</source>
+        <translation>物件鍵</translation>
+    </message>
+    <message>
+        <source>object separator</source>
+        <translation>物件分隔符號</translation>
+    </message>
+    <message>
+        <source>object</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>array</source>
+        <translation>陣列</translation>
+    </message>
+    <message>
+        <source>&lt;uninitialized&gt;</source>
+        <translation>〈未初始化〉</translation>
+    </message>
+    <message>
+        <source>true literal</source>
+        <translation>true 字面值</translation>
+    </message>
+    <message>
+        <source>false literal</source>
+        <translation>false 字面值</translation>
+    </message>
+    <message>
+        <source>null literal</source>
+        <translation>null 字面值</translation>
+    </message>
+    <message>
+        <source>string literal</source>
+        <translation>字串</translation>
+    </message>
+    <message>
+        <source>number literal</source>
+        <translation>數字</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;</source>
+        <translation>「[」</translation>
+    </message>
+    <message>
+        <source>&apos;{&apos;</source>
+        <translation>「{」</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos;</source>
+        <translation>「]」</translation>
+    </message>
+    <message>
+        <source>&apos;}&apos;</source>
+        <translation>「}」</translation>
+    </message>
+    <message>
+        <source>&apos;:&apos;</source>
+        <translation>「:」</translation>
+    </message>
+    <message>
+        <source>&apos;,&apos;</source>
+        <translation>「,」</translation>
+    </message>
+    <message>
+        <source>&lt;parse error&gt;</source>
+        <translation>〈剖析錯誤〉</translation>
+    </message>
+    <message>
+        <source>end of input</source>
+        <translation>輸入結尾</translation>
+    </message>
+    <message>
+        <source>&apos;[&apos;, &apos;{&apos;, or a literal</source>
+        <translation>「[」、「{」或字面值</translation>
+    </message>
+    <message>
+        <source>unknown token</source>
+        <translation>無法辨識的記號</translation>
+    </message>
+    <message>
+        <source>invalid BOM; must be 0xEF 0xBB 0xBF if given</source>
+        <translation>無效的 BOM；若有則須為 0xEF 0xBB 0xBF</translation>
+    </message>
+    <message>
+        <source>invalid comment; expecting &apos;/&apos; or &apos;*&apos; after &apos;/&apos;</source>
+        <translation>無效的註解；「/」之後應為「/」或「*」</translation>
+    </message>
+    <message>
+        <source>invalid comment; missing closing &apos;*/&apos;</source>
+        <translation>無效的註解；缺少結尾的「*/」</translation>
+    </message>
+    <message>
+        <source>invalid literal</source>
+        <translation>無效的字面值</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;-&apos;</source>
+        <translation>無效的數字；「-」之後應為數字</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after &apos;.&apos;</source>
+        <translation>無效的數字；「.」之後應為數字</translation>
+    </message>
+    <message>
+        <source>invalid number; expected digit after exponent sign</source>
+        <translation>無效的數字；指數符號之後應為數字</translation>
+    </message>
+    <message>
+        <source>invalid number; expected &apos;+&apos;, &apos;-&apos;, or digit after exponent</source>
+        <translation>無效的數字；指數之後應為「+」、「-」或數字</translation>
+    </message>
+    <message>
+        <source>invalid string: &apos;\u&apos; must be followed by 4 hex digits</source>
+        <translation>無效的字串：「\u」之後須為 4 位十六進位數字</translation>
+    </message>
+    <message>
+        <source>invalid string: forbidden character after backslash</source>
+        <translation>無效的字串：反斜線之後的字元不允許</translation>
+    </message>
+    <message>
+        <source>invalid string: ill-formed UTF-8 byte</source>
+        <translation>無效的字串：不符 UTF-8 的位元組</translation>
+    </message>
+    <message>
+        <source>invalid string: missing closing quote</source>
+        <translation>無效的字串：缺少結尾的引號</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF</source>
+        <translation>無效的字串：代理字元 U+D800..U+DBFF 之後須為 U+DC00..U+DFFF</translation>
+    </message>
+    <message>
+        <source>invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF</source>
+        <translation>無效的字串：代理字元 U+DC00..U+DFFF 須接在 U+D800..U+DBFF 之後</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2 or %3</source>
+        <translation>無效的字串：控制字元 %1 須寫成 %2 或 %3</translation>
+    </message>
+    <message>
+        <source>invalid string: control character %1 must be escaped to %2</source>
+        <translation>無效的字串：控制字元 %1 須寫成 %2</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>不應出現%1</translation>
+    </message>
+    <message>
+        <source>%1; last read: &apos;%2&apos;</source>
+        <translation>%1；最後讀到：「%2」</translation>
+    </message>
+    <message>
+        <source>%1; expected %2</source>
+        <translation>%1；應為%2</translation>
+    </message>
+    <message>
+        <source>syntax error while parsing %1 - %2</source>
+        <translation>剖析%1時語法錯誤 - %2</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>數字「%1」超出範圍</translation>
+    </message>
+    <message>
+        <source>%1 is damaged at %2: %3</source>
+        <translation>%1 在%2已損壞：%3</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>第 %1 行第 %2 欄</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which no case or project holds</source>
+        <translation>NUL 位元組，案例或專案中不會有此位元組</translation>
+    </message>
+    <message>
+        <source>nesting deeper than %1 levels, which no case or project has</source>
+        <translation>巢狀超過 %1 層，案例或專案不會如此</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: the key &quot;%2&quot; is given twice in one object</source>
+        <translation>%1 已損壞：同一物件中鍵「%2」出現兩次</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 已損壞：%2</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>--lang: &apos;%1&apos; is not a language of the program (en, zh-TW or design)</source>
@@ -3239,6 +3434,50 @@
         <source>ZUN sizing report</source>
         <translation>ZUN 選型報告</translation>
     </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>無法寫入報告：%1</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH (&apos;%1&apos;) is not a whole number of seconds since 1970</source>
+        <translation>SOURCE_DATE_EPOCH（「%1」）不是自 1970 年起的整數秒數</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;%1&quot; cannot be read for the report: %2</source>
+        <translation>無法為報告讀取降額表「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取量測記錄「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The trace &quot;%1&quot; runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it</source>
+        <translation>量測記錄「%1」超過 %2 位元組（1 GiB），超過 ZUN_ST 能讀取的大小：請截短</translation>
+    </message>
+    <message>
+        <source>The derating table &quot;%1&quot; has changed since the calculation: calculate again before saving the report</source>
+        <translation>降額表「%1」在計算後已變更：請重新計算後再儲存報告</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that ended in an error: %1</source>
+        <translation>以錯誤結束的計算不產生報告：%1</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that did not read a table</source>
+        <translation>未讀取降額表的計算不產生報告</translation>
+    </message>
+    <message>
+        <source>No file name was given for the report</source>
+        <translation>未指定報告的檔名</translation>
+    </message>
+    <message>
+        <source>No report is written for a calculation that did not reach its end</source>
+        <translation>未完成的計算不產生報告</translation>
+    </message>
+    <message>
+        <source>No project report is written: no case read a derating table</source>
+        <translation>不產生專案報告：沒有任何案例讀取了降額表</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -3368,6 +3607,41 @@
     <message>
         <source>The working-condition profile has no steps: it needs at least one</source>
         <translation>工況設定沒有任何步驟：至少需要一步</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>A map has at most %1 values along a side; %2 asks for %3</source>
+        <translation>地圖每邊最多 %1 個值；%2 要求 %3 個</translation>
+    </message>
+    <message>
+        <source>The map&apos;s two entries must differ; both are %1</source>
+        <translation>地圖的兩個輸入項必須不同；兩者皆為 %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an elevator entry</source>
+        <translation>「%1」不是電梯的輸入項</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an entry of a simple duty</source>
+        <translation>「%1」不是簡易工況的輸入項</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not ENTRY:FROM:TO:N (for example current:10:30:21)</source>
+        <translation>「%1」不是 ENTRY:FROM:TO:N 的格式（例如 current:10:30:21）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not an entry that can vary; one of %2</source>
+        <translation>「%1」不是可變動的輸入項；請用其中之一：%2</translation>
+    </message>
+    <message>
+        <source>FROM must lie below TO in &apos;%1&apos;</source>
+        <translation>「%1」中的 FROM 必須小於 TO</translation>
+    </message>
+    <message>
+        <source>N must be a whole number from 2 to %1 in &apos;%2&apos;</source>
+        <translation>「%2」中的 N 必須是 2 到 %1 的整數</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +3954,69 @@
     <message>
         <source>The trace &quot;%1&quot; cannot be read: %2</source>
         <translation>無法讀取量測記錄「%1」：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>the page&apos;s case</source>
+        <translation>頁面上的案例</translation>
+    </message>
+    <message>
+        <source>the page&apos;s project</source>
+        <translation>頁面上的專案</translation>
+    </message>
+    <message>
+        <source>No derating table is loaded: open the page again, or choose a table file</source>
+        <translation>尚未載入降額表：請重新開啟頁面，或選擇降額表檔案</translation>
+    </message>
+    <message>
+        <source>The case cannot be read: %1</source>
+        <translation>無法讀取案例：%1</translation>
+    </message>
+    <message>
+        <source>The report cannot be made: %1</source>
+        <translation>無法產生報告：%1</translation>
+    </message>
+    <message>
+        <source>The project has no cases yet: add the entries of a tab first</source>
+        <translation>專案尚無案例：請先加入某個分頁的輸入</translation>
+    </message>
+    <message>
+        <source>The project report cannot be made: %1</source>
+        <translation>無法產生專案報告：%1</translation>
+    </message>
+    <message>
+        <source>The steps cannot be read: %1</source>
+        <translation>無法讀取負載步驟：%1</translation>
+    </message>
+    <message>
+        <source>The page&apos;s project is not a list of cases</source>
+        <translation>頁面上的專案不是案例清單</translation>
+    </message>
+    <message>
+        <source>A project holds at most %1 cases; this one has %2: split it</source>
+        <translation>專案最多容納 %1 個案例；此專案有 %2 個：請分割</translation>
+    </message>
+    <message>
+        <source>case %1</source>
+        <translation>案例 %1</translation>
+    </message>
+    <message>
+        <source>The project would be larger than %1 MiB, more than ZUN_ST reads: split it</source>
+        <translation>專案將大於 %1 MiB，超過 ZUN_ST 能讀取的大小：請分割</translation>
+    </message>
+    <message>
+        <source>The project cannot be written: %1</source>
+        <translation>無法寫入專案：%1</translation>
+    </message>
+    <message>
+        <source>No trace is being read</source>
+        <translation>目前沒有正在讀取的量測記錄</translation>
+    </message>
+    <message>
+        <source>The trace is too large for this browser&apos;s memory</source>
+        <translation>量測記錄太大，超出此瀏覽器的記憶體</translation>
     </message>
 </context>
 <context>

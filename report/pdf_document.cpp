@@ -548,7 +548,8 @@ void PdfDocument::Finish() {
         // A failed write keeps its reason for the commit; cairo's own
         // failures are named here.
         if (impl_->out) impl_->out->ThrowIfFailed();
-        throw Error::Coded("report_unwritable", std::string("The report could not be written: ") + cairo_status_to_string(status));
+        throw Error::Coded("report_unwritable",
+                           Fill(ZUN_TR("Report", "The report could not be written: %1"), {cairo_status_to_string(status)}));
     }
 }
 

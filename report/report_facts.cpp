@@ -28,7 +28,9 @@ std::time_t ReportTime() {
     const char* end = epoch + std::strlen(epoch);
     const auto [ptr, ec] = std::from_chars(epoch, end, seconds);
     if (ec != std::errc() || ptr != end || seconds < 0) {
-        throw Error::Coded("report_date_invalid", "SOURCE_DATE_EPOCH ('" + PrintableText(epoch) + "') is not a whole number of seconds since 1970");
+        throw Error::Coded("report_date_invalid",
+                           Fill(ZUN_TR("Report", "SOURCE_DATE_EPOCH ('%1') is not a whole number of seconds since 1970"),
+                                {PrintableText(epoch)}));
     }
     return static_cast<std::time_t>(seconds);
 }
@@ -74,8 +76,9 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
     return Sha256Of(
         path, bytes, kMaxTableFileBytes,
         [&](int error) {
-            return Error::Coded("table_unreadable", "The derating table \"" + PrintableText(path.string()) +
-                         "\" cannot be read for the report: " + SystemErrorText(error));
+            return Error::Coded("table_unreadable",
+                                Fill(ZUN_TR("Report", "The derating table \"%1\" cannot be read for the report: %2"),
+                                     {PrintableText(path.string()), SystemErrorText(error)}));
         },
         [&] { return Error::Coded("table_too_large", TableTooLargeText(path.string(), std::nullopt)); });
 }
@@ -85,11 +88,13 @@ std::string TraceFileSha256(const std::filesystem::path& path) {
     return Sha256Of(
         path, bytes, kMaxTraceFileBytes,
         [&](int error) {
-            return Error::Coded("trace_unreadable", "The trace \"" + PrintableText(path.string()) + "\" cannot be read: " + SystemErrorText(error));
+            return Error::Coded("trace_unreadable", Fill(ZUN_TR("Report", "The trace \"%1\" cannot be read: %2"),
+                                                         {PrintableText(path.string()), SystemErrorText(error)}));
         },
         [&] {
-            return Error::Coded("trace_changed", "The trace \"" + PrintableText(path.string()) + "\" runs on past " +
-                         std::to_string(kMaxTraceFileBytes) + " bytes (1 GiB), more than ZUN_ST reads: cut it");
+            return Error::Coded("trace_changed",
+                                Fill(ZUN_TR("Report", "The trace \"%1\" runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it"),
+                                     {PrintableText(path.string()), std::to_string(kMaxTraceFileBytes)}));
         });
 }
 
@@ -101,8 +106,10 @@ ReportFacts GatherReportFacts(const LoadedTable& table) {
     facts.tableSha256 = FileSha256(table.path, facts.tableBytes);
     facts.shippedTable = facts.tableSha256 == ZUN_SHIPPED_TABLE_SHA256;
     if (LoadDeratingTable(table.path).rows != table.table.rows) {
-        throw Error::Coded("table_changed", "The derating table \"" + PrintableText(facts.tablePath) +
-                    "\" has changed since the calculation: calculate again before saving the report");
+        throw Error::Coded("table_changed",
+                           Fill(ZUN_TR("Report", "The derating table \"%1\" has changed since the calculation: calculate again "
+                                                 "before saving the report"),
+                                {PrintableText(facts.tablePath)}));
     }
     return facts;
 }

@@ -18,8 +18,12 @@ namespace fs = std::filesystem;
 using Rows = std::vector<std::vector<std::string>>;
 
 const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, const std::optional<Error>& failure) {
-    if (failure) throw Error::Coded("report_refused", "No report is written for a calculation that ended in an error: " + failure->text());
-    if (!table) throw Error::Coded("report_refused", "No report is written for a calculation that did not read a table");
+    if (failure) {
+        throw Error::Coded("report_refused",
+                           Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
+                                {failure->text()}));
+    }
+    if (!table) throw Error::Coded("report_refused", ZUN_TR("Report", "No report is written for a calculation that did not read a table"));
     return *table;
 }
 
@@ -28,7 +32,7 @@ const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, cons
 // whole report is on disk.
 void WriteReport(const fs::path& file, const std::string& creationDate,
                  const std::function<void(PdfDocument&)>& draw) {
-    if (file.empty()) throw Error::Coded("report_refused", "No file name was given for the report");
+    if (file.empty()) throw Error::Coded("report_refused", ZUN_TR("Report", "No file name was given for the report"));
     PdfDocument count(nullptr, Translate("Report", kReportTitle), creationDate);
     draw(count);
     count.Finish();
@@ -62,7 +66,9 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
                          const EnergyResult* energy, const CaseHeading& heading, const ReportMap* map) {
     const LoadedTable& table = TableOf(r.table, r.failure);
-    if (!r.inputs || !r.charts) throw Error::Coded("report_refused", "No report is written for a calculation that did not reach its end");
+    if (!r.inputs || !r.charts) {
+        throw Error::Coded("report_refused", ZUN_TR("Report", "No report is written for a calculation that did not reach its end"));
+    }
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
     facts.caseNotes = heading.notes;
@@ -81,7 +87,7 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName, co
         if (o.elevator && o.elevator->table) table = o.elevator->table;
         if (table) break;
     }
-    if (!table) throw Error::Coded("report_refused", "No project report is written: no case read a derating table");
+    if (!table) throw Error::Coded("report_refused", ZUN_TR("Report", "No project report is written: no case read a derating table"));
     const ReportFacts facts = GatherReportFacts(*table);
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawProjectReport(doc, facts, projectName, outcomes); });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -14,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cases/case_file.hpp"
+#include "cases/coverage_map.hpp"
+#include "cases/sweep.hpp"
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "cases/trace_sizing.hpp"
@@ -21,6 +24,7 @@
 #include "common/said.hpp"
 #include "common/texts.hpp"
 #include "rating/derating_table.hpp"
+#include "report/sizing_report.hpp"
 #include "support/in_language.hpp"
 #include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
@@ -250,6 +254,67 @@ TEST(TextCodes, FileTableAndTraceErrorsComeInTheChosenLanguage) {
                 EXPECT_EQ(std::regex_search(e.text(), chinese), language == Language::Chinese)
                     << c.what << " in " << LanguageTag(language) << ": " << e.text();
             }
+        }
+    }
+}
+
+// A damaged case file, a range refused and a report refused are said
+// wholly in Chinese: no word of the reader's English is left, only the
+// user's own text and the syntax they must type. English is as designed.
+TEST(TextCodes, DamagedCasesRefusedRangesAndReportsAreSaidWhollyInTheChosenLanguage) {
+    const auto read = [](std::string text) { return [text] { ReadProjectText(text, "p.zunproj"); }; };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* code;
+        std::set<std::string> theirs;  // Latin words that are the user's or syntax
+    } cases[] = {
+        {"a comma before a brace", read("{\"a\": 1,}"), "case_damaged", {"p", "zunproj"}},
+        {"a word that is no literal", read("{\"a\": tru}"), "case_damaged", {"p", "zunproj", "a", "tru"}},
+        {"an open string", read("{\"a\": \"abc"), "case_damaged", {"p", "zunproj", "abc"}},
+        {"a tab in a string", read("{\"a\": \"\t\"}"), "case_damaged", {"p", "zunproj", "U", "HT", "u", "t"}},
+        {"a bad escape", read("{\"a\": \"\\q\"}"), "case_damaged", {"p", "zunproj", "q"}},
+        {"a number with no digits", read("{\"a\": -}"), "case_damaged", {"p", "zunproj"}},
+        {"the end too soon", read("[1, 2"), "case_damaged", {"p", "zunproj"}},
+        {"a key twice", read("{\"a\": 1, \"a\": 2}"), "case_damaged", {"p", "zunproj", "a"}},
+        {"too deep", read(std::string(100, '[')), "case_damaged", {"p", "zunproj"}},
+        {"a NUL byte", read(std::string("{\"a\"\0}", 6)), "case_damaged", {"p", "zunproj", "NUL"}},
+        {"a number too large", read("{\"a\": 1e999}"), "case_damaged", {"p", "zunproj", "e"}},
+        {"a range of no shape", [] { ReadSweepRange("current:1", false); }, "sweep_invalid",
+         {"current", "ENTRY", "FROM", "TO", "N"}},
+        {"an entry that cannot vary", [] { ReadSweepRange("speed:1:2:3", false); }, "sweep_invalid",
+         {"speed", "current", "temperature", "time", "period"}},
+        {"a range backwards", [] { ReadSweepRange("current:30:10:3", false); }, "sweep_invalid",
+         {"current", "FROM", "TO"}},
+        {"too many values", [] { ReadSweepRange("current:10:30:100000", false); }, "sweep_invalid", {"current", "N"}},
+        {"a map of one entry", [] { ReadMapRanges("current:1:2:3", "current:1:2:3", false); }, "map_invalid",
+         {"current"}},
+        {"a map too large", [] { ReadMapRanges("current:1:2:3", "time:1:2:1001", false); }, "map_invalid", {"time"}},
+        {"a report of nothing", [] { WriteSimpleReport("r.pdf", {}, {}); }, "report_refused", {}},
+    };
+    static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
+    static const std::regex word("[A-Za-z][A-Za-z_]*");
+    const auto said = [](const std::function<void()>& run, Language language) -> std::optional<Error> {
+        InLanguage in(language);
+        try {
+            run();
+        } catch (const Error& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    for (const auto& c : cases) {
+        const auto design = said(c.run, Language::Design);
+        const auto english = said(c.run, Language::English);
+        const auto chinese_ = said(c.run, Language::Chinese);
+        ASSERT_TRUE(design && english && chinese_) << c.what << ": no error";
+        EXPECT_EQ(english->text(), design->text()) << c.what;
+        EXPECT_FALSE(std::regex_search(english->text(), chinese)) << c.what << ": " << english->text();
+        for (const auto* e : {&*design, &*english, &*chinese_}) EXPECT_EQ(e->code(), c.code) << c.what;
+        const std::string text = chinese_->text();
+        EXPECT_TRUE(std::regex_search(text, chinese)) << c.what << ": " << text;
+        for (auto w = std::sregex_iterator(text.begin(), text.end(), word); w != std::sregex_iterator(); ++w) {
+            EXPECT_TRUE(c.theirs.count(w->str())) << c.what << ": " << w->str() << " in: " << text;
         }
     }
 }

@@ -43,6 +43,10 @@ std::shared_ptr<const LoadedTable>& Table() {
 
 std::string Text(const Json& j) { return JsonLine(j); }
 
+// What the page's errors call the texts it hands over.
+std::string PageCase() { return ZUN_TR("Web", "the page's case"); }
+std::string PageProject() { return ZUN_TR("Web", "the page's project"); }
+
 // The language of the core's texts, as the page chose it: "en" or "zh-TW"
 // (any other tag gives English).
 void SetLanguage(const std::string& tag) { SetTextLanguage(ParseLanguage(tag).value_or(Language::English)); }
@@ -106,7 +110,8 @@ Json MarginJson(VoltageClass voltage, float selectionCurrent, const UnitModel& m
 
 TableSource PageTableSource() {
     return [] {
-        if (!Table()) throw Error::Coded("table_not_found", "No derating table is loaded: open the page again, or choose a table file");
+        if (!Table()) throw Error::Coded("table_not_found",
+                               ZUN_TR("Web", "No derating table is loaded: open the page again, or choose a table file"));
         return Table();
     };
 }
@@ -151,7 +156,7 @@ private:
 // the messages in order, the notes, and what a case file keeps.
 std::string SizeCase(const std::string& caseText, const std::string& tableSha256) {
     try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         // The one sizing of a case file's case, as the window and zun-size case have it.
         const CaseOutcome o = zun::SizeCase(sized, PageTableSource(), tableSha256, true);
         Json out = Json::object();
@@ -224,7 +229,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("case_invalid", std::string("The case cannot be read: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -233,7 +238,7 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
 std::string Report(const std::string& caseText, const std::string& tableSha256, double tableBytes, bool shipped,
                    double madeAt) {
     try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const TableSource tables = PageTableSource();
         ReportFacts facts{.version = ProgramVersion(),
                           .madeAt = static_cast<std::time_t>(madeAt),
@@ -245,7 +250,11 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
                           .caseNotes = sized.notes()};
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
-            if (failure) throw Error::Coded("report_refused", "No report is written for a calculation that ended in an error: " + failure->text());
+            if (failure) {
+                throw Error::Coded("report_refused",
+                                   Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
+                                        {failure->text()}));
+            }
         };
         if (sized.kind() == SizingCase::Kind::Elevator) {
             const ElevatorSizing s = SizeElevatorCase(sized.ElevatorInputs(), sized.Energy(), tables);
@@ -263,7 +272,7 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("report_refused", std::string("The report cannot be made: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("report_refused", Fill(ZUN_TR("Web", "The report cannot be made: %1"), {e.what()}))));
     }
 }
 
@@ -272,8 +281,10 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
 std::string ProjectReport(const std::string& projectText, const std::string& tableSha256, double tableBytes,
                           bool shipped, double madeAt) {
     try {
-        const SizingProject project = ReadProjectText(projectText, "the page's project");
-        if (project.cases.empty()) throw Error::Coded("project_empty", "The project has no cases yet: add the entries of a tab first");
+        const SizingProject project = ReadProjectText(projectText, PageProject());
+        if (project.cases.empty()) {
+            throw Error::Coded("project_empty", ZUN_TR("Web", "The project has no cases yet: add the entries of a tab first"));
+        }
         const TableSource tables = PageTableSource();
         const std::vector<CaseOutcome> outcomes =
             SizeProject(project, tables, [&](const LoadedTable&) { return tableSha256; });
@@ -289,7 +300,7 @@ std::string ProjectReport(const std::string& projectText, const std::string& tab
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("report_refused", std::string("The project report cannot be made: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("report_refused", Fill(ZUN_TR("Web", "The project report cannot be made: %1"), {e.what()}))));
     }
 }
 
@@ -332,7 +343,7 @@ std::string EvaluateSteps(const std::string& stepsText) {
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("steps_invalid", std::string("The steps cannot be read: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("steps_invalid", Fill(ZUN_TR("Web", "The steps cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -416,17 +427,18 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         SizingProject project;
         project.name = name;
         std::size_t k = 0;
-        nlohmann::ordered_json cases = ReadJson(casesText, "the page's project");
-        if (!cases.is_array()) throw Error::Coded("project_invalid", "The page's project is not a list of cases");
+        nlohmann::ordered_json cases = ReadJson(casesText, PageProject());
+        if (!cases.is_array()) throw Error::Coded("project_invalid", ZUN_TR("Web", "The page's project is not a list of cases"));
         if (cases.size() > kMaxProjectCases) {
-            throw Error::Coded("project_too_large", "A project holds at most " + std::to_string(kMaxProjectCases) + " cases; this one has " +
-                        std::to_string(cases.size()) + ": split it");
+            throw Error::Coded("project_too_large",
+                               Fill(ZUN_TR("Web", "A project holds at most %1 cases; this one has %2: split it"),
+                                    {std::to_string(kMaxProjectCases), std::to_string(cases.size())}));
         }
         for (auto& c : cases) {
-            project.cases.push_back(SizingCase::FromJson(std::move(c), "case " + std::to_string(++k)));
+            project.cases.push_back(SizingCase::FromJson(std::move(c), Fill(ZUN_TR("Web", "case %1"), {std::to_string(++k)})));
         }
         if (!keepText.empty()) {
-            const nlohmann::ordered_json keep = ReadJson(keepText, "the page's project");
+            const nlohmann::ordered_json keep = ReadJson(keepText, PageProject());
             if (keep.contains("extra") && keep["extra"].is_object()) project.extra = keep["extra"];
             if (keep.contains("key_order") && keep["key_order"].is_array()) {
                 for (const auto& key : keep["key_order"]) {
@@ -436,14 +448,15 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         }
         std::string text = project.Text();
         if (text.size() > kMaxCaseFileBytes) {
-            throw Error::Coded("file_too_large", "The project would be larger than " + std::to_string(kMaxCaseFileBytes >> 20) +
-                        " MiB, more than ZUN_ST reads: split it");
+            throw Error::Coded("file_too_large",
+                               Fill(ZUN_TR("Web", "The project would be larger than %1 MiB, more than ZUN_ST reads: split it"),
+                                    {std::to_string(kMaxCaseFileBytes >> 20)}));
         }
         return Text({{"text", std::move(text)}});
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("project_invalid", std::string("The project cannot be written: ") + e.what())));
+        return Text(ErrorJson(Error::Coded("project_invalid", Fill(ZUN_TR("Web", "The project cannot be written: %1"), {e.what()}))));
     }
 }
 
@@ -452,7 +465,7 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
 // around the case's value.
 std::string WhatIfOffer(const std::string& caseText, const std::string& entry, int count) {
     try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
         Json entries = Json::array();
         for (const std::string& e : SweepEntries(elevator)) entries.push_back({{"entry", e}, {"label", SweepEntryLabel(e)}});
@@ -474,7 +487,7 @@ std::string WhatIfOffer(const std::string& caseText, const std::string& entry, i
 // sweep gives it: a row per value, and the picture.
 std::string SweepCase(const std::string& caseText, const std::string& range) {
     try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
         const SweepRange r = ReadSweepRange(range, elevator);
         std::vector<SweepPoint> points;
@@ -510,7 +523,7 @@ std::string SweepCase(const std::string& caseText, const std::string& range) {
 // `progress(done, total)` is told after each row.
 std::string MapCase(const std::string& caseText, const std::string& x, const std::string& y, emscripten::val progress) {
     try {
-        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, "the page's case"), "the page's case");
+        const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
         const auto [rx, ry] = ReadMapRanges(x, y, elevator);
         const bool tell = progress.typeOf().as<std::string>() == "function";
@@ -568,14 +581,14 @@ template <typename Step>
 std::string TraceStep(Step&& step) {
     PageTrace& t = Trace();
     try {
-        if (!t.parser) throw Error::Coded("trace_invalid", "No trace is being read");
+        if (!t.parser) throw Error::Coded("trace_invalid", ZUN_TR("Web", "No trace is being read"));
         return step(t);
     } catch (const Error& e) {
         t.parser.reset();
         return Text(ErrorJson(e));
     } catch (const std::bad_alloc&) {
         t.parser.reset();
-        return Text(ErrorJson(Error::Coded("trace_too_large", "The trace is too large for this browser's memory")));
+        return Text(ErrorJson(Error::Coded("trace_too_large", ZUN_TR("Web", "The trace is too large for this browser's memory"))));
     }
 }
 
