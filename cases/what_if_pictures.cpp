@@ -125,19 +125,9 @@ std::string StatusColour(const std::string& status, bool failed) {
     return kNoVoltageColour;
 }
 
-const char* StatusLegend(const std::string& status, bool failed) {
-    if (failed) return ZUN_TR("Pictures", "an error");
-    if (status == "over current") return ZUN_TR("Pictures", "none large enough");
-    if (status == "no feedback") return ZUN_TR("Pictures", "no feedback");
-    return ZUN_TR("Pictures", "no voltage class");
-}
-
 std::string VoltageTitle(std::optional<VoltageClass> voltage) {
     return voltage ? Fill(ZUN_TR("Pictures", ", %1 V class"), {std::to_string(VoltageNumber(*voltage))}) : std::string();
 }
-
-// An entry's name in a title, in the language.
-std::string EntryName(const std::string& entry) { return Translate("EntryNames", entry.c_str()); }
 
 // The entries' names in titles, for the catalogue; the pictures are given them as options.
 [[maybe_unused]] const char* const kEntryNames[] = {
@@ -155,6 +145,15 @@ std::string EntryName(const std::string& entry) { return Translate("EntryNames",
 };
 
 }  // namespace
+
+const char* StatusLegend(const std::string& status, bool failed) {
+    if (failed) return ZUN_TR("Pictures", "an error");
+    if (status == "over current") return ZUN_TR("Pictures", "none large enough");
+    if (status == "no feedback") return ZUN_TR("Pictures", "no feedback");
+    return ZUN_TR("Pictures", "no voltage class");
+}
+
+std::string EntryName(const std::string& entry) { return Translate("EntryNames", entry.c_str()); }
 
 std::optional<double> EntryValueOf(const SimpleSelectionInputs& inputs, const std::string& entry) {
     return ValueOf(inputs.*SimpleEntryField(entry));

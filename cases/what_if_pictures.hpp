@@ -22,6 +22,13 @@ std::optional<double> EntryValueOf(const ElevatorTexts& texts, const std::string
 // smallest) to dark; a current beyond the largest model in red.
 std::string ModelColour(std::optional<VoltageClass> voltage, const std::string& model);
 
+// What a cell or point without a model holds, in the language ("none large
+// enough" for an over-current).
+const char* StatusLegend(const std::string& status, bool failed);
+
+// An entry's name ("current", "max-load") in the language.
+std::string EntryName(const std::string& entry);
+
 // A colour per model, the boundaries between models in white, the case's
 // own point (its two entries' values, when given) marked, a legend of
 // what the map holds.

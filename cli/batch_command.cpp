@@ -98,14 +98,20 @@ public:
             in = file.get();
         }
         if (project_ && IsRegularStream(in) && !CountRowsWithin(in, kMaxProjectCases)) {
-            s_.err << "zun-size: " << PrintableText(o_.file) << " has more than " << kMaxProjectCases
-                   << " rows, more than a project holds: --save-project needs a smaller batch\n";
+            s_.err << "zun-size: "
+                   << Fill(ZUN_TR("zun-size", "%1 has more than %2 rows, more than a project holds: --save-project needs a "
+                                              "smaller batch"),
+                           {PrintableText(o_.file), std::to_string(kMaxProjectCases)})
+                   << "\n";
             return kExitUsage;
         }
         CsvReader reader([this](std::vector<std::string>& cells, std::size_t given) { Row(cells, given); });
         try {
-            reader.Read(in, o_.file == "-" ? "standard input" : o_.file);
-            if (!headerSeen_) throw BatchUsageError{"zun-size: " + PrintableText(o_.file) + " is empty: it needs a header row"};
+            reader.Read(in, o_.file == "-" ? std::string(ZUN_TR("zun-size", "standard input")) : o_.file);
+            if (!headerSeen_) {
+                throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "%1 is empty: it needs a header row"),
+                                                          {PrintableText(o_.file)})};
+            }
         } catch (const BatchUsageError& e) {
             EndProgress();
             s_.err << e.text << "\n";
@@ -119,8 +125,14 @@ public:
         if (project_) WriteProjectFile(o_.saveProject, *project_);
         EndProgress();
         if (reportNames_ && reportNames_->avoided() > 0) {
-            s_.err << "zun-size: " << reportNames_->avoided() << " report" << (reportNames_->avoided() == 1 ? " was" : "s were")
-                   << " given a numbered name: the report folder already held a file of its name, which is kept\n";
+            const std::size_t n = reportNames_->avoided();
+            s_.err << "zun-size: "
+                   << Fill(n == 1 ? ZUN_TR("zun-size", "%1 report was given a numbered name: the report folder already "
+                                                       "held a file of its name, which is kept")
+                                  : ZUN_TR("zun-size", "%1 reports were given a numbered name: the report folder already "
+                                                       "held a file of its name, which is kept"),
+                           {std::to_string(n)})
+                   << "\n";
         }
         if (failed_ > 0) {
             s_.err << "zun-size: "
@@ -197,9 +209,13 @@ private:
             return kExitUsage;
         }
         if (otherKind > 0) {
-            s_.err << "zun-size: " << otherKind << " case" << (otherKind == 1 ? " is" : "s are") << " not "
-                   << (elevator_ ? "elevator" : "simple") << " cases: their rows end in an error"
-                   << (project_ ? ", and the project saved keeps them as they were" : "") << "\n";
+            const char* text =
+                elevator_ ? (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not elevator cases: their rows end in an error")
+                                            : ZUN_TR("zun-size", "%1 cases are not elevator cases: their rows end in an error"))
+                          : (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not simple cases: their rows end in an error")
+                                            : ZUN_TR("zun-size", "%1 cases are not simple cases: their rows end in an error"));
+            s_.err << "zun-size: " << Fill(text, {std::to_string(otherKind)})
+                   << (project_ ? ZUN_TR("zun-size", ", and the project saved keeps them as they were") : "") << "\n";
         }
         return Finish();
     }
@@ -268,8 +284,8 @@ private:
 
     void Header(std::vector<std::string>& cells, std::size_t given) {
         if (given > CsvReader::kMaxColumns) {
-            throw BatchUsageError{"zun-size: the header has " + std::to_string(given) + " columns; at most " +
-                                  std::to_string(CsvReader::kMaxColumns) + " are read"};
+            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the header has %1 columns; at most %2 are read"),
+                                                      {std::to_string(given), std::to_string(CsvReader::kMaxColumns)})};
         }
         const auto& results = elevator_ ? kElevatorResultColumns : kSimpleResultColumns;
         std::set<std::string> seen;
@@ -278,8 +294,10 @@ private:
             const std::string name = Lower(Trimmed(cells[k]));
             const bool input = IsInput(name);
             if (!seen.insert(name).second) {
-                throw BatchUsageError{"zun-size: the header names " + std::string(input ? "the input '" : "the column '") +
-                                      PrintableText(name) + "' more than once"};
+                throw BatchUsageError{
+                    "zun-size: " + Fill(input ? ZUN_TR("zun-size", "the header names the input '%1' more than once")
+                                              : ZUN_TR("zun-size", "the header names the column '%1' more than once"),
+                                        {PrintableText(name)})};
             }
             if (input) {
                 columns_.emplace(name, k);
@@ -287,9 +305,10 @@ private:
             }
             // A misspelt input would let every row run without it.
             if (const auto near = NearestName(name, InputNames())) {
-                throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) + "' is not an input of zun-size " +
-                                      o_.kind + "; did you mean '" + *near +
-                                      "'? (A column to pass through needs a name further from the inputs.)"};
+                throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the column '%1' is not an input of zun-size "
+                                                                          "%2; did you mean '%3'? (A column to pass through "
+                                                                          "needs a name further from the inputs.)"),
+                                                          {PrintableText(cells[k]), o_.kind, *near})};
             }
             // In CSV a passed-through column stands beside the results.
             const auto energyResults = EnergyResultColumns();
@@ -297,12 +316,18 @@ private:
                                        std::find(energyResults.begin(), energyResults.end(), name) != energyResults.end() ||
                                        name == "messages" || name == "notes" || name == "warnings" || name == "error" ||
                                        name == "error_column")) {
-                throw BatchUsageError{"zun-size: the column '" + PrintableText(cells[k]) +
-                                      "' has the name of a result column; rename it"};
+                throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the column '%1' has the name of a result "
+                                                                          "column; rename it"),
+                                                          {PrintableText(cells[k])})};
             }
             bool replaced = false;
             std::string shown = ValidUtf8(cells[k], &replaced);
-            if (replaced) s_.err << "zun-size: the column name '" << PrintableText(cells[k]) << "' is not UTF-8; it is written as '" << shown << "'\n";
+            if (replaced) {
+                s_.err << "zun-size: "
+                       << Fill(ZUN_TR("zun-size", "the column name '%1' is not UTF-8; it is written as '%2'"),
+                               {PrintableText(cells[k]), PrintableText(shown)})
+                       << "\n";
+            }
             passed.push_back(PrintableText(cells[k]));
             passThrough_.emplace_back(shown, k);
             if (name == "name") nameColumn_ = k;
@@ -317,8 +342,9 @@ private:
         }
         auto require = [&](const char* name) {
             if (!columns_.count(name)) {
-                throw BatchUsageError{"zun-size: the batch file has no column '" + std::string(name) +
-                                      "', which every " + o_.kind + " row needs"};
+                throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the batch file has no column '%1', which "
+                                                                          "every %2 row needs"),
+                                                          {name, o_.kind})};
             }
         };
         if (elevator_) {
@@ -330,12 +356,16 @@ private:
                 if (column.required) require(column.name);
             }
             if (!columns_.count("continuous") && (!columns_.count("time") || !columns_.count("period"))) {
-                throw BatchUsageError{"zun-size: the batch file needs the columns 'time' and 'period', or 'continuous'"};
+                throw BatchUsageError{std::string("zun-size: ") +
+                                      ZUN_TR("zun-size", "the batch file needs the columns 'time' and 'period', or "
+                                                         "'continuous'")};
             }
         }
         if (!passed.empty()) {
-            s_.err << "zun-size: passing through the columns " << Joined(passed, ", ") << " (not inputs of zun-size "
-                   << o_.kind << ")\n";
+            s_.err << "zun-size: "
+                   << Fill(ZUN_TR("zun-size", "passing through the columns %1 (not inputs of zun-size %2)"),
+                           {Joined(passed, ZUN_TR("zun-size", ", ")), o_.kind})
+                   << "\n";
         }
         if (o_.format == "csv") {
             std::vector<std::string> head;
@@ -362,8 +392,8 @@ private:
             std::error_code ec;
             fs::create_directories(o_.reportDir, ec);
             if (ec) {
-                throw BatchUsageError{"zun-size: the report folder " + PrintableText(o_.reportDir) +
-                                      " cannot be made: " + SystemErrorText(ec.value())};
+                throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the report folder %1 cannot be made: %2"),
+                                                          {PrintableText(o_.reportDir), SystemErrorText(ec.value())})};
             }
             std::set<std::string> existing;
             for (fs::directory_iterator it(o_.reportDir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -394,9 +424,7 @@ private:
         cells.resize(header_.size());
         try {
             if (given != header_.size()) {
-                throw RowError{"the row has " + std::to_string(given) + " cells where the header has " +
-                                   std::to_string(header_.size()),
-                               "", "row_cells"};
+                throw RowError::Of(Say(kSaidRowCells, {std::to_string(given), std::to_string(header_.size())}));
             }
             const RowCells row(cells, columns_);
             // The energy block's entries, from the row's energy columns.
@@ -441,6 +469,7 @@ private:
             error = e.text;
             errorColumn = e.column;
             errorCode = e.code;
+            errorArgs = e.args;
         } catch (const Error& e) {
             error = ErrorBoxText(e.text());
             errorCode = e.code();
@@ -458,10 +487,7 @@ private:
             bool replaced = false;
             cells[k] = ValidUtf8(cells[k], &replaced);
             if (replaced) {
-                messages.push_back({"cell_not_utf8",
-                                    "The cell of column '" + PrintableText(header_[k]) +
-                                        "' is not UTF-8: its invalid bytes are written as U+FFFD",
-                                    {PrintableText(header_[k])}, nullptr});
+                messages.push_back(Say(kSaidCellNotUtf8, {PrintableText(header_[k])}));
             }
         }
 
@@ -543,7 +569,7 @@ private:
                   const std::optional<ElevatorRow>& elevator, const std::optional<EnergyResult>&,
                   const Said& error) {
         if (project_->cases.size() >= kMaxProjectCases) {
-            throw Error("The project holds at most " + std::to_string(kMaxProjectCases) + " cases");
+            throw Error(Fill(ZUN_TR("zun-size", "The project holds at most %1 cases"), {std::to_string(kMaxProjectCases)}));
         }
         SizingCase sized;
         SavedResult saved;
@@ -618,7 +644,7 @@ private:
         }
         doc["entries"] = std::move(entries);
         doc["choices"] = std::move(choices);
-        return SizingCase::FromJson(std::move(doc), "row " + std::to_string(rows_));
+        return SizingCase::FromJson(std::move(doc), Fill(ZUN_TR("zun-size", "row %1"), {std::to_string(rows_)}));
     }
 
     // The table's SHA-256, hashed once for the whole batch.
@@ -641,8 +667,10 @@ private:
     void ShowProgress() {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         if (seconds < 1.0) return;
-        s_.err << "\rzun-size: " << rows_ << " rows, " << static_cast<long long>(rows_ / seconds) << " rows/s, "
-               << failed_ << " errors" << std::flush;
+        s_.err << "\rzun-size: "
+               << Fill(ZUN_TR("zun-size", "%1 rows, %2 rows/s, %3 errors"),
+                       {std::to_string(rows_), std::to_string(static_cast<long long>(rows_ / seconds)), std::to_string(failed_)})
+               << std::flush;
         shown_ = true;
     }
     void EndProgress() {

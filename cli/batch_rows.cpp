@@ -18,7 +18,7 @@ auto Cell(Read&& read) {
     try {
         return read();
     } catch (const Error& e) {
-        throw RowError{e.text(), e.entry(), e.code()};
+        throw RowError{e.text(), e.entry(), e.code(), e.said().args};
     }
 }
 
@@ -42,7 +42,7 @@ SimpleSelectionInputs SimpleInputs(const RowCells& row) {
     const auto* time = row.Find("time");
     const auto* period = row.Find("period");
     if (!in.continuous) {
-        if (!time || !period) throw RowError{"give time and period, or continuous", "", "time_period_missing"};
+        if (!time || !period) throw RowError::Of(Say(kSaidRowTimeMissing));
         in.workingTimeText = *time;
         in.periodText = *period;
     }
@@ -59,7 +59,9 @@ ElevatorTexts ElevatorInputTexts(const RowCells& row, const ElevatorCells& cells
     }
     const std::string& suspension = *row.Find("suspension");
     t.suspension = Cell([&] { return SuspensionChoice(suspension); });
-    if (!t.suspension) throw RowError{"suspension '" + PrintableText(suspension) + "' is not 1:1 or 2:1", "suspension", "suspension_missing"};
+    if (!t.suspension) {
+        throw RowError::Of(Say(kSaidRowSuspension, {PrintableText(suspension)}), "suspension");
+    }
     if (const auto* v = row.Find("voltage")) t.voltage = VoltageCell(*v);
     return t;
 }

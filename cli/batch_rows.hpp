@@ -73,6 +73,11 @@ struct RowError {
     std::string text;
     std::string column{};
     std::string code = "row_invalid";
+    std::vector<std::string> args{};
+    // A row's error said with its code.
+    static RowError Of(Said said, std::string column = {}) {
+        return {std::move(said.text), std::move(column), std::move(said.code), std::move(said.args)};
+    }
 };
 
 bool FlagCell(const std::string& cell, const char* column);

@@ -37,8 +37,11 @@ int RunCase(const CaseOptions& o, Streams s) {
         return ReportError(s.err, "zun-size: " + e.text());
     }
     if (!o.report.empty() && project.cases.size() != 1) {
-        s.err << "zun-size: --report writes the report of one case; " << PrintableText(o.file) << " holds "
-              << project.cases.size() << " (zun-size batch FILE --report-dir DIR writes one for each)\n";
+        s.err << "zun-size: "
+              << Fill(ZUN_TR("zun-size", "--report writes the report of one case; %1 holds %2 (zun-size batch FILE "
+                                         "--report-dir DIR writes one for each)"),
+                      {PrintableText(o.file), std::to_string(project.cases.size())})
+              << "\n";
         return kExitUsage;
     }
     for (const auto& [index, note] : project.readNotes) s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
@@ -50,8 +53,9 @@ int RunCase(const CaseOptions& o, Streams s) {
     for (std::size_t k = 0; k < project.cases.size(); ++k) {
         const SizingCase& sized = project.cases[k];
         const CaseOutcome& outcome = outcomes[k];
-        const std::string name = sized.name().empty() ? "case " + std::to_string(k + 1) : sized.name();
-        if (many && !o.json) s.out << (k ? "\n" : "") << "Case: " << PrintableText(name) << "\n";
+        const std::string name =
+            sized.name().empty() ? Fill(ZUN_TR("Readable", "case %1"), {std::to_string(k + 1)}) : sized.name();
+        if (many && !o.json) s.out << (k ? "\n" : "") << Fill(ZUN_TR("Readable", "Case: %1"), {PrintableText(name)}) << "\n";
         SizingOutput output{.json = o.json, .report = o.report, .notes = sized.notes()};
         if (many || !sized.name().empty()) output.name = sized.name();
         if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";

@@ -1,12 +1,14 @@
 #include "cli/cli_support.hpp"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <regex>
 
 #include "common/error.hpp"
 #include "common/file_write.hpp"
@@ -29,7 +31,7 @@ CLI::Validator VoltageOption() {
     return CLI::Validator(
         [](std::string& text) {
             const auto voltage = VoltageOfText(text);
-            if (!voltage) return std::string("'") + text + "' is not 220, 380 or 440";
+            if (!voltage) return Fill(ZUN_TR("zun-size", "'%1' is not 220, 380 or 440"), {text});
             text = std::to_string(VoltageNumber(*voltage));
             return std::string();
         },
@@ -163,6 +165,57 @@ CLI::App* ChosenCommand(CLI::App& app) {
     return nullptr;
 }
 
+namespace {
+
+// CLI11's own words in its usage errors, said in the language of the run
+// (CLI11 keeps only the text, so the text is read by its shape). A shape not
+// listed is left as CLI11 wrote it.
+struct CliErrorShape {
+    std::regex shape;
+    const char* text;
+};
+
+std::string CliErrorText(const std::string& what) {
+    if (TextLanguage() == Language::Design) return what;
+    static const CliErrorShape kShapes[] = {
+        {std::regex("A subcommand is required"), ZUN_TR_NOOP("zun-size", "A subcommand is required")},
+        {std::regex("(.+): At Most ([0-9]+) required but received ([0-9]+)"),
+         ZUN_TR_NOOP("zun-size", "%1: At Most %2 required but received %3")},
+        {std::regex("(.+): At least ([0-9]+) required but received ([0-9]+)"),
+         ZUN_TR_NOOP("zun-size", "%1: At least %2 required but received %3")},
+        {std::regex("(.+): ([0-9]+) required ([A-Z]+) missing"), ZUN_TR_NOOP("zun-size", "%1: %2 required %3 missing")},
+        {std::regex("(.+): (.*) not in \\{(.*)\\}"), ZUN_TR_NOOP("zun-size", "%1: %2 not in {%3}")},
+        {std::regex("(\\S+) requires (\\S+)"), ZUN_TR_NOOP("zun-size", "%1 requires %2")},
+        {std::regex("(\\S+) excludes (\\S+)"), ZUN_TR_NOOP("zun-size", "%1 excludes %2")},
+        {std::regex("(.+) is required"), ZUN_TR_NOOP("zun-size", "%1 is required")},
+        {std::regex("The following arguments were not expected: (.*)"),
+         ZUN_TR_NOOP("zun-size", "The following arguments were not expected: %1")},
+        {std::regex("The following argument was not expected: (.*)"),
+         ZUN_TR_NOOP("zun-size", "The following argument was not expected: %1")},
+        {std::regex("Could not convert: (.+) = (.*)"), ZUN_TR_NOOP("zun-size", "Could not convert: %1 = %2")},
+        {std::regex("(.+): too many inputs for a flag"), ZUN_TR_NOOP("zun-size", "%1: too many inputs for a flag")},
+        {std::regex("(.+): Should be true/false or a number"),
+         ZUN_TR_NOOP("zun-size", "%1: Should be true/false or a number")},
+        {std::regex("Expected exactly ([0-9]+) arguments to (.+), got ([0-9]+)"),
+         ZUN_TR_NOOP("zun-size", "Expected exactly %1 arguments to %2, got %3")},
+    };
+    for (const CliErrorShape& s : kShapes) {
+        std::smatch m;
+        if (!std::regex_match(what, m, s.shape)) continue;
+        std::array<std::string, 3> args;
+        for (std::size_t k = 1; k < m.size() && k <= args.size(); ++k) {
+            const std::string part = m[k].str();
+            // A type name ("TEXT") is one of CLI11's words.
+            const bool word = std::all_of(part.begin(), part.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+            args[k - 1] = word && !part.empty() ? std::string(Translate("zun-size", part.c_str())) : part;
+        }
+        return Fill(Translate("zun-size", s.text), {args[0], args[1], args[2]});
+    }
+    return what;
+}
+
+}  // namespace
+
 // A usage error as a new user needs it: an unknown word with the nearest
 // command or option, every missing option at once.
 std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
@@ -175,7 +228,8 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
                 std::vector<std::string> commands;
                 for (const CLI::App* c : app.get_subcommands({})) commands.push_back(c->get_name());
                 const auto near = NearestName(word, commands);
-                return "unknown command '" + word + "'" + (near ? "; did you mean '" + *near + "'?" : "");
+                const std::string unknown = Fill(ZUN_TR("zun-size", "unknown command '%1'"), {word});
+                return near ? Fill(ZUN_TR("zun-size", "%1; did you mean '%2'?"), {unknown, *near}) : unknown;
             }
             if (word.rfind("--", 0) == 0) {
                 const std::string name = word.substr(0, word.find('='));
@@ -184,8 +238,9 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
                     for (const std::string& l : o->get_lnames()) options.push_back("--" + l);
                 }
                 const auto near = NearestName(name, options);
-                return "unknown option '" + name + "'" + (sub ? " for " + sub->get_name() : std::string()) +
-                       (near ? "; did you mean " + *near + "?" : "");
+                const std::string unknown = sub ? Fill(ZUN_TR("zun-size", "unknown option '%1' for %2"), {name, sub->get_name()})
+                                                : Fill(ZUN_TR("zun-size", "unknown option '%1'"), {name});
+                return near ? Fill(ZUN_TR("zun-size", "%1; did you mean %2?"), {unknown, *near}) : unknown;
             }
         }
     }
@@ -197,14 +252,18 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
             }
         }
         if (!missing.empty()) {
-            std::string text = sub->get_name() + " needs ";
-            for (std::size_t k = 0; k < missing.size(); ++k) {
-                text += (k == 0 ? "" : k + 1 == missing.size() ? " and " : ", ") + missing[k];
+            std::string list = missing.back();
+            if (missing.size() > 1) {
+                std::string most = missing.front();
+                for (std::size_t k = 1; k + 1 < missing.size(); ++k) {
+                    most = Fill(ZUN_TR("zun-size", "%1, %2"), {most, missing[k]});
+                }
+                list = Fill(ZUN_TR("zun-size", "%1 and %2"), {most, missing.back()});
             }
-            return text;
+            return Fill(ZUN_TR("zun-size", "%1 needs %2"), {sub->get_name(), list});
         }
     }
-    return e.what();
+    return CliErrorText(e.what());
 }
 
 namespace {
@@ -366,8 +425,8 @@ std::optional<std::string> SameOutputText(const std::vector<std::pair<std::strin
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (outputs[i].second.empty() || outputs[j].second.empty()) continue;
             if (same(outputs[i].second, outputs[j].second)) {
-                return outputs[i].first + " and " + outputs[j].first + " name the same file " +
-                       PrintableText(outputs[j].second) + ": give each its own";
+                return Fill(ZUN_TR("zun-size", "%1 and %2 name the same file %3: give each its own"),
+                            {outputs[i].first, outputs[j].first, PrintableText(outputs[j].second)});
             }
         }
     }
@@ -376,7 +435,9 @@ std::optional<std::string> SameOutputText(const std::vector<std::pair<std::strin
 
 CLI::Validator NonEmptyPath() {
     return CLI::Validator(
-        [](const std::string& text) { return text.empty() ? std::string("the path is empty") : std::string(); },
+        [](const std::string& text) {
+            return text.empty() ? std::string(ZUN_TR("zun-size", "the path is empty")) : std::string();
+        },
         "PATH", "non-empty path");
 }
 

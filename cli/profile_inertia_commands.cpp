@@ -5,6 +5,7 @@
 #include "cases/result_json.hpp"
 #include "cli/cli_support.hpp"
 #include "common/numerics.hpp"
+#include "common/text.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "inertia/inertia_catalogue.hpp"
 
@@ -31,13 +32,16 @@ int RunProfile(const std::vector<std::string>& steps, bool json, Streams s) {
         if (!r.warnings.empty()) j["warnings"] = SaidJson(r.warnings);
         s.out << j.dump() << "\n";
     } else {
-        s.out << "Working-condition profile (" << steps.size() << " steps)\n"
-              << "  Working time-t(sec)   " << r.workingTimeText << "\n"
-              << "  Period-T(sec)         " << r.periodText << "\n"
-              << "  Current(A)            " << r.currentText << "\n"
-              << "  Chart                 " << r.pointCount << " points over two periods, current axis 0 to "
-              << FormatNumber(*r.axisMax) << "\n";
-        for (const Said& w : r.warnings) s.out << "  Warning               " << w.text << "\n";
+        const auto line = [&](const char* label, const std::string& value) {
+            s.out << "  " << PadColumns(label, 22) << value << "\n";
+        };
+        s.out << Fill(ZUN_TR("Readable", "Working-condition profile (%1 steps)"), {std::to_string(steps.size())}) << "\n";
+        line(ZUN_TR("Readable", "Working time-t(sec)"), r.workingTimeText);
+        line(ZUN_TR("Readable", "Period-T(sec)"), r.periodText);
+        line(ZUN_TR("Readable", "Current(A)"), r.currentText);
+        line(ZUN_TR("Readable", "Chart"), Fill(ZUN_TR("Readable", "%1 points over two periods, current axis 0 to %2"),
+                                              {std::to_string(r.pointCount), FormatNumber(*r.axisMax)}));
+        for (const Said& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w.text);
     }
     return kExitOk;
 }
@@ -51,8 +55,10 @@ int RunInertia(const std::string& voltage, const std::string& motor, bool json, 
     const int choice = voltage == "220" ? 0 : 1;
     const auto index = FindInertiaItem(choice, motor);
     if (!index) {
-        s.err << "zun-size: no " << voltage << " V motor reads '" << motor
-              << "'; run 'zun-size inertia --list " << voltage << "' to see the valid texts\n";
+        s.err << "zun-size: "
+              << Fill(ZUN_TR("zun-size", "no %1 V motor reads '%2'; run 'zun-size inertia --list %1' to see the valid texts"),
+                      {voltage, PrintableText(motor)})
+              << "\n";
         return kExitUsage;
     }
     const float inertia = *LookUpInertia(choice, choice == 0 ? index : std::nullopt, choice == 1 ? index : std::nullopt);
@@ -76,7 +82,8 @@ void AddProfileCommand(CLI::App& app, Streams streams, int& status) {
         ->expected(kMinProfileSteps, kMaxProfileSteps)
         ->check(CLI::Validator(
             [](std::string& step) {
-                return step.find(':') == std::string::npos ? std::string("a step reads CURRENT:TIME") : std::string();
+                return step.find(':') == std::string::npos ? std::string(ZUN_TR("zun-size", "a step reads CURRENT:TIME"))
+                                                           : std::string();
             },
             "CURRENT:TIME"));
     sub->add_flag("--json", *json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
@@ -103,7 +110,7 @@ void AddInertiaCommand(CLI::App& app, Streams streams, int& status) {
         } else if (voltage->count()) {
             status = RunInertia(o->voltage, o->motor, o->json, streams);
         } else {
-            throw CLI::ValidationError("inertia", "give --voltage and --motor, or --list");
+            throw CLI::ValidationError("inertia", ZUN_TR("zun-size", "give --voltage and --motor, or --list"));
         }
     });
 }

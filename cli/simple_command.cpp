@@ -176,7 +176,7 @@ void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
         ->check(NonEmptyPath());
     sub->callback([options, streams, &status, time = h.time, continuous = h.continuous]() {
         if (!continuous->count() && !time->count()) {
-            throw CLI::ValidationError("simple", "give --time and --period, or --continuous");
+            throw CLI::ValidationError("simple", ZUN_TR("zun-size", "give --time and --period, or --continuous"));
         }
         status = RunSimple(*options, streams);
     });

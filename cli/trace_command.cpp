@@ -32,9 +32,9 @@ struct TraceCommandOptions {
 };
 
 void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& file) {
-    out << "Measured trace " << PrintableText(file) << "\n";
+    out << Fill(ZUN_TR("Readable", "Measured trace %1"), {PrintableText(file)}) << "\n";
     for (const auto& [label, value] : TraceFigureRows(t.layout, t.summary)) {
-        out << "  " << PadRight(label, 22) << value << "\n";
+        out << "  " << PadColumns(label, 22) << value << "\n";
     }
 }
 

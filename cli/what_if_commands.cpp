@@ -63,20 +63,22 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
         }
         s.out << text;
     } else {
-        s.out << "What if " << range.entry << " varies from " << FormatNumber(range.from) << " to "
-              << FormatNumber(range.to) << " (" << range.count << " values), the other entries as given\n";
+        s.out << Fill(ZUN_TR("Readable", "What if %1 varies from %2 to %3 (%4 values), the other entries as given"),
+                      {EntryName(range.entry), FormatNumber(range.from), FormatNumber(range.to), std::to_string(range.count)})
+              << "\n";
         auto cell = [&](const std::string& text, std::size_t width) {
-            s.out << text << std::string(width > text.size() ? width - text.size() : 1, ' ');
+            const std::size_t columns = DisplayColumns(text);
+            s.out << text << std::string(width > columns ? width - columns : 1, ' ');
         };
-        cell(range.entry, 14);
-        cell("Model", 10);
-        cell("Selection (A)", 15);
-        cell("Share", 9);
-        s.out << "kWh a year\n";
+        cell(EntryName(range.entry), 14);
+        cell(ZUN_TR("Readable", "Model"), 10);
+        cell(ZUN_TR("Readable", "Selection (A)"), 15);
+        cell(ZUN_TR("Readable", "Share"), 9);
+        s.out << ZUN_TR("Readable", "kWh a year") << "\n";
         for (const SweepPoint& p : points) {
             cell(p.text, 14);
             if (!p.model) {
-                s.out << PrintableText(p.status) << "\n";
+                s.out << PrintableText(p.failed ? p.status : std::string(Translate("Status", p.status.c_str()))) << "\n";
                 continue;
             }
             cell(*p.model, 10);
@@ -112,12 +114,15 @@ bool MissingEntries(const std::vector<std::pair<std::string, bool>>& given, cons
     std::string missing;
     for (const auto& [name, present] : given) {
         if (!present && std::find(varied.begin(), varied.end(), name) == varied.end()) {
-            missing += (missing.empty() ? "--" : ", --") + name;
+            missing += (missing.empty() ? std::string("--") : std::string(ZUN_TR("zun-size", ", ")) + "--") + name;
         }
     }
     if (missing.empty()) return false;
-    s.err << "zun-size: " << command << " needs " << missing
-          << (varied.size() == 1 ? " (all but the varied entry)\n" : " (all but the two entries of the map)\n");
+    s.err << "zun-size: "
+          << Fill(varied.size() == 1 ? ZUN_TR("zun-size", "%1 needs %2 (all but the varied entry)")
+                                     : ZUN_TR("zun-size", "%1 needs %2 (all but the two entries of the map)"),
+                  {command, missing})
+          << "\n";
     return true;
 }
 
@@ -177,26 +182,28 @@ std::string MapCsv(const CoverageMap& map) {
 
 void ShowMap(const CoverageMap& map, Streams s) {
     auto range = [](const SweepRange& r) {
-        return r.entry + " (" + FormatNumber(r.from) + " to " + FormatNumber(r.to) + ", " + std::to_string(r.count) +
-               " values)";
+        return Fill(ZUN_TR("Readable", "%1 (%2 to %3, %4 values)"),
+                    {EntryName(r.entry), FormatNumber(r.from), FormatNumber(r.to), std::to_string(r.count)});
     };
-    s.out << "Models over " << range(map.x) << " and " << range(map.y) << ", the other entries as given\n";
+    s.out << Fill(ZUN_TR("Readable", "Models over %1 and %2, the other entries as given"), {range(map.x), range(map.y)})
+          << "\n";
     // mark → (what, cells), the models first
     std::map<std::pair<bool, char>, std::pair<std::string, std::size_t>> counts;
     for (const MapCell& c : map.cells) {
         const char mark = Mark(c, map.voltage);
         auto& [what, n] = counts[{mark < '1' || mark > '9', mark}];
-        if (what.empty()) what = c.model ? *c.model : c.failed ? "an error" : c.status == "over current" ? "none large enough" : c.status;
+        if (what.empty()) what = c.model ? *c.model : StatusLegend(c.status, c.failed);
         ++n;
     }
     for (const auto& [key, count] : counts) {
         const auto& [what, n] = count;
-        s.out << "  " << key.second << "  " << PadRight(PrintableText(what), 18) << PadLeft(std::to_string(n), 8) << " cells  "
+        s.out << "  " << key.second << "  " << PadColumns(PrintableText(what), 18) << PadLeft(std::to_string(n), 8) << " "
+              << PadColumns(ZUN_TR("Readable", "cells"), 7)
               << FixedText(100.0 * static_cast<double>(n) / static_cast<double>(map.cells.size()), 1) << " %\n";
     }
     const std::size_t nx = map.xTexts.size(), ny = map.yTexts.size();
     if (nx > 100 || ny > 100) return;
-    s.out << "\n" << map.y.entry << " ↑, " << map.x.entry << " →\n";
+    s.out << "\n" << Fill(ZUN_TR("Readable", "%1 ↑, %2 →"), {EntryName(map.y.entry), EntryName(map.x.entry)}) << "\n";
     std::size_t width = 0;
     for (const std::string& text : map.yTexts) width = std::max(width, text.size());
     for (std::size_t j = ny; j-- > 0;) {

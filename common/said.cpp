@@ -14,7 +14,8 @@ constexpr const TextCode* kAll[] = {
     &kSaidNotAWholeNumber, &kSaidNegativeEntry, &kSaidDutyOutsideTable, &kSaidSegmentDutyOutsideTable,
     &kSaidTimeOutsideTable, &kSaidSegmentTimeOutsideTable, &kSaidConditionMissing, &kSaidSuspensionMissing,
     &kSaidDivisionByZero, &kSaidInvalidOperation, &kSaidOverflow, &kSaidEnergyEntryOutside, &kSaidUsageCategory,
-    &kSaidEnergyNeedsVoltage, &kSaidNoProfileSteps, &kSaidNoBraking,
+    &kSaidEnergyNeedsVoltage, &kSaidNoProfileSteps, &kSaidNoBraking, &kSaidRowCells, &kSaidRowTimeMissing,
+    &kSaidRowSuspension, &kSaidCellNotUtf8,
 };
 
 // The highest %N of a template.

@@ -158,4 +158,16 @@ inline constexpr TextCode kSaidNoProfileSteps{
     "no_profile_steps", "Steps", ZUN_TR_NOOP("Steps", "The working-condition profile has no steps: it needs at least one")};
 inline constexpr TextCode kSaidNoBraking{"no_braking", "Trace", ZUN_TR_NOOP("Trace", "The trace holds no braking current")};
 
+// A batch row's own errors and notes (zun-size batch), kept with the cases
+// of a project saved from it.
+inline constexpr TextCode kSaidRowCells{"row_cells", "zun-size",
+                                        ZUN_TR_NOOP("zun-size", "the row has %1 cells where the header has %2")};
+inline constexpr TextCode kSaidRowTimeMissing{"time_period_missing", "zun-size",
+                                              ZUN_TR_NOOP("zun-size", "give time and period, or continuous")};
+inline constexpr TextCode kSaidRowSuspension{"suspension_missing", "zun-size",
+                                             ZUN_TR_NOOP("zun-size", "suspension '%1' is not 1:1 or 2:1")};
+inline constexpr TextCode kSaidCellNotUtf8{
+    "cell_not_utf8", "zun-size",
+    ZUN_TR_NOOP("zun-size", "The cell of column '%1' is not UTF-8: its invalid bytes are written as U+FFFD")};
+
 }  // namespace zun

@@ -2363,6 +2363,74 @@
         <source>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</source>
         <translation>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</translation>
     </message>
+    <message>
+        <source>case %1</source>
+        <translation>case %1</translation>
+    </message>
+    <message>
+        <source>Case: %1</source>
+        <translation>Case: %1</translation>
+    </message>
+    <message>
+        <source>Working-condition profile (%1 steps)</source>
+        <translation>Working-condition profile (%1 steps)</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>Working time-t(sec)</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>Period-T(sec)</translation>
+    </message>
+    <message>
+        <source>Current(A)</source>
+        <translation>Current(A)</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>%1 points over two periods, current axis 0 to %2</source>
+        <translation>%1 points over two periods, current axis 0 to %2</translation>
+    </message>
+    <message>
+        <source>Measured trace %1</source>
+        <translation>Measured trace %1</translation>
+    </message>
+    <message>
+        <source>What if %1 varies from %2 to %3 (%4 values), the other entries as given</source>
+        <translation>What if %1 varies from %2 to %3 (%4 values), the other entries as given</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>Selection (A)</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>kWh a year</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3, %4 values)</source>
+        <translation>%1 (%2 to %3, %4 values)</translation>
+    </message>
+    <message>
+        <source>Models over %1 and %2, the other entries as given</source>
+        <translation>Models over %1 and %2, the other entries as given</translation>
+    </message>
+    <message>
+        <source>cells</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>%1 ↑, %2 →</source>
+        <translation>%1 ↑, %2 →</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -4531,6 +4599,246 @@
     <message>
         <source>%1 of %2 cells ended in an error</source>
         <translation>%1 of %2 cells ended in an error</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 rows, more than a project holds: --save-project needs a smaller batch</source>
+        <translation>%1 has more than %2 rows, more than a project holds: --save-project needs a smaller batch</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it needs a header row</source>
+        <translation>%1 is empty: it needs a header row</translation>
+    </message>
+    <message>
+        <source>%1 report was given a numbered name: the report folder already held a file of its name, which is kept</source>
+        <translation>%1 report was given a numbered name: the report folder already held a file of its name, which is kept</translation>
+    </message>
+    <message>
+        <source>%1 reports were given a numbered name: the report folder already held a file of its name, which is kept</source>
+        <translation>%1 reports were given a numbered name: the report folder already held a file of its name, which is kept</translation>
+    </message>
+    <message>
+        <source>%1 case is not elevator cases: their rows end in an error</source>
+        <translation>%1 case is not elevator cases: their rows end in an error</translation>
+    </message>
+    <message>
+        <source>%1 cases are not elevator cases: their rows end in an error</source>
+        <translation>%1 cases are not elevator cases: their rows end in an error</translation>
+    </message>
+    <message>
+        <source>%1 case is not simple cases: their rows end in an error</source>
+        <translation>%1 case is not simple cases: their rows end in an error</translation>
+    </message>
+    <message>
+        <source>%1 cases are not simple cases: their rows end in an error</source>
+        <translation>%1 cases are not simple cases: their rows end in an error</translation>
+    </message>
+    <message>
+        <source>, and the project saved keeps them as they were</source>
+        <translation>, and the project saved keeps them as they were</translation>
+    </message>
+    <message>
+        <source>the header has %1 columns; at most %2 are read</source>
+        <translation>the header has %1 columns; at most %2 are read</translation>
+    </message>
+    <message>
+        <source>the header names the input &apos;%1&apos; more than once</source>
+        <translation>the header names the input &apos;%1&apos; more than once</translation>
+    </message>
+    <message>
+        <source>the header names the column &apos;%1&apos; more than once</source>
+        <translation>the header names the column &apos;%1&apos; more than once</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; is not an input of zun-size %2; did you mean &apos;%3&apos;? (A column to pass through needs a name further from the inputs.)</source>
+        <translation>the column &apos;%1&apos; is not an input of zun-size %2; did you mean &apos;%3&apos;? (A column to pass through needs a name further from the inputs.)</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; has the name of a result column; rename it</source>
+        <translation>the column &apos;%1&apos; has the name of a result column; rename it</translation>
+    </message>
+    <message>
+        <source>the column name &apos;%1&apos; is not UTF-8; it is written as &apos;%2&apos;</source>
+        <translation>the column name &apos;%1&apos; is not UTF-8; it is written as &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the batch file has no column &apos;%1&apos;, which every %2 row needs</source>
+        <translation>the batch file has no column &apos;%1&apos;, which every %2 row needs</translation>
+    </message>
+    <message>
+        <source>the batch file needs the columns &apos;time&apos; and &apos;period&apos;, or &apos;continuous&apos;</source>
+        <translation>the batch file needs the columns &apos;time&apos; and &apos;period&apos;, or &apos;continuous&apos;</translation>
+    </message>
+    <message>
+        <source>passing through the columns %1 (not inputs of zun-size %2)</source>
+        <translation>passing through the columns %1 (not inputs of zun-size %2)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>the report folder %1 cannot be made: %2</source>
+        <translation>the report folder %1 cannot be made: %2</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells where the header has %2</source>
+        <translation>the row has %1 cells where the header has %2</translation>
+    </message>
+    <message>
+        <source>The cell of column &apos;%1&apos; is not UTF-8: its invalid bytes are written as U+FFFD</source>
+        <translation>The cell of column &apos;%1&apos; is not UTF-8: its invalid bytes are written as U+FFFD</translation>
+    </message>
+    <message>
+        <source>The project holds at most %1 cases</source>
+        <translation>The project holds at most %1 cases</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 rows/s, %3 errors</source>
+        <translation>%1 rows, %2 rows/s, %3 errors</translation>
+    </message>
+    <message>
+        <source>give time and period, or continuous</source>
+        <translation>give time and period, or continuous</translation>
+    </message>
+    <message>
+        <source>suspension &apos;%1&apos; is not 1:1 or 2:1</source>
+        <translation>suspension &apos;%1&apos; is not 1:1 or 2:1</translation>
+    </message>
+    <message>
+        <source>--report writes the report of one case; %1 holds %2 (zun-size batch FILE --report-dir DIR writes one for each)</source>
+        <translation>--report writes the report of one case; %1 holds %2 (zun-size batch FILE --report-dir DIR writes one for each)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not 220, 380 or 440</source>
+        <translation>&apos;%1&apos; is not 220, 380 or 440</translation>
+    </message>
+    <message>
+        <source>A subcommand is required</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>%1: At Most %2 required but received %3</source>
+        <translation>%1: At Most %2 required but received %3</translation>
+    </message>
+    <message>
+        <source>%1: At least %2 required but received %3</source>
+        <translation>%1: At least %2 required but received %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 required %3 missing</source>
+        <translation>%1: %2 required %3 missing</translation>
+    </message>
+    <message>
+        <source>%1: %2 not in {%3}</source>
+        <translation>%1: %2 not in {%3}</translation>
+    </message>
+    <message>
+        <source>%1 requires %2</source>
+        <translation>%1 requires %2</translation>
+    </message>
+    <message>
+        <source>%1 excludes %2</source>
+        <translation>%1 excludes %2</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>The following arguments were not expected: %1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>The following argument was not expected: %1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>Could not convert: %1 = %2</source>
+        <translation>Could not convert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: too many inputs for a flag</source>
+        <translation>%1: too many inputs for a flag</translation>
+    </message>
+    <message>
+        <source>%1: Should be true/false or a number</source>
+        <translation>%1: Should be true/false or a number</translation>
+    </message>
+    <message>
+        <source>Expected exactly %1 arguments to %2, got %3</source>
+        <translation>Expected exactly %1 arguments to %2, got %3</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1; did you mean &apos;%2&apos;?</source>
+        <translation>%1; did you mean &apos;%2&apos;?</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>unknown option &apos;%1&apos; for %2</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <translation>%1; did you mean %2?</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file %3: give each its own</source>
+        <translation>%1 and %2 name the same file %3: give each its own</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>the path is empty</translation>
+    </message>
+    <message>
+        <source>no %1 V motor reads &apos;%2&apos;; run &apos;zun-size inertia --list %1&apos; to see the valid texts</source>
+        <translation>no %1 V motor reads &apos;%2&apos;; run &apos;zun-size inertia --list %1&apos; to see the valid texts</translation>
+    </message>
+    <message>
+        <source>a step reads CURRENT:TIME</source>
+        <translation>a step reads CURRENT:TIME</translation>
+    </message>
+    <message>
+        <source>give --voltage and --motor, or --list</source>
+        <translation>give --voltage and --motor, or --list</translation>
+    </message>
+    <message>
+        <source>give --time and --period, or --continuous</source>
+        <translation>give --time and --period, or --continuous</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 (all but the varied entry)</source>
+        <translation>%1 needs %2 (all but the varied entry)</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 (all but the two entries of the map)</source>
+        <translation>%1 needs %2 (all but the two entries of the map)</translation>
     </message>
 </context>
 <context>

@@ -2363,6 +2363,74 @@
         <source>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</source>
         <translation>使用率 %1 %ED，索引 %2，容許 %3 %，x2 %4 A</translation>
     </message>
+    <message>
+        <source>case %1</source>
+        <translation>案例 %1</translation>
+    </message>
+    <message>
+        <source>Case: %1</source>
+        <translation>案例：%1</translation>
+    </message>
+    <message>
+        <source>Working-condition profile (%1 steps)</source>
+        <translation>工況曲線（%1 個步驟）</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>工作時間 t(sec)</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>週期 T(sec)</translation>
+    </message>
+    <message>
+        <source>Current(A)</source>
+        <translation>電流(A)</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>%1 points over two periods, current axis 0 to %2</source>
+        <translation>兩個週期共 %1 點，電流軸 0 至 %2</translation>
+    </message>
+    <message>
+        <source>Measured trace %1</source>
+        <translation>量測記錄 %1</translation>
+    </message>
+    <message>
+        <source>What if %1 varies from %2 to %3 (%4 values), the other entries as given</source>
+        <translation>若%1從 %2 變到 %3（%4 個值），其他輸入照給定值</translation>
+    </message>
+    <message>
+        <source>Selection (A)</source>
+        <translation>選型電流 (A)</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>佔比</translation>
+    </message>
+    <message>
+        <source>kWh a year</source>
+        <translation>每年 kWh</translation>
+    </message>
+    <message>
+        <source>%1 (%2 to %3, %4 values)</source>
+        <translation>%1（%2 至 %3，%4 個值）</translation>
+    </message>
+    <message>
+        <source>Models over %1 and %2, the other entries as given</source>
+        <translation>%1與%2範圍內的機種，其他輸入照給定值</translation>
+    </message>
+    <message>
+        <source>cells</source>
+        <translation>格</translation>
+    </message>
+    <message>
+        <source>%1 ↑, %2 →</source>
+        <translation>%1 ↑，%2 →</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -4531,6 +4599,246 @@
     <message>
         <source>%1 of %2 cells ended in an error</source>
         <translation>%2 格中有 %1 格以錯誤結束</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 rows, more than a project holds: --save-project needs a smaller batch</source>
+        <translation>%1 超過 %2 列，超過專案能容納的數量：--save-project 需要較小的批次</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>標準輸入</translation>
+    </message>
+    <message>
+        <source>%1 is empty: it needs a header row</source>
+        <translation>%1 是空的：需要標題列</translation>
+    </message>
+    <message>
+        <source>%1 report was given a numbered name: the report folder already held a file of its name, which is kept</source>
+        <translation>%1 份報告改用編號檔名：報告資料夾中已有同名檔案，予以保留</translation>
+    </message>
+    <message>
+        <source>%1 reports were given a numbered name: the report folder already held a file of its name, which is kept</source>
+        <translation>%1 份報告改用編號檔名：報告資料夾中已有同名檔案，予以保留</translation>
+    </message>
+    <message>
+        <source>%1 case is not elevator cases: their rows end in an error</source>
+        <translation>%1 個案例不是電梯案例：這些列以錯誤結束</translation>
+    </message>
+    <message>
+        <source>%1 cases are not elevator cases: their rows end in an error</source>
+        <translation>%1 個案例不是電梯案例：這些列以錯誤結束</translation>
+    </message>
+    <message>
+        <source>%1 case is not simple cases: their rows end in an error</source>
+        <translation>%1 個案例不是簡易案例：這些列以錯誤結束</translation>
+    </message>
+    <message>
+        <source>%1 cases are not simple cases: their rows end in an error</source>
+        <translation>%1 個案例不是簡易案例：這些列以錯誤結束</translation>
+    </message>
+    <message>
+        <source>, and the project saved keeps them as they were</source>
+        <translation>，儲存的專案保留其原樣</translation>
+    </message>
+    <message>
+        <source>the header has %1 columns; at most %2 are read</source>
+        <translation>標題列有 %1 欄；最多只讀取 %2 欄</translation>
+    </message>
+    <message>
+        <source>the header names the input &apos;%1&apos; more than once</source>
+        <translation>標題列多次列出輸入項「%1」</translation>
+    </message>
+    <message>
+        <source>the header names the column &apos;%1&apos; more than once</source>
+        <translation>標題列多次列出欄位「%1」</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; is not an input of zun-size %2; did you mean &apos;%3&apos;? (A column to pass through needs a name further from the inputs.)</source>
+        <translation>欄位「%1」不是 zun-size %2 的輸入項；您是指「%3」嗎？（要原樣傳遞的欄位，名稱須與輸入項差異更大。）</translation>
+    </message>
+    <message>
+        <source>the column &apos;%1&apos; has the name of a result column; rename it</source>
+        <translation>欄位「%1」與結果欄位同名；請改名</translation>
+    </message>
+    <message>
+        <source>the column name &apos;%1&apos; is not UTF-8; it is written as &apos;%2&apos;</source>
+        <translation>欄位名稱「%1」不是 UTF-8；寫成「%2」</translation>
+    </message>
+    <message>
+        <source>the batch file has no column &apos;%1&apos;, which every %2 row needs</source>
+        <translation>批次檔沒有欄位「%1」，每個 %2 列都需要此欄位</translation>
+    </message>
+    <message>
+        <source>the batch file needs the columns &apos;time&apos; and &apos;period&apos;, or &apos;continuous&apos;</source>
+        <translation>批次檔需要欄位「time」與「period」，或「continuous」</translation>
+    </message>
+    <message>
+        <source>passing through the columns %1 (not inputs of zun-size %2)</source>
+        <translation>原樣傳遞欄位 %1（不是 zun-size %2 的輸入項）</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>the report folder %1 cannot be made: %2</source>
+        <translation>無法建立報告資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells where the header has %2</source>
+        <translation>此列有 %1 格，標題列有 %2 欄</translation>
+    </message>
+    <message>
+        <source>The cell of column &apos;%1&apos; is not UTF-8: its invalid bytes are written as U+FFFD</source>
+        <translation>欄位「%1」的儲存格不是 UTF-8：無效的位元組寫成 U+FFFD</translation>
+    </message>
+    <message>
+        <source>The project holds at most %1 cases</source>
+        <translation>專案最多容納 %1 個案例</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>%1 rows, %2 rows/s, %3 errors</source>
+        <translation>%1 列，每秒 %2 列，%3 個錯誤</translation>
+    </message>
+    <message>
+        <source>give time and period, or continuous</source>
+        <translation>請給 time 與 period，或 continuous</translation>
+    </message>
+    <message>
+        <source>suspension &apos;%1&apos; is not 1:1 or 2:1</source>
+        <translation>懸吊比「%1」不是 1:1 或 2:1</translation>
+    </message>
+    <message>
+        <source>--report writes the report of one case; %1 holds %2 (zun-size batch FILE --report-dir DIR writes one for each)</source>
+        <translation>--report 只寫一個案例的報告；%1 有 %2 個（zun-size batch FILE --report-dir DIR 可為每個案例各寫一份）</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not 220, 380 or 440</source>
+        <translation>「%1」不是 220、380 或 440</translation>
+    </message>
+    <message>
+        <source>A subcommand is required</source>
+        <translation>需要子命令</translation>
+    </message>
+    <message>
+        <source>%1: At Most %2 required but received %3</source>
+        <translation>%1：最多 %2 個，但收到 %3 個</translation>
+    </message>
+    <message>
+        <source>%1: At least %2 required but received %3</source>
+        <translation>%1：至少 %2 個，但收到 %3 個</translation>
+    </message>
+    <message>
+        <source>%1: %2 required %3 missing</source>
+        <translation>%1：缺少 %2 個必要的%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 not in {%3}</source>
+        <translation>%1：%2 不在 {%3} 之中</translation>
+    </message>
+    <message>
+        <source>%1 requires %2</source>
+        <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>%1 excludes %2</source>
+        <translation>%1 不能與 %2 同時使用</translation>
+    </message>
+    <message>
+        <source>%1 is required</source>
+        <translation>需要 %1</translation>
+    </message>
+    <message>
+        <source>The following arguments were not expected: %1</source>
+        <translation>未預期的引數：%1</translation>
+    </message>
+    <message>
+        <source>The following argument was not expected: %1</source>
+        <translation>未預期的引數：%1</translation>
+    </message>
+    <message>
+        <source>Could not convert: %1 = %2</source>
+        <translation>無法轉換：%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1: too many inputs for a flag</source>
+        <translation>%1：旗標的輸入過多</translation>
+    </message>
+    <message>
+        <source>%1: Should be true/false or a number</source>
+        <translation>%1：應為 true/false 或數字</translation>
+    </message>
+    <message>
+        <source>Expected exactly %1 arguments to %2, got %3</source>
+        <translation>%2 需要剛好 %1 個引數，收到 %3 個</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>未知的命令「%1」</translation>
+    </message>
+    <message>
+        <source>%1; did you mean &apos;%2&apos;?</source>
+        <translation>%1；您是指「%2」嗎？</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <translation>%2 沒有選項「%1」</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知的選項「%1」</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <translation>%1；您是指 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 name the same file %3: give each its own</source>
+        <translation>%1 與 %2 指向同一個檔案 %3：請各自指定</translation>
+    </message>
+    <message>
+        <source>the path is empty</source>
+        <translation>路徑是空的</translation>
+    </message>
+    <message>
+        <source>no %1 V motor reads &apos;%2&apos;; run &apos;zun-size inertia --list %1&apos; to see the valid texts</source>
+        <translation>沒有寫作「%2」的 %1 V 馬達；執行「zun-size inertia --list %1」查看有效的寫法</translation>
+    </message>
+    <message>
+        <source>a step reads CURRENT:TIME</source>
+        <translation>每個步驟寫作 CURRENT:TIME</translation>
+    </message>
+    <message>
+        <source>give --voltage and --motor, or --list</source>
+        <translation>請給 --voltage 與 --motor，或 --list</translation>
+    </message>
+    <message>
+        <source>give --time and --period, or --continuous</source>
+        <translation>請給 --time 與 --period，或 --continuous</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 (all but the varied entry)</source>
+        <translation>%1 需要 %2（除變動的輸入項外全部）</translation>
+    </message>
+    <message>
+        <source>%1 needs %2 (all but the two entries of the map)</source>
+        <translation>%1 需要 %2（除地圖的兩個輸入項外全部）</translation>
     </message>
 </context>
 <context>

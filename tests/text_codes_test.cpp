@@ -128,7 +128,7 @@ TEST(TextCodes, NameEveryErrorOfABatchRow) {
         {"time_outside_table", {"500"}},
         {"condition_invalid", {}},
         {"not_a_number", {""}},
-        {"row_cells", {}},
+        {"row_cells", {"7", "6"}},
     };
     for (Language l : {Language::English, Language::Chinese}) {
         const auto r = test::RunZunSize(

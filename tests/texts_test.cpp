@@ -314,5 +314,91 @@ TEST(CoreTexts, ZunSizesStderrLinesFollowTheLanguage) {
     }
 }
 
+// Every other output of zun-size, read by a person: the what-if tables, the
+// map, the profile, the trace, the cases of a project, and the usage and
+// batch errors. In Chinese no English word is left beyond units, option and
+// command names, syntax, the models and what the user typed; as designed,
+// each keeps its words.
+TEST(CoreTexts, ZunSizesOtherOutputsFollowTheLanguage) {
+    test::TempDir dir;
+    const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+    const std::string trace = std::string(ZUN_SOURCE_DIR) + "/examples/lift-dc-bus.csv";
+    const std::string rows = dir.Write("rows.csv", "current,temperature,time,period,tag\n20,45,10,40,a\n30,45,10\n").string();
+    const std::string misspelt = dir.Write("misspelt.csv", "currnt,temperature,time,period\n20,45,10,40\n").string();
+    const std::string twice = dir.Write("twice.csv", "current,current,temperature,time,period\n").string();
+    const std::string project = (dir.path() / "p.zunproj").string();
+    ASSERT_EQ(test::RunZunSize({"batch", "simple", rows, "--table", table, "--save-project", project}).status, cli::kExitError);
+    const std::vector<std::string> duty = {"--temperature", "40", "--time", "10", "--period", "60",
+                                           "--voltage", "380", "--condition", "dc", "--table", table};
+    const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const struct {
+        std::vector<std::string> args;
+        const char* design;           // words as designed, on either stream
+        std::set<std::string> theirs;  // Latin words in Chinese beyond the common ones
+    } cases[] = {
+        {{"profile", "10:2", "20:3", "5:4"}, "Working-condition profile (3 steps)", {}},
+        {{"profile", "12"}, "steps: a step reads CURRENT:TIME", {"steps"}},
+        {with({"sweep", "simple", "--vary", "current:10:200:5"}, duty),
+         "What if current varies from 10 to 200 (5 values), the other entries as given", {}},
+        {with({"map", "simple", "--x", "current:10:200:5", "--y", "time:1:60:4"}, duty),
+         "Models over current (10 to 200, 5 values) and time (1 to 60, 4 values)", {}},
+        {with({"map", "simple", "--x", "current:10:200:5", "--y", "current:1:60:4"}, duty),
+         "The map's two entries must differ; both are current", {"current"}},
+        {{"sweep", "simple", "--vary", "current:10:200:5"}, "sweep needs --temperature, --time, --period (all but the varied entry)",
+         {}},
+        {{"trace", trace, "--temperature", "40", "--voltage", "380", "--condition", "dc", "--table", table},
+         "Measured trace ",
+         {"time", "dc_bus_current"}},
+        {{"case", project, "--table", table}, "Case: case 1", {}},
+        {{"case", project, "--report", (dir.path() / "r.pdf").string()}, "--report writes the report of one case", {}},
+        {{"inertia", "--voltage", "220", "--motor", "nothing"}, "no 220 V motor reads 'nothing'", {"nothing"}},
+        {{"simple", "--current", "1", "--current", "2"}, "--current: At Most 1 required but received 2", {}},
+        {{"simple", "--current"}, "--current: 1 required TEXT missing", {}},
+        {{}, "A subcommand is required", {}},
+        {{"inertia", "--voltage", "500", "--motor", "x"}, "--voltage: 500 not in {220,380}", {}},
+        {{"simple", "--bogus"}, "unknown option '--bogus' for simple", {}},
+        {{"sinple"}, "unknown command 'sinple'; did you mean 'simple'?", {"sinple"}},
+        {{"simple", "--current", "1", "--temperature", "40", "--time", "1", "--period", "9", "--continuous"},
+         "--time excludes --continuous",
+         {}},
+        {{"batch"}, "batch needs kind and file", {"kind", "file"}},
+        {{"batch", "simple", misspelt, "--table", table}, "the column 'currnt' is not an input of zun-size simple",
+         {"currnt", "current"}},
+        {{"batch", "simple", twice, "--table", table}, "the header names the input 'current' more than once", {"current"}},
+        // Its CSV's column names are for scripts: stderr is read.
+        {{"batch", "simple", rows, "--table", table, "--output", (dir.path() / "out.csv").string()},
+         "passing through the columns tag (not inputs of zun-size simple)",
+         {"tag"}},
+    };
+    static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
+    // Option names, paths, models and numbers with their units are not words.
+    static const std::regex notWords("--[a-z0-9-]+|[^ \\n'\"「」（）:]*/[^ \\n'\"「」（）:]*|ZUN-H[0-9]+|ZUN_ST|zun-size|"
+                                     "[0-9][0-9A-Za-z.]*");
+    static const std::regex word("[A-Za-z][A-Za-z_]*");
+    static const std::set<std::string> common = {"A",    "V",    "W",   "s",  "ms",   "kWh", "kJ",  "ED",
+                                                 "Adc",  "Aac",  "sec", "P",  "S",    "T",   "t",   "HP",
+                                                 "RPM",  "ZUN",  "CURRENT", "TIME", "ENTRY", "FROM", "TO", "N",
+                                                 "FILE", "DIR",  "simple", "elevator", "profile", "inertia",
+                                                 "batch", "case", "sweep", "map", "trace", "x", "y", "max", "min"};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        const test::CliRun design = test::RunZunSize(args);
+        EXPECT_NE((design.out + design.err).find(c.design), std::string::npos) << c.design << " in:\n" << design.out << design.err;
+        EXPECT_FALSE(std::regex_search(design.out + design.err, chinese)) << design.out << design.err;
+        args.insert(args.begin(), {"--lang", "zh-TW"});
+        const test::CliRun zh = test::RunZunSize(args);
+        EXPECT_EQ(zh.status, design.status) << c.design;
+        const std::string said = std::regex_replace(zh.out + zh.err, notWords, " ");
+        EXPECT_TRUE(std::regex_search(said, chinese)) << c.design << ": " << zh.out << zh.err;
+        for (auto w = std::sregex_iterator(said.begin(), said.end(), word); w != std::sregex_iterator(); ++w) {
+            EXPECT_TRUE(common.count(w->str()) || c.theirs.count(w->str()))
+                << c.design << ": " << w->str() << " in:\n" << zh.out << zh.err;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zun
