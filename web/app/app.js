@@ -3,7 +3,7 @@
 // figure of its own.
 
 import ZunCore from './zun_core.js';
-import { $, $$, state, section, entry, showMessages, showTab, shownTab } from './page.js';
+import { $, $$, state, section, entry, showMessages, renderMessages, showTab, shownTab } from './page.js';
 import { t, m, setFilled, LANGUAGES, preferredLanguage, useLanguage, onLanguageChange, pageLanguage } from './i18n.js';
 import { buildFields, closeOnEscape, caseOf, applyContinuous, buildSteps, evaluateSteps, useSteps, buildInertia } from './entries.js';
 import { markStale, buildResultLists, calculate, sayAgain } from './results.js';
@@ -96,7 +96,15 @@ function wireLanguage() {
   onLanguageChange((tag) => {
     choice.value = tag;
     state.core.setLanguage(tag);
+    // The results are said again with their messages; a note shown since
+    // (a file opened, a case added) stays, said in the new language.
+    const since = Object.fromEntries(['simple', 'elevator']
+      .filter((kind) => state.messages[kind] && !state.messages[kind].ofResult).map((kind) => [kind, state.messages[kind]]));
     for (const kind of ['simple', 'elevator']) sayAgain(kind);
+    Object.assign(state.messages, since);
+    if (since.simple?.ofSteps) evaluateSteps();  // the steps' own messages, said by the core
+    renderMessages();
+    renderProject();  // its rows' buttons are named with the cases' names
     // The tab shown draws its words again (the charts' axes are drawn, not written).
     if (shownTab() === 'whatif') openWhatIf();
     if (shownTab() === 'curves') drawCurves();
@@ -158,7 +166,7 @@ async function start() {
 }
 
 start().catch((error) => {
-  showMessages([['error', t('ZUN_ST cannot start in this browser: %1', error.message || error)]], 'page');
+  showMessages([['error', () => t('ZUN_ST cannot start in this browser: %1', error.message || error)]], 'page');
 });
 
 // For users' own scripts: the same calculations the buttons run.

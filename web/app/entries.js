@@ -242,6 +242,7 @@ export function evaluateSteps() {
       for (const cell of ['current', 'time']) $(`#step-${answer.step}-${cell}`)?.setAttribute('aria-invalid', 'true');
     }
   }
+  items.ofSteps = true;  // said again by evaluating the steps again when the language changes
   showMessages(items, 'simple');
   for (const key of ['current', 'time', 'period']) {
     setResult($(`[data-result="steps_${key}"]`), answer.error ? '' : answer[key], '');

@@ -18,7 +18,7 @@ export const MAX_FILE_BYTES = 64 * 1024 * 1024;
 
 export function tooLarge(file) {
   if (file.size <= MAX_FILE_BYTES) return false;
-  showMessages([['error', t('The file "%1" is larger than 64 MiB: it is not a derating table, case file or project.', file.name)]]);
+  showMessages([['error', () => t('The file "%1" is larger than 64 MiB: it is not a derating table, case file or project.', file.name)]]);
   return true;
 }
 
@@ -84,7 +84,7 @@ export async function openFile(file) {
   if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
     fillCase(answer.cases[0]);
     const now = sizeOpened(answer.cases[0]);
-    showMessages([['note', t('%1 was opened', file.name)], ...(now.changed ? [['note', now.changed]] : [])]);
+    showMessages([['note', () => t('%1 was opened', file.name)], ...(now.changed ? [['note', now.changed]] : [])]);
     return;
   }
   state.project = answer.cases;
@@ -94,7 +94,7 @@ export async function openFile(file) {
   sizeProject();
   renderProject();
   showTab('project');
-  showMessages([['note', t('%1 was opened: %2 cases', file.name, answer.cases.length)]]);
+  showMessages([['note', () => t('%1 was opened: %2 cases', file.name, answer.cases.length)]]);
 }
 
 export function printReport() {

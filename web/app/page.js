@@ -28,6 +28,8 @@ export function labelOf(input) { return ($(`label[for="${input.id}"]`)?.textCont
 // tab and stand above each.
 export function shownTab() { return $('[role="tab"][aria-selected="true"]')?.getAttribute('aria-controls') || 'simple'; }
 
+// A message's text is a text, or a function that says it (in the page's
+// language of the moment, so that it is said again when the language changes).
 export function showMessages(items, tab = shownTab()) {
   state.messages[tab] = items;
   renderMessages();
@@ -38,7 +40,7 @@ export function renderMessages() {
   $('#messages').replaceChildren(...items.map(([kind, text]) => {
     const li = document.createElement('li');
     li.dataset.message = kind;
-    li.textContent = text;
+    li.textContent = typeof text === 'function' ? text() : text;
     return li;
   }));
 }

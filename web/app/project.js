@@ -14,7 +14,7 @@ export function addToProject() {
   const doc = sizedCase(kind);
   if (!doc) return;
   if (state.project.length >= MAX_PROJECT_CASES) {
-    showMessages([['error', t('A project holds at most %1 cases: save this one and start another', MAX_PROJECT_CASES)]]);
+    showMessages([['error', () => t('A project holds at most %1 cases: save this one and start another', MAX_PROJECT_CASES)]]);
     return;
   }
   const name = $('#case-name').value || t('case %1', state.project.length + 1);
@@ -22,7 +22,7 @@ export function addToProject() {
   state.project.push(doc);
   state.projectChanged = true;
   sizeProject();
-  showMessages([['note', t('"%1" was added to the project (%2 cases)', name, state.project.length)]]);
+  showMessages([['note', () => t('"%1" was added to the project (%2 cases)', name, state.project.length)]]);
 }
 
 export function saveProject() {

@@ -157,7 +157,7 @@ export function buildResultLists() {
 
 export function calculate(kind) {
   if (!state.tableReady) {
-    showMessages([['error', t('No derating table is loaded: open the page again, or choose a table file')]], kind);
+    showMessages([['error', () => t('No derating table is loaded: open the page again, or choose a table file')]], kind);
     return null;
   }
   clearFieldErrors(kind);
@@ -175,6 +175,7 @@ function show(kind, doc) {
     const text = answer.error_box || answer.error;
     items.push(['error', bad ? `${labelOf(bad)}: ${text}` : text]);
   }
+  items.ofResult = true;  // said again with the result when the language changes
   showMessages(items, kind);
   if (bad) showFieldError(bad, items[items.length - 1][1]);
   renderResults(kind, answer);

@@ -65,7 +65,7 @@ function show(answer, record) {
 function read() {
   const file = $('#trace-file').files[0];
   if (!file) {
-    showMessages([['error', t('Choose the trace\'s file first.')]], 'simple');
+    showMessages([['error', () => t('Choose the trace\'s file first.')]], 'simple');
     return;
   }
   endReading();
@@ -96,7 +96,7 @@ function read() {
   };
   worker.onerror = (event) => {
     endReading();
-    showMessages([['error', t('The trace cannot be read in this browser: %1', event.message || t('its worker failed'))]], 'simple');
+    showMessages([['error', () => t('The trace cannot be read in this browser: %1', event.message || t('its worker failed'))]], 'simple');
   };
   worker.postMessage({ file, options });
 }

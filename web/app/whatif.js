@@ -112,7 +112,7 @@ function showMap() {
   };
   worker.onerror = (event) => {
     endMap();
-    showMessages([['error', t('The map cannot be drawn in this browser: %1', event.message || t('its worker failed'))]], 'whatif');
+    showMessages([['error', () => t('The map cannot be drawn in this browser: %1', event.message || t('its worker failed'))]], 'whatif');
   };
   worker.postMessage({ table: state.tableText, tableName: state.table.name, caseText: caseText(), x: rangeText('x'), y: rangeText('y') });
 }
@@ -143,6 +143,6 @@ export function wireWhatIf() {
   $('#map-form').addEventListener('submit', (event) => { event.preventDefault(); showMap(); });
   $('#map-stop').addEventListener('click', () => {
     endMap();
-    showMessages([['note', t('The map was stopped before its last row.')]], 'whatif');
+    showMessages([['note', () => t('The map was stopped before its last row.')]], 'whatif');
   });
 }

@@ -868,6 +868,13 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
   await page.locator('#tab-elevator').click();
   await enter(page, 'elevator', ELEVATOR_EXAMPLE);
   await calculate(page, 'elevator');
+  // A note the page made itself is said again in the new language too. (A
+  // case added without a name is named in the language of the moment and
+  // keeps that name, as the project file does: this one is named, in
+  // figures and symbols that both languages share.)
+  await page.locator('#case-name').fill('T1');
+  await act(page, 'add-to-project');
+  await page.waitForFunction(() => /was added to the project/.test(document.querySelector('#messages').textContent));
   const walk = async (language) => {
     const wrong = [];
     for (const tab of ['simple', 'elevator', 'project', 'whatif', 'curves']) {
@@ -878,8 +885,10 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
     return wrong;
   };
   for (const language of ['zh-TW', 'en', 'zh-TW']) {
+    await page.locator('#tab-elevator').click();
     await page.locator('#language').selectOption(language);
     await page.waitForFunction((tag) => document.documentElement.lang === tag, language);
+    assert.match(await page.locator('#messages').textContent(), language === 'en' ? /was added to the project/ : /已加入專案/);
     assert.deepEqual(await walk(language), [], `the page in ${language}`);
     // The table's line names the file and its SHA-256 in the language too.
     assert.match(await page.locator('#table-status').textContent(), language === 'en' ? /^Table: bked\.txt/ : /^降額表：bked\.txt/);
