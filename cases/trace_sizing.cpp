@@ -114,25 +114,30 @@ nlohmann::ordered_json TraceRecordJson(const TraceRecord& r) {
 }
 
 TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
-    auto bad = [](const std::string& why) { return Error::Coded("trace_option_invalid", "\"trace\" " + why); };
-    if (!j.is_object()) throw bad("is not an object");
+    // What is wrong, after the name of the block ("\"trace\" …").
+    auto bad = [](const std::string& why) {
+        return Error::Coded("trace_option_invalid", Fill(ZUN_TR("CaseFile", "\"trace\" %1"), {why}));
+    };
+    if (!j.is_object()) throw bad(ZUN_TR("CaseFile", "is not an object"));
     TraceRecord r;
     r.read = j;
     for (const char* key : {"file", "sha256"}) {
-        if (!j.contains(key) || !j[key].is_string()) throw bad(std::string("has no text \"") + key + "\"");
+        if (!j.contains(key) || !j[key].is_string()) throw bad(Fill(ZUN_TR("CaseFile", "has no text \"%1\""), {key}));
     }
     r.file = j["file"].get<std::string>();
     r.sha256 = j["sha256"].get<std::string>();
     if (j.contains("options")) {
-        if (!j["options"].is_object()) throw bad("\"options\" is not an object");
+        if (!j["options"].is_object()) throw bad(Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {"options"}));
         for (const auto& [name, field] : kTraceOptionFields) {
             if (!j["options"].contains(name)) continue;
-            if (!j["options"][name].is_string()) throw bad(std::string("option \"") + name + "\" is not a text");
+            if (!j["options"][name].is_string()) {
+                throw bad(Fill(ZUN_TR("CaseFile", "option \"%1\" is not a text"), {name}));
+            }
             r.options.*field = j["options"][name].get<std::string>();
         }
     }
     if (j.contains("figures")) {
-        if (!j["figures"].is_object()) throw bad("\"figures\" is not an object");
+        if (!j["figures"].is_object()) throw bad(Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {"figures"}));
         r.figures = j["figures"];
     }
     return r;

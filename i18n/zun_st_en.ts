@@ -127,6 +127,22 @@
         <source>%1 with a selection current of %2 A instead of %3 A</source>
         <translation>%1 with a selection current of %2 A instead of %3 A</translation>
     </message>
+    <message>
+        <source>&quot;trace&quot; %1</source>
+        <translation>&quot;trace&quot; %1</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>is not an object</translation>
+    </message>
+    <message>
+        <source>has no text &quot;%1&quot;</source>
+        <translation>has no text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is not a text</source>
+        <translation>option &quot;%1&quot; is not a text</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -3843,6 +3859,14 @@
     <message>
         <source>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</source>
         <translation>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</translation>
+    </message>
+    <message>
+        <source>Duty %1 %ED lies outside 0 to 100 %ED</source>
+        <translation>Duty %1 %ED lies outside 0 to 100 %ED</translation>
+    </message>
+    <message>
+        <source>Time index %1 lies outside 1 to 4000</source>
+        <translation>Time index %1 lies outside 1 to 4000</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,22 @@
         <source>%1 with a selection current of %2 A instead of %3 A</source>
         <translation>%1，選型電流為 %2 A 而非 %3 A</translation>
     </message>
+    <message>
+        <source>&quot;trace&quot; %1</source>
+        <translation>「trace」%1</translation>
+    </message>
+    <message>
+        <source>is not an object</source>
+        <translation>不是物件</translation>
+    </message>
+    <message>
+        <source>has no text &quot;%1&quot;</source>
+        <translation>沒有文字「%1」</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; is not a text</source>
+        <translation>選項「%1」不是文字</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -3843,6 +3859,14 @@
     <message>
         <source>The derating table %1 runs on past the %2 (16 MiB) a derating table may have: it is not a derating table</source>
         <translation>降額表 %1 超過降額表上限 %2（16 MiB）：它不是降額表</translation>
+    </message>
+    <message>
+        <source>Duty %1 %ED lies outside 0 to 100 %ED</source>
+        <translation>使用率 %1 %ED 超出 0 至 100 %ED</translation>
+    </message>
+    <message>
+        <source>Time index %1 lies outside 1 to 4000</source>
+        <translation>時間索引 %1 超出 1 至 4000</translation>
     </message>
 </context>
 <context>

@@ -278,9 +278,21 @@ Said ShortTimeNote(const std::string& what, float seconds) {
     return Say(kSaidTimeBelowTable, {what, NoteNumber(seconds)});
 }
 
+namespace {
+
+Error DutyOutside(float d) {
+    return Error::Coded("duty_outside_table",
+                        Fill(ZUN_TR("Table", "Duty %1 %ED lies outside 0 to 100 %ED"), {MessageNumber(d)}));
+}
+
+}  // namespace
+
 float PermissibleCurrent(const DeratingTable& table, float d, int n) {
-    if (!(d > 0.0f && d <= 100.0f)) throw Error::Coded("duty_outside_table", "Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");
-    if (n < 1 || n > kTimeSteps) throw Error::Coded("time_outside_table", "Time index " + std::to_string(n) + " lies outside 1 to 4000");
+    if (!(d > 0.0f && d <= 100.0f)) throw DutyOutside(d);
+    if (n < 1 || n > kTimeSteps) {
+        throw Error::Coded("time_outside_table",
+                           Fill(ZUN_TR("Table", "Time index %1 lies outside 1 to 4000"), {std::to_string(n)}));
+    }
     const auto j = static_cast<std::size_t>(n - 1);
     auto row = [&](int r) { return table.rows[static_cast<std::size_t>(r)][j]; };
     if (d <= 10.0f) return Store(RoundTo(row(0), 2));
@@ -295,7 +307,7 @@ float PermissibleCurrent(const DeratingTable& table, float d, int n) {
             return Store(((dd - lo) * row(a + 1) + (hi - dd) * row(a)) / (hi - lo));
         }
     }
-    throw Error::Coded("duty_outside_table", "Duty " + MessageNumber(d) + " %ED lies outside 0 to 100 %ED");  // not reached
+    throw DutyOutside(d);  // not reached
 }
 
 double EquivalentCurrent(float current, float permissible) {

@@ -291,6 +291,11 @@ TEST(TextCodes, DamagedCasesRefusedRangesAndReportsAreSaidWhollyInTheChosenLangu
          {"current"}},
         {"a map too large", [] { ReadMapRanges("current:1:2:3", "time:1:2:1001", false); }, "map_invalid", {"time"}},
         {"a report of nothing", [] { WriteSimpleReport("r.pdf", {}, {}); }, "report_refused", {}},
+        {"a trace block that is no object", [] { TraceRecordOf(nlohmann::ordered_json(5)); }, "trace_option_invalid",
+         {"trace"}},
+        {"a trace option that is no text",
+         [] { TraceRecordOf({{"file", "t.csv"}, {"sha256", "0"}, {"options", {{"time-unit", 1}}}}); },
+         "trace_option_invalid", {"trace", "time", "unit"}},
     };
     static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
     static const std::regex word("[A-Za-z][A-Za-z_]*");
