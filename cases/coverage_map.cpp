@@ -14,6 +14,8 @@ MapCell CellOf(const Sizing& s, const std::optional<UnitModel>& model, std::opti
         c.status = ErrorBoxText(s.failure->text());
         c.failed = true;
         c.errorEntry = s.failure->entry();
+        c.errorCode = s.failure->code();
+        c.errorArgs = s.failure->said().args;
         return c;
     }
     c.status = SizingStatus(s.result);

@@ -22,6 +22,8 @@ struct MapCell {
     std::string status;  // "sized", "over current", "no voltage class", "no feedback", or the error
     bool failed = false;
     std::string errorEntry;
+    std::string errorCode;
+    std::vector<std::string> errorArgs;
 };
 
 struct CoverageMap {

@@ -33,6 +33,8 @@ void Fill(SweepPoint& p, const Sizing& s, const std::optional<UnitModel>& model,
         p.status = ErrorBoxText(s.failure->text());
         p.failed = true;
         p.errorEntry = s.failure->entry();
+        p.errorCode = s.failure->code();
+        p.errorArgs = s.failure->said().args;
         return;
     }
     p.status = SizingStatus(s.result);

@@ -61,6 +61,8 @@ struct SweepPoint {
     std::string status;  // "sized", "over current", "no voltage class", "no feedback", or the error
     bool failed = false;     // the status is an error
     std::string errorEntry;  // the entry an error is about, or ""
+    std::string errorCode;   // the error's code ("not_a_number"), or ""
+    std::vector<std::string> errorArgs;
 };
 
 // What the case gives as it stands, the baseline of a sweep or a map: "The

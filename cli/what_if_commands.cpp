@@ -40,7 +40,7 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
     if (o.json) {
         nlohmann::json rows = nlohmann::json::array();
         for (const SweepPoint& p : points) {
-            rows.push_back({{range.entry, p.text},
+            nlohmann::json row = {{range.entry, p.text},
                             {"model", p.model ? nlohmann::json(*p.model) : nlohmann::json(nullptr)},
                             {"selection_current", p.selectionCurrent ? SingleJson(*p.selectionCurrent) : nlohmann::json(nullptr)},
                             {"limit", OptionalJson(p.limit)},
@@ -49,7 +49,13 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
                             {"savings_per_year", OptionalJson(p.savingsPerYear)},
                             {"peak_power", OptionalJson(p.peakPower)},
                             {"status", p.status},
-                            {"error_column", p.errorEntry.empty() ? nlohmann::json(nullptr) : nlohmann::json(p.errorEntry)}});
+                            {"error_column", p.errorEntry.empty() ? nlohmann::json(nullptr) : nlohmann::json(p.errorEntry)}};
+            // A failed value's error by its code, as batch's rows have it.
+            if (p.failed) {
+                row["error_code"] = p.errorCode;
+                if (!p.errorArgs.empty()) row["error_args"] = p.errorArgs;
+            }
+            rows.push_back(std::move(row));
         }
         s.out << JsonLine({{"entry", range.entry}, {"rows", rows}}) << "\n";
     } else if (o.csv) {

@@ -104,6 +104,18 @@ TEST(TextCodes, ZunSizeGivesItsErrorInJsonWhenAskedForJson) {
     const test::CliRun lift = test::RunZunSize(Lift({"--t1", "0", "--voltage", "380"}));
     EXPECT_EQ(lift.status, 1);
     EXPECT_EQ(nlohmann::json::parse(lift.out)["error_code"], "division_by_zero") << lift.out;
+    // A what-if value that ends in an error names it by its code too.
+    for (Language l : kLanguages) {
+        const test::CliRun sweep =
+            test::RunZunSize({"sweep", "simple", "--vary", "current:-5:10:2", "--temperature", "45", "--time", "10",
+                              "--period", "40", "--voltage", "380", "--condition", "dc", "--table", kTable, "--json",
+                              "--lang", LanguageTag(l)});
+        EXPECT_EQ(sweep.status, 1);
+        const auto rows = nlohmann::json::parse(sweep.out)["rows"];
+        EXPECT_EQ(rows[0]["error_code"], "negative_entry") << sweep.out;
+        EXPECT_EQ(rows[0]["error_args"], nlohmann::json::array({"current", "-5", "A"})) << sweep.out;
+        EXPECT_FALSE(rows[1].contains("error_code")) << sweep.out;
+    }
 }
 
 // Each row of a batch's JSON Lines names its error by a code, with the

@@ -507,11 +507,12 @@ std::string SweepCase(const std::string& caseText, const std::string& range) {
         Json rows = Json::array();
         for (const SweepPoint& p : points) {
             rows.push_back({{"value", p.text},
-                            {"model", p.model ? *p.model : p.status},
+                            {"model", p.model ? *p.model : p.failed ? p.status : std::string(Translate("Status", p.status.c_str()))},
                             {"selection", p.selectionCurrent ? ReadableNumber(*p.selectionCurrent) : ""},
                             {"share", p.sharePercent ? FixedText(*p.sharePercent, 1) + " %" : ""},
                             {"kwh", p.kwhPerYear ? ReadableNumber(*p.kwhPerYear) : ""},
-                            {"failed", p.failed}});
+                            {"failed", p.failed},
+                            {"error_code", p.failed ? Json(p.errorCode) : Json(nullptr)}});
         }
         return Text({{"rows", rows}, {"svg", SvgText(SweepPicture(r, points, voltage, value))}});
     } catch (const Error& e) {

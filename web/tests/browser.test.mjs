@@ -893,6 +893,14 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
     // The table's line names the file and its SHA-256 in the language too.
     assert.match(await page.locator('#table-status').textContent(), language === 'en' ? /^Table: bked\.txt/ : /^降額表：bked\.txt/);
   }
+  // A what-if row beyond the largest model says so in Chinese.
+  await page.locator('#tab-whatif').click();
+  await page.locator('[data-range="sweep"] [data-part="entry"]').selectOption('max-load');
+  await page.locator('[data-range="sweep"] [data-part="from"]').fill('500');
+  await page.locator('[data-range="sweep"] [data-part="to"]').fill('90000');
+  await page.locator('[data-range="sweep"] [data-part="count"]').fill('2');
+  await page.locator('#sweep-form button[type="submit"]').click();
+  assert.deepEqual(await page.locator('#sweep-table tbody tr td:nth-child(2)').allTextContents(), ['ZUN-H01', '電流過大']);
   // The worked example in Chinese, as the README shows it.
   await page.locator('#tab-simple').click();
   for (const details of await page.locator('main details').all()) await details.evaluate((d) => { d.open = false; });
