@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
-#include <regex>
 
 #include "common/error.hpp"
 #include "common/file_write.hpp"
@@ -168,48 +168,85 @@ CLI::App* ChosenCommand(CLI::App& app) {
 namespace {
 
 // CLI11's own words in its usage errors, said in the language of the run
-// (CLI11 keeps only the text, so the text is read by its shape). A shape not
-// listed is left as CLI11 wrote it.
+// (CLI11 keeps only the text, so the text is read by its shape: the template
+// itself, each %N standing for one part). A shape not listed is left as
+// CLI11 wrote it. The text holds what the user typed, of any length, so it
+// is read in one pass, left to right, with no backtracking.
 struct CliErrorShape {
-    std::regex shape;
     const char* text;
+    const char* parts;  // for each %N in order: 'a' any text, 'e' any or none, 'n' digits, 'w' a word, 'T' a type word
 };
+
+constexpr CliErrorShape kCliErrorShapes[] = {
+    {ZUN_TR_NOOP("zun-size", "A subcommand is required"), ""},
+    {ZUN_TR_NOOP("zun-size", "%1: At Most %2 required but received %3"), "ann"},
+    {ZUN_TR_NOOP("zun-size", "%1: At least %2 required but received %3"), "ann"},
+    {ZUN_TR_NOOP("zun-size", "%1: %2 required %3 missing"), "anT"},
+    {ZUN_TR_NOOP("zun-size", "%1: %2 not in {%3}"), "aee"},
+    {ZUN_TR_NOOP("zun-size", "%1 requires %2"), "ww"},
+    {ZUN_TR_NOOP("zun-size", "%1 excludes %2"), "ww"},
+    {ZUN_TR_NOOP("zun-size", "The following arguments were not expected: %1"), "a"},
+    {ZUN_TR_NOOP("zun-size", "The following argument was not expected: %1"), "a"},
+    {ZUN_TR_NOOP("zun-size", "Could not convert: %1 = %2"), "ae"},
+    {ZUN_TR_NOOP("zun-size", "%1: too many inputs for a flag"), "a"},
+    {ZUN_TR_NOOP("zun-size", "%1: Should be true/false or a number"), "a"},
+    {ZUN_TR_NOOP("zun-size", "Expected exactly %1 arguments to %2, got %3"), "nan"},
+    {ZUN_TR_NOOP("zun-size", "%1 is required"), "w"},
+};
+
+// The parts of `what` read by `shape`, or nothing when it has another shape.
+// Each part ends at the first place its following words stand (the last
+// words at the end).
+std::optional<std::array<std::string, 3>> ReadShape(std::string_view what, const CliErrorShape& shape) {
+    const std::string_view text = shape.text;
+    std::array<std::string, 3> parts;
+    std::size_t at = 0, k = 0, part = 0;
+    while (k < text.size()) {
+        const bool hole = text[k] == '%' && k + 1 < text.size() && text[k + 1] >= '1' && text[k + 1] <= '3';
+        if (!hole) {
+            const std::size_t end = std::min(text.find('%', k + 1), text.size());
+            const std::string_view words = text.substr(k, end - k);
+            if (what.substr(at, words.size()) != words) return std::nullopt;
+            at += words.size();
+            k = end;
+            continue;
+        }
+        const char kind = shape.parts[part];
+        const std::size_t next = std::min(text.find('%', k + 2), text.size());
+        const std::string_view after = text.substr(k + 2, next - k - 2);
+        std::size_t end = what.size();
+        if (next == text.size() && !after.empty()) {
+            // The last words close the text.
+            if (what.size() < at + after.size() || what.substr(what.size() - after.size()) != after) return std::nullopt;
+            end = what.size() - after.size();
+        } else if (!after.empty()) {
+            end = what.find(after, kind == 'e' ? at : at + 1);
+            if (end == std::string_view::npos) return std::nullopt;
+        }
+        const std::string_view value = what.substr(at, end - at);
+        const auto all = [&](auto ok) { return std::all_of(value.begin(), value.end(), ok); };
+        const bool fits = kind == 'e' || (!value.empty() && (kind == 'a' ||
+                                                            (kind == 'n' && all([](char c) { return c >= '0' && c <= '9'; })) ||
+                                                            (kind == 'w' && all([](char c) { return c != ' '; })) ||
+                                                            (kind == 'T' && all([](char c) { return c >= 'A' && c <= 'Z'; }))));
+        if (!fits) return std::nullopt;
+        // A type word ("TEXT") is one of CLI11's words, said in the language.
+        parts[static_cast<std::size_t>(text[k + 1] - '1')] =
+            kind == 'T' ? std::string(Translate("zun-size", std::string(value).c_str())) : std::string(value);
+        ++part;
+        at = end;
+        k += 2;
+    }
+    if (at != what.size()) return std::nullopt;
+    return parts;
+}
 
 std::string CliErrorText(const std::string& what) {
     if (TextLanguage() == Language::Design) return what;
-    static const CliErrorShape kShapes[] = {
-        {std::regex("A subcommand is required"), ZUN_TR_NOOP("zun-size", "A subcommand is required")},
-        {std::regex("(.+): At Most ([0-9]+) required but received ([0-9]+)"),
-         ZUN_TR_NOOP("zun-size", "%1: At Most %2 required but received %3")},
-        {std::regex("(.+): At least ([0-9]+) required but received ([0-9]+)"),
-         ZUN_TR_NOOP("zun-size", "%1: At least %2 required but received %3")},
-        {std::regex("(.+): ([0-9]+) required ([A-Z]+) missing"), ZUN_TR_NOOP("zun-size", "%1: %2 required %3 missing")},
-        {std::regex("(.+): (.*) not in \\{(.*)\\}"), ZUN_TR_NOOP("zun-size", "%1: %2 not in {%3}")},
-        {std::regex("(\\S+) requires (\\S+)"), ZUN_TR_NOOP("zun-size", "%1 requires %2")},
-        {std::regex("(\\S+) excludes (\\S+)"), ZUN_TR_NOOP("zun-size", "%1 excludes %2")},
-        {std::regex("(.+) is required"), ZUN_TR_NOOP("zun-size", "%1 is required")},
-        {std::regex("The following arguments were not expected: (.*)"),
-         ZUN_TR_NOOP("zun-size", "The following arguments were not expected: %1")},
-        {std::regex("The following argument was not expected: (.*)"),
-         ZUN_TR_NOOP("zun-size", "The following argument was not expected: %1")},
-        {std::regex("Could not convert: (.+) = (.*)"), ZUN_TR_NOOP("zun-size", "Could not convert: %1 = %2")},
-        {std::regex("(.+): too many inputs for a flag"), ZUN_TR_NOOP("zun-size", "%1: too many inputs for a flag")},
-        {std::regex("(.+): Should be true/false or a number"),
-         ZUN_TR_NOOP("zun-size", "%1: Should be true/false or a number")},
-        {std::regex("Expected exactly ([0-9]+) arguments to (.+), got ([0-9]+)"),
-         ZUN_TR_NOOP("zun-size", "Expected exactly %1 arguments to %2, got %3")},
-    };
-    for (const CliErrorShape& s : kShapes) {
-        std::smatch m;
-        if (!std::regex_match(what, m, s.shape)) continue;
-        std::array<std::string, 3> args;
-        for (std::size_t k = 1; k < m.size() && k <= args.size(); ++k) {
-            const std::string part = m[k].str();
-            // A type name ("TEXT") is one of CLI11's words.
-            const bool word = std::all_of(part.begin(), part.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-            args[k - 1] = word && !part.empty() ? std::string(Translate("zun-size", part.c_str())) : part;
+    for (const CliErrorShape& shape : kCliErrorShapes) {
+        if (const auto parts = ReadShape(what, shape)) {
+            return Fill(Translate("zun-size", shape.text), {(*parts)[0], (*parts)[1], (*parts)[2]});
         }
-        return Fill(Translate("zun-size", s.text), {args[0], args[1], args[2]});
     }
     return what;
 }

@@ -400,5 +400,18 @@ TEST(CoreTexts, ZunSizesOtherOutputsFollowTheLanguage) {
     }
 }
 
+// CLI11's usage errors hold what the user typed, of any length: read in one
+// pass, a long value is said like a short one.
+TEST(CoreTexts, ACliErrorOfAnyLengthIsSaidInTheLanguage) {
+    for (const std::size_t length : {std::size_t{1}, std::size_t{100'000}}) {
+        const std::string value(length, 'x');
+        const test::CliRun r = test::RunZunSize({"--lang", "zh-TW", "inertia", "--voltage", value, "--motor", "m"});
+        EXPECT_EQ(r.status, cli::kExitUsage);
+        const std::string start = "zun-size: --voltage：";
+        EXPECT_EQ(r.err.substr(0, start.size()), start) << r.err.substr(0, 80);
+        EXPECT_NE(r.err.find(value + " 不在 {220,380} 之中\n"), std::string::npos) << length;
+    }
+}
+
 }  // namespace
 }  // namespace zun
