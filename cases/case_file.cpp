@@ -361,6 +361,10 @@ SizingProject ReadProjectFile(const fs::path& file) {
     return Guard(file.string(), [&] { return ReadProject(ReadBounded(file), file.string(), file.stem().string()); });
 }
 
+std::string CaseShownName(const std::string& name, std::size_t number) {
+    return name.empty() ? Fill(ZUN_TR("CaseFile", "case %1"), {std::to_string(number)}) : name;
+}
+
 SizingProject ReadProjectText(const std::string& text, const std::string& name) {
     if (text.size() > kMaxCaseFileBytes) {
         throw Error::Coded("file_too_large",

@@ -113,6 +113,10 @@ SizingCase ReadCaseFile(const std::filesystem::path& file);
 // case file (a project of one).
 SizingProject ReadProjectFile(const std::filesystem::path& file);
 
+// The name a case of a project is shown by: its own, or "case N" (N counted
+// from 1) in the language of the moment.
+std::string CaseShownName(const std::string& name, std::size_t number);
+
 // Reads a project, or a case as a project of one, from the text of a file
 // named `name` (a file the browser was handed): the same checks and texts.
 SizingProject ReadProjectText(const std::string& text, const std::string& name);

@@ -53,8 +53,7 @@ int RunCase(const CaseOptions& o, Streams s) {
     for (std::size_t k = 0; k < project.cases.size(); ++k) {
         const SizingCase& sized = project.cases[k];
         const CaseOutcome& outcome = outcomes[k];
-        const std::string name =
-            sized.name().empty() ? Fill(ZUN_TR("Readable", "case %1"), {std::to_string(k + 1)}) : sized.name();
+        const std::string name = CaseShownName(sized.name(), k + 1);
         if (many && !o.json) s.out << (k ? "\n" : "") << Fill(ZUN_TR("Readable", "Case: %1"), {PrintableText(name)}) << "\n";
         SizingOutput output{.json = o.json, .report = o.report, .notes = sized.notes()};
         if (many || !sized.name().empty()) output.name = sized.name();

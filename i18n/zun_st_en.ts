@@ -143,6 +143,10 @@
         <source>option &quot;%1&quot; is not a text</source>
         <translation>option &quot;%1&quot; is not a text</translation>
     </message>
+    <message>
+        <source>case %1</source>
+        <translation>case %1</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -2380,10 +2384,6 @@
         <translation>duty %1 %ED, index %2, permissible %3 %, x2 %4 A</translation>
     </message>
     <message>
-        <source>case %1</source>
-        <translation>case %1</translation>
-    </message>
-    <message>
         <source>Case: %1</source>
         <translation>Case: %1</translation>
     </message>
@@ -3463,10 +3463,6 @@
         <translation>Status</translation>
     </message>
     <message>
-        <source>case %1</source>
-        <translation>case %1</translation>
-    </message>
-    <message>
         <source>elevator</source>
         <translation>elevator</translation>
     </message>
@@ -4089,10 +4085,6 @@
     <message>
         <source>A project holds at most %1 cases; this one has %2: split it</source>
         <translation>A project holds at most %1 cases; this one has %2: split it</translation>
-    </message>
-    <message>
-        <source>case %1</source>
-        <translation>case %1</translation>
     </message>
     <message>
         <source>The project would be larger than %1 MiB, more than ZUN_ST reads: split it</source>

@@ -143,6 +143,10 @@
         <source>option &quot;%1&quot; is not a text</source>
         <translation>選項「%1」不是文字</translation>
     </message>
+    <message>
+        <source>case %1</source>
+        <translation>案例 %1</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -2380,10 +2384,6 @@
         <translation>使用率 %1 %ED，索引 %2，容許 %3 %，x2 %4 A</translation>
     </message>
     <message>
-        <source>case %1</source>
-        <translation>案例 %1</translation>
-    </message>
-    <message>
         <source>Case: %1</source>
         <translation>案例：%1</translation>
     </message>
@@ -3463,10 +3463,6 @@
         <translation>狀態</translation>
     </message>
     <message>
-        <source>case %1</source>
-        <translation>案例 %1</translation>
-    </message>
-    <message>
         <source>elevator</source>
         <translation>電梯</translation>
     </message>
@@ -4089,10 +4085,6 @@
     <message>
         <source>A project holds at most %1 cases; this one has %2: split it</source>
         <translation>專案最多容納 %1 個案例；此專案有 %2 個：請分割</translation>
-    </message>
-    <message>
-        <source>case %1</source>
-        <translation>案例 %1</translation>
     </message>
     <message>
         <source>The project would be larger than %1 MiB, more than ZUN_ST reads: split it</source>

@@ -712,7 +712,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
     std::size_t k = 0;
     for (const CaseOutcome& o : outcomes) {
         ++k;
-        rows.push_back({o.name.empty() ? Fill(ZUN_TR("Report", "case %1"), {std::to_string(k)}) : o.name,
+        rows.push_back({CaseShownName(o.name, k),
                         o.kind == SizingCase::Kind::Elevator ? ZUN_TR("Report", "elevator")
                                                              : ZUN_TR("Report", "current selection"),
                         o.model ? *o.model : ZUN_TR("Report", "none"),
@@ -745,7 +745,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
         const EnergyResult* energy = o.energy ? &*o.energy : nullptr;
         // Each case's pages name their case.
         ReportFacts named = facts;
-        named.caseName = o.name.empty() ? Fill(ZUN_TR("Report", "case %1"), {std::to_string(k)}) : o.name;
+        named.caseName = CaseShownName(o.name, k);
         named.caseNotes = o.caseNotes;
         if (o.simple && o.simple->table) {
             doc.NewPage();

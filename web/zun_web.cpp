@@ -435,7 +435,7 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
                                     {std::to_string(kMaxProjectCases), std::to_string(cases.size())}));
         }
         for (auto& c : cases) {
-            project.cases.push_back(SizingCase::FromJson(std::move(c), Fill(ZUN_TR("Web", "case %1"), {std::to_string(++k)})));
+            project.cases.push_back(SizingCase::FromJson(std::move(c), CaseShownName("", ++k)));
         }
         if (!keepText.empty()) {
             const nlohmann::ordered_json keep = ReadJson(keepText, PageProject());
