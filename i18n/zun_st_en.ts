@@ -1959,6 +1959,10 @@
         <source>the entries were opened from a file</source>
         <translation>the entries were opened from a file</translation>
     </message>
+    <message>
+        <source>(stale)</source>
+        <translation>(stale)</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>

@@ -1959,6 +1959,10 @@
         <source>the entries were opened from a file</source>
         <translation>輸入是從檔案開啟的</translation>
     </message>
+    <message>
+        <source>(stale)</source>
+        <translation>（已過時）</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>

@@ -89,6 +89,9 @@ function wire() {
 // The header's language choice: the page, the core's texts and the results
 // shown change at once; the choice is remembered.
 function wireLanguage() {
+  // The word a stale figure carries is drawn by the style sheet: it is told the word.
+  const sayStale = () => document.documentElement.style.setProperty('--stale-word', JSON.stringify(t(' (stale)')));
+  sayStale();
   const choice = $('#language');
   choice.replaceChildren(...LANGUAGES.map(([tag, name]) => new Option(name, tag)));
   choice.value = pageLanguage();
@@ -96,6 +99,7 @@ function wireLanguage() {
   onLanguageChange((tag) => {
     choice.value = tag;
     state.core.setLanguage(tag);
+    sayStale();
     // The results are said again with their messages; a note shown since
     // (a file opened, a case added) stays, said in the new language.
     const since = Object.fromEntries(['simple', 'elevator']

@@ -824,7 +824,13 @@ function pageTexts() {
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const el = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
-    if (!el || el.closest(skip) || el.closest('[hidden]')) continue;
+    if (!el || el.closest('[hidden]')) continue;
+    // The words the style sheet draws after an element (a stale figure's), beside its data too.
+    if (node === el && !el.closest('script, style')) {
+      const after = getComputedStyle(el, '::after').content;
+      if (after && !['none', 'normal', '""'].includes(after)) texts.push(after.replace(/^"|"$/g, '').trim());
+    }
+    if (el.closest(skip)) continue;
     if (node.nodeType === Node.TEXT_NODE) {
       if (node.data.trim()) texts.push(node.data.trim());
     } else {
