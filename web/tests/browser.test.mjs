@@ -825,10 +825,12 @@ function pageTexts() {
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
     const el = node.nodeType === Node.TEXT_NODE ? node.parentElement : node;
     if (!el || el.closest('[hidden]')) continue;
-    // The words the style sheet draws after an element (a stale figure's), beside its data too.
+    // The words the style sheet draws around an element (a stale figure's), beside its data too.
     if (node === el && !el.closest('script, style')) {
-      const after = getComputedStyle(el, '::after').content;
-      if (after && !['none', 'normal', '""'].includes(after)) texts.push(after.replace(/^"|"$/g, '').trim());
+      for (const where of ['::before', '::after']) {
+        const drawn = getComputedStyle(el, where).content;
+        if (drawn && !['none', 'normal', '""'].includes(drawn)) texts.push(drawn.replace(/^"|"$/g, '').trim());
+      }
     }
     if (el.closest(skip)) continue;
     if (node.nodeType === Node.TEXT_NODE) {
