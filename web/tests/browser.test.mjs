@@ -909,8 +909,11 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
   await page.locator('[data-range="sweep"] [data-part="count"]').fill('2');
   await page.locator('#sweep-form button[type="submit"]').click();
   assert.deepEqual(await page.locator('#sweep-table tbody tr td:nth-child(2)').allTextContents(), ['ZUN-H01', '電流過大']);
-  // The worked example in Chinese, as the README shows it.
+  // The worked example in Chinese, as the README shows it (unnamed, and
+  // calculated again, since naming the case made its result stale).
   await page.locator('#tab-simple').click();
+  await page.locator('#case-name').fill('');
+  await calculate(page, 'simple');
   for (const details of await page.locator('main details').all()) await details.evaluate((d) => { d.open = false; });
   await page.screenshot({ path: join(SHOTS, 'web-1280-zh-TW.png'), fullPage: false });
   // The core's texts follow: the elevator's result in Chinese, its over-current too.
