@@ -12,9 +12,12 @@
 
 namespace {
 
-// NaN and infinity are written as null; only these keys may be null.
+// NaN and infinity are written as null; only these keys may be null (a
+// headroom's "beyond" is null when no model lies beyond its limit).
 void CheckNoLostNumbers(const nlohmann::json& j, const std::string& key) {
-    if (j.is_null()) zun::fuzz::Check(key == "model" || key == "pattern", "null at '" + key + "'");
+    if (j.is_null()) {
+        zun::fuzz::Check(key == "model" || key == "pattern" || key == "beyond", "null at '" + key + "'");
+    }
     if (j.is_number_float()) zun::fuzz::CheckFinite(j.get<double>(), key);
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) CheckNoLostNumbers(it.value(), it.key());
