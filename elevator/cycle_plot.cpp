@@ -73,12 +73,46 @@ Samples PhaseSamples(const Phase& p) {
     return {first, std::floor(last - first) + 1};
 }
 
+bool CountersExact(const Phase& p) {
+    return std::fabs(10.0 * p.start) < kExactCounterLimit && std::fabs(10.0 * p.end) < kExactCounterLimit;
+}
+
+// The samples the drawing adds for a phase whose counters are exact.
+double SampledCount(const Phase& p) {
+    return SingleCounterSteps(static_cast<float>(10.0 * p.start), 10.0 * p.end);
+}
+
 }  // namespace
+
+double SingleCounterSteps(float first, double last) {
+    // Adding one to a single is exact while the sum stays in the binade of
+    // k or a finer one; it rounds only where it enters a coarser binade
+    // (above a power of two, or from below zero to above it), and there it
+    // may round down as well as up. So the count jumps over each exact run
+    // and takes the rounding step in single precision, as the loop does.
+    double k = first;
+    double n = 0;
+    while (last >= k) {
+        double exact = 0;  // steps from k that cannot round
+        if (k < 0) {
+            exact = std::floor(-k);
+        } else if (k >= 1) {
+            int e = 0;
+            std::frexp(k, &e);
+            exact = std::ceil(std::ldexp(1.0, e) - k) - 1;
+        }
+        const double room = std::floor(last - k);
+        if (room < exact) return n + room + 1;
+        n += exact + 1;
+        k = static_cast<float>(static_cast<float>(k + exact) + 1.0f);
+    }
+    return n;
+}
 
 long long CycleSampleCount(float t1, float t2, float t3, float t4) {
     double total = 0;
     for (const Phase& p : Phases(MakeCycle(t1, t2, t3, t4, 0.0f))) {
-        total += PhaseSamples(p).count;
+        total += CountersExact(p) ? SampledCount(p) : PhaseSamples(p).count;
         // Beyond the bound only "more than the bound" matters.
         if (total > kMaxChartPoints) return kMaxChartPoints + 1;
     }
@@ -92,11 +126,7 @@ CyclePoints PlotElevatorCycle(float t1, float t2, float t3, float t4, float moto
     CyclePoints charts;
     const long long samples = CycleSampleCount(t1, t2, t3, t4);
     bool exact = samples <= kMaxChartPoints;
-    for (const Phase& p : phases) {
-        if (std::fabs(10.0 * p.start) >= kExactCounterLimit || std::fabs(10.0 * p.end) >= kExactCounterLimit) {
-            exact = false;
-        }
-    }
+    for (const Phase& p : phases) exact = exact && CountersExact(p);
     charts.thinned = !exact;
     charts.sampled = sample;
     const double a = 1.2 * currents[5].vfdCurrent;

@@ -29,6 +29,11 @@ struct CyclePoints {
 // end points only.
 inline constexpr long long kMaxChartPoints = 100000;
 
+// How many times `for (float k = first; last >= k; k = k + 1.0f)` runs,
+// found without running it (the charts' sampling counter). For |first| and
+// |last| below 2^24, where k + 1 always moves.
+double SingleCounterSteps(float first, double last);
+
 // Samples per series of the full 0.1 s sampling, counted without drawing;
 // any count above kMaxChartPoints is given as kMaxChartPoints + 1.
 long long CycleSampleCount(float t1, float t2, float t3, float t4);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "cli/cli_support.hpp"
@@ -626,6 +627,131 @@ TEST_F(Batch, ALineThatIsNotUtf8AffectsOnlyItsRow) {
     EXPECT_EQ(rows[1]["messages"].back(),
               R"({"code":"case_read_note","text":"line 2 holds bytes that are not UTF-8: they are read as U+FFFD"})"_json);
     EXPECT_EQ(rows[2]["model"], "ZUN-H02");
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+// One entry of a random batch: its column, whether the single-case command
+// requires it, and the plausible range its random values come from.
+struct RandomEntry {
+    const char* column;
+    bool required;
+    double from, to;
+    bool energy = false;
+};
+
+// Texts at the edges of every entry: zero, signs, the float range, the
+// table's edges, texts that are not numbers, blanks around a number.
+const std::vector<std::string> kEdgeTexts = {"0",    "-1",   "-0.001", "1e308", "1e-300", "3.5e38", "abc", "",
+                                             " 12 ", "0.05", "0.1",    "400",   "400.1",  "60",     "60.1", "-10",
+                                             "-10.1", "100", "1e5",    "7.",    ".5",     "+3",     "1,5",  "1e-45"};
+
+std::string Joined(const std::vector<std::string>& args) {
+    std::string all;
+    for (const std::string& a : args) all += " '" + a + "'";
+    return all;
+}
+
+std::string RandomText(std::mt19937_64& random, const RandomEntry& e) {
+    std::uniform_real_distribution<double> unit(0, 1);
+    if (unit(random) < 0.06) return kEdgeTexts[random() % kEdgeTexts.size()];
+    const double v = e.from + (e.to - e.from) * unit(random);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(random() % 4), v);
+    return text;
+}
+
+// A seeded random batch of each kind, with every entry over a wide range
+// and at its edges: every row, its charts, headroom, energy and failures
+// included, is the whole JSON the single-case command gives for its texts.
+TEST_F(Batch, RandomRowsAreWhatTheSingleCaseCommandGives) {
+    const std::vector<RandomEntry> energy = {
+        {"days-per-year", false, 0, 366, true}, {"unit-efficiency", false, 0.5, 1.1, true},
+        {"energy-price", false, 0, 0.5, true},  {"unit-price", false, 0, 50000, true},
+        {"co2-per-kwh", false, 0, 900, true},   {"chopper-voltage", false, 300, 900, true}};
+    std::vector<RandomEntry> simple = {{"current", true, 0, 600},
+                                       {"temperature", true, -20, 75},
+                                       {"time", false, 0, 420},
+                                       {"period", false, 0, 900},
+                                       {"hours-per-year", false, 0, 9000, true}};
+    std::vector<RandomEntry> elevator = {
+        {"max-load", true, 0, 5000},         {"car-weight", true, 0, 5000},     {"weighting", false, 0.3, 0.6},
+        {"speed", true, 0, 360},             {"cable-diameter", true, 0, 1},    {"me-efficiency", false, 0.5, 1},
+        {"inertia", true, 0, 0.5},           {"reduction-ratio", true, 0, 60},  {"motor-efficiency", false, 0.5, 1},
+        {"vfd-voltage", true, 180, 480},     {"pf-motor", false, 0.5, 1},        {"pf-generator", false, 0.5, 1},
+        {"source-voltage", true, 180, 480},  {"vfd-efficiency", false, 0.8, 1}, {"t1", true, 0, 8},
+        {"t2", true, 0, 40},                 {"t3", true, 0, 8},                {"t4", true, 0, 90},
+        {"usage-category", false, 1, 6.4, true}, {"trips-per-day", false, 0, 3000, true},
+        {"car-load", false, 0, 100, true}};
+    simple.insert(simple.end(), energy.begin(), energy.end());
+    elevator.insert(elevator.end(), energy.begin(), energy.end());
+    const std::vector<std::string> voltages = {"220", "380", "440", "380V", ""};
+    std::mt19937_64 random(4343);
+    for (const std::string kind : {"simple", "elevator"}) {
+        const bool isElevator = kind == "elevator";
+        const auto& entries = isElevator ? elevator : simple;
+        std::string csv = isElevator ? "suspension,voltage" : "voltage,condition,continuous";
+        for (const RandomEntry& e : entries) csv += std::string(",") + e.column;
+        csv += '\n';
+        std::vector<std::vector<std::string>> singles;
+        for (int row = 0; row < 2000; ++row) {
+            std::vector<std::string> args{kind, "--json", "--table", kTable};
+            auto choice = [&](const char* option, const std::string& cell) {
+                if (!cell.empty()) args.insert(args.end(), {option, cell});
+                return cell;
+            };
+            bool continuous = false;
+            if (isElevator) {
+                csv += choice("--suspension", random() % 2 ? "1:1" : "2:1") + ',';
+                csv += choice("--voltage", voltages[random() % voltages.size()]);
+            } else {
+                csv += choice("--voltage", voltages[random() % voltages.size()]) + ',';
+                csv += choice("--condition", std::vector<std::string>{"dc", "ac", "AC", ""}[random() % 4]) + ',';
+                continuous = random() % 5 == 0;
+                csv += continuous ? "yes" : "no";
+                if (continuous) args.push_back("--continuous");
+            }
+            const bool withEnergy = random() % 3 == 0;  // energy entries in a third of the rows
+            for (const RandomEntry& e : entries) {
+                const std::string text = !e.energy || withEnergy ? RandomText(random, e) : "";
+                csv += ',' + (text.find(',') == std::string::npos ? text : '"' + text + '"');
+                const bool timing = std::string(e.column) == "time" || std::string(e.column) == "period";
+                if (continuous && timing) continue;  // the batch reads neither when continuous
+                if (e.required || timing || !text.empty()) {
+                    args.insert(args.end(), {std::string("--") + e.column, text});
+                }
+            }
+            csv += '\n';
+            singles.push_back(args);
+        }
+        const std::string file = Write((kind + "-random.csv").c_str(), csv);
+        const auto batch = ZunSize({"batch", kind, file, "--format", "jsonl", "--table", kTable, "--headroom"});
+        ASSERT_NE(batch.status, 2) << batch.err;
+        std::istringstream lines(batch.out);
+        std::string line;
+        std::size_t row = 0;
+        int sized = 0;
+        for (; std::getline(lines, line); ++row) {
+            ASSERT_LT(row, singles.size());
+            nlohmann::json got = nlohmann::json::parse(line);
+            EXPECT_EQ(got["row"], row + 1);
+            got.erase("row");
+            if (got["error"].is_null()) {
+                got.erase("error");
+                got.erase("error_column");
+                ++sized;
+            }
+            const auto single = ZunSize(singles[row]);
+            ASSERT_NE(single.status, 2) << single.err;
+            EXPECT_EQ(got, nlohmann::json::parse(single.out)) << kind << " row " << row + 1 << ": " << Joined(singles[row]);
+        }
+        EXPECT_EQ(row, singles.size()) << kind;
+        EXPECT_GT(sized, 700) << kind;  // most rows size, so that their charts and figures are compared
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 
 #include "common/error.hpp"
 #include "elevator/elevator_calculation.hpp"
@@ -476,12 +477,36 @@ TEST(CyclePlot, HugeCyclesStayBounded) {
     for (const auto& p : farthest.motorSpeed) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
 }
 
+// The sampling counter counted without running it, where it matters: runs
+// that cross a power of two, whose step rounds down as well as up, and
+// runs from below zero.
+TEST(CyclePlot, CountingTheSamplesIsRunningTheCounter) {
+    auto run = [](float first, double last) {
+        double n = 0;
+        for (float k = first; last >= k; k = k + 1.0f) ++n;
+        return n;
+    };
+    std::mt19937_64 random(24);
+    std::uniform_int_distribution<int> start(-300000, 3000000), length(0, 5000), decimals(0, 3);
+    for (int k = 0; k < 300000; ++k) {
+        const double scale = std::pow(10.0, decimals(random));
+        const double a = static_cast<float>(start(random) / scale / 100.0);
+        const double b = static_cast<float>(length(random) / scale / 10.0);
+        const float first = static_cast<float>(10.0 * a);
+        ASSERT_EQ(SingleCounterSteps(first, 10.0 * (a + b)), run(first, 10.0 * (a + b))) << first << " " << 10.0 * (a + b);
+    }
+    // The tie that rounds down past 512: one sample more than the plain count.
+    EXPECT_EQ(SingleCounterSteps(483.6000061f, 512.5999927520752), 30);
+}
+
 // Sizing many cases counts the charts' points without drawing them: the
 // count and the axes are those of the drawn charts.
 TEST(CyclePlot, CountedChartsMatchTheDrawnOnes) {
     std::array<SegmentCurrents, kSegmentCount> c{};
     for (int k = 0; k < kSegmentCount; ++k) c[k] = {0, static_cast<float>(k + 1), 0, -static_cast<float>(k)};
-    const std::array<std::array<float, 4>, 12> cases{{{2, 5, 2, 10},
+    const std::array<std::array<float, 4>, 14> cases{{{2, 5, 2, 10},
+                                                      {5.26f, 6, 6, 18.4f},
+                                                      {6.79f, 15.94f, 2.9f, 0},
                                                       {0, 0, 0, 0},
                                                       {0.05f, 0.05f, 0.05f, 0.05f},
                                                       {0.15f, 3.33f, 1.07f, 0.01f},
@@ -493,7 +518,20 @@ TEST(CyclePlot, CountedChartsMatchTheDrawnOnes) {
                                                       {2, 5, 2, 1000000},
                                                       {2, 5, 2, 1e30f},
                                                       {3e38f, 3e38f, 2, 3e38f}}};
-    for (const auto& [t1, t2, t3, t4] : cases) {
+    // And random lifts: times typed with up to three decimals, whose
+    // single-precision counters round where they cross a power of two.
+    std::vector<std::array<float, 4>> all(cases.begin(), cases.end());
+    std::mt19937_64 random(43);
+    std::uniform_int_distribution<int> millis(-2000, 60000), decimals(0, 3);
+    for (int k = 0; k < 3000; ++k) {
+        std::array<float, 4> t{};
+        for (float& v : t) {
+            const double scale = std::pow(10.0, 3 - decimals(random));
+            v = static_cast<float>(std::round(millis(random) / scale) * scale / 1000.0);
+        }
+        all.push_back(t);
+    }
+    for (const auto& [t1, t2, t3, t4] : all) {
         const CyclePoints drawn = PlotElevatorCycle(t1, t2, t3, t4, 1433, c);
         const CyclePoints counted = PlotElevatorCycle(t1, t2, t3, t4, 1433, c, false);
         EXPECT_EQ(counted.pointsPerSeries, drawn.motorSpeed.size()) << t1 << " " << t2 << " " << t3 << " " << t4;
