@@ -169,11 +169,16 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
                                  std::to_string(g_counter++) + "-" +
                                  NameStart(file_.filename().string(), kNameBytesKept);
         temporary_ = folder / name;
+        // Known to the signal handler before it exists: a signal at any
+        // moment after the file is made finds it.
+        slot_ = Register(temporary_.string());
         // 0666 less the umask, as an editor or a shell creates a file.
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) break;
-        if (errno != EEXIST) {
-            const int error = errno;
+        const int error = errno;
+        Unregister(slot_);
+        slot_ = -1;
+        if (error != EEXIST) {
             temporary_.clear();
             throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, error));
         }
@@ -182,7 +187,7 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         temporary_.clear();
         throw Error::Coded("file_unwritable", CannotWriteText(what_, target_, EEXIST));
     }
-    slot_ = Register(temporary_.string());
+    if (const int injected = Injected(Step::Create, 0); injected != 0) Fail(injected);
     // A file replaced keeps who may read it.
     if (exists) ::fchmod(fd_, st.st_mode & 07777);
 }

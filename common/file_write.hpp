@@ -48,10 +48,11 @@ public:
     const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporary() const { return temporary_; }
 
-    // For tests: called before each step (every write with its byte count;
-    // the flush, the close and the rename with 0); returning an errno value
-    // other than 0 makes that step fail with it.
-    enum class Step { Write, Flush, Close, Rename };
+    // For tests: called at each step (right after the temporary file is
+    // created; before every write with its byte count; before the flush, the
+    // close and the rename with 0); returning an errno value other than 0
+    // makes that step fail with it.
+    enum class Step { Create, Write, Flush, Close, Rename };
     using Fault = std::function<int(Step, std::size_t)>;
     static void SetFault(Fault fault);
     // The same for the writes alone.

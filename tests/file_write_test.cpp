@@ -376,6 +376,38 @@ TEST(SpecialFiles, APipeReadOnPurposeStillWorks) {
 
 // A batch stopped by SIGTERM or SIGINT while writing reports: exit 143 or
 // 130 and no temporary file left.
+// A stop signal at any step of a write, the moment after the temporary
+// file is made included, leaves neither it nor a half-written target.
+TEST(Interrupted, ASignalAtEveryStepOfAWriteLeavesNoTemporaryFile) {
+    using Step = FileWrite::Step;
+    for (const Step at : {Step::Create, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
+        test::TempDir dir;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            struct sigaction action {};
+            action.sa_handler = [](int signal) {
+                RemoveTemporaryFiles();
+                ::_exit(128 + signal);
+            };
+            ::sigaction(SIGTERM, &action, nullptr);
+            FileWrite::SetFault([at](Step step, std::size_t) {
+                if (step == at) ::raise(SIGTERM);
+                return 0;
+            });
+            FileWrite out(dir.path() / "out.txt", "The output");
+            out.Write("text", 4);
+            out.Commit();
+            ::_exit(0);
+        }
+        int raw = 0;
+        ASSERT_EQ(::waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGTERM) << static_cast<int>(at);
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{}) << static_cast<int>(at);
+    }
+}
+
 TEST(Interrupted, AStoppedBatchLeavesNoTemporaryFile) {
     for (const int signal : {SIGTERM, SIGINT}) {
         test::TempDir dir;
