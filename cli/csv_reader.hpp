@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "common/error.hpp"
 #include "common/text.hpp"
+#include "common/texts.hpp"
 
 namespace zun::cli {
 
@@ -33,8 +35,11 @@ public:
     explicit CsvReader(RowHandler onRow) : onRow_(std::move(onRow)) {
         csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
         // libcsv enlarges a cell's buffer by this much at a time: a few
-        // steps, not thousands, up to the longest row allowed.
+        // steps, not thousands, up to the longest row allowed, and no more.
         csv_set_blk_size(&parser_, kMaxRowBytes / 16);
+        csv_set_realloc_func(&parser_, [](void* p, std::size_t size) -> void* {
+            return size > kMaxRowBytes ? nullptr : std::realloc(p, size);
+        });
         // Spaces around a cell are part of it.
         csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     }
@@ -58,30 +63,39 @@ public:
             first = false;
             const std::size_t used = csv_parse(&parser_, data, n, &CsvReader::Field, &CsvReader::RowEnd, this);
             CountLines(data, used);
+            if (tooLong_ || (used != n && csv_error(&parser_) == CSV_ENOMEM)) TooLong(name);
             if (used != n) Fail(name);
-            // Memory stays bounded: a row is never longer than this.
-            rowBytes_ += used;
-            if (rowBytes_ > kMaxRowBytes) {
-                Fail(name, "a row runs on for more than " + std::to_string(kMaxRowBytes >> 20) + " MiB");
-            }
             if (got < chunk.size()) {
                 if (std::ferror(in)) {
-                    throw BatchUsageError{"zun-size: " + PrintableText(name) + " cannot be read: " + SystemErrorText(errno)};
+                    throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "%1 cannot be read: %2"),
+                                                              {PrintableText(name), SystemErrorText(errno)})};
                 }
                 break;
             }
         }
-        if (csv_fini(&parser_, &CsvReader::Field, &CsvReader::RowEnd, this) != 0) {
-            Fail(name, "it ends inside a quoted cell");
-        }
+        const int end = csv_fini(&parser_, &CsvReader::Field, &CsvReader::RowEnd, this);
+        if (tooLong_) TooLong(name);
+        if (end != 0) Fail(name, ZUN_TR("zun-size", "it ends inside a quoted cell"));
     }
 
     static constexpr std::size_t kMaxColumns = 4096;
 
 private:
-    [[noreturn]] void Fail(const std::string& name, const std::string& reason = {}) {
-        throw BatchUsageError{"zun-size: " + PrintableText(name) + " is not CSV: line " + std::to_string(lines_ + 1) +
-                              ": " + (reason.empty() ? std::string(csv_strerror(csv_error(&parser_))) : reason)};
+    [[noreturn]] void Fail(const std::string& name, std::string reason = {}) {
+        if (reason.empty()) {
+            // libcsv's own reasons, said in the language of the run.
+            reason = ZUN_TR("zun-size", "a quote stands inside a cell that does not start with one");
+        }
+        throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "%1 is not CSV: line %2: %3"),
+                                                  {PrintableText(name), std::to_string(lines_ + 1), reason})};
+    }
+
+    // A row's cells and commas beyond kMaxRowBytes (memory stays bounded).
+    [[noreturn]] void TooLong(const std::string& name) {
+        throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "%1 is not CSV: record %2 runs on for more than %3 "
+                                                                     "MiB"),
+                                                  {PrintableText(name), std::to_string(rows_ + 1),
+                                                   std::to_string(kMaxRowBytes >> 20)})};
     }
 
     // CR, LF and CR LF each end a line.
@@ -95,13 +109,21 @@ private:
 
     static void Field(void* text, std::size_t length, void* self) {
         auto* reader = static_cast<CsvReader*>(self);
+        if (reader->tooLong_) return;
+        reader->rowBytes_ += length + (reader->given_ == 0 ? 0 : 1);
+        if (reader->rowBytes_ > kMaxRowBytes) {
+            reader->tooLong_ = true;  // said when libcsv hands control back
+            return;
+        }
         // Cells past the bound are counted, not kept.
         if (reader->given_++ < kMaxColumns) reader->cells_.emplace_back(static_cast<const char*>(text), length);
     }
 
     static void RowEnd(int, void* self) {
         auto* reader = static_cast<CsvReader*>(self);
+        if (reader->tooLong_) return;
         reader->rowBytes_ = 0;
+        ++reader->rows_;
         const std::size_t given = reader->given_;
         reader->given_ = 0;
         reader->onRow_(reader->cells_, given);
@@ -114,7 +136,12 @@ private:
     std::size_t given_ = 0;
     std::size_t lines_ = 0;
     bool afterCr_ = false;
-    std::size_t rowBytes_ = 0;  // read since the last row ended (within a chunk's size)
+    std::size_t rowBytes_ = 0;  // of the row's cells so far, with the commas between them
+    std::size_t rows_ = 0;      // records read
+    bool tooLong_ = false;
+
+public:
+    // The most a record's cells and commas may hold.
     static constexpr std::size_t kMaxRowBytes = std::size_t{4} << 20;
 };
 

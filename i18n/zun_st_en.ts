@@ -4860,6 +4860,26 @@
         <source>%1 needs %2 (all but the two entries of the map)</source>
         <translation>%1 needs %2 (all but the two entries of the map)</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>it ends inside a quoted cell</source>
+        <translation>it ends inside a quoted cell</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a cell that does not start with one</source>
+        <translation>a quote stands inside a cell that does not start with one</translation>
+    </message>
+    <message>
+        <source>%1 is not CSV: line %2: %3</source>
+        <translation>%1 is not CSV: line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not CSV: record %2 runs on for more than %3 MiB</source>
+        <translation>%1 is not CSV: record %2 runs on for more than %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::EnergyWindow</name>

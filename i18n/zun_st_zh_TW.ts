@@ -4860,6 +4860,26 @@
         <source>%1 needs %2 (all but the two entries of the map)</source>
         <translation>%1 需要 %2（除地圖的兩個輸入項外全部）</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>it ends inside a quoted cell</source>
+        <translation>檔案在引號內的儲存格中結束</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a cell that does not start with one</source>
+        <translation>不以引號開頭的儲存格中出現引號</translation>
+    </message>
+    <message>
+        <source>%1 is not CSV: line %2: %3</source>
+        <translation>%1 不是 CSV 檔：第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>%1 is not CSV: record %2 runs on for more than %3 MiB</source>
+        <translation>%1 不是 CSV 檔：第 %2 筆記錄超過 %3 MiB</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::EnergyWindow</name>

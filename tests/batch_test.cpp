@@ -221,7 +221,7 @@ TEST_F(Batch, ExitCodesForFilesThatAreNotABatch) {
     std::filesystem::resize_file(huge, 1ull << 40);
     const auto r = ZunSize({"batch", "simple", huge.string(), "--table", kTable});
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("line 2: a row runs on for more than 4 MiB"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "zun-size: " + huge.string() + " is not CSV: record 2 runs on for more than 4 MiB\n");
     EXPECT_EQ(ZunSize({"batch", "lifts", Write("c.csv", "")}).status, 2);
 }
 
@@ -349,10 +349,14 @@ TEST_F(Batch, AMisspeltInputIsRefusedAndAnErrorNamesItsColumn) {
 }
 
 TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
-    const std::string file = Write("wide.csv", std::string(4'200'000, ',') + "\n");
-    const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
+    const std::string file = Write("wide.csv", std::string(1'000'000, ',') + "\n");
+    auto r = ZunSize({"batch", "simple", file, "--table", kTable});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "zun-size: the header has 4200001 columns; at most 4096 are read\n");
+    EXPECT_EQ(r.err, "zun-size: the header has 1000001 columns; at most 4096 are read\n");
+    // Wider than a record may be, it is refused for its length.
+    r = ZunSize({"batch", "simple", Write("wider.csv", std::string(4'200'000, ',') + "\n"), "--table", kTable});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "zun-size: " + dir.path().string() + "/wider.csv is not CSV: record 1 runs on for more than 4 MiB\n");
     // A data row as wide is that row's error.
     const auto row = ZunSize({"batch", "simple", Write("row.csv", kDutyHeader + "\n" + std::string(100'000, ',') + "\n" + kDuty + "\n"),
                               "--table", kTable});
