@@ -136,17 +136,21 @@ TraceParser::TraceParser(const TraceOptions& options) : options_(options) {}
 void TraceParser::Feed(std::string_view text) {
     // A UTF-8 byte-order mark before the first line is not part of it.
     if (line_ == 0 && pending_.empty() && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // A line never runs on past a sane length, wherever the pieces end.
+    auto bound = [this](std::size_t length) {
+        if (length > kMaxTraceLineBytes) {
+            throw Error::Coded("trace_invalid", Fill(ZUN_TR("Trace", "Line %1 runs on for more than 1 MiB: this is not a trace"),
+                                                     {std::to_string(line_ + 1)}));
+        }
+    };
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         if (end == std::string_view::npos) {
+            bound(pending_.size() + text.size());
             pending_.append(text);
-            // A line never runs on past a sane length.
-            if (pending_.size() > 1 << 20) {
-                throw Error::Coded("trace_invalid", Fill(ZUN_TR("Trace", "Line %1 runs on for more than 1 MiB: this is not a trace"),
-                                                         {std::to_string(line_ + 1)}));
-            }
             return;
         }
+        bound(pending_.size() + end);
         if (pending_.empty()) {
             Line(text.substr(0, end));
         } else {

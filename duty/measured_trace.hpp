@@ -35,6 +35,7 @@ namespace zun {
 inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
 inline constexpr std::size_t kMaxTraceSamples = 20'000'000;
 inline constexpr std::size_t kMaxListedGaps = 10;
+inline constexpr std::size_t kMaxTraceLineBytes = std::size_t{1} << 20;  // a line, without its end
 inline constexpr const char* kNoBrakingText = kSaidNoBraking.source;
 
 enum class TimeUnit { Seconds, Milliseconds, Microseconds };

@@ -3,6 +3,7 @@
 // duty it hands over sized as zun-size simple sizes the same texts.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +368,49 @@ TEST(MeasuredTrace, FilesBeyondTheBoundsAreRefused) {
               "Line 2 runs on for more than 1 MiB: this is not a trace");
 }
 
+// The bounds where they bite: 20,000,000 samples are read and condensed,
+// one more is refused; a line of 1 MiB is read and one byte more refused,
+// however the pieces it comes in are cut.
+TEST(MeasuredTrace, TheBoundsHoldAtTheirEdge) {
+    TraceParser parser({});
+    std::string piece;
+    std::size_t fed = 0;
+    auto feed = [&](std::size_t upTo) {
+        for (; fed < upTo; ++fed) {
+            char number[24];
+            piece.append(number, std::to_chars(number, number + sizeof number, fed).ptr);
+            piece += fed % 7 == 0 ? ",3\n" : ",1\n";
+            if (piece.size() > (1 << 20)) {
+                parser.Feed(piece);
+                piece.clear();
+            }
+        }
+        parser.Feed(piece);
+        piece.clear();
+    };
+    feed(kMaxTraceSamples);
+    parser.Finish();
+    const TraceSummary at = CondenseTrace(parser.samples(), std::nullopt, nullptr);
+    EXPECT_EQ(at.samples, 20'000'000u);
+    EXPECT_EQ(at.currentText, "3");
+    EXPECT_EQ(test::ErrorOf([&] { feed(kMaxTraceSamples + 1); }),
+              "The trace holds more than 20000000 samples, more than ZUN_ST reads: cut it or sample it more coarsely");
+
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{4096}, kMaxTraceLineBytes, kMaxTraceLineBytes + 2}) {
+        for (const std::size_t extra : {0, 1}) {
+            const std::string line = "0,1" + std::string(kMaxTraceLineBytes - 3 + extra, ' ');
+            const std::string text = "time,current\n" + line + "\n1,2\n";
+            TraceParser pieces({});
+            const std::string got = test::ErrorOf([&] {
+                for (std::size_t k = 0; k < text.size(); k += cut) pieces.Feed(std::string_view(text).substr(k, cut));
+                FinishTrace(pieces, {});
+            });
+            EXPECT_EQ(got, extra == 0 ? "(no error)" : "Line 2 runs on for more than 1 MiB: this is not a trace")
+                << "pieces of " << cut;
+        }
+    }
+}
+
 // The two example traces, one lift's log written two ways, give the same
 // figures and the same model.
 TEST(MeasuredTrace, BothExampleTracesSizeAlike) {
@@ -431,6 +475,29 @@ TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
             EXPECT_EQ(e.entry() + ": " + e.text(), c.error);
         }
     }
+}
+
+// A case saved from a trace keeps the energy entries given, and sized
+// again it gives the trace run's energy, resistor and model.
+TEST(MeasuredTrace, ACaseSavedFromATraceGivesItsEnergyAgain) {
+    const test::TempDir dir;
+    const std::string casePath = (dir.path() / "lift.zun").string();
+    const auto run = test::RunZunSize({"trace", std::string(ZUN_SOURCE_DIR) + "/examples/lift-dc-bus.csv",
+                                       "--braking-sign", "negative", "--voltage", "380", "--condition", "dc",
+                                       "--temperature", "45", "--period", "60", "--hours-per-year", "3000",
+                                       "--energy-price", "0.2", "--currency", "EUR", "--co2-per-kwh", "450",
+                                       "--unit-price", "2000", "--table", kTable, "--json", "--save-case", casePath});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadCaseFile(casePath).json()["energy"],
+              (nlohmann::ordered_json{{"hours-per-year", "3000"}, {"energy-price", "0.2"}, {"currency", "EUR"},
+                                      {"unit-price", "2000"}, {"co2-per-kwh", "450"}}));
+    const auto again = test::RunZunSize({"case", casePath, "--table", kTable, "--json"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const auto traced = nlohmann::json::parse(run.out), sized = nlohmann::json::parse(again.out);
+    ASSERT_TRUE(traced.contains("energy"));
+    EXPECT_EQ(sized["energy"], traced["energy"]);
+    EXPECT_EQ(sized["resistor"], traced["resistor"]);
+    EXPECT_EQ(sized["model"], traced["model"]);
 }
 
 // A case sized from a trace keeps the trace's name, SHA-256, options and
