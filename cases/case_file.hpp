@@ -37,6 +37,11 @@ inline constexpr const char* kProjectFormat = "zun-project";
 // Files larger than this are refused before they are read.
 inline constexpr std::uintmax_t kMaxCaseFileBytes = std::uintmax_t{64} << 20;
 inline constexpr std::size_t kMaxProjectCases = 100000;
+// How much a case's name and notes take as typed in a window or the page
+// (counted as the boxes count: UTF-16 units). A file may hold more; it is
+// read and kept whole.
+inline constexpr int kCaseNameCharacters = 120;
+inline constexpr int kCaseNotesCharacters = 4000;
 
 // What a calculation gave when its case was saved.
 // Its messages and error keep their codes beside the texts, which are in

@@ -390,6 +390,7 @@ std::string Catalogues() {
                           {"x", xs}, {"y", ys}});
     }
     j["curves"] = curves;
+    j["limits"] = {{"case_name", kCaseNameCharacters}, {"case_notes", kCaseNotesCharacters}};
     j["help"] = {{"weighting", kWeightingHelp},
                  {"me-efficiency", kEfficiencyHelp},
                  {"reduction-ratio", kReductionRatioHelp},

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QTabBar>
@@ -281,6 +283,22 @@ std::string TForm1::CaseName() const {
     return document_.file().isEmpty() ? std::string() : QFileInfo(document_.file()).completeBaseName().toStdString();
 }
 
+// Typing or pasting stops at the notes' bound, as in a line edit; notes a
+// file brought are kept whole.
+void TForm1::KeepNotesTyped() {
+    const QString text = CaseNotesEdit->toPlainText();
+    if (text.size() <= kCaseNotesCharacters || text.size() <= notesFromFile_) return;
+    QTextCursor cursor = CaseNotesEdit->textCursor();
+    const int at = cursor.position();
+    const int over = static_cast<int>(text.size()) - std::max(kCaseNotesCharacters, notesFromFile_);
+    // What was just typed or pasted ends at the cursor: it is cut there.
+    cursor.setPosition(std::max(0, at - over));
+    cursor.setPosition(at, QTextCursor::KeepAnchor);
+    const QSignalBlocker quiet(CaseNotesEdit);
+    cursor.removeSelectedText();
+    CaseNotesEdit->setTextCursor(cursor);
+}
+
 std::string TForm1::CaseNotes() const { return CaseNotesEdit->toPlainText().toStdString(); }
 
 void TForm1::BuildCaseHeading() {
@@ -297,7 +315,10 @@ void TForm1::BuildCaseHeading() {
     CaseNotesLabel->setBuddy(CaseNotesEdit);
     // A name or a note is a change to the case, not to its results.
     connect(CaseNameEdit, &QLineEdit::textChanged, this, [this] { document_.UpdateTitle(); });
-    connect(CaseNotesEdit, &QPlainTextEdit::textChanged, this, [this] { document_.UpdateTitle(); });
+    connect(CaseNotesEdit, &QPlainTextEdit::textChanged, this, [this] {
+        KeepNotesTyped();
+        document_.UpdateTitle();
+    });
 }
 
 void TForm1::ShowResultMenu() {
@@ -512,6 +533,7 @@ void TForm1::NewCase() {
     Edit20->setText(Text(defaults.vfdEfficiency));
     for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox2, ComboBox3}) box->setCurrentIndex(-1);
     CaseNameEdit->clear();
+    notesFromFile_ = 0;
     CaseNotesEdit->clear();
     Panel7->setText(Panel7Text());
     if (CheckBox1->isChecked()) {
@@ -598,7 +620,9 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
 
 void TForm1::FillFromCase(const SizingCase& sized) {
     CaseNameEdit->setText(QString::fromStdString(sized.name()));
-    CaseNotesEdit->setPlainText(QString::fromStdString(sized.notes()));
+    const QString notes = QString::fromStdString(sized.notes());
+    notesFromFile_ = static_cast<int>(notes.size());
+    CaseNotesEdit->setPlainText(notes);
     if (sized.kind() == SizingCase::Kind::Elevator) {
         const ElevatorTexts t = sized.ElevatorInputs();
         ComboBox3->setCurrentIndex(t.suspension ? static_cast<int>(*t.suspension) : -1);

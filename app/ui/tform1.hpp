@@ -39,7 +39,6 @@ class FileNameSource;
 // The result area starts at this x; the narrow view hides everything from it.
 inline constexpr int kNarrowWidth = 590;
 inline constexpr int kWideWidth = 1010;
-inline constexpr int kCaseNameCharacters = 120;
 
 class TForm1 : public ZunWindow {
     Q_OBJECT
@@ -105,6 +104,7 @@ public:
     std::string CaseName() const;
     // The notes box's text: saved in the case, printed under the report's heading.
     std::string CaseNotes() const;
+    void KeepNotesTyped();
     // True when entries were typed since the case was opened or saved, or,
     // for a case never saved, since start-up or New.
     bool HasUnsavedChanges() const;
@@ -376,6 +376,7 @@ private:
     // The case's file: its name, the text it was opened or saved with, the
     // title, the question, the recent files.
     DocumentFile document_;
+    int notesFromFile_ = 0;  // the length of notes an opened case brought
 };
 
 }  // namespace zun::ui

@@ -252,6 +252,41 @@ TEST_F(CaseWindow, TheCaseNameAndNotesAreSavedOpenedAndReported) {
     EXPECT_EQ(f().CaseName(), "named");
 }
 
+// The name and notes take as much as the page's boxes do when typed or
+// pasted (at the bound, not one more); a file's longer notes are kept whole.
+TEST_F(CaseWindow, TypedNamesAndNotesStopAtTheirBound) {
+    f().CaseNameEdit->setFocus();
+    QTest::keyClicks(f().CaseNameEdit, QString(kCaseNameCharacters + 1, QChar('n')));
+    EXPECT_EQ(f().CaseNameEdit->text().size(), kCaseNameCharacters);
+    f().CaseNotesEdit->setFocus();
+    f().CaseNotesEdit->insertPlainText(QString(kCaseNotesCharacters - 1, QChar('a')));
+    EXPECT_EQ(f().CaseNotesEdit->toPlainText().size(), kCaseNotesCharacters - 1);
+    QTest::keyClicks(f().CaseNotesEdit, "bc");
+    EXPECT_EQ(f().CaseNotesEdit->toPlainText(), QString(kCaseNotesCharacters - 1, QChar('a')) + "b");
+    // A paste in the middle keeps what fits of it, at the bound.
+    QTextCursor cursor = f().CaseNotesEdit->textCursor();
+    cursor.setPosition(10);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();  // two characters of room
+    f().CaseNotesEdit->setTextCursor(cursor);
+    f().CaseNotesEdit->insertPlainText("xyz");
+    const QString notes = f().CaseNotesEdit->toPlainText();
+    EXPECT_EQ(notes.size(), kCaseNotesCharacters);
+    EXPECT_EQ(notes.mid(10, 3), "xya");
+
+    examples::Enter(f(), examples::SimpleDuty());
+    const std::string longer(kCaseNotesCharacters + 500, 'L');
+    SizingCase c = SizingCase::FromSimple(examples::SimpleDuty());
+    c.SetNotes(longer);
+    std::ofstream(Folder() / "long-notes.zun") << c.Text();
+    messages_.answer = MessageSink::Answer::Discard;
+    f().NewCase();
+    Open("long-notes.zun");
+    EXPECT_EQ(f().CaseNotes(), longer);
+    QTest::keyClicks(f().CaseNotesEdit, "more");
+    EXPECT_EQ(f().CaseNotes(), longer);
+}
+
 // A recent case that no longer exists is said and taken off the list; each
 // shows its whole path as a tooltip.
 TEST_F(CaseWindow, ARecentCaseThatIsGoneIsSaidAndDropped) {

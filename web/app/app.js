@@ -142,6 +142,8 @@ async function start() {
   await inlinePictures();
   state.catalogues = JSON.parse(core.catalogues());
   $('#version').textContent = state.catalogues.version;
+  $('#case-name').maxLength = state.catalogues.limits.case_name;
+  $('#case-notes').maxLength = state.catalogues.limits.case_notes;
   buildFields();
   buildResultLists();
   buildSteps();

@@ -166,6 +166,14 @@ test('on a phone the header folds away; the case name and notes are edited and s
   const saved = JSON.parse(readFileSync(join(dir, 'c.zun'), 'utf8'));
   assert.equal(saved.name, 'Crane hoist');
   assert.equal(saved.notes, 'Quoted for line 2');
+  // Typed or pasted, a name takes 120 characters and notes 4,000, as in the window.
+  for (const [box, bound] of [['#case-name', 120], ['#case-notes', 4000]]) {
+    await page.locator(box).fill('');
+    await page.locator(box).focus();
+    await page.keyboard.insertText('n'.repeat(bound - 1));
+    await page.keyboard.insertText('xy');
+    assert.equal(await page.locator(box).inputValue(), `${'n'.repeat(bound - 1)}x`, box);
+  }
   await page.setViewportSize({ width: 1280, height: 800 });
   assert.equal(await page.locator('#menu').evaluate((d) => d.open), true, 'wider, the header stands open');
   await context.close();
