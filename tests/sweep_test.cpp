@@ -7,6 +7,7 @@
 #include "cases/sweep.hpp"
 #include "common/error.hpp"
 #include "error_of.hpp"
+#include "rating/unit_catalogue.hpp"
 #include "support/worked_examples.hpp"
 #include "support/zun_size_run.hpp"
 
@@ -79,6 +80,57 @@ TEST(Sweep, EveryRowIsTheSingleCase) {
         EXPECT_EQ(p.model, s.result.model ? std::optional<std::string>(s.result.model->name) : std::nullopt) << p.text;
         if (s.failure) {
             EXPECT_EQ(p.status, ErrorBoxText(s.failure->text())) << p.text;
+        }
+    }
+}
+
+// Every figure of a sweep's JSON row is the single case's: the model and
+// its limit, the share of it used, the energy, savings and peak power.
+TEST(Sweep, EachJsonRowCarriesTheSingleCasesFigures) {
+    const std::vector<std::string> energy = {"--energy-price", "0.3", "--table", kTable, "--json"};
+    struct Kind {
+        std::vector<std::string> command;
+        std::string entry, range;
+    };
+    std::vector<std::string> simple = {"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
+                                       "--temperature", "45", "--time", "10", "--period", "40", "--hours-per-year",
+                                       "2000"};
+    std::vector<std::string> lift = examples::ElevatorOptions(examples::Elevator());
+    lift.insert(lift.end(), {"--usage-category", "3"});
+    for (const auto& [command, entry, range] : std::vector<Kind>{{simple, "current", "5:60:12"},
+                                                                 {simple, "temperature", "20:70:6"},
+                                                                 {lift, "speed", "30:150:7"},
+                                                                 {lift, "max-load", "300:3000:7"}}) {
+        std::vector<std::string> sweep = {"sweep"};
+        sweep.insert(sweep.end(), command.begin(), command.end());
+        sweep.insert(sweep.end(), {"--vary", entry + ":" + range});
+        sweep.insert(sweep.end(), energy.begin(), energy.end());
+        const auto r = test::RunZunSize(sweep);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto rows = nlohmann::json::parse(r.out)["rows"];
+        ASSERT_GT(rows.size(), 5u);
+        for (const auto& row : rows) {
+            std::vector<std::string> args = examples::WithOptions(command, {"--" + entry, row[entry]});
+            args.insert(args.end(), energy.begin(), energy.end());
+            const auto single = nlohmann::json::parse(test::RunZunSize(args).out);
+            const std::string at = entry + " " + row[entry].get<std::string>();
+            EXPECT_EQ(row["model"], single["model"]) << at;
+            EXPECT_EQ(row["selection_current"], single["selection_current"]) << at;
+            EXPECT_EQ(row["kwh_per_year"], single["energy"]["kwh_per_year"]) << at;
+            EXPECT_EQ(row["savings_per_year"], single["energy"]["savings_per_year"]) << at;
+            EXPECT_EQ(row["peak_power"], single["resistor"]["peak_power"]) << at;
+            if (single["model"].is_null()) {
+                EXPECT_TRUE(row["limit"].is_null() && row["share_percent"].is_null()) << at;
+                continue;
+            }
+            const auto& models = UnitCatalogue(VoltageClass::V380);
+            const auto model = std::find_if(models.begin(), models.end(),
+                                            [&](const UnitModel& m) { return m.name == single["model"]; });
+            ASSERT_NE(model, models.end());
+            EXPECT_EQ(row["limit"].get<double>(), model->limit) << at;
+            // The share of the single-precision current the JSON writes shortest.
+            const double selection = static_cast<float>(single["selection_current"].get<double>());
+            EXPECT_DOUBLE_EQ(row["share_percent"].get<double>(), selection / model->limit * 100) << at;
         }
     }
 }

@@ -23,7 +23,16 @@ bless=false
 work="$(mktemp -d /tmp/zun-expected.XXXXXXXX)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
-ln -s "$program" "$work/bin/zun-size"
+# zun-size on the PATH notes each run's exit status, so that a command line
+# of several runs (a loop, a pipe) shows every one.
+cat > "$work/bin/zun-size" <<WRAPPER
+#!/usr/bin/env bash
+(exec -a zun-size "$program" "\$@")
+status=\$?
+echo \$status >> "$work/statuses"
+exit \$status
+WRAPPER
+chmod +x "$work/bin/zun-size"
 
 # What the outputs may depend on is fixed here; the language comes from
 # each run, the locale from the caller (the suite runs under several, and
@@ -34,7 +43,7 @@ unset ZUN_LANG ZUN_TABLE
 # One run of a command line in a fresh folder, written as a record.
 run_one() {  # $1: language, $2: command line
   local dir="$work/run"
-  rm -rf "$dir" && mkdir -p "$dir"
+  rm -rf "$dir" "$work/statuses" && mkdir -p "$dir"
   ln -s "$source_dir/data/bked.txt" "$dir/bked.txt"
   ln -s "$source_dir/data" "$dir/data"
   ln -s "$source_dir/examples" "$dir/examples"
@@ -47,7 +56,13 @@ run_one() {  # $1: language, $2: command line
     echo "--- stderr"
     cat "$work/stderr"
   fi
-  echo "--- exit $status"
+  local statuses
+  statuses="$(tr '\n' ' ' < "$work/statuses" 2> /dev/null)"
+  if [ "$(wc -l < "$work/statuses" 2> /dev/null || echo 0)" -gt 1 ]; then
+    echo "--- exit $status (zun-size: ${statuses% })"
+  else
+    echo "--- exit $status"
+  fi
   local f
   while IFS= read -r f; do
     echo "--- file $f"
