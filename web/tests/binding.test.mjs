@@ -70,6 +70,7 @@ test('hostile and damaged hand-overs are answered with their reason', () => {
     ['sweepCase', [caseOf('simple', SIMPLE_EXAMPLE), 'current:1:2:10001'], /N must be a whole number from 2 to 10000/],
     ['mapCase', [caseOf('elevator', ELEVATOR_EXAMPLE), 'speed:1:2:3', 'speed:1:2:3', () => true], /must differ/],
     ['mapCase', [caseOf('elevator', ELEVATOR_EXAMPLE), 'speed:1:2:1001', 't4:1:2:3', undefined], /at most 1000 values along a side/],
+    ['mapCase', [caseOf('elevator', ELEVATOR_EXAMPLE), 't4:1:2:3', 'speed:1:2:1001', undefined], /at most 1000 values along a side/],
   ];
   for (const [name, args, reason] of cases) {
     const answer = ask(name, ...args);
@@ -92,6 +93,11 @@ test('what if: the offer, a sweep and a map, each cell the case sized', () => {
     (done, total) => told.push([done, total]));
   assert.equal(map.cells, 12);
   assert.deepEqual(told, [[4, 12], [8, 12], [12, 12]]);
+  // At the bounds the page states: 10,000 values, 1,000 along a side (one
+  // more of each is refused above).
+  assert.equal(ask('sweepCase', caseOf('simple', SIMPLE_EXAMPLE), 'current:10:30:10000').rows.length, 10000);
+  assert.equal(ask('mapCase', caseOf('simple', SIMPLE_EXAMPLE), 'time:1:40:1000', 'current:5:60:2', undefined).cells, 2000);
+  assert.equal(ask('mapCase', caseOf('simple', SIMPLE_EXAMPLE), 'time:1:40:2', 'current:5:60:1000', undefined).cells, 2000);
 });
 
 test('a measured trace fed piece by piece gives zun-size\'s figures; what cannot be used is named', () => {
