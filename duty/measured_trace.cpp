@@ -192,8 +192,10 @@ void TraceParser::FirstLine(std::string_view line) {
     layout_.separator = SeparatorOf(line);
     const bool decimalComma = layout_.separator != ',';
     const std::vector<std::string> fields = Fields(line, layout_.separator);
+    // A header holds a field that is neither a number nor empty: empty
+    // fields (a separator at the line's end) do not make one.
     layout_.header = std::any_of(fields.begin(), fields.end(),
-                                 [&](const std::string& f) { return !NumberOf(f, decimalComma); });
+                                 [&](const std::string& f) { return !f.empty() && !NumberOf(f, decimalComma); });
     if (layout_.header) {
         layout_.names = fields;
     } else {
@@ -335,7 +337,15 @@ bool TraceParser::PlainCells(std::string_view line, double (&values)[2]) const {
             if (std::memchr(p, '"', static_cast<std::size_t>(cellEnd - p))) return false;
             p = cellEnd;
         }
-        if (field == last) return true;
+        if (field == last) {
+            // The rest of the line's cells are counted, not read.
+            std::size_t cells = field + 1;
+            for (const char* q = p; q != end; ++q) {
+                if (*q == '"') return false;
+                cells += *q == separator;
+            }
+            return cells == layout_.names.size();
+        }
         if (p == end) return false;
         ++p;
     }
@@ -367,8 +377,8 @@ void TraceParser::Sample(std::string_view line) {
                 start = k + 1;
             }
         }
+        if (field != layout_.names.size()) CellCountRefused(line, field);
         for (int w = 0; w < 2; ++w) {
-            if (wanted[w] >= field) bad(w, ZUN_TR("Trace", "the line has no such cell"));
             const std::optional<double> v = NumberOf(cells[w], decimalComma);
             if (!v) bad(w, Fill(ZUN_TR("Trace", "'%1' is not a number"), {PrintableExcerpt(std::string(cells[w]), 40)}));
             values[w] = *v;
@@ -386,19 +396,67 @@ void TraceParser::Sample(std::string_view line) {
     }
     double value = values[1];
     if (layout_.power) value = value * (layout_.kilowatts ? 1000.0 : 1.0) / *options_.busVoltage;
+    // A current the sizing cannot hold (a power over a bus voltage near 0)
+    // is refused where it is read.
+    if (!(std::fabs(value) < numerics_detail::kSingleOverflow)) {
+        if (layout_.power) {
+            throw Error::Coded("trace_invalid",
+                               Fill(ZUN_TR("Trace", "Line %1: the power %2 W over the bus voltage %3 V is a current "
+                                                    "beyond what ZUN_ST holds (3.4e38 A): check the bus voltage"),
+                                    {std::to_string(line_), ReadableNumber(values[1] * (layout_.kilowatts ? 1000.0 : 1.0)),
+                                     ReadableNumber(*options_.busVoltage)}),
+                               "bus-voltage");
+        }
+        bad(1, Fill(ZUN_TR("Trace", "the current %1 A is beyond what ZUN_ST holds (3.4e38 A)"), {ReadableNumber(value)}));
+    }
     const double braking = options_.brakingNegative ? (value < 0 ? -value : 0.0) : (value > 0 ? value : 0.0);
-    if (samples_.empty() || line_ != lastLine_ + 1) lineMarks_.emplace_back(samples_.size(), line_);
+    // Runs of samples whose lines step evenly (a comment or a blank after
+    // each sample steps by two) are one mark: skipped lines cost nothing kept.
+    if (lineMarks_.empty()) {
+        lineMarks_.push_back({samples_.size(), line_, 1});
+    } else if (LineMark& run = lineMarks_.back(); samples_.size() - run.sample == 1) {
+        run.stride = line_ - run.line;
+    } else if (line_ != lastLine_ + run.stride) {
+        lineMarks_.push_back({samples_.size(), line_, 1});
+    }
     samples_.push_back({time, braking});
     lastTime_ = time;
     lastLine_ = line_;
 }
 
+void TraceParser::CellCountRefused(std::string_view line, std::size_t cells) const {
+    const std::size_t wanted = layout_.names.size();
+    const std::string at = std::to_string(line_), has = std::to_string(cells), should = std::to_string(wanted);
+    // More cells than columns in a comma-separated file of numbers: decimal
+    // commas, most likely.
+    const bool numbers = std::all_of(line.begin(), line.end(), [](char c) {
+        return IsDigit(c) || c == ',' || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E' || IsBlank(c);
+    });
+    if (layout_.separator == ',' && cells > wanted && numbers) {
+        throw Error::Coded("trace_cells",
+                           Fill(layout_.header ? ZUN_TR("Trace", "Line %1 has %2 cells where the header has %3: its ',' "
+                                                                 "look like decimal commas, which a file separated by "
+                                                                 "commas cannot hold; separate its columns with ';' or "
+                                                                 "tabs")
+                                               : ZUN_TR("Trace", "Line %1 has %2 cells where the first line has %3: its "
+                                                                 "',' look like decimal commas, which a file separated "
+                                                                 "by commas cannot hold; separate its columns with ';' "
+                                                                 "or tabs"),
+                                {at, has, should}));
+    }
+    const char* text = layout_.header ? (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the header has %3")
+                                                    : ZUN_TR("Trace", "Line %1 has %2 cells where the header has %3"))
+                                      : (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the first line has %3")
+                                                    : ZUN_TR("Trace", "Line %1 has %2 cells where the first line has %3"));
+    throw Error::Coded("trace_cells", Fill(text, {at, has, should}));
+}
+
 std::size_t TraceParser::LineOfSample(std::size_t index) const {
     auto at = std::upper_bound(lineMarks_.begin(), lineMarks_.end(), index,
-                               [](std::size_t i, const std::pair<std::size_t, std::size_t>& m) { return i < m.first; });
+                               [](std::size_t i, const LineMark& m) { return i < m.sample; });
     if (at == lineMarks_.begin()) return 0;
     --at;
-    return at->second + (index - at->first);
+    return at->line + (index - at->sample) * at->stride;
 }
 
 namespace {
@@ -503,12 +561,23 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
     }
     r.samples = n;
     r.duration = s.back().time - s.front().time;
-    const double T = period.value_or(r.duration);
+    double T = period.value_or(r.duration);
+    // A period typed as the duration reads, whichever way its last digit
+    // rounds, is the duration.
+    if (T > r.duration && T <= r.duration * (1 + 1e-12)) T = r.duration;
     if (!(T > 0) || !(T <= r.duration)) {
         throw Error::Coded("trace_period_invalid",
                            Fill(ZUN_TR("Trace", "The period %1 must lie above 0 and within the trace's %2"),
                                 {SecondsText(T), SecondsText(r.duration)}),
                     "period");
+    }
+    // A period beyond any duty (1e-300 s would be 0 to the sizing).
+    if (T < kShortestTracePeriod) {
+        throw Error::Coded("trace_period_invalid",
+                           Fill(ZUN_TR("Trace", "The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a "
+                                                "longer period"),
+                                {ReadableNumber(T)}),
+                           "period");
     }
     r.period = T;
     r.medianStep = MedianStep(s);
@@ -565,13 +634,16 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
     }
     // Ends at sample j: part of step k from j's time − T, then whole steps
     // k+1 … j−1. The same walk finds the peak and the gaps, in order.
+    // The peak holds for a time: the last sample, which closes the trace,
+    // holds for none.
     double peak = begin->braking;
+    Sum trace;  // the whole trace's charge, for its energy
     {
         Sum whole;
         auto k = begin;
         std::size_t index = 0;  // of j − 1
         for (auto j = std::next(begin), previous = begin; j != s.end(); ++j, ++previous, ++index) {
-            peak = std::max(peak, j->braking);
+            if (j != final) peak = std::max(peak, j->braking);
             const double step = j->time - previous->time;
             if (step > gapStep) {
                 ++r.gapCount;
@@ -583,6 +655,7 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
                 }
             }
             whole.Add(previous->braking * step);
+            trace.Add(previous->braking * step);
             double start = j->time - T;
             if (start < first) {
                 if (j != final) continue;
@@ -608,8 +681,18 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
     }
     if (!(peak > 0)) throw Error(Say(kSaidNoBraking));
     r.peakCurrent = Store(peak);
+    r.wholeAmpereSeconds = Checked(std::max(trace.Value(), 0.0));
+    r.averageCurrent = Checked(Div(r.wholeAmpereSeconds, r.duration));
     r.ampereSeconds = Checked(std::max(best, 0.0));
-    r.workingTime = std::min(RoundTo(Div(r.ampereSeconds, r.peakCurrent), 1), T);
+    const double exact = Div(r.ampereSeconds, r.peakCurrent);
+    r.workingTime = std::min(RoundTo(exact, 1), T);
+    // A pulse shorter than 0.05 s keeps its own figure to the millisecond
+    // (at least 1 ms), so that the duty sizes it at 0.1 s by the short-pulse
+    // rule and says so, rather than at nothing.
+    if (r.workingTime == 0 && r.ampereSeconds > 0) {
+        r.shortPulse = true;
+        r.workingTime = std::min(std::max(RoundTo(exact, 3), 0.001), T);
+    }
     r.timeText = FormatNumber(r.workingTime);
     r.periodText = FormatNumber(T);
     // The single's shortest text, which reads back as the same single.
@@ -666,7 +749,7 @@ std::vector<ChartPoint> TraceEnvelope(const TraceSamples& s, std::size_t columns
 }
 
 MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
-                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress, const TraceBytes& bytes) {
     InputFile in = OpenInputFile(file, "The trace");
     struct stat st{};
     std::uintmax_t size = 0;
@@ -685,6 +768,7 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
                                                                      "than ZUN_ST reads: cut it"),
                                                      {PrintableText(file.string()), std::to_string(kMaxTraceFileBytes)}));
         }
+        if (bytes) bytes(std::string_view(chunk.data(), got));
         parser.Feed(std::string_view(chunk.data(), got));
         if (progress && !progress(read, size)) throw Error::Coded("trace_cancelled", ZUN_TR("Trace", "The reading was cancelled"));
         if (got < chunk.size()) {

@@ -35,6 +35,7 @@ namespace zun {
 inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
 inline constexpr std::size_t kMaxTraceSamples = 20'000'000;
 inline constexpr std::size_t kMaxListedGaps = 10;
+inline constexpr double kShortestTracePeriod = 1e-6;  // s
 inline constexpr std::size_t kMaxTraceLineBytes = std::size_t{1} << 20;  // a line, without its end
 inline constexpr const char* kNoBrakingText = kSaidNoBraking.source;
 
@@ -159,9 +160,12 @@ struct TraceSummary {
     double windowStart = 0;    // s
     double windowEnd = 0;      // s
     double ampereSeconds = 0;  // S
+    double wholeAmpereSeconds = 0;  // the whole trace's charge, A·s
+    double averageCurrent = 0;      // its average braking current over the duration, A
     float peakCurrent = 0;     // P, A
     double workingTime = 0;    // t, s
     double medianStep = 0;     // s
+    bool shortPulse = false;   // t below 0.05 s, kept to the millisecond
     std::vector<TraceGap> gaps;  // the first kMaxListedGaps
     std::size_t gapCount = 0;
     // The texts handed to the simple duty, as the working-condition window
@@ -197,13 +201,21 @@ private:
     // The two cells' numbers of a plain line (no quotes, no blanks around
     // them) in one pass; false sends the line to the general reading.
     bool PlainCells(std::string_view line, double (&values)[2]) const;
+    // Raises the error of a line with `cells` cells where the header (or the
+    // first line) has another number.
+    [[noreturn]] void CellCountRefused(std::string_view line, std::size_t cells) const;
 
     TraceOptions options_;
     TraceLayout layout_;
     TraceSamples samples_;
-    // (sample, line) wherever a sample's line is not the one after the
-    // sample before's: few, so memory stays a constant beside the samples.
-    std::vector<std::pair<std::size_t, std::size_t>> lineMarks_;
+    // Where a run of samples starts, its line, and how many lines each
+    // sample of it takes: a new run only where the lines stop stepping
+    // evenly, so memory stays a constant beside the samples for a file
+    // that skips lines regularly.
+    struct LineMark {
+        std::size_t sample, line, stride;
+    };
+    std::vector<LineMark> lineMarks_;
     std::string pending_;
     std::size_t line_ = 0;  // lines read, from 1
     bool started_ = false;
@@ -220,8 +232,12 @@ TraceSummary CondenseTrace(const TraceSamples& samples, std::optional<double> pe
 // more than kMaxTraceSamples samples, is refused with its size and the bound.
 // `progress(bytesRead, bytesInAll)` is told now and then; returning false
 // stops the reading with an Error "The reading was cancelled".
+// `bytes` is handed every piece of the file as it is read, so that what was
+// read is hashed once, a pipe's bytes too.
+using TraceBytes = std::function<void(std::string_view)>;
 MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
-                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr,
+                            const TraceBytes& bytes = nullptr);
 
 // The same from text in memory (a test's).
 MeasuredTrace ReadTraceText(std::string_view text, const TraceOptions& options);

@@ -18,6 +18,7 @@ namespace zun {
 
 inline constexpr int kDutyClassCount = 6;
 inline constexpr int kTimeSteps = 4000;  // 0.1 s to 400.0 s in steps of 0.1 s
+inline constexpr double kMaxTableSeconds = kTimeSteps / 10.0;  // the longest working time the table holds
 inline constexpr std::array<int, kDutyClassCount> kDutyClasses{10, 25, 40, 60, 80, 100};
 inline constexpr const char* kDeratingFileName = "bked.txt";
 

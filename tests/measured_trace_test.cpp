@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,11 @@ TEST(MeasuredTrace, EachReadingRule) {
         {"signs and exponents as loggers write them", "0,+5\n1,+2.5E+1\n2,-1e0\n", {}, {{0, 5}, {1, 25}, {2, 0}}},
         {"power in kW over the bus voltage", "t,P [kW]\n0,6.4\n1,-1\n",
          With([](TraceOptions& o) { o.powerColumn = "P [kW]"; o.busVoltage = 640; }), {{0, 10}, {1, 0}}},
+        {"power in kW written (kW), time in (ms)", "time (ms),P (kW)\n0,6.4\n500,-1\n",
+         With([](TraceOptions& o) { o.powerColumn = "2"; o.busVoltage = 640; }), {{0, 10}, {0.5, 0}}},
+        {"no header, lines ending in a separator: the first line is a sample", "0,20,\n1,5,\n2,0,\n", {},
+         {{0, 20}, {1, 5}, {2, 0}}},
+        {"a header ending in a separator", "time,current,\n0,3,\n1,4,\n", {}, {{0, 3}, {1, 4}}},
     };
     for (const auto& c : cases) {
         const MeasuredTrace t = ReadTraceText(c.text, c.options);
@@ -87,7 +93,16 @@ TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
          "time-column"},
         {"time,current\n0,1\n1,abc\n", {}, "Line 3, column 'current': 'abc' is not a number", "current-column"},
         {"time,current\n0,1\n1,\n", {}, "Line 3, column 'current': '' is not a number", "current-column"},
-        {"time,current\n0,1\n1\n", {}, "Line 3, column 'current': the line has no such cell", "current-column"},
+        {"time,current\n0,1\n1\n", {}, "Line 3 has 1 cell where the header has 2", ""},
+        // A line of more or fewer cells than the header, or the first line, is refused whole.
+        {"time,current\n0,1\n1,2,3\n", {}, "Line 3 has 3 cells where the header has 2", ""},
+        {"0,1\n1,2,3\n", {}, "Line 2 has 3 cells where the first line has 2", ""},
+        {"time;current\n0;1\n1;2;3\n", {}, "Line 3 has 3 cells where the header has 2", ""},
+        {"time [ms],current [A]\n0,5\n1000,15,9\n2000,0\n", {},
+         "Line 3 has 3 cells where the header has 2: its ',' look like decimal commas, which a file separated by commas "
+         "cannot hold; separate its columns with ';' or tabs",
+         ""},
+        {"time,current,x\n0,1,\"a\"\n1,2,\"b,c\",d\n", {}, "Line 3 has 4 cells where the header has 3", ""},
         {"time,current\n0,1\n", {}, "The trace holds 1 sample: it needs at least two", ""},
         {"time,current\n", {}, "The trace holds 0 samples: it needs at least two", ""},
         {"time,current\n0,1\n1,1\n", With([](TraceOptions& o) { o.currentColumn = "amps"; }),
@@ -97,6 +112,8 @@ TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
         {"t,P\n0,1\n1,1\n", With([](TraceOptions& o) { o.powerColumn = "P"; }),
          "A power column needs the DC-bus voltage", "bus-voltage"},
         {"0,0\n1,-5\n2,0\n", {}, "The trace holds no braking current", ""},
+        // The last sample holds for no time: braking there alone is none.
+        {"0,0\n1,0\n2,50\n", {}, "The trace holds no braking current", ""},
         {"0,1\n1,1\n", With([](TraceOptions& o) { o.period = 2; }),
          "The period 2 s must lie above 0 and within the trace's 1 s", "period"},
         {"0,1\n1,1\n", With([](TraceOptions& o) { o.period = 0; }), "The period 0 s must lie above 0", "period"},
@@ -110,7 +127,7 @@ TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
         } catch (const Error& e) {
             error = e;
         }
-        EXPECT_NE(error.text().find(c.error), std::string::npos) << c.text << ": " << error.text();
+        EXPECT_EQ(error.text().substr(0, std::string(c.error).size()), c.error) << c.text;
         EXPECT_EQ(error.entry(), c.entry) << c.text;
     }
 }
@@ -137,6 +154,38 @@ TEST(MeasuredTrace, GapsAreSaidWithTheirLineAndHeld) {
     EXPECT_EQ(m.summary.gapCount, 20u);
     EXPECT_EQ(m.summary.gaps.size(), kMaxListedGaps);
     EXPECT_EQ(m.summary.warnings.back(), "10 more gaps are not listed");
+}
+
+// A gap names its own line however the lines between samples run: a
+// comment after every sample, blank lines now and then, both at random.
+TEST(MeasuredTrace, GapsNameTheirLineWhateverLinesAreSkipped) {
+    std::mt19937_64 random(17);
+    for (int pattern = 0; pattern < 4; ++pattern) {
+        std::string text = "time,current\n";
+        double time = 0;
+        for (int k = 0; k < 3000; ++k) {
+            time += k % 500 == 250 ? 100 : 1;  // six gaps of 100 s
+            text += std::to_string(time) + ",1\n";
+            const int skipped = pattern == 0   ? 0
+                                : pattern == 1 ? 1
+                                : pattern == 2 ? static_cast<int>(random() % 3)
+                                               : (k % 7 == 0 ? 2 : 1);
+            for (int s = 0; s < skipped; ++s) text += s % 2 ? "\n" : "# pause\n";
+        }
+        // Each sample's line, counted here.
+        std::vector<std::size_t> sampleLines;
+        std::istringstream lines(text);
+        std::size_t at = 1;
+        for (std::string l; std::getline(lines, l); ++at) {
+            if (at > 1 && !l.empty() && l[0] != '#') sampleLines.push_back(at);
+        }
+        const MeasuredTrace t = ReadTraceText(text, {});
+        ASSERT_EQ(t.summary.gapCount, 6u) << pattern;
+        for (std::size_t g = 0; g < t.summary.gaps.size(); ++g) {
+            // A gap is named by the sample that starts it, the one before the step.
+            EXPECT_EQ(t.summary.gaps[g].line, sampleLines[249 + 500 * g]) << "pattern " << pattern << " gap " << g;
+        }
+    }
 }
 
 // The charge of [a, b] summed step by step.
@@ -218,6 +267,37 @@ TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
     // The peak in single precision, handed over as its shortest text:
     // 12.3456789 A is 12.345679 A.
     EXPECT_EQ(ReadTraceText("0,12.3456789\n1,0\n", {}).summary.currentText, "12.345679");
+    // The peak is the largest current that holds for a time: the last
+    // sample, which holds for none, is not it.
+    const TraceSummary last = ReadTraceText("0,5\n10,0\n20,100\n", {}).summary;
+    EXPECT_EQ(last.currentText, "5");
+    EXPECT_DOUBLE_EQ(last.ampereSeconds, 50);
+    // A pulse shorter than 0.05 s keeps its figure to the millisecond, so
+    // that the duty sizes it by the short-pulse rule rather than at 0 s.
+    const struct {
+        const char* text;
+        const char* timeText;
+        bool shortPulse;
+    } pulses[] = {
+        {"0,0\n1,40\n1.032,0\n60,0\n", "0.032", true},
+        {"0,0\n1,40\n1.0004,0\n60,0\n", "0.001", true},  // at least 1 ms
+        {"0,0\n1,40\n1.05,0\n60,0\n", "0.1", false},     // 0.05 rounds to 0.1 (ties to even: 0.0 or 0.1)
+        {"0,0\n1,40\n1.06,0\n60,0\n", "0.1", false},
+    };
+    for (const auto& p : pulses) {
+        const TraceSummary pulse = ReadTraceText(p.text, {}).summary;
+        EXPECT_EQ(pulse.timeText, p.timeText) << p.text;
+        EXPECT_EQ(pulse.shortPulse, p.shortPulse) << p.text;
+    }
+    // A period typed as the duration reads is the duration, however its
+    // last digit rounds (0.1 + 0.2 is 0.30000000000000004).
+    TraceOptions typed;
+    typed.period = 0.3;
+    const TraceSummary rounded = ReadTraceText("0.1,1\n0.2,1\n0.4,1\n", typed).summary;
+    EXPECT_DOUBLE_EQ(rounded.period, 0.30000000000000004);
+    typed.period = 0.3000001;
+    EXPECT_EQ(test::ErrorOf([&] { ReadTraceText("0.1,1\n0.2,1\n0.4,1\n", typed); }),
+              "The period 0.3 s must lie above 0 and within the trace's 0.3 s");
 }
 
 TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
@@ -239,6 +319,16 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     nlohmann::json expected = nlohmann::json::parse(simple.out);
     nlohmann::json shown = j;
     shown.erase("trace");
+    // The year's energy and the resistor's average come from the whole
+    // trace: 90 A·s over 20 s is 4.5 A on average, 15 % of P = 30 A.
+    EXPECT_DOUBLE_EQ(shown["energy"]["trace_share"].get<double>(), 0.15);
+    EXPECT_DOUBLE_EQ(shown["resistor"]["average_power"].get<double>(),
+                     expected["energy"]["return_power"].get<double>() * 0.15);
+    EXPECT_DOUBLE_EQ(j["trace"]["whole_ampere_seconds"].get<double>(), 90);
+    EXPECT_DOUBLE_EQ(j["trace"]["average_current"].get<double>(), 4.5);
+    shown["energy"].erase("trace_share");
+    shown["resistor"].erase("average_power");
+    expected["resistor"].erase("average_power");
     EXPECT_EQ(shown, expected);
     // Readable: the trace's figures, then the duty's.
     r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc", "--temperature",
@@ -295,7 +385,7 @@ TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
     std::vector<std::string> texts = {"0",      "-0",        "+7",        "0.1",        "0.30000000000000004",
                                       ".5",     "5.",        "1e22",      "1e23",       "9007199254740993",
                                       "1e-22",  "1.5e-23",   "123456789012345678901", "0000000000000000000012.5",
-                                      "4.9e-324", "1.7976931348623157e308", "2.2250738585072014e-308",
+                                      "4.9e-324", "3.4e38", "2.2250738585072014e-308",
                                       "12345678901234567.89", "-12.5e+3"};
     char buffer[64];
     for (int k = 0; k < 20000; ++k) {
@@ -320,6 +410,9 @@ TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
             parser.Finish();
             const TraceSamples& s = parser.samples();
             ASSERT_EQ(s.size(), texts.size());
+            // Beyond what a single holds, a current is refused where it is read.
+            EXPECT_EQ(test::ErrorOf([&] { parser.Feed(std::string("99999") + separator + "1.7976931348623157e308\n"); }),
+                      "Line 20021, column 'v': the current 1.7977e+308 A is beyond what ZUN_ST holds (3.4e38 A)");
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 std::string dot = texts[k];
                 std::replace(dot.begin(), dot.end(), ',', '.');
@@ -443,7 +536,7 @@ TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
     EXPECT_EQ(plain.skipLines, 0u);
     EXPECT_FALSE(plain.timeUnit || plain.powerColumn || plain.busVoltage || plain.period);
     EXPECT_FALSE(plain.brakingNegative);
-    t = {" 2 ", "Zeit", "ms", "I", "P [kW]", "560.5", "negative", " 60 "};
+    t = {" 2 ", "Zeit", "ms", "", "P [kW]", "560.5", "negative", " 60 "};
     const TraceOptions all = ReadTraceOptions(t);
     EXPECT_EQ(all.skipLines, 2u);
     EXPECT_EQ(all.timeColumn, "Zeit");
@@ -465,6 +558,9 @@ TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
         {&TraceOptionTexts::period, "1e999", "period: The period '1e999' is not a number"},
         {&TraceOptionTexts::period, "60 s", "period: The period '60 s' is not a number"},
     };
+    // One column is braking: a current column named beside a power column is refused.
+    t.currentColumn = "I";
+    EXPECT_EQ(test::ErrorOf([&] { ReadTraceOptions(t); }), "A current column and a power column are both named: name one");
     for (const auto& c : refused) {
         TraceOptionTexts bad;
         bad.*c.field = c.text;
