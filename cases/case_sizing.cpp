@@ -4,6 +4,7 @@
 #include "common/number_text.hpp"
 #include "common/numerics.hpp"
 #include "common/texts.hpp"
+#include "rating/derating_table.hpp"
 
 namespace zun {
 
@@ -24,7 +25,7 @@ const char* SizingStatus(const ElevatorResult& r) {
 }
 
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries& entries, const TableSource& tables,
-                            bool headroom) {
+                            bool headroom, std::optional<double> traceShare) {
     SimpleSizing s;
     s.result = CalculateSimpleSelection(in, tables);
     if (s.result.failure) {
@@ -39,7 +40,7 @@ SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& in, const EnergyEntries
     }
     // The energy block needs the power the selection used: a voltage class.
     try {
-        s.energy = SimpleEnergy(in, s.result, entries);
+        s.energy = SimpleEnergy(in, s.result, entries, traceShare);
     } catch (const Error& e) {
         s.failure = e;
     }
@@ -104,6 +105,20 @@ SavedResult SavedResultOf(const SimpleSelectionResult& r, const std::string& tab
 SavedResult SavedResultOf(const ElevatorResult& r, const std::string& tableSha256) {
     return SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
                          r.messages, r.failure, tableSha256);
+}
+
+SimpleSizing SizeTraceDuty(const TraceSummary& trace, const SimpleSelectionInputs& duty, const EnergyEntries& entries,
+                           const TableSource& tables, bool headroom) {
+    SimpleSizing s = SizeSimpleCase(duty, entries, tables, headroom, TraceEnergyShare(TraceJson(trace), duty));
+    if (s.failure && s.failure->code() == "time_outside_table" && trace.workingTime > kMaxTableSeconds) {
+        s.failure = Error::Coded("trace_time_beyond_table",
+                                 Fill(ZUN_TR("Trace", "The worst window's working time t = S ÷ P = %1 s lies beyond the "
+                                                      "derating table's %2 s: choose a period T of at most %2 s"),
+                                      {ReadableNumber(trace.workingTime), ReadableNumber(kMaxTableSeconds)}),
+                                 "period");
+        s.result.failure = s.failure;
+    }
+    return s;
 }
 
 }  // namespace zun

@@ -51,10 +51,18 @@ const char* SizingStatus(const ElevatorResult& result);
 // too (it sizes the case again for each value it tries). An elevator's
 // charts are counted but not sampled without `sampleCharts` (for sizing
 // many cases, where nobody draws them).
+// `traceShare`: a measured trace's duty (EnergyResult::traceShare).
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
-                            const TableSource& tables, bool headroom = false);
+                            const TableSource& tables, bool headroom = false,
+                            std::optional<double> traceShare = std::nullopt);
 ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries,
                                 const TableSource& tables, bool headroom = false, bool sampleCharts = true);
+
+// A trace's duty sized as SizeSimpleCase sizes it, with its energy from the
+// whole trace (TraceEnergyShare); a working time beyond the table is said
+// as the trace's, about its period.
+SimpleSizing SizeTraceDuty(const TraceSummary& trace, const SimpleSelectionInputs& duty, const EnergyEntries& entries,
+                           const TableSource& tables, bool headroom);
 
 // The JSON zun-size --json writes for a sizing that ended without a
 // failure; `name` is a project case's name.

@@ -55,7 +55,9 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             o.elevator = std::move(s.result);
         } else {
             o.simpleInputs = sized.SimpleInputs();
-            SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables, headroom);
+            const std::optional<TraceRecord> trace = sized.Trace();
+            SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables, headroom,
+                                            trace ? TraceEnergyShare(trace->figures, o.simpleInputs) : std::nullopt);
             o.headroom = std::move(s.headroom);
             const SimpleSelectionResult& r = s.result;
             if (r.model) o.model = r.model->name;

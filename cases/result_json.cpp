@@ -182,6 +182,7 @@ nlohmann::json EnergyJson(const EnergyResult& r, bool elevator) {
     } else {
         if (r.returnPower) j["return_power"] = *r.returnPower;
         if (r.dutyFraction) j["duty_fraction"] = *r.dutyFraction;
+        if (r.traceShare) j["trace_share"] = *r.traceShare;
         if (r.hoursPerYear) j["hours_per_year"] = *r.hoursPerYear;
     }
     j["days_per_year"] = r.daysPerYear;

@@ -62,7 +62,16 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
                            "time-unit");
     }
     o.currentColumn = TrimBlanks(t.currentColumn).empty() ? "2" : t.currentColumn;
-    if (!TrimBlanks(t.powerColumn).empty()) o.powerColumn = t.powerColumn;
+    if (!TrimBlanks(t.powerColumn).empty()) {
+        // One column is braking: a current column named beside a power
+        // column would be read as nothing.
+        if (TrimBlanks(t.currentColumn) != "" && TrimBlanks(t.currentColumn) != "2") {
+            throw Error::Coded("trace_option_invalid",
+                               ZUN_TR("Trace", "A current column and a power column are both named: name one"),
+                               "power-column");
+        }
+        o.powerColumn = t.powerColumn;
+    }
     if (!TrimBlanks(t.busVoltage).empty()) o.busVoltage = EntryNumber(t.busVoltage, ZUN_TR_NOOP("Trace", "The bus voltage"), "bus-voltage");
     const std::string_view sign = TrimBlanks(t.brakingSign);
     if (sign == "negative") {
@@ -208,7 +217,10 @@ std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayo
          Fill(ZUN_TR("Trace", "%1 s to %2 s, %3 A·s"),
               {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd), ReadableNumber(s.ampereSeconds)})},
         {ZUN_TR("Trace", "Peak current P"), s.currentText + " A"},
-        {ZUN_TR("Trace", "Working time t"), Fill(ZUN_TR("Trace", "%1 s (S ÷ P to 0.1 s)"), {s.timeText})},
+        {ZUN_TR("Trace", "Working time t"),
+         Fill(s.shortPulse ? ZUN_TR("Trace", "%1 s (S ÷ P to 0.001 s: a pulse shorter than 0.05 s)")
+                           : ZUN_TR("Trace", "%1 s (S ÷ P to 0.1 s)"),
+              {s.timeText})},
         {ZUN_TR("Trace", "Period T"), s.periodText + " s"},
         {ZUN_TR("Trace", "Gaps"), s.gapCount == 0 ? std::string(ZUN_TR("Trace", "none")) : std::to_string(s.gapCount)},
     };
@@ -236,6 +248,8 @@ nlohmann::ordered_json TraceJson(const TraceSummary& t) {
             {"window_start", t.windowStart},
             {"window_end", t.windowEnd},
             {"ampere_seconds", t.ampereSeconds},
+            {"whole_ampere_seconds", t.wholeAmpereSeconds},
+            {"average_current", t.averageCurrent},
             {"peak_current", SingleJson(t.peakCurrent)},
             {"working_time", t.workingTime},
             {"median_step", t.medianStep},
@@ -244,6 +258,29 @@ nlohmann::ordered_json TraceJson(const TraceSummary& t) {
             {"current_text", t.currentText},
             {"time_text", t.timeText},
             {"period_text", t.periodText}};
+}
+
+}  // namespace zun
+
+namespace zun {
+
+std::optional<double> TraceEnergyShare(const nlohmann::ordered_json& f, const SimpleSelectionInputs& duty) {
+    const auto number = [&f](const char* key) -> std::optional<double> {
+        if (!f.is_object() || !f.contains(key) || !f[key].is_number()) return std::nullopt;
+        return f[key].get<double>();
+    };
+    const auto text = [&f](const char* key) -> std::optional<std::string> {
+        if (!f.is_object() || !f.contains(key) || !f[key].is_string()) return std::nullopt;
+        return f[key].get<std::string>();
+    };
+    const auto average = number("average_current"), peak = number("peak_current");
+    if (!average || !peak || !(*peak > 0) || !(*average >= 0) || duty.continuous) return std::nullopt;
+    if (text("current_text") != duty.currentText || text("time_text") != duty.workingTimeText ||
+        text("period_text") != duty.periodText) {
+        return std::nullopt;
+    }
+    // P as the duty reads it: the single its text names.
+    return *average / static_cast<double>(static_cast<float>(*peak));
 }
 
 }  // namespace zun

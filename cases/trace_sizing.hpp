@@ -14,6 +14,7 @@
 
 #include "duty/measured_trace.hpp"
 #include "duty/simple_selection.hpp"
+#include "energy/energy.hpp"
 
 namespace zun {
 
@@ -94,5 +95,11 @@ SimpleSelectionInputs TraceDutyInputs(const TraceSummary& trace, std::optional<V
 
 // The `trace` object of zun-size trace --json, and a case's trace figures.
 nlohmann::ordered_json TraceJson(const TraceSummary& trace);
+
+// The share of P a trace returns on average over its whole length (its
+// average braking current ÷ P), from its figures, while `duty` holds the
+// texts the trace handed over; nothing for figures of an earlier version
+// or a duty typed since.
+std::optional<double> TraceEnergyShare(const nlohmann::ordered_json& figures, const SimpleSelectionInputs& duty);
 
 }  // namespace zun

@@ -85,6 +85,12 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
         line(ZUN_TR("Readable", "Returned power"),
              Fill(ZUN_TR("Readable", "%1 W for %2 % of the time"),
                   {ReadableNumber(*r.returnPower), ReadableNumber(*r.dutyFraction * 100.0)}));
+        if (r.traceShare) {
+            line(ZUN_TR("Readable", "Whole trace"),
+                 Fill(ZUN_TR("Readable", "%1 % of it on average: the year, the average and the heat take this; the "
+                                         "worst window's %2 % sizes the unit"),
+                      {ReadableNumber(*r.traceShare * 100.0), ReadableNumber(*r.dutyFraction * 100.0)}));
+        }
         if (r.hoursPerYear)
             line(ZUN_TR("Readable", "Usage"),
                  Fill(ZUN_TR("Readable", "%1 operating hours a year"), {ReadableNumber(*r.hoursPerYear)}));

@@ -232,7 +232,8 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
 }
 }  // namespace
 
-EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e) {
+EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e,
+                          std::optional<double> traceShare) {
     EnergyResult r;
     const auto hours = Number(e.hoursPerYear, "hours-per-year", ZUN_TR_NOOP("Energy", "The operating hours per year"), 0, 8784);
     const Common c = ReadCommon(e, r);
@@ -241,8 +242,10 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
     }
     const double power = kSqrt3 * *s.voltage * std::fabs(static_cast<double>(*s.unitCurrent));
     r.returnPower = power;
-    const double fraction = in.continuous ? 1.0 : Div(*s.workingTime, *s.period);
-    r.dutyFraction = fraction;
+    r.dutyFraction = in.continuous ? 1.0 : Div(*s.workingTime, *s.period);
+    r.traceShare = traceShare;
+    // What is returned on average: the whole trace's where there is one.
+    const double fraction = traceShare.value_or(*r.dutyFraction);
     r.peakPower = power;
     r.averagePower = power * fraction;
     if (!in.continuous) r.brakingTravelEnergy = power * *s.workingTime;
@@ -260,7 +263,7 @@ EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelection
 
 EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries) {
     return sized.elevator ? ElevatorEnergy(sized.elevatorInputs, entries)
-                          : SimpleEnergy(sized.simpleInputs, sized.simple, entries);
+                          : SimpleEnergy(sized.simpleInputs, sized.simple, entries, sized.traceShare);
 }
 
 std::string MoneyText(double value, const std::string& currency) {

@@ -93,6 +93,10 @@ struct EnergyResult {
     // Simple duty.
     std::optional<double> returnPower;          // P, W
     std::optional<double> dutyFraction;         // t ÷ T (1 when continuous)
+    // A measured trace's: its whole average braking current ÷ P, the share
+    // of P returned on average; the year's energy, the resistor's average
+    // and heat take it instead of t ÷ T (the worst window, which sizes).
+    std::optional<double> traceShare;
     std::optional<double> hoursPerYear;
     // Both.
     double unitEfficiency = 1;
@@ -125,7 +129,7 @@ EnergyResult ElevatorEnergy(const ElevatorInputs& inputs, const EnergyEntries& e
 
 // The energy block of a finished simple selection with a voltage class.
 EnergyResult SimpleEnergy(const SimpleSelectionInputs& inputs, const SimpleSelectionResult& result,
-                          const EnergyEntries& entries);
+                          const EnergyEntries& entries, std::optional<double> traceShare = std::nullopt);
 
 // The energy per round trip at a car load (kg), J: the load model with the
 // car at carLoad + W and the counterweight as built.
@@ -151,6 +155,7 @@ struct EnergyCase {
     SimpleSelectionResult simple{};
     ElevatorInputs elevatorInputs{};
     std::string model;  // the model the sizing named, or "" for none
+    std::optional<double> traceShare;  // a measured trace's duty: EnergyResult::traceShare
 };
 
 EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries);

@@ -290,6 +290,11 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
     } else {
         entries.push_back({ZUN_TR("Report", "Returned power P"), ReadableNumber(*e.returnPower) + " W", fromSelection});
         entries.push_back({ZUN_TR("Report", "Share of time t ÷ T"), ReadableNumber(*e.dutyFraction), fromSelection});
+        if (e.traceShare) {
+            entries.push_back({ZUN_TR("Report", "Average share over the whole trace"), ReadableNumber(*e.traceShare),
+                               ZUN_TR("Report", "its average braking current ÷ P: the year, the average power and the "
+                                                "heat take it; t ÷ T, the worst window's, sizes the unit")});
+        }
         if (e.hoursPerYear) {
             entries.push_back({ZUN_TR("Report", "Operating hours per year"), ReadableNumber(*e.hoursPerYear), typed});
         }

@@ -262,7 +262,10 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
             DrawElevatorReport(doc, facts, *s.result.table, sized.ElevatorInputs(), s.result,
                                s.energy ? &*s.energy : nullptr);
         } else {
-            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), tables);
+            const std::optional<TraceRecord> trace = sized.Trace();
+            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), tables, false,
+                                                  trace ? TraceEnergyShare(trace->figures, sized.SimpleInputs())
+                                                        : std::nullopt);
             refuse(s.failure);
             const std::optional<WorkingConditionProfile> profile = sized.Profile();
             DrawSimpleReport(doc, facts, *s.result.table, sized.SimpleInputs(), s.result, profile ? &*profile : nullptr,
