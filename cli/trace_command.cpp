@@ -39,16 +39,23 @@ void PrintTrace(std::ostream& out, const MeasuredTrace& t, const std::string& fi
 }
 
 int RunTrace(const TraceCommandOptions& o, Streams s) {
-    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}, {"--svg", o.svg}})) {
+    if (const auto same = OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}, {"--svg", o.svg}},
+                                          {{ZUN_TR("zun-size", "the trace it reads"), o.file}, TableInput(o.table)})) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
     MeasuredTrace trace;
+    // The report and the case name the trace by its file and the SHA-256 of
+    // the bytes read (a pipe's too): hashed as they are read, once.
+    Sha256Stream hash;
+    const bool hashed = !o.report.empty() || !o.saveCase.empty();
     try {
-        trace = ReadTraceFile(o.file, ReadTraceOptions(o.options));
+        trace = ReadTraceFile(o.file, ReadTraceOptions(o.options), nullptr,
+                              hashed ? TraceBytes([&hash](std::string_view b) { hash.Add(b); }) : TraceBytes());
     } catch (const Error& e) {
         return ReportFailure(s.err, e);
     }
+    const std::string sha256 = hashed ? hash.Hex() : std::string();
     if (!o.svg.empty()) {
         WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)), "The picture", s);
     }
@@ -57,12 +64,7 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
-    const SimpleSizing sized = SizeSimpleCase(in, o.energy, tables, true);
-    // The report and the case name the trace by its file and its bytes' SHA-256.
-    std::string sha256;
-    if ((!o.report.empty() && !sized.failure) || !o.saveCase.empty()) {
-        sha256 = TraceFileSha256(o.file);
-    }
+    const SimpleSizing sized = SizeTraceDuty(trace.summary, in, o.energy, tables, true);
     if (!o.saveCase.empty()) {
         SizingCase kept = SizingCase::FromSimple(in);
         kept.SetTrace(TraceRecord{TraceFileName(o.file, o.saveCase), sha256, o.options, TraceJson(trace.summary)});
@@ -103,8 +105,11 @@ void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
         ->capture_default_str();
     sub->add_option("--time-unit", o->options.timeUnit, ZUN_TR_NOOP("zun-size", "s, ms or us (default: from the header's [ms] or [us], else s)"))
         ->check(CLI::IsMember({"s", "ms", "us"}));
-    sub->add_option("--current-column", o->options.currentColumn, ZUN_TR_NOOP("zun-size", "The braking current's column (A)"))->capture_default_str();
-    sub->add_option("--power-column", o->options.powerColumn, ZUN_TR_NOOP("zun-size", "A braking power's column (W, or kW when its header says [kW]) instead"));
+    CLI::Option* current =
+        sub->add_option("--current-column", o->options.currentColumn, ZUN_TR_NOOP("zun-size", "The braking current's column (A)"))
+            ->capture_default_str();
+    sub->add_option("--power-column", o->options.powerColumn, ZUN_TR_NOOP("zun-size", "A braking power's column (W, or kW when its header says [kW]) instead"))
+        ->excludes(current);
     sub->add_option("--bus-voltage", o->options.busVoltage, ZUN_TR_NOOP("zun-size", "The DC-bus voltage (V) a power is divided by"));
     sub->add_option("--braking-sign", o->options.brakingSign, ZUN_TR_NOOP("zun-size", "Which sign is braking: positive (default) or negative"))
         ->check(CLI::IsMember({"positive", "negative"}));

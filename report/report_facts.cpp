@@ -37,6 +37,35 @@ std::time_t ReportTime() {
 
 namespace {
 
+std::string Hexadecimal(sha256_ctx& context) {
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t b : digest) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 0x0F];
+    }
+    return hex;
+}
+
+}  // namespace
+
+struct Sha256Stream::State {
+    sha256_ctx context;
+};
+
+Sha256Stream::Sha256Stream() : state_(std::make_unique<State>()) { sha256_init(&state_->context); }
+Sha256Stream::~Sha256Stream() = default;
+
+void Sha256Stream::Add(std::string_view bytes) {
+    sha256_update(&state_->context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+}
+
+std::string Sha256Stream::Hex() { return Hexadecimal(state_->context); }
+
+namespace {
+
 // The SHA-256 of a file's first bytes up to `maxBytes`; `cannotRead` and
 // `tooLarge` give the errors.
 template <typename CannotRead, typename TooLarge>
@@ -59,15 +88,7 @@ std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, s
             break;
         }
     }
-    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
-    sha256_digest(&context, digest.size(), digest.data());
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (std::uint8_t b : digest) {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 0x0F];
-    }
-    return hex;
+    return Hexadecimal(context);
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ SavedResult ResultNow(const SizingCase& sized, const TableSource& tables);
 // be read); a project's sizing hashes its table with it once.
 std::string TableSha256Of(const LoadedTable& table);
 
+// A SHA-256 taken piece by piece, as bytes are read.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    ~Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+    void Add(std::string_view bytes);
+    // In lower-case hexadecimal; the stream is done with.
+    std::string Hex();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
 // The same of a measured trace, read to the trace's bound (1 GiB).
