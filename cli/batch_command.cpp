@@ -708,7 +708,14 @@ private:
 };
 
 int RunBatch(const BatchOptions& o, Streams s) {
-    if (const auto same = SameOutputText({{"--output", o.output}, {"--save-project", o.saveProject}, {"--report-dir", o.reportDir}})) {
+    // A project saved over the project it reads is meant (read whole, then
+    // written whole); any other output over an input is not.
+    const std::pair<std::string, std::string> file{ZUN_TR("zun-size", "the batch file it reads"), o.file};
+    auto same = OutputClashText({{"--output", o.output}, {"--save-project", o.saveProject}, {"--report-dir", o.reportDir}},
+                                {TableInput(o.table)});
+    if (!same) same = OutputClashText({{"--output", o.output}, {"--report-dir", o.reportDir}}, {file});
+    if (!same && !IsCaseFile(o.file)) same = OutputClashText({{"--save-project", o.saveProject}}, {file});
+    if (same) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }

@@ -44,6 +44,20 @@ int RunCase(const CaseOptions& o, Streams s) {
               << "\n";
         return kExitUsage;
     }
+    // The report never writes over what the cases are read from.
+    std::vector<std::pair<std::string, std::string>> inputs = {{ZUN_TR("zun-size", "the case file it reads"), o.file},
+                                                               TableInput(o.table)};
+    for (const SizingCase& c : project.cases) {
+        if (const auto trace = c.kind() == SizingCase::Kind::Simple ? c.Trace() : std::nullopt) {
+            const std::filesystem::path named(trace->file);
+            inputs.push_back({ZUN_TR("zun-size", "the trace a case was sized from"),
+                              (named.is_relative() ? std::filesystem::path(o.file).parent_path() / named : named).string()});
+        }
+    }
+    if (const auto same = OutputClashText({{"--report", o.report}}, inputs)) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     for (const auto& [index, note] : project.readNotes) s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     // The table read and hashed once for every case.

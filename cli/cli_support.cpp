@@ -105,7 +105,8 @@ std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
 struct LanguageChoice {
     Language language = Language::Design;
     std::vector<const char*> arguments;
-    std::string error;  // a language zun-size does not have
+    std::string error;    // a language zun-size does not have, or --lang given twice: a usage error
+    std::string warning;  // ZUN_LANG names no language: the texts as designed, said
 };
 
 LanguageChoice ChooseLanguage(int argc, const char* const* argv) {
@@ -118,12 +119,10 @@ LanguageChoice ChooseLanguage(int argc, const char* const* argv) {
             c.arguments.insert(c.arguments.end(), argv + k, argv + argc);
             break;
         }
-        if (k > 0 && arg == "--lang") {
-            tag = k + 1 < argc ? argv[++k] : "";
-            continue;
-        }
-        if (k > 0 && arg.rfind("--lang=", 0) == 0) {
-            tag = std::string(arg.substr(7));
+        const bool spaced = arg == "--lang", joined = arg.rfind("--lang=", 0) == 0;
+        if (k > 0 && (spaced || joined)) {
+            if (tag) c.error = Fill(ZUN_TR("zun-size", "%1 is given more than once"), {"--lang"});
+            tag = spaced ? (k + 1 < argc ? std::string(argv[++k]) : std::string()) : std::string(arg.substr(7));
             continue;
         }
         c.arguments.push_back(argv[k]);
@@ -134,12 +133,14 @@ LanguageChoice ChooseLanguage(int argc, const char* const* argv) {
             from = "ZUN_LANG";
         }
     }
-    if (tag) {
+    if (tag && c.error.empty()) {
         if (const auto language = ParseLanguage(*tag)) {
             c.language = *language;
         } else {
-            c.error = Fill(ZUN_TR("zun-size", "%1: '%2' is not a language of zun-size (en, zh-TW or design)"),
-                           {from, PrintableText(*tag)});
+            const std::string refused = Fill(ZUN_TR("zun-size", "%1: '%2' is not a language of zun-size (en, zh-TW or design)"),
+                                             {from, PrintableExcerpt(*tag, 40)});
+            // The environment's choice is a wish: the run goes on as designed.
+            (from == "--lang" ? c.error : c.warning) = refused;
         }
     }
     return c;
@@ -369,6 +370,10 @@ void SayHelpInLanguage(CLI::App& app) {
 int RunCommand(int givenCount, const char* const* given, std::ostream& out, std::ostream& err) {
     const LanguageChoice language = ChooseLanguage(givenCount, given);
     const RunLanguage run(language.language);
+    if (!language.warning.empty()) {
+        err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << language.warning
+            << ZUN_TR("zun-size", "; the texts as designed are used") << "\n";
+    }
     if (!language.error.empty()) {
         err << "zun-size: " << language.error << "\n";
         err << ZUN_TR("zun-size", "Run 'zun-size --help' for the usage.") << "\n";
@@ -450,24 +455,46 @@ void WriteWhole(const std::string& file, const std::string& text, const char* wh
     out.Commit();
 }
 
-std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
-    auto same = [](const std::string& a, const std::string& b) {
-        std::error_code ea, eb;
-        if (fs::equivalent(a, b, ea)) return true;
-        const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
-        return !ea && !eb ? pa == pb : fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
-    };
+    std::error_code ea, eb;
+    if (fs::equivalent(a, b, ea)) return true;
+    const fs::path pa = fs::weakly_canonical(a, ea), pb = fs::weakly_canonical(b, eb);
+    return !ea && !eb ? pa == pb : fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
+}  // namespace
+
+std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs) {
+    return OutputClashText(outputs, {});
+}
+
+std::optional<std::string> OutputClashText(const std::vector<std::pair<std::string, std::string>>& outputs,
+                                           const std::vector<std::pair<std::string, std::string>>& inputs) {
+    auto file = [](const std::string& path) { return !path.empty() && path != "-"; };
     for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!file(outputs[i].second)) continue;
+        for (const auto& [name, path] : inputs) {
+            if (file(path) && SameFile(outputs[i].second, path)) {
+                return Fill(ZUN_TR("zun-size", "%1 would write over %2, the file %3: give it a file of its own"),
+                            {outputs[i].first, name, PrintableText(outputs[i].second)});
+            }
+        }
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
-            if (outputs[i].second.empty() || outputs[j].second.empty()) continue;
-            if (same(outputs[i].second, outputs[j].second)) {
+            if (file(outputs[j].second) && SameFile(outputs[i].second, outputs[j].second)) {
                 return Fill(ZUN_TR("zun-size", "%1 and %2 name the same file %3: give each its own"),
                             {outputs[i].first, outputs[j].first, PrintableText(outputs[j].second)});
             }
         }
     }
     return std::nullopt;
+}
+
+std::pair<std::string, std::string> TableInput(const std::string& table) {
+    if (!table.empty()) return {"--table", table};
+    return {ZUN_TR("zun-size", "the derating table it reads"), FindDeratingFile().string()};
 }
 
 CLI::Validator NonEmptyPath() {

@@ -67,6 +67,15 @@ std::optional<std::string> NearestName(const std::string& word, const std::vecto
 // nothing when each names a file of its own. Each pair is an option's
 // name and its value; empty values are not given.
 std::optional<std::string> SameOutputText(const std::vector<std::pair<std::string, std::string>>& outputs);
+// The same, and an output naming one of the files a command reads (`inputs`:
+// each named by its option, or for a file given by position by what it
+// is), through links too: refused before anything is written. "-" is the
+// standard output or input, never a file.
+std::optional<std::string> OutputClashText(const std::vector<std::pair<std::string, std::string>>& outputs,
+                                           const std::vector<std::pair<std::string, std::string>>& inputs);
+// The table a command reads as an input of OutputClashText: --table when
+// given, else the file the program would find.
+std::pair<std::string, std::string> TableInput(const std::string& table);
 
 // A file written whole or not at all; "-" is standard output.
 void WriteWhole(const std::string& file, const std::string& text, const char* what, Streams s);

@@ -80,7 +80,7 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
 }
 
 int RunElevator(ElevatorOptions o, Streams s) {
-    if (const auto same = SameOutputText({{"--report", o.report}, {"--save-case", o.saveCase}})) {
+    if (const auto same = OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}}, {TableInput(o.table)})) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }

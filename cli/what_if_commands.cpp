@@ -252,6 +252,11 @@ std::optional<std::pair<double, double>> PointOf(std::optional<double> x, std::o
 // Reads the ranges, checks that the other entries are given, then sizes:
 // a range that cannot be read is the option's error, a missing entry a
 // usage error, anything after that the error it is.
+// An output that names a file the command reads: a usage error.
+struct UsageRefusal {
+    std::string text;
+};
+
 int RunWhatIf(const char* command, const char* options, const std::function<std::vector<SweepRange>()>& read,
               const std::vector<std::pair<std::string, bool>>& given,
               const std::function<int(const std::vector<SweepRange>&)>& run, Streams s) {
@@ -266,6 +271,9 @@ int RunWhatIf(const char* command, const char* options, const std::function<std:
     if (MissingEntries(given, varied, command, s)) return kExitUsage;
     try {
         return run(ranges);
+    } catch (const UsageRefusal& refusal) {
+        s.err << "zun-size: " << refusal.text << "\n";
+        return kExitUsage;
     } catch (const Error& e) {
         return ReportError(s.err, "zun-size: " + e.text());
     }
@@ -317,6 +325,7 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, false)}; },
             GivenSimple(o, h),
             [&](const std::vector<SweepRange>& r) {
+                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)})) throw UsageRefusal{*same};
                 const SimpleSelectionInputs in = SimpleInputsOf(o);
                 return Show(r[0], SweepSimple(in, o.energy, r[0], TablesOf(o.table)), out, streams, in.voltage,
                             EntryValueOf(in, r[0].entry));
@@ -335,6 +344,7 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, true)}; },
             GivenElevator(e),
             [&](const std::vector<SweepRange>& r) {
+                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)})) throw UsageRefusal{*same};
                 const ElevatorTexts texts = ElevatorTextsOf(o);
                 return Show(r[0], SweepElevator(texts, o.energy, r[0], TablesOf(o.table)), out, streams,
                             texts.voltage, EntryValueOf(texts, r[0].entry));
@@ -363,6 +373,9 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
             },
             GivenSimple(o, h),
             [&](const std::vector<SweepRange>& r) {
+                if (const auto same = OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
+                    throw UsageRefusal{*same};
+                }
                 const SimpleSelectionInputs in = SimpleInputsOf(o);
                 return ShowMapOutputs(MapSimple(in, r[0], r[1], TablesOf(o.table)), out,
                                       PointOf(EntryValueOf(in, r[0].entry), EntryValueOf(in, r[1].entry)), streams);
@@ -385,6 +398,9 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
             },
             GivenElevator(e),
             [&](const std::vector<SweepRange>& r) {
+                if (const auto same = OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
+                    throw UsageRefusal{*same};
+                }
                 const ElevatorTexts texts = ElevatorTextsOf(o);
                 return ShowMapOutputs(MapElevator(texts, r[0], r[1], TablesOf(o.table)), out,
                                       PointOf(EntryValueOf(texts, r[0].entry), EntryValueOf(texts, r[1].entry)),

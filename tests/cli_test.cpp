@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 #include "cli/cli_support.hpp"
@@ -518,6 +521,94 @@ TEST(ZunSizeEnergy, JsonReadableAndErrors) {
     EXPECT_EQ(s["energy"]["duty_fraction"], 0.25);
     EXPECT_TRUE(s["energy"]["kwh_per_year"].is_number());
     EXPECT_TRUE(s["resistor"]["braking_travel_energy"].is_number());
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// No output may name a file the command reads, or another output, however
+// it is named (a link included): refused before anything is written, both
+// named, the input left as it was.
+TEST(ZunSizeOutputs, AnOutputNamingAnInputIsRefusedBeforeAnythingIsWritten) {
+    test::TempDir dir;
+    const fs::path table = dir.Write("t.txt", Bytes(std::string(ZUN_SOURCE_DIR) + "/data/bked.txt"));
+    const fs::path trace = dir.Write("v.csv", "time,current\n0,5\n1,10\n2,0\n");
+    const fs::path batch = dir.Write("b.csv", "current,temperature,continuous,voltage,condition\n20,45,yes,380,dc\n");
+    fs::create_symlink(table, dir.path() / "link.txt");
+    const std::string t = table.string(), v = trace.string(), b = batch.string();
+    const fs::path caseFile = dir.path() / "c.zun";
+    ASSERT_EQ(test::RunZunSize({"trace", v, "--temperature", "45", "--table", t, "--save-case", caseFile.string()}).status, 0);
+    const std::string c = caseFile.string();
+    const std::vector<std::string> duty = {"--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
+                                           "45", "--time", "10", "--period", "40", "--table", t};
+    const std::vector<std::string> lift = examples::WithOptions(examples::ElevatorOptions(examples::Elevator()),
+                                                                {"--table", t});
+    auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::string table_ = "--table";
+    const struct {
+        std::vector<std::string> args;
+        std::string output, input, file;
+    } cases[] = {
+        {with({"simple"}, with(duty, {"--report", t})), "--report", table_, t},
+        {with({"simple"}, with(duty, {"--save-case", (dir.path() / "link.txt").string()})), "--save-case", table_,
+         (dir.path() / "link.txt").string()},
+        {with(lift, {"--report", t}), "--report", table_, t},
+        {with(lift, {"--save-case", t}), "--save-case", table_, t},
+        {{"trace", v, "--temperature", "45", "--table", t, "--svg", v}, "--svg", "the trace it reads", v},
+        {{"trace", v, "--temperature", "45", "--table", t, "--save-case", v}, "--save-case", "the trace it reads", v},
+        {{"trace", v, "--temperature", "45", "--table", t, "--report", v}, "--report", "the trace it reads", v},
+        {{"trace", v, "--temperature", "45", "--table", t, "--svg", t}, "--svg", table_, t},
+        {with({"sweep", "simple", "--vary", "current:1:2:2"}, with(duty, {"--svg", t})), "--svg", table_, t},
+        {with({"map", "simple", "--x", "current:1:2:2", "--y", "time:1:2:2"}, with(duty, {"--csv", t})), "--csv",
+         table_, t},
+        {with({"map", "simple", "--x", "current:1:2:2", "--y", "time:1:2:2"}, with(duty, {"--svg", t})), "--svg",
+         table_, t},
+        {{"case", c, "--table", t, "--report", c}, "--report", "the case file it reads", c},
+        {{"case", c, "--table", t, "--report", v}, "--report", "the trace a case was sized from", v},
+        {{"case", c, "--table", t, "--report", t}, "--report", table_, t},
+        {{"batch", "simple", b, "--table", t, "--output", b}, "--output", "the batch file it reads", b},
+        {{"batch", "simple", b, "--table", t, "--save-project", b}, "--save-project", "the batch file it reads", b},
+        {{"batch", "simple", b, "--table", t, "--output", t}, "--output", table_, t},
+    };
+    const std::map<std::string, std::string> before = {{t, Bytes(t)}, {v, Bytes(v)}, {b, Bytes(b)}, {c, Bytes(c)}};
+    const std::size_t files = std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator());
+    for (const auto& k : cases) {
+        const auto r = test::RunZunSize(k.args);
+        EXPECT_EQ(r.status, 2) << k.output << " over " << k.input;
+        EXPECT_EQ(r.err, "zun-size: " + k.output + " would write over " + k.input + ", the file " + k.file +
+                             ": give it a file of its own\n");
+        for (const auto& [file, bytes] : before) EXPECT_EQ(Bytes(file), bytes) << file << " after " << k.output;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), files) << k.output;
+    }
+    // Two outputs naming one file, through a link too.
+    const auto two = test::RunZunSize({"map", "simple", "--x", "current:1:2:2", "--y", "time:1:2:2", "--voltage",
+                                       "380", "--condition", "dc", "--temperature", "45", "--period", "40", "--table", t, "--csv",
+                                       (dir.path() / "m.out").string(), "--svg", (dir.path() / "m.out").string()});
+    EXPECT_EQ(two.status, 2);
+    EXPECT_EQ(two.err, "zun-size: --csv and --svg name the same file " + (dir.path() / "m.out").string() +
+                           ": give each its own\n");
+    // A project saved over the project it reads is meant.
+    const fs::path project = dir.path() / "p.zunproj";
+    ASSERT_EQ(test::RunZunSize({"batch", "simple", b, "--table", t, "--save-project", project.string()}).status, 0);
+    EXPECT_EQ(test::RunZunSize({"batch", "simple", project.string(), "--table", t, "--save-project", project.string(),
+                                "--output", (dir.path() / "out.csv").string()})
+                  .status,
+              0);
 }
 
 }  // namespace
