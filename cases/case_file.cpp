@@ -1,5 +1,7 @@
 #include "cases/case_file.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -45,15 +47,22 @@ auto Guard(const std::string& where, Read&& read) {
 
 std::string ReadBounded(const fs::path& file) {
     InputFile in = OpenInputFile(file, "The file");
+    auto tooLarge = [&file] {
+        return Error::Coded("file_too_large",
+                            Fill(ZUN_TR("CaseFile", "%1 is larger than %2 MiB: it is not a case file or project"),
+                                 {FileNamed("The file", file), std::to_string(kMaxCaseFileBytes >> 20)}));
+    };
+    // A file's size refuses it before a byte is read; a pipe is read to the bound.
+    struct stat st{};
+    if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) > kMaxCaseFileBytes) {
+        throw tooLarge();
+    }
     std::string text;
     char chunk[65536];
     while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) {
         text.append(chunk, n);
-        if (text.size() > kMaxCaseFileBytes) {
-            throw Error::Coded("file_too_large",
-                               Fill(ZUN_TR("CaseFile", "%1 is larger than %2 MiB: it is not a case file or project"),
-                                    {FileNamed("The file", file), std::to_string(kMaxCaseFileBytes >> 20)}));
-        }
+        if (text.size() > kMaxCaseFileBytes) throw tooLarge();
     }
     if (std::ferror(in.get())) {
         throw Error::Coded("file_unreadable", Fill(ZUN_TR("Files", "%1 cannot be read: %2"),
@@ -223,10 +232,15 @@ EnergyEntries SizingCase::Energy() const {
 }
 
 void SizingCase::SetEnergy(const EnergyEntries& e) {
-    Json energy = Json::object();
+    // The entries this version does not know stay, in their places.
+    Json energy = doc_.contains("energy") && doc_["energy"].is_object() ? doc_["energy"] : Json::object();
     const bool elevator = kind() == Kind::Elevator;
     for (const EnergyEntryField& f : kEnergyEntryFields) {
-        if ((elevator ? f.elevator : f.simple) && !(e.*(f.field)).empty()) energy[f.option] = e.*(f.field);
+        if ((elevator ? f.elevator : f.simple) && !(e.*(f.field)).empty()) {
+            energy[f.option] = e.*(f.field);
+        } else {
+            energy.erase(f.option);
+        }
     }
     if (energy.empty()) {
         doc_.erase("energy");
@@ -268,6 +282,28 @@ void SizingCase::SetSaved(const SavedResult& s) {
     j["program"] = s.program;
     if (!s.language.empty()) j["language"] = s.language;
     doc_["saved"] = j;
+}
+
+SizingCase SizingCase::Updated(const SizingCase& shown) const {
+    if (kind() != shown.kind()) return shown;
+    SizingCase c = *this;
+    for (const char* block : {"entries", "choices"}) {
+        if (!shown.doc_.contains(block)) continue;
+        if (!c.doc_.contains(block) || !c.doc_[block].is_object()) c.doc_[block] = Json::object();
+        for (const auto& [key, value] : shown.doc_[block].items()) c.doc_[block][key] = value;
+    }
+    for (const char* block : {"profile", "trace"}) {
+        if (shown.doc_.contains(block)) {
+            c.doc_[block] = shown.doc_[block];
+        } else {
+            c.doc_.erase(block);
+        }
+    }
+    c.SetEnergy(shown.Energy());
+    // An empty name or notes leaves a case without the key as it was.
+    if (!shown.name().empty() || c.doc_.contains("name")) c.SetName(shown.name());
+    if (!shown.notes().empty() || c.doc_.contains("notes")) c.SetNotes(shown.notes());
+    return c;
 }
 
 SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
@@ -385,7 +421,8 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
     bool lines = false;
     if (first != std::string::npos && lineEnd != std::string::npos &&
         text.find_first_not_of(" \t\r\n", lineEnd) != std::string::npos) {
-        lines = Json::accept(text.substr(first, lineEnd - first));
+        // Bytes that are not UTF-8 are read as U+FFFD on the first line too.
+        lines = Json::accept(ValidUtf8(text.substr(first, lineEnd - first)));
     }
     if (lines) {
         project.name = stem;

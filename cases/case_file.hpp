@@ -87,6 +87,14 @@ public:
     std::optional<SavedResult> Saved() const;
     void SetSaved(const SavedResult& saved);
 
+    // This case with another's entries set into it, as a window updates the
+    // case it opened: each entry, choice and energy entry in its place (a
+    // known energy entry the other leaves out is taken out), the steps and
+    // the trace as the other has them; every key this version does not
+    // know, at the top or inside a block, stays where it was. A case of the
+    // other kind is the other.
+    SizingCase Updated(const SizingCase& shown) const;
+
     // The document as it is written; unknown keys included.
     const nlohmann::ordered_json& json() const { return doc_; }
     // Reads a case from its JSON (one object); raises an Error naming what

@@ -172,8 +172,14 @@ SweepRange DefaultSweepRange(const std::string& entry, std::optional<double> val
 std::vector<std::string> SweepValueTexts(const SweepRange& r) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(r.count));
+    // A span beyond the doubles (from -1e308 to 1e308) is stepped in parts
+    // of it, which stay within them.
+    const double span = r.to - r.from;
+    const double step = std::isfinite(span) ? 0 : r.to / (r.count - 1) - r.from / (r.count - 1);
     for (int k = 0; k < r.count; ++k) {
-        const double v = k + 1 == r.count ? r.to : r.from + (r.to - r.from) * k / (r.count - 1);
+        const double v = k + 1 == r.count      ? r.to
+                         : std::isfinite(span) ? r.from + span * k / (r.count - 1)
+                                               : r.from + step * k;
         // Ten significant digits, the point whatever the locale.
         texts.push_back(FormatNumber(ParseDecimal(number_text::General(v, 10))));
     }

@@ -117,6 +117,13 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
     cases[4].SetEnergy(energy);
     cases[4].SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {Say(kSaidWeightingCapped)},
                        .error = std::nullopt, .tableSha256 = "abc", .program = "0.2.0", .language = "design"});
+    // A duty condensed from a trace keeps its trace block.
+    const fs::path trace = dir.Write("t.csv", "time,current\n0,5\n1,10\n2,0\n");
+    ASSERT_EQ(test::RunZunSize({"trace", trace.string(), "--temperature", "45", "--voltage", "380", "--condition", "dc", "--table", kTable,
+                                "--save-case", Path("traced.zun").string()})
+                  .status,
+              0);
+    cases.push_back(ReadCaseFile(Path("traced.zun")));
     const nlohmann::json schema = Schema();
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const fs::path file = Path("c.zun");
@@ -126,6 +133,16 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
         WriteCaseFile(file, opened);
         EXPECT_EQ(test::FileBytes(file), first) << "case " << k;
         EXPECT_EQ(SchemaError(schema, opened.json(), "case"), "") << "case " << k;
+        // The schema describes every block a case is written with, and every
+        // figure of a trace.
+        for (const auto& [key, value] : opened.json().items()) {
+            EXPECT_TRUE(schema["properties"].contains(key)) << "case " << k << ": " << key;
+        }
+        if (opened.json().contains("trace")) {
+            for (const auto& [key, value] : opened.json()["trace"]["figures"].items()) {
+                EXPECT_TRUE(schema["properties"]["trace"]["properties"]["figures"]["properties"].contains(key)) << key;
+            }
+        }
         if (opened.kind() == SizingCase::Kind::Simple) {
             const SimpleSelectionInputs a = cases[k].SimpleInputs(), b = opened.SimpleInputs();
             EXPECT_EQ(std::tie(a.currentText, a.temperatureText, a.workingTimeText, a.periodText, a.continuous),
