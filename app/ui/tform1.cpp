@@ -397,7 +397,14 @@ SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
         steps = &handedProfile_->steps;
     }
     SizingCase sized = SizingCase::FromSimple(SimpleInputsShown(), steps);
-    if (const HandedTrace* trace = TraceShown()) sized.SetTrace(trace->record);
+    if (const HandedTrace* trace = TraceShown()) {
+        // Named as the case's file would name it: beside it, relative.
+        TraceRecord record = trace->record;
+        if (!document_.file().isEmpty()) {
+            record.file = TraceFileName(std::filesystem::path(record.file), document_.file().toStdString());
+        }
+        sized.SetTrace(record);
+    }
     return sized;
 }
 
@@ -479,22 +486,14 @@ SizingCase::Kind TForm1::CaseKind() const {
 
 SizingCase TForm1::CurrentCase() const {
     SizingCase sized = CaseOfPage(CaseKind());
+    sized.SetEnergy(energyEntries_);
+    ApplyCaseHeading(sized);
+    // The opened case's keys this version does not know stay in their places.
     if (openedCase_ && openedCase_->kind() == sized.kind()) {
-        // Keep the opened case's name, notes and the keys this version does not know.
-        SizingCase kept = *openedCase_;
-        nlohmann::ordered_json doc = kept.json();
-        for (const char* key : {"entries", "choices", "profile", "trace"}) {
-            if (sized.json().contains(key)) {
-                doc[key] = sized.json()[key];
-            } else {
-                doc.erase(key);
-            }
-        }
+        nlohmann::ordered_json doc = openedCase_->Updated(sized).json();
         doc.erase("saved");
         sized = SizingCase::FromJson(doc, "the opened case");
     }
-    sized.SetEnergy(energyEntries_);
-    ApplyCaseHeading(sized);
     return sized;
 }
 
@@ -592,20 +591,22 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
     UpdateInProjectAction->setEnabled(false);
     openedCase_ = sized;
     FillFromCase(sized);
-    document_.Opened(file);
-    // The trace a case was condensed from: said when it is gone or changed;
-    // the saved figures stay either way.
+    // The trace a case was condensed from goes with the boxes as they are
+    // filled, so that the case opens as it was saved: unchanged.
     handedTrace_.reset();
+    std::optional<std::string> traceChange;
     if (const auto trace = sized.kind() == SizingCase::Kind::Simple ? sized.Trace() : std::nullopt) {
         TraceRecord record = *trace;
         const std::filesystem::path folder =
             file.isEmpty() ? std::filesystem::path() : std::filesystem::path(QFileInfo(file).absolutePath().toStdString());
-        const std::optional<std::string> change = TraceFileChange(record, folder, TraceFileSha256);
+        traceChange = TraceFileChange(record, folder, TraceFileSha256);
         const std::filesystem::path named = std::filesystem::path(record.file);
         if (named.is_relative() && !folder.empty()) record.file = (folder / named).lexically_normal().string();
         handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), record, std::nullopt};
-        if (change) messages_.Information(QString::fromStdString(*change));
     }
+    document_.Opened(file);
+    // Said when it is gone or changed; the saved figures stay either way.
+    if (traceChange) messages_.Information(QString::fromStdString(*traceChange));
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -734,6 +735,7 @@ void TForm1::AnnounceEnergyCase() {
         sized = std::make_shared<EnergyCase>();
         sized->simpleInputs = lastSimple_->inputs;
         sized->simple = lastSimple_->result;
+        if (const HandedTrace* trace = TraceShown()) sized->traceShare = TraceEnergyShare(trace->record.figures, lastSimple_->inputs);
         if (lastSimple_->result.model) sized->model = lastSimple_->result.model->name;
     }
     emit energyCaseShown(std::move(sized));
@@ -749,6 +751,7 @@ std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
         if (!lastSimple_ || !lastSimple_->inputs.voltage) return std::nullopt;
         sized.simpleInputs = lastSimple_->inputs;
         sized.simple = lastSimple_->result;
+        if (const HandedTrace* trace = TraceShown()) sized.traceShare = TraceEnergyShare(trace->record.figures, lastSimple_->inputs);
     }
     // A refused energy entry does not stop the sizing report: its energy
     // section says which entry and keeps what the others give.

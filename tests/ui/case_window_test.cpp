@@ -340,3 +340,66 @@ TEST_F(CaseWindow, DroppedFilesAndTheCommandLineOpen) {
 
 }  // namespace
 }  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// Saved again from the window, a case keeps every key this version does not
+// know where it was, at the top and inside its blocks, as zun-size and the
+// project keep them; a case condensed from a trace opens unchanged.
+TEST_F(CaseWindow, SavingAgainKeepsUnknownKeysInTheirPlaces) {
+    const std::string text = R"({
+  "format": "zun-case",
+  "future_top": {"a": 1},
+  "version": 1,
+  "kind": "simple",
+  "name": "Kept",
+  "notes": "",
+  "entries": {
+    "current": "20",
+    "future_entry": "x",
+    "temperature": "45",
+    "time": "10",
+    "period": "40"
+  },
+  "choices": {
+    "voltage": "380",
+    "future_choice": true,
+    "condition": "dc",
+    "continuous": false
+  },
+  "energy": {
+    "future_energy": "y",
+    "hours-per-year": "2000"
+  },
+  "after_all": [1, 2]
+}
+)";
+    std::ofstream(Folder() / "future.zun") << text;
+    Open("future.zun");
+    EXPECT_FALSE(f().isWindowModified());
+    f().SaveCase();
+    nlohmann::ordered_json saved = nlohmann::ordered_json::parse(zun::test::FileBytes(Folder() / "future.zun"));
+    saved.erase("saved");
+    EXPECT_EQ(saved, nlohmann::ordered_json::parse(text));
+    // An entry changed in the window changes in its place; an energy entry
+    // cleared goes, the unknown one stays.
+    f().Edit3->setText("25");
+    nlohmann::ordered_json shown = f().CurrentCase().json();
+    EXPECT_EQ(shown["entries"].dump(), R"({"current":"25","future_entry":"x","temperature":"45","time":"10","period":"40"})");
+
+    // A case condensed from a trace opens as it was saved: unchanged.
+    const auto trace = Folder() / "t.csv";
+    std::ofstream(trace) << "time,current\n0,5\n1,10\n2,0\n";
+    const auto r = zun::test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc",
+                                          "--temperature", "45", "--table", TablePath().string(), "--save-case",
+                                          (Folder() / "traced.zun").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    messages_.answer = MessageSink::Answer::Discard;
+    Open("traced.zun");
+    EXPECT_FALSE(f().isWindowModified());
+    EXPECT_FALSE(f().HasUnsavedChanges());
+}
+
+}  // namespace
+}  // namespace zun::ui::test
