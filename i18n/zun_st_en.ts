@@ -2451,6 +2451,14 @@
         <source>%1 ↑, %2 →</source>
         <translation>%1 ↑, %2 →</translation>
     </message>
+    <message>
+        <source>Whole trace</source>
+        <translation>Whole trace</translation>
+    </message>
+    <message>
+        <source>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</source>
+        <translation>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -3562,6 +3570,14 @@
         <source>No project report is written: no case read a derating table</source>
         <translation>No project report is written: no case read a derating table</translation>
     </message>
+    <message>
+        <source>Average share over the whole trace</source>
+        <translation>Average share over the whole trace</translation>
+    </message>
+    <message>
+        <source>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</source>
+        <translation>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -4012,10 +4028,6 @@
         <translation>Line %1, column &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <source>the line has no such cell</source>
-        <translation>the line has no such cell</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a number</source>
         <translation>&apos;%1&apos; is not a number</translation>
     </message>
@@ -4046,6 +4058,54 @@
     <message>
         <source>The trace &quot;%1&quot; cannot be read: %2</source>
         <translation>The trace &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>The worst window&apos;s working time t = S ÷ P = %1 s lies beyond the derating table&apos;s %2 s: choose a period T of at most %2 s</source>
+        <translation>The worst window&apos;s working time t = S ÷ P = %1 s lies beyond the derating table&apos;s %2 s: choose a period T of at most %2 s</translation>
+    </message>
+    <message>
+        <source>A current column and a power column are both named: name one</source>
+        <translation>A current column and a power column are both named: name one</translation>
+    </message>
+    <message>
+        <source>%1 s (S ÷ P to 0.001 s: a pulse shorter than 0.05 s)</source>
+        <translation>%1 s (S ÷ P to 0.001 s: a pulse shorter than 0.05 s)</translation>
+    </message>
+    <message>
+        <source>Line %1: the power %2 W over the bus voltage %3 V is a current beyond what ZUN_ST holds (3.4e38 A): check the bus voltage</source>
+        <translation>Line %1: the power %2 W over the bus voltage %3 V is a current beyond what ZUN_ST holds (3.4e38 A): check the bus voltage</translation>
+    </message>
+    <message>
+        <source>the current %1 A is beyond what ZUN_ST holds (3.4e38 A)</source>
+        <translation>the current %1 A is beyond what ZUN_ST holds (3.4e38 A)</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the header has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</source>
+        <translation>Line %1 has %2 cells where the header has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the first line has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</source>
+        <translation>Line %1 has %2 cells where the first line has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</translation>
+    </message>
+    <message>
+        <source>Line %1 has 1 cell where the header has %3</source>
+        <translation>Line %1 has 1 cell where the header has %3</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the header has %3</source>
+        <translation>Line %1 has %2 cells where the header has %3</translation>
+    </message>
+    <message>
+        <source>Line %1 has 1 cell where the first line has %3</source>
+        <translation>Line %1 has 1 cell where the first line has %3</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the first line has %3</source>
+        <translation>Line %1 has %2 cells where the first line has %3</translation>
+    </message>
+    <message>
+        <source>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</source>
+        <translation>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</translation>
     </message>
 </context>
 <context>
@@ -4879,6 +4939,38 @@
     <message>
         <source>%1 is not CSV: record %2 runs on for more than %3 MiB</source>
         <translation>%1 is not CSV: record %2 runs on for more than %3 MiB</translation>
+    </message>
+    <message>
+        <source>the batch file it reads</source>
+        <translation>the batch file it reads</translation>
+    </message>
+    <message>
+        <source>the case file it reads</source>
+        <translation>the case file it reads</translation>
+    </message>
+    <message>
+        <source>the trace a case was sized from</source>
+        <translation>the trace a case was sized from</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 is given more than once</translation>
+    </message>
+    <message>
+        <source>; the texts as designed are used</source>
+        <translation>; the texts as designed are used</translation>
+    </message>
+    <message>
+        <source>%1 would write over %2, the file %3: give it a file of its own</source>
+        <translation>%1 would write over %2, the file %3: give it a file of its own</translation>
+    </message>
+    <message>
+        <source>the derating table it reads</source>
+        <translation>the derating table it reads</translation>
+    </message>
+    <message>
+        <source>the trace it reads</source>
+        <translation>the trace it reads</translation>
     </message>
 </context>
 <context>

@@ -2451,6 +2451,14 @@
         <source>%1 ↑, %2 →</source>
         <translation>%1 ↑，%2 →</translation>
     </message>
+    <message>
+        <source>Whole trace</source>
+        <translation>整段記錄</translation>
+    </message>
+    <message>
+        <source>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</source>
+        <translation>平均為其 %1 %：年能量、平均功率與發熱依此計算；選型依最嚴苛區間的 %2 %</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -3562,6 +3570,14 @@
         <source>No project report is written: no case read a derating table</source>
         <translation>不產生專案報告：沒有任何案例讀取了降額表</translation>
     </message>
+    <message>
+        <source>Average share over the whole trace</source>
+        <translation>整段記錄的平均比例</translation>
+    </message>
+    <message>
+        <source>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</source>
+        <translation>平均制動電流 ÷ P：年能量、平均功率與發熱依此計算；選型依最嚴苛區間的 t ÷ T</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -4012,10 +4028,6 @@
         <translation>第 %1 行，欄位 &apos;%2&apos;：%3</translation>
     </message>
     <message>
-        <source>the line has no such cell</source>
-        <translation>此行沒有這一格</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a number</source>
         <translation>&apos;%1&apos; 不是數值</translation>
     </message>
@@ -4046,6 +4058,54 @@
     <message>
         <source>The trace &quot;%1&quot; cannot be read: %2</source>
         <translation>無法讀取量測記錄「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The worst window&apos;s working time t = S ÷ P = %1 s lies beyond the derating table&apos;s %2 s: choose a period T of at most %2 s</source>
+        <translation>最嚴苛區間的工作時間 t = S ÷ P = %1 s 超出降額表的 %2 s：請選擇不超過 %2 s 的週期 T</translation>
+    </message>
+    <message>
+        <source>A current column and a power column are both named: name one</source>
+        <translation>同時指定了電流欄位與功率欄位：請只指定一個</translation>
+    </message>
+    <message>
+        <source>%1 s (S ÷ P to 0.001 s: a pulse shorter than 0.05 s)</source>
+        <translation>%1 s（S ÷ P，取至 0.001 s：短於 0.05 s 的脈衝）</translation>
+    </message>
+    <message>
+        <source>Line %1: the power %2 W over the bus voltage %3 V is a current beyond what ZUN_ST holds (3.4e38 A): check the bus voltage</source>
+        <translation>第 %1 行：功率 %2 W 除以匯流排電壓 %3 V 得到的電流超出 ZUN_ST 可處理的範圍（3.4e38 A）：請檢查匯流排電壓</translation>
+    </message>
+    <message>
+        <source>the current %1 A is beyond what ZUN_ST holds (3.4e38 A)</source>
+        <translation>電流 %1 A 超出 ZUN_ST 可處理的範圍（3.4e38 A）</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the header has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</source>
+        <translation>第 %1 行有 %2 格，標題列有 %3 欄：其中的「,」看來是小數逗號，以逗號分隔的檔案無法容納；請改用「;」或 Tab 分隔欄位</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the first line has %3: its &apos;,&apos; look like decimal commas, which a file separated by commas cannot hold; separate its columns with &apos;;&apos; or tabs</source>
+        <translation>第 %1 行有 %2 格，第一行有 %3 格：其中的「,」看來是小數逗號，以逗號分隔的檔案無法容納；請改用「;」或 Tab 分隔欄位</translation>
+    </message>
+    <message>
+        <source>Line %1 has 1 cell where the header has %3</source>
+        <translation>第 %1 行只有 1 格，標題列有 %3 欄</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the header has %3</source>
+        <translation>第 %1 行有 %2 格，標題列有 %3 欄</translation>
+    </message>
+    <message>
+        <source>Line %1 has 1 cell where the first line has %3</source>
+        <translation>第 %1 行只有 1 格，第一行有 %3 格</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells where the first line has %3</source>
+        <translation>第 %1 行有 %2 格，第一行有 %3 格</translation>
+    </message>
+    <message>
+        <source>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</source>
+        <translation>週期 %1 s 短於 ZUN_ST 可選型的最短週期 1 µs：請給較長的週期</translation>
     </message>
 </context>
 <context>
@@ -4879,6 +4939,38 @@
     <message>
         <source>%1 is not CSV: record %2 runs on for more than %3 MiB</source>
         <translation>%1 不是 CSV 檔：第 %2 筆記錄超過 %3 MiB</translation>
+    </message>
+    <message>
+        <source>the batch file it reads</source>
+        <translation>讀取的批次檔</translation>
+    </message>
+    <message>
+        <source>the case file it reads</source>
+        <translation>讀取的案例檔</translation>
+    </message>
+    <message>
+        <source>the trace a case was sized from</source>
+        <translation>案例所依據的量測記錄</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 重複指定</translation>
+    </message>
+    <message>
+        <source>; the texts as designed are used</source>
+        <translation>；改用原設計文字</translation>
+    </message>
+    <message>
+        <source>%1 would write over %2, the file %3: give it a file of its own</source>
+        <translation>%1 會覆寫%2（檔案 %3）：請另指定檔案</translation>
+    </message>
+    <message>
+        <source>the derating table it reads</source>
+        <translation>讀取的降額表</translation>
+    </message>
+    <message>
+        <source>the trace it reads</source>
+        <translation>讀取的量測記錄</translation>
     </message>
 </context>
 <context>

@@ -190,19 +190,30 @@ TEST(CoreTexts, ZunSizesReadableElevatorIsWhollyInChinese) {
     EXPECT_NE(r.out.find("  上行加速           電動 "), std::string::npos) << r.out;
 }
 
-TEST(CoreTexts, AnUnknownLanguageIsAUsageError) {
-    for (const auto& [args, env, named] :
-         std::vector<std::tuple<std::vector<std::string>, const char*, std::string>>{
-             {{"--lang", "fr", "simple", "--help"}, nullptr, "--lang: 'fr' is not a language of zun-size"},
-             {{"--lang", "simple", "--help"}, nullptr, "--lang: 'simple' is not a language"},
-             {{"simple", "--help"}, "klingon", "ZUN_LANG: 'klingon' is not a language of zun-size"},
+// --lang naming no language, or given twice, is a usage error; ZUN_LANG
+// naming none is a wish not met: said, and the run goes on as designed.
+// A value echoed is cut to a sensible length.
+TEST(CoreTexts, AnUnknownLanguageIsAUsageErrorOrAWarning) {
+    const std::string usage = "Run 'zun-size --help' for the usage.\n";
+    for (const auto& [args, env, status, err] :
+         std::vector<std::tuple<std::vector<std::string>, const char*, int, std::string>>{
+             {{"--lang", "fr", "--version"}, nullptr, 2,
+              "zun-size: --lang: 'fr' is not a language of zun-size (en, zh-TW or design)\n" + usage},
+             {{"--lang", "simple", "--version"}, nullptr, 2,
+              "zun-size: --lang: 'simple' is not a language of zun-size (en, zh-TW or design)\n" + usage},
+             {{"--lang", "en", "--lang=zh-TW", "--version"}, nullptr, 2, "zun-size: --lang is given more than once\n" + usage},
+             {{"--lang", std::string(300, 'x'), "--version"}, nullptr, 2,
+              "zun-size: --lang: '" + std::string(40, 'x') + "…' is not a language of zun-size (en, zh-TW or design)\n" + usage},
+             {{"--version"}, "klingon", 0,
+              "zun-size: warning: ZUN_LANG: 'klingon' is not a language of zun-size (en, zh-TW or design); the texts "
+              "as designed are used\n"},
          }) {
         if (env) ::setenv("ZUN_LANG", env, 1);
         const test::CliRun r = test::RunZunSize(args);
         ::unsetenv("ZUN_LANG");
-        EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
-        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.status, status) << args[0];
+        EXPECT_EQ(r.err, err);
+        EXPECT_EQ(r.out, status == 0 ? std::string("zun-size ") + ZUN_VERSION_TEXT + "\n" : "");
     }
 }
 
