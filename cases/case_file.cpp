@@ -384,9 +384,42 @@ std::string SizingProject::Text() const {
     return Dump(j);
 }
 
+namespace {
+
+// The folder a file lies in, whole: where its relative names start.
+fs::path FolderOf(const fs::path& file) {
+    std::error_code ec;
+    const fs::path whole = fs::absolute(file, ec);
+    return (ec ? file : whole).lexically_normal().parent_path();
+}
+
+// A case as it is written to `file`: a trace named relative to the folder
+// it was read from is named again from the folder it is written to.
+SizingCase WrittenTo(const SizingCase& sized, const fs::path& file) {
+    auto trace = sized.kind() == SizingCase::Kind::Simple && sized.json().contains("trace") ? sized.Trace() : std::nullopt;
+    if (!trace) return sized;
+    const fs::path named(trace->file);
+    SizingCase moved = sized;
+    if (named.is_relative() && !sized.home().empty() && FolderOf(file) != sized.home()) {
+        trace->file = TraceFileName(sized.home() / named, file);
+    } else if (named.is_absolute() && sized.home().empty()) {
+        // A trace the program named itself: beside the case when it lies within its folder.
+        trace->file = TraceFileName(named, file);
+    } else {
+        return sized;
+    }
+    moved.SetTrace(trace);
+    return moved;
+}
+
+}  // namespace
+
 SizingCase ReadCaseFile(const fs::path& file) {
     const std::string text = ReadBounded(file);
-    return Guard(file.string(), [&] { return SizingCase::FromJson(Parse(text, file.string()), file.string()); });
+    SizingCase sized =
+        Guard(file.string(), [&] { return SizingCase::FromJson(Parse(text, file.string()), file.string()); });
+    sized.SetHome(FolderOf(file));
+    return sized;
 }
 
 namespace {
@@ -394,7 +427,10 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
 }  // namespace
 
 SizingProject ReadProjectFile(const fs::path& file) {
-    return Guard(file.string(), [&] { return ReadProject(ReadBounded(file), file.string(), file.stem().string()); });
+    SizingProject project =
+        Guard(file.string(), [&] { return ReadProject(ReadBounded(file), file.string(), file.stem().string()); });
+    for (SizingCase& c : project.cases) c.SetHome(FolderOf(file));
+    return project;
 }
 
 std::string CaseShownName(const std::string& name, std::size_t number) {
@@ -491,10 +527,14 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
 
 }  // namespace
 
-void WriteCaseFile(const fs::path& file, const SizingCase& sized) { WriteText(file, sized.Text(), "The case file"); }
+void WriteCaseFile(const fs::path& file, const SizingCase& sized) {
+    WriteText(file, WrittenTo(sized, file).Text(), "The case file");
+}
 
 void WriteProjectFile(const fs::path& file, const SizingProject& project) {
-    WriteText(file, project.Text(), "The project file");
+    SizingProject written = project;
+    for (SizingCase& c : written.cases) c = WrittenTo(c, file);
+    WriteText(file, written.Text(), "The project file");
 }
 
 std::string SavedText(const Said& said, const std::string& language) {

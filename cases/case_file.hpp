@@ -95,6 +95,13 @@ public:
     // other kind is the other.
     SizingCase Updated(const SizingCase& shown) const;
 
+    // The folder of the file the case was read from or written to, against
+    // which a relative trace name is resolved (none for a case of the page's
+    // or the windows' own): writing it to another folder names its trace
+    // again from there.
+    const std::filesystem::path& home() const { return home_; }
+    void SetHome(std::filesystem::path folder) { home_ = std::move(folder); }
+
     // The document as it is written; unknown keys included.
     const nlohmann::ordered_json& json() const { return doc_; }
     // Reads a case from its JSON (one object); raises an Error naming what
@@ -106,6 +113,7 @@ public:
 
 private:
     nlohmann::ordered_json doc_;
+    std::filesystem::path home_;
 };
 
 struct SizingProject {

@@ -118,6 +118,12 @@ SimpleSizing SizeTraceDuty(const TraceSummary& trace, const SimpleSelectionInput
                                  "period");
         s.result.failure = s.failure;
     }
+    // The current and the working time are the trace's figures, not entries
+    // of its own: an error about them names none.
+    if (s.failure && (s.failure->entry() == "current" || s.failure->entry() == "time")) {
+        s.failure = s.failure->NamedAfter("");
+        s.result.failure = s.failure;
+    }
     return s;
 }
 

@@ -64,8 +64,9 @@ struct Writer {
             out += ' ';
             out += Coord(l.points[k].second);
         }
+        if (!l.fill.empty()) out += 'Z';
         out += '"';
-        Paint(out, "", l.stroke, l.width);
+        Paint(out, l.fill, l.stroke, l.width);
         if (l.dashed) Attribute(out, "stroke-dasharray", "4 3");
         out += "/>\n";
     }

@@ -18,12 +18,14 @@ struct PictureRect {
 
 // A line through its points, or with `pairs` a separate segment for each
 // pair of points.
+// With `fill`, the line is closed and its inside filled.
 struct PictureLine {
     std::vector<std::pair<double, double>> points;
     std::string stroke;
     double width = 1;
     bool dashed = false;
     bool pairs = false;
+    std::string fill;
 };
 
 struct PictureText {

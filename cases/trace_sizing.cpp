@@ -1,10 +1,13 @@
 #include "cases/trace_sizing.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <system_error>
 
 #include "cases/result_json.hpp"
 #include "common/error.hpp"
+#include "common/file_open.hpp"
 #include "common/numerics.hpp"
 #include "common/parse.hpp"
 #include "common/text.hpp"
@@ -152,31 +155,47 @@ TraceRecord TraceRecordOf(const nlohmann::ordered_json& j) {
     return r;
 }
 
-std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::filesystem::path& caseFolder,
-                                           const std::function<std::string(const std::filesystem::path&)>& sha256) {
+bool IsSystemPath(const std::filesystem::path& path) {
+    auto top = path.begin();
+    if (top == path.end() || *top != "/") return false;
+    ++top;
+    if (top == path.end()) return false;
+    for (const char* system : {"proc", "sys", "dev", "etc", "boot", "run"}) {
+        if (*top == system) return true;
+    }
+    return false;
+}
+
+TraceFileToHash TraceFileToCheck(const TraceRecord& r, const std::filesystem::path& caseFolder) {
     namespace fs = std::filesystem;
     const fs::path named = fs::path(r.file);
-    fs::path found;
-    std::error_code ec;
-    if (named.is_relative() && !caseFolder.empty() && fs::is_regular_file(caseFolder / named, ec)) {
-        found = caseFolder / named;
-    } else if (fs::is_regular_file(named, ec)) {
-        found = named;
-    }
+    // A relative name starts at the case's folder, never at the working one.
+    const fs::path found = named.is_relative() ? (caseFolder.empty() ? fs::path() : caseFolder / named) : named;
     const std::string file = PrintableText(r.file);
-    if (found.empty()) {
-        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from is gone; the saved figures are kept"),
-                    {file});
+    std::error_code ec;
+    const fs::file_status status = found.empty() ? fs::file_status() : fs::status(found, ec);
+    if (found.empty() || !fs::exists(status)) {
+        return {{}, Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from is gone; the saved figures are kept"),
+                         {file})};
     }
-    std::string sha;
-    try {
-        sha = sha256(found);
-    } catch (const Error&) {
+    // Only a file the user could have chosen is read: not a device, a
+    // folder or a file of the system's own.
+    if (!fs::is_regular_file(status) || IsSystemPath(fs::absolute(found, ec).lexically_normal())) {
+        return {{}, Fill(ZUN_TR("Trace", "\"%1\", the trace this case names, is not a trace file (a device, a folder "
+                                         "or a file of the system's own): it is not read; the saved figures are kept"),
+                         {file})};
+    }
+    return {found, std::nullopt};
+}
+
+std::optional<std::string> TraceHashChange(const TraceRecord& r, const std::optional<std::string>& sha256) {
+    const std::string file = PrintableText(r.file);
+    if (!sha256) {
         return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from cannot be read; the saved figures are "
                                     "kept"),
                     {file});
     }
-    if (sha != r.sha256) {
+    if (*sha256 != r.sha256) {
         return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from has changed since (its SHA-256 "
                                     "differs); the saved figures are kept"),
                     {file});
@@ -184,13 +203,58 @@ std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::file
     return std::nullopt;
 }
 
+std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::filesystem::path& caseFolder,
+                                           const std::function<std::string(const std::filesystem::path&)>& sha256) {
+    const TraceFileToHash check = TraceFileToCheck(r, caseFolder);
+    if (check.said) return check.said;
+    std::optional<std::string> sha;
+    try {
+        sha = sha256(check.file);
+    } catch (const Error&) {
+    }
+    return TraceHashChange(r, sha);
+}
+
 TraceView TraceViewOf(const MeasuredTrace& t) {
     return TraceView{t.layout, t.summary, TraceEnvelope(t.samples, kTraceViewColumns)};
 }
 
+bool LooksLikeTrace(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".csv" || ext == ".txt" || ext == ".tsv" || ext == ".dat") return true;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string head(64 * 1024, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    head.resize(head.rfind('\n') == std::string::npos ? 0 : head.rfind('\n') + 1);  // whole lines
+    try {
+        TraceParser parser({});
+        parser.Feed(head);
+        return parser.samples().size() >= 2;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void RefuseSpecialFile(const std::filesystem::path& file, const char* what) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return;
+    throw Error::Coded("file_special",
+                       Fill(fs::is_directory(status)
+                                ? ZUN_TR("Files", "%1 is a folder, not a file")
+                                : ZUN_TR("Files", "%1 is a pipe or a device, not a file: the windows read files only "
+                                                  "(zun-size reads a pipe on purpose)"),
+                            {FileNamed(what, file)}));
+}
+
 TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
-                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
-    MeasuredTrace t = ReadTraceFile(file, ReadTraceOptions(options), progress);
+                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress, const TraceBytes& bytes) {
+    MeasuredTrace t = ReadTraceFile(file, ReadTraceOptions(options), progress, bytes);
     TraceView v{std::move(t.layout), std::move(t.summary), TraceEnvelope(t.samples, kTraceViewColumns)};
     return v;
 }

@@ -58,9 +58,25 @@ TraceRecord TraceRecordOf(const nlohmann::ordered_json& j);
 
 // What has become of a case's trace: nothing when its file is there with
 // the same bytes, else the sentence saying it is gone or changed, and that
-// the saved figures are kept. A relative name is looked for beside the case
-// file first (`caseFolder`), then as named. `sha256` gives a file's
+// the saved figures are kept. A relative name is looked for in the case's
+// folder alone (none: gone); a name that is not a regular file, or is one
+// of the system's, is said and not read. `sha256` gives a file's
 // SHA-256 in lower-case hexadecimal, or raises an Error.
+// A file of the system's own, under /proc, /sys, /dev, /etc, /boot or /run
+// (an absolute path): never a trace a case may name.
+bool IsSystemPath(const std::filesystem::path& path);
+
+// The same in two steps, so that a window hashes off its interface
+// thread: the file to hash, or the sentence without hashing (gone, not a
+// trace file); then the sentence for the hash found (none when it could
+// not be read).
+struct TraceFileToHash {
+    std::filesystem::path file;
+    std::optional<std::string> said;
+};
+TraceFileToHash TraceFileToCheck(const TraceRecord& record, const std::filesystem::path& caseFolder);
+std::optional<std::string> TraceHashChange(const TraceRecord& record, const std::optional<std::string>& sha256);
+
 std::optional<std::string> TraceFileChange(const TraceRecord& record, const std::filesystem::path& caseFolder,
                                            const std::function<std::string(const std::filesystem::path&)>& sha256);
 
@@ -78,7 +94,17 @@ inline constexpr std::size_t kTraceViewColumns = 1200;
 // ReadTraceFile: the same bounds, errors and progress), and draws its
 // envelope.
 TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
-                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
+                        const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr,
+                        const TraceBytes& bytes = nullptr);
+
+// Whether a file that is not a case looks like a measured trace: named as
+// one (.csv, .txt, .tsv, .dat), or its first lines read as two samples.
+bool LooksLikeTrace(const std::filesystem::path& file);
+
+// A file the windows may read a trace or a case from: a regular file (or
+// one not there yet, which reading names). A pipe, a device or a folder is
+// refused at once, naming it, so that nothing waits on a silent writer.
+void RefuseSpecialFile(const std::filesystem::path& file, const char* what);
 // The same from the text of a file.
 TraceView ReadTraceViewText(std::string_view text, const TraceOptionTexts& options);
 // The view of a trace read.

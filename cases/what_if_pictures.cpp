@@ -377,10 +377,22 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     const double x1 = std::clamp(f.X(s.windowEnd), f.left, f.left + f.width);
     p.shapes.push_back(Rect(x0, f.top, std::max(x1 - x0, 1.0), f.height, "#f6d5d1"));
     DrawAxes(p, f, ZUN_TR("Pictures", "Time (s)"), ZUN_TR("Pictures", "Braking current (A)"), true);
-    PictureLine curve = Line({}, "#37474f", 0.9);
-    curve.points.reserve(envelope.size());
-    for (const ChartPoint& c : envelope) curve.points.emplace_back(f.X(c.x), f.Y(std::clamp(c.y, 0.0, top)));
-    if (curve.points.size() >= 2) p.shapes.push_back(std::move(curve));
+    // The envelope as a band: through each column's largest current, back
+    // through its least, filled. A line up and down every column (millions
+    // of samples' worth) would take a renderer seconds to stroke.
+    PictureLine band = Line({}, "#37474f", 0.9);
+    band.fill = "#37474f";
+    std::vector<std::pair<double, double>> lows;
+    for (std::size_t k = 0; k < envelope.size(); ++k) {
+        const ChartPoint& c = envelope[k];
+        const bool pair = k + 1 < envelope.size() && envelope[k + 1].x == c.x;
+        const double x = f.X(c.x);
+        lows.emplace_back(x, f.Y(std::clamp(c.y, 0.0, top)));
+        band.points.emplace_back(x, f.Y(std::clamp(pair ? envelope[k + 1].y : c.y, 0.0, top)));
+        if (pair) ++k;
+    }
+    band.points.insert(band.points.end(), lows.rbegin(), lows.rend());
+    if (band.points.size() >= 4) p.shapes.push_back(std::move(band));
     PictureLine peakLine = Line({{f.left, f.Y(peak)}, {f.left + f.width, f.Y(peak)}}, "#c0392b", 1);
     peakLine.dashed = true;
     p.shapes.push_back(peakLine);

@@ -51,7 +51,7 @@ int RunCase(const CaseOptions& o, Streams s) {
         if (const auto trace = c.kind() == SizingCase::Kind::Simple ? c.Trace() : std::nullopt) {
             const std::filesystem::path named(trace->file);
             inputs.push_back({ZUN_TR("zun-size", "the trace a case was sized from"),
-                              (named.is_relative() ? std::filesystem::path(o.file).parent_path() / named : named).string()});
+                              (named.is_relative() ? c.home() / named : named).string()});
         }
     }
     if (const auto same = OutputClashText({{"--report", o.report}}, inputs)) {
@@ -88,7 +88,7 @@ int RunCase(const CaseOptions& o, Streams s) {
         }
         if (trace) {
             if (const auto change =
-                    TraceFileChange(*trace, std::filesystem::path(o.file).parent_path(), TraceFileSha256)) {
+                    TraceFileChange(*trace, sized.home(), [](const std::filesystem::path& p) { return TraceFileSha256(p); })) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*change) << "\n";
             }
         }

@@ -662,6 +662,14 @@
         <source>%1 cannot be written: it is a special file (a socket or block device), not a file</source>
         <translation>%1 cannot be written: it is a special file (a socket or block device), not a file</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, not a file: the windows read files only (zun-size reads a pipe on purpose)</source>
+        <translation>%1 is a pipe or a device, not a file: the windows read files only (zun-size reads a pipe on purpose)</translation>
+    </message>
 </context>
 <context>
     <name>Headroom</name>
@@ -3578,6 +3586,10 @@
         <source>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</source>
         <translation>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</translation>
     </message>
+    <message>
+        <source>The check was cancelled</source>
+        <translation>The check was cancelled</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -4107,6 +4119,10 @@
         <source>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</source>
         <translation>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, the trace this case names, is not a trace file (a device, a folder or a file of the system&apos;s own): it is not read; the saved figures are kept</source>
+        <translation>&quot;%1&quot;, the trace this case names, is not a trace file (a device, a folder or a file of the system&apos;s own): it is not read; the saved figures are kept</translation>
+    </message>
 </context>
 <context>
     <name>Web</name>
@@ -4196,6 +4212,37 @@
     <message>
         <source>%1, selection current %2 A.</source>
         <translation>%1, selection current %2 A.</translation>
+    </message>
+</context>
+<context>
+    <name>ZUN_ST</name>
+    <message>
+        <source>Usage: ZUN_ST [--lang en|zh-TW|design] [FILE]
+Sizes a ZUN regenerative feedback unit.
+
+  FILE          a case (.zun) or a project (.zunproj, JSON Lines of cases) to open;
+                a measured trace is offered to the trace window
+  --lang LANG   the language of this run: en, zh-TW or design (the texts as designed)
+  -h, --help    print this help and end
+
+zun-size does the same from the command line: zun-size --help.
+</source>
+        <translation>Usage: ZUN_ST [--lang en|zh-TW|design] [FILE]
+Sizes a ZUN regenerative feedback unit.
+
+  FILE          a case (.zun) or a project (.zunproj, JSON Lines of cases) to open;
+                a measured trace is offered to the trace window
+  --lang LANG   the language of this run: en, zh-TW or design (the texts as designed)
+  -h, --help    print this help and end
+
+zun-size does the same from the command line: zun-size --help.
+</translation>
+    </message>
+    <message>
+        <source>ZUN_ST: unknown option &apos;%1&apos;
+</source>
+        <translation>ZUN_ST: unknown option &apos;%1&apos;
+</translation>
     </message>
 </context>
 <context>
@@ -5372,6 +5419,22 @@
     <message>
         <source>ZUN cases (*.zun);;All files (*)</source>
         <translation>ZUN cases (*.zun);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
+        <translation>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</translation>
+    </message>
+    <message>
+        <source>Read as a trace</source>
+        <translation>Read as a trace</translation>
+    </message>
+    <message>
+        <source>Checking the trace %1 this case was sized from…</source>
+        <translation>Checking the trace %1 this case was sized from…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

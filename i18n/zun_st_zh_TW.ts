@@ -662,6 +662,14 @@
         <source>%1 cannot be written: it is a special file (a socket or block device), not a file</source>
         <translation>無法寫入%1：它是特殊檔案（socket 或區塊裝置），不是檔案</translation>
     </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, not a file: the windows read files only (zun-size reads a pipe on purpose)</source>
+        <translation>%1 是管線或裝置，不是檔案：視窗只讀取檔案（需要讀取管線時請用 zun-size）</translation>
+    </message>
 </context>
 <context>
     <name>Headroom</name>
@@ -3578,6 +3586,10 @@
         <source>its average braking current ÷ P: the year, the average power and the heat take it; t ÷ T, the worst window&apos;s, sizes the unit</source>
         <translation>平均制動電流 ÷ P：年能量、平均功率與發熱依此計算；選型依最嚴苛區間的 t ÷ T</translation>
     </message>
+    <message>
+        <source>The check was cancelled</source>
+        <translation>檢查已取消</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -4107,6 +4119,10 @@
         <source>The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a longer period</source>
         <translation>週期 %1 s 短於 ZUN_ST 可選型的最短週期 1 µs：請給較長的週期</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, the trace this case names, is not a trace file (a device, a folder or a file of the system&apos;s own): it is not read; the saved figures are kept</source>
+        <translation>此案例所指的量測記錄「%1」不是量測記錄檔（而是裝置、資料夾或系統檔案）：不予讀取；保留已儲存的數值</translation>
+    </message>
 </context>
 <context>
     <name>Web</name>
@@ -4196,6 +4212,37 @@
     <message>
         <source>%1, selection current %2 A.</source>
         <translation>%1，選型電流 %2 A。</translation>
+    </message>
+</context>
+<context>
+    <name>ZUN_ST</name>
+    <message>
+        <source>Usage: ZUN_ST [--lang en|zh-TW|design] [FILE]
+Sizes a ZUN regenerative feedback unit.
+
+  FILE          a case (.zun) or a project (.zunproj, JSON Lines of cases) to open;
+                a measured trace is offered to the trace window
+  --lang LANG   the language of this run: en, zh-TW or design (the texts as designed)
+  -h, --help    print this help and end
+
+zun-size does the same from the command line: zun-size --help.
+</source>
+        <translation>用法：ZUN_ST [--lang en|zh-TW|design] [FILE]
+為 ZUN 回生回饋單元選型。
+
+  FILE          要開啟的案例（.zun）或專案（.zunproj、每行一個案例的 JSON Lines）；
+                量測記錄會改由量測記錄視窗開啟
+  --lang LANG   本次執行的語言：en、zh-TW 或 design（原設計文字）
+  -h, --help    顯示此說明後結束
+
+命令列版本為 zun-size：zun-size --help。
+</translation>
+    </message>
+    <message>
+        <source>ZUN_ST: unknown option &apos;%1&apos;
+</source>
+        <translation>ZUN_ST：未知的選項「%1」
+</translation>
     </message>
 </context>
 <context>
@@ -5372,6 +5419,22 @@
     <message>
         <source>ZUN cases (*.zun);;All files (*)</source>
         <translation>ZUN 案例 (*.zun);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
+        <translation>%1 不是案例檔，看來是量測記錄。要在量測記錄視窗中讀取嗎？</translation>
+    </message>
+    <message>
+        <source>Read as a trace</source>
+        <translation>以量測記錄讀取</translation>
+    </message>
+    <message>
+        <source>Checking the trace %1 this case was sized from…</source>
+        <translation>正在檢查此案例所依據的量測記錄 %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,11 @@ void PdfDocument::Drawing(const Picture& p) {
                     cairo_line_to(cr, x, y);
                 }
             }
+            if (!l->fill.empty()) {
+                cairo_close_path(cr);
+                SetColour(cr, ColourOf(l->fill));
+                cairo_fill_preserve(cr);
+            }
             const double dashes[] = {4, 3};
             cairo_set_dash(cr, dashes, l->dashed ? 2 : 0, 0);
             stroke(l->stroke, l->width);

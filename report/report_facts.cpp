@@ -3,6 +3,7 @@
 #include "duty/measured_trace.hpp"
 
 #include <nettle/sha2.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -70,9 +72,13 @@ namespace {
 // `tooLarge` give the errors.
 template <typename CannotRead, typename TooLarge>
 std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, std::uintmax_t maxBytes,
-                     CannotRead cannotRead, TooLarge tooLarge) {
+                     CannotRead cannotRead, TooLarge tooLarge,
+                     const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) throw cannotRead(errno);
+    struct stat st{};
+    const std::uintmax_t size =
+        ::fstat(::fileno(file.get()), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0;
     sha256_ctx context;
     sha256_init(&context);
     std::vector<std::uint8_t> chunk(1024 * 1024);
@@ -83,6 +89,9 @@ std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, s
         bytes += n;
         // Never more than such a file may be: a huge file is not hashed to its end.
         if (bytes > maxBytes) throw tooLarge();
+        if (progress && !progress(bytes, size)) {
+            throw Error::Coded("trace_cancelled", ZUN_TR("Report", "The check was cancelled"));
+        }
         if (n < chunk.size()) {
             if (std::ferror(file.get())) throw cannotRead(errno != 0 ? errno : EIO);
             break;
@@ -104,7 +113,8 @@ std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes)
         [&] { return Error::Coded("table_too_large", TableTooLargeText(path.string(), std::nullopt)); });
 }
 
-std::string TraceFileSha256(const std::filesystem::path& path) {
+std::string TraceFileSha256(const std::filesystem::path& path,
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress) {
     std::uintmax_t bytes = 0;
     return Sha256Of(
         path, bytes, kMaxTraceFileBytes,
@@ -116,7 +126,8 @@ std::string TraceFileSha256(const std::filesystem::path& path) {
             return Error::Coded("trace_changed",
                                 Fill(ZUN_TR("Report", "The trace \"%1\" runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it"),
                                      {PrintableText(path.string()), std::to_string(kMaxTraceFileBytes)}));
-        });
+        },
+        progress);
 }
 
 ReportFacts GatherReportFacts(const LoadedTable& table) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <memory>
@@ -69,7 +70,9 @@ private:
 
 // The SHA-256 of a file's bytes, in lower-case hexadecimal; its size.
 std::string FileSha256(const std::filesystem::path& path, std::uintmax_t& bytes);
-// The same of a measured trace, read to the trace's bound (1 GiB).
-std::string TraceFileSha256(const std::filesystem::path& path);
+// The same of a measured trace, read to the trace's bound (1 GiB);
+// `progress(done, total)` returning false stops it (an Error).
+std::string TraceFileSha256(const std::filesystem::path& path,
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr);
 
 }  // namespace zun

@@ -28,8 +28,11 @@ for name in "${harnesses[@]}"; do
   # nesting far beyond the reader's bound.
   max_len=4096
   [ "$name" = case ] && max_len=400000
+  # A harness's words, where it has them (tests/fuzz/NAME.dict).
+  dict=()
+  [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
   if ! build-fuzz/bin/zun_fuzz_"$name" "$work" "tests/fuzz/corpus/$name" -max_total_time="$seconds" -timeout=10 \
-       -max_len="$max_len" \
+       -max_len="$max_len" "${dict[@]}" \
        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1; then
     echo "fuzz $name: FAILED; the input that reproduces it:" >&2
     ls -1 "$artifacts"/* >&2 || true

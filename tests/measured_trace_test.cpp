@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +22,7 @@
 #include "common/numerics.hpp"
 #include "duty/measured_trace.hpp"
 #include "error_of.hpp"
+#include "report/report_facts.hpp"
 #include "support/pdf_tools.hpp"
 #include "support/zun_size_run.hpp"
 #include "table_fixture.hpp"
@@ -666,6 +670,106 @@ TEST(MeasuredTrace, ACaseKeepsItsTraceAndSaysWhenItIsGoneOrChanged) {
     doc["trace"]["options"]["period"] = 2;
     EXPECT_EQ(test::ErrorOf([&] { SizingCase::FromJson(doc, "c.zun"); }),
               "c.zun is not a valid case: \"trace\" option \"period\" is not a text");
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+// A case's trace is named from the case's own folder: a project saved to
+// another folder names it again from there, a relative name is never
+// looked for in the working folder, and only a file a user could have
+// chosen is read (devices, folders and the system's files are said).
+TEST(MeasuredTrace, TraceNamesFollowTheCaseAndNameOnlyTraceFiles) {
+    namespace fs = std::filesystem;
+    const test::TempDir dir;
+    fs::create_directories(dir.path() / "site" / "logs");
+    fs::create_directories(dir.path() / "elsewhere" / "deep");
+    std::ofstream(dir.path() / "site" / "logs" / "t.csv") << "time,current\n0,5\n1,10\n2,0\n";
+    const fs::path first = dir.path() / "site" / "c.zun";
+    ASSERT_EQ(test::RunZunSize({"trace", (dir.path() / "site" / "logs" / "t.csv").string(), "--voltage", "380",
+                                "--condition", "dc", "--temperature", "45", "--table", kTable, "--save-case",
+                                first.string()})
+                  .status,
+              0);
+    EXPECT_EQ(ReadCaseFile(first).Trace()->file, "logs/t.csv");
+    // Saved as a project in another folder: named from there (in full, as
+    // it lies outside that folder), and found.
+    const fs::path moved = dir.path() / "elsewhere" / "deep" / "p.zunproj";
+    ASSERT_EQ(test::RunZunSize({"batch", "simple", first.string(), "--table", kTable, "--save-project", moved.string(),
+                                "--output", (dir.path() / "out.csv").string()})
+                  .status,
+              0);
+    const std::string whole = (dir.path() / "site" / "logs" / "t.csv").lexically_normal().generic_string();
+    EXPECT_EQ(ReadProjectFile(moved).cases.at(0).Trace()->file, whole);
+    auto r = test::RunZunSize({"case", moved.string(), "--table", kTable});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "") << r.err;
+    // Written again where it was read, a name stays as it was.
+    WriteProjectFile(moved, ReadProjectFile(moved));
+    EXPECT_EQ(ReadProjectFile(moved).cases.at(0).Trace()->file, whole);
+    // A name read whole stays whole, wherever the project goes.
+    WriteProjectFile(dir.path() / "site" / "back.zunproj", ReadProjectFile(moved));
+    EXPECT_EQ(ReadProjectFile(dir.path() / "site" / "back.zunproj").cases.at(0).Trace()->file, whole);
+
+    // Beside the working folder's file of that name, a case elsewhere does
+    // not find its trace there.
+    SizingCase lost = ReadCaseFile(first);
+    WriteCaseFile(dir.path() / "elsewhere" / "lost.zun", SizingCase::FromJson(lost.json(), "lost"));
+    const SizingCase away = ReadCaseFile(dir.path() / "elsewhere" / "lost.zun");
+    const auto sha = [](const fs::path& p) { return TraceFileSha256(p); };
+    const fs::path working = fs::current_path();
+    fs::current_path(dir.path() / "site");
+    const auto change = TraceFileChange(*away.Trace(), away.home(), sha);
+    fs::current_path(working);
+    EXPECT_EQ(change, "The trace \"logs/t.csv\" this case was sized from is gone; the saved figures are kept");
+
+    for (const char* named : {"/etc/passwd", "/dev/null", "/tmp"}) {
+        TraceRecord odd = *away.Trace();
+        odd.file = named;
+        EXPECT_EQ(TraceFileChange(odd, away.home(), [](const fs::path&) -> std::string {
+                      ADD_FAILURE() << "hashed";
+                      return "";
+                  }),
+                  "\"" + std::string(named) + "\", the trace this case names, is not a trace file (a device, a folder "
+                  "or a file of the system's own): it is not read; the saved figures are kept");
+    }
+}
+
+}  // namespace
+}  // namespace zun
+
+namespace zun {
+namespace {
+
+// A trace read from a FIFO is read once: its case and report name the
+// SHA-256 of the bytes that came down it, and nothing waits for a second
+// read.
+TEST(MeasuredTrace, AFifoIsReadOnceAndHashedAsRead) {
+    const test::TempDir dir;
+    const std::string text = "time,current\n0,5\n1,10\n2,0\n";
+    const std::string fifo = (dir.path() / "live.csv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The bytes wait in the pipe: a reader of our own holds it open while
+    // they are written, so that nothing here waits on anything.
+    const int holder = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    const int writer = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(writer);
+    const std::string casePath = (dir.path() / "c.zun").string(), pdf = (dir.path() / "r.pdf").string();
+    const auto r = test::RunZunSize({"trace", fifo, "--voltage", "380", "--condition", "dc", "--temperature", "45",
+                                     "--table", kTable, "--save-case", casePath, "--report", pdf});
+    ::close(holder);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string plain = dir.Write("plain.csv", text).string();
+    const std::string sha = TraceFileSha256(plain);
+    EXPECT_EQ(ReadCaseFile(casePath).Trace()->sha256, sha);
+    EXPECT_NE(sha, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");  // the hash of nothing
+    EXPECT_NE(test::PdfText(pdf).find(sha.substr(0, 40)), std::string::npos);
 }
 
 }  // namespace

@@ -75,11 +75,21 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     });
     // "Measured trace…" beside the working-condition window; "Use" hands
     // its figures to the main window as the steps do.
-    trace_ = std::make_unique<TraceWindow>(messages, *files, TraceFileSha256);
+    trace_ = std::make_unique<TraceWindow>(messages, *files, [] {
+        auto hash = std::make_shared<Sha256Stream>();
+        return TraceWindow::ByteHash{[hash](std::string_view bytes) { hash->Add(bytes); }, [hash] { return hash->Hex(); }};
+    });
     forms_.Trace = trace_.get();
     QObject::connect(form4_.get(), &TForm4::traceRequested, trace_.get(),
                      [this] { forms_.Trace->ShowBeside(forms_.Form4); });
     QObject::connect(trace_.get(), &TraceWindow::traceUsed, form1_.get(), &TForm1::SetTraceTexts);
+    // A trace named where a case was expected, read in the trace window.
+    QObject::connect(form1_.get(), &TForm1::traceFileOpened, trace_.get(), [this](const QString& file) {
+        Guarded(messages_, [&] {
+            forms_.Trace->ShowBeside(forms_.Form1);
+            forms_.Trace->ReadFile(QFileInfo(file).absoluteFilePath());
+        });
+    });
     // Closing the program asks for the project's unsaved changes too.
     form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(),

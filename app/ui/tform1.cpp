@@ -12,15 +12,20 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSettings>
+#include <QThread>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QTabBar>
+#include <atomic>
 #include <functional>
 
 #include "app/ui/forms.hpp"
+#include "common/text.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "common/ui/file_names.hpp"
 #include "report/report_facts.hpp"
@@ -397,14 +402,7 @@ SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
         steps = &handedProfile_->steps;
     }
     SizingCase sized = SizingCase::FromSimple(SimpleInputsShown(), steps);
-    if (const HandedTrace* trace = TraceShown()) {
-        // Named as the case's file would name it: beside it, relative.
-        TraceRecord record = trace->record;
-        if (!document_.file().isEmpty()) {
-            record.file = TraceFileName(std::filesystem::path(record.file), document_.file().toStdString());
-        }
-        sized.SetTrace(record);
-    }
+    if (const HandedTrace* trace = TraceShown()) sized.SetTrace(trace->record);
     return sized;
 }
 
@@ -571,7 +569,102 @@ void TForm1::OpenCaseFile(const QString& file) {
 }
 
 void TForm1::LoadCaseFile(const QString& file) {
-    OpenCaseAndCalculate(ReadCaseFile(file.toStdString()), file);
+    RefuseSpecialFile(file.toStdString(), "The file");  // a pipe would keep the window waiting
+    SizingCase sized;
+    try {
+        sized = ReadCaseFile(file.toStdString());
+    } catch (const Error& e) {
+        // A measured trace named as a case: offered to the trace window.
+        if (e.code().rfind("case_", 0) == 0 && LooksLikeTrace(file.toStdString())) {
+            const std::optional<int> choice = messages_.AskChoice(
+                tr("%1 is not a case file: it looks like a measured trace. Read it in the trace window?")
+                    .arg(QFileInfo(file).fileName()),
+                {tr("Read as a trace")});
+            if (choice == 0) emit traceFileOpened(file);
+            return;
+        }
+        throw;
+    }
+    OpenCaseAndCalculate(sized, file);
+}
+
+struct TForm1::TraceCheck {
+    TraceRecord record;
+    std::filesystem::path file;
+    std::atomic<std::uintmax_t> done{0};
+    std::atomic<std::uintmax_t> total{0};
+    std::atomic<bool> cancel{false};
+    // Written by the thread before it ends, read after.
+    std::optional<std::string> sha256;
+    bool cancelled = false;
+};
+
+TForm1::~TForm1() { StopTraceCheck(); }
+
+void TForm1::CheckTrace(const TraceRecord& record, const std::filesystem::path& home) {
+    const TraceFileToHash check = TraceFileToCheck(record, home);
+    if (check.said) {
+        messages_.Information(QString::fromStdString(*check.said));
+        emit traceChecked();
+        return;
+    }
+    auto c = std::make_shared<TraceCheck>();
+    c->record = record;
+    c->file = check.file;
+    traceCheck_ = c;
+    traceThread_ = QThread::create([c] {
+        try {
+            c->sha256 = TraceFileSha256(c->file, [&c = *c](std::uintmax_t done, std::uintmax_t total) {
+                c.done = done;
+                c.total = total;
+                return !c.cancel;
+            });
+        } catch (const Error&) {
+            c->cancelled = c->cancel;
+        }
+    });
+    traceThread_->setObjectName(QStringLiteral("trace check"));
+    traceProgress_ = new QProgressDialog(tr("Checking the trace %1 this case was sized from…")
+                                             .arg(QString::fromStdString(PrintableText(record.file))),
+                                         tr("Cancel"), 0, 1000, this);
+    traceProgress_->setMinimumDuration(300);
+    traceProgress_->setAutoClose(false);
+    traceProgress_->setAutoReset(false);
+    connect(traceProgress_, &QProgressDialog::canceled, this, [c] { c->cancel = true; });
+    traceTimer_ = new QTimer(this);
+    traceTimer_->setInterval(50);
+    connect(traceTimer_, &QTimer::timeout, this, [this, c] {
+        if (traceProgress_ && c->total > 0) {
+            traceProgress_->setValue(static_cast<int>(std::min<std::uintmax_t>(999, c->done * 1000 / c->total)));
+        }
+    });
+    connect(traceThread_, &QThread::finished, this, &TForm1::TraceCheckEnded);
+    traceTimer_->start();
+    traceThread_->start();
+}
+
+void TForm1::StopTraceCheck() {
+    if (!traceThread_) return;
+    traceCheck_->cancel = true;
+    traceThread_->wait();
+    TraceCheckEnded();
+}
+
+void TForm1::TraceCheckEnded() {
+    if (!traceThread_) return;
+    traceThread_->wait();
+    traceThread_->deleteLater();
+    traceThread_ = nullptr;
+    traceTimer_->stop();
+    traceTimer_->deleteLater();
+    traceTimer_ = nullptr;
+    delete traceProgress_;
+    traceProgress_ = nullptr;
+    const std::shared_ptr<TraceCheck> c = std::move(traceCheck_);
+    if (!c->cancel) {
+        if (const auto change = TraceHashChange(c->record, c->sha256)) messages_.Information(QString::fromStdString(*change));
+    }
+    emit traceChecked();
 }
 
 void TForm1::OpenSizingCase(const SizingCase& sized) {
@@ -594,19 +687,13 @@ void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) 
     // The trace a case was condensed from goes with the boxes as they are
     // filled, so that the case opens as it was saved: unchanged.
     handedTrace_.reset();
-    std::optional<std::string> traceChange;
-    if (const auto trace = sized.kind() == SizingCase::Kind::Simple ? sized.Trace() : std::nullopt) {
-        TraceRecord record = *trace;
-        const std::filesystem::path folder =
-            file.isEmpty() ? std::filesystem::path() : std::filesystem::path(QFileInfo(file).absolutePath().toStdString());
-        traceChange = TraceFileChange(record, folder, TraceFileSha256);
-        const std::filesystem::path named = std::filesystem::path(record.file);
-        if (named.is_relative() && !folder.empty()) record.file = (folder / named).lexically_normal().string();
-        handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), record, std::nullopt};
-    }
+    std::optional<TraceRecord> trace = sized.kind() == SizingCase::Kind::Simple ? sized.Trace() : std::nullopt;
+    // As the case names it, relative to its folder (the case's home).
+    if (trace) handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), *trace, std::nullopt};
     document_.Opened(file);
     // Said when it is gone or changed; the saved figures stay either way.
-    if (traceChange) messages_.Information(QString::fromStdString(*traceChange));
+    StopTraceCheck();
+    if (trace) CheckTrace(*trace, sized.home());
     // Calculate once, as the user would; then say when the result differs.
     if (sized.kind() == SizingCase::Kind::Elevator) {
         SpeedButton4->click();
@@ -682,11 +769,6 @@ bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
     if (openedCase_ && openedCase_->kind() == kind) sized = CurrentCase();
     sized.SetEnergy(energyEntries_);
     ApplyCaseHeading(sized);
-    // The trace named beside the case when it lies within the case's folder.
-    if (auto trace = sized.Trace()) {
-        trace->file = TraceFileName(std::filesystem::path(trace->file), file.toStdString());
-        sized.SetTrace(trace);
-    }
     // What the calculation gives for these entries now.
     sized.SetSaved(ResultNow(sized, tables_));
     WriteCaseFile(file.toStdString(), sized);

@@ -28,6 +28,9 @@ class QAction;
 class QUrl;
 class QChartView;
 class QChart;
+class QProgressDialog;
+class QThread;
+class QTimer;
 class QLineSeries;
 
 namespace zun::ui {
@@ -45,6 +48,11 @@ class TForm1 : public ZunWindow {
 
 public:
     TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files);
+    ~TForm1() override;
+
+    // An opened case's trace is hashed off the interface thread, with
+    // progress and Cancel: true while it is.
+    bool checkingTrace() const { return traceThread_ != nullptr; }
 
     // Hand-overs from the other windows: the working time, period and
     // current into Edit1, Edit2 and Edit3 (the steps are kept for the
@@ -283,6 +291,11 @@ signals:
     void profileOpened(const zun::WorkingConditionProfile& steps);
     // An opened case brings energy entries.
     void energyEntriesOpened(const zun::EnergyEntries& entries);
+    // The check of an opened case's trace ended: said, or cancelled.
+    void traceChecked();
+    // A file named to open is not a case but looks like a measured trace,
+    // and the user chose to read it in the trace window.
+    void traceFileOpened(const QString& file);
 
 protected:
     void Retranslate() override;
@@ -377,6 +390,15 @@ private:
     // title, the question, the recent files.
     DocumentFile document_;
     int notesFromFile_ = 0;  // the length of notes an opened case brought
+    // The check of an opened case's trace: what it shares with its thread.
+    struct TraceCheck;
+    void CheckTrace(const zun::TraceRecord& record, const std::filesystem::path& home);
+    void StopTraceCheck();
+    void TraceCheckEnded();
+    std::shared_ptr<TraceCheck> traceCheck_;
+    QThread* traceThread_ = nullptr;
+    QProgressDialog* traceProgress_ = nullptr;
+    QTimer* traceTimer_ = nullptr;
 };
 
 }  // namespace zun::ui

@@ -226,15 +226,20 @@ void TraceWindow::Read() {
     r->file = FileEdit->text().toStdString();
     r->options = OptionTexts();
     ReadTraceOptions(r->options);  // an entry that cannot be read is named now
+    RefuseSpecialFile(r->file, "The trace");  // a pipe would keep the reading waiting
     reading_ = r;
     thread_ = QThread::create([r, sha256 = sha256_] {
         try {
-            r->view = ReadTraceView(r->file, r->options, [&r = *r](std::uintmax_t done, std::uintmax_t total) {
-                r.done = done;
-                r.total = total;
-                return !r.cancel;
-            });
-            r->sha256 = sha256(r->file);
+            const ByteHash hash = sha256();
+            r->view = ReadTraceView(
+                r->file, r->options,
+                [&r = *r](std::uintmax_t done, std::uintmax_t total) {
+                    r.done = done;
+                    r.total = total;
+                    return !r.cancel;
+                },
+                hash.add);
+            r->sha256 = hash.hex();
         } catch (const Error& e) {
             r->cancelled = r->cancel;
             r->error = ErrorBoxText(e.text());

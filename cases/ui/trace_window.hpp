@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "cases/trace_sizing.hpp"
 #include "common/ui/zun_window.hpp"
@@ -35,9 +36,14 @@ class TraceWindow : public ZunWindow {
     Q_OBJECT
 
 public:
-    // `sha256` names a file's bytes (lower-case hexadecimal), as a case
-    // and the report name the trace.
-    using Sha256 = std::function<std::string(const std::filesystem::path&)>;
+    // A SHA-256 taken as the bytes are read (each piece added, then the
+    // lower-case hexadecimal), as a case and the report name the trace: the
+    // file is read once, and a pipe's bytes are its own.
+    struct ByteHash {
+        std::function<void(std::string_view)> add;
+        std::function<std::string()> hex;
+    };
+    using Sha256 = std::function<ByteHash()>;
     TraceWindow(MessageSink& messages, FileNameSource& files, Sha256 sha256);
     ~TraceWindow() override;
 

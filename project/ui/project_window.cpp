@@ -177,6 +177,7 @@ void ProjectWindow::OpenProject() {
 }
 
 void ProjectWindow::OpenProjectFile(const QString& file) {
+    RefuseSpecialFile(file.toStdString(), "The file");  // a pipe would keep the window waiting
     SizingProject opened = ReadProjectFile(file.toStdString());
     project_ = std::move(opened);
     NameEdit->setText(QString::fromStdString(project_.name));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -20,6 +21,7 @@
 #include "common/ui/svg_picture.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "program_fixture.hpp"
+#include "support/zun_size_run.hpp"
 
 namespace zun::ui::test {
 namespace {
@@ -142,20 +144,83 @@ TEST_F(TraceWindowTest, AnEntryOrALineThatCannotBeUsedIsNamedAndAReadingCanBeCan
     ReadAndWait(file);
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox("Line 4, column 'time': 'x' is not a number.")});
     EXPECT_FALSE(w().UseButton->isEnabled());
-    // Cancelled before its first piece arrives (the trace comes down a
-    // pipe): nothing said, nothing shown.
-    const std::string pipe = (Folder() / "pipe.csv").string();
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Cancelled while it reads (32 MB, told every megabyte): nothing said,
+    // nothing shown.
+    std::string big = "time,current\n";
+    for (int k = 0; big.size() < (32u << 20); ++k) big += std::to_string(k) + ",1\n";
+    const std::string large = WriteTrace("large.csv", big);
     QSignalSpy ended(&w(), &TraceWindow::readingFinished);
-    w().ReadFile(QString::fromStdString(pipe));
+    w().ReadFile(QString::fromStdString(large));
     EXPECT_TRUE(w().reading());
     EXPECT_FALSE(w().Progress->isHidden());
     w().CancelReading();
-    std::ofstream(pipe) << "time,current\n0,1\n1,2\n";
     ASSERT_TRUE(ended.wait(10000));
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
     EXPECT_TRUE(w().Status->text().startsWith("The reading was cancelled")) << w().Status->text().toStdString();
     EXPECT_FALSE(w().UseButton->isEnabled());
+}
+
+}  // namespace
+}  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// Nothing of a trace waits on the interface thread: a pipe named to the
+// trace window or opened as a case is refused at once; an opened case's
+// trace is hashed off the interface thread, said when it ends and silent
+// when cancelled; a trace named as a case is offered to the trace window.
+TEST_F(TraceWindowTest, NoTraceWaitsOnTheInterfaceThread) {
+    const std::string fifo = (Folder() / "live.csv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Guarded(messages_, [&] { w().ReadFile(QString::fromStdString(fifo)); });
+    EXPECT_FALSE(w().reading());
+    const std::string pipe = "\" is a pipe or a device, not a file: the windows read files only (zun-size reads a "
+                             "pipe on purpose)";
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox(("The trace \"" + fifo + pipe).c_str())});
+    Guarded(messages_, [&] { f().OpenCaseFile(QString::fromStdString(fifo)); });
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox(("The file \"" + fifo + pipe).c_str())});
+
+    // A case whose trace changed since: hashed off the interface thread.
+    const std::string file = WriteTrace("lift.csv", kLog);
+    const std::string casePath = (Folder() / "lift.zun").string();
+    ASSERT_EQ(zun::test::RunZunSize({"trace", file, "--braking-sign", "negative", "--voltage", "380", "--condition",
+                                     "dc", "--temperature", "45", "--table", TablePath().string(), "--save-case",
+                                     casePath})
+                  .status,
+              0);
+    std::ofstream(file, std::ios::app) << "11000;0\n";
+    QSignalSpy checked(&f(), &TForm1::traceChecked);
+    f().OpenCaseFile(QString::fromStdString(casePath));
+    if (f().checkingTrace()) {
+        ASSERT_TRUE(checked.wait(10000));
+    }
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{Info(
+                               "The trace \"lift.csv\" this case was sized from has changed since (its SHA-256 "
+                               "differs); the saved figures are kept")});
+    // A gigabyte's check cancelled says nothing.
+    std::filesystem::resize_file(file, kMaxTraceFileBytes);
+    messages_.answer = MessageSink::Answer::Discard;
+    f().OpenCaseFile(QString::fromStdString(casePath));
+    ASSERT_TRUE(f().checkingTrace());
+    // As its Cancel button does.
+    for (QProgressDialog* progress : f().findChildren<QProgressDialog*>()) emit progress->canceled();
+    ASSERT_TRUE(checked.wait(10000));
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+
+    // A trace opened as a case: offered to the trace window.
+    const std::string log = WriteTrace("drive.csv", kLog);
+    messages_.choice = 0;
+    QSignalSpy ended(&w(), &TraceWindow::readingFinished);
+    f().OpenCaseFile(QString::fromStdString(log));
+    ASSERT_EQ(messages_.questions.size(), 1u);
+    EXPECT_EQ(messages_.questions.back(),
+              "drive.csv is not a case file: it looks like a measured trace. Read it in the trace window?");
+    if (w().reading()) {
+        ASSERT_TRUE(ended.wait(10000));
+    }
+    EXPECT_EQ(w().FileEdit->text().toStdString(), std::filesystem::absolute(log).string());
+    EXPECT_TRUE(w().isVisible());
 }
 
 }  // namespace
