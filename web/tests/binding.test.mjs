@@ -123,6 +123,9 @@ test('a measured trace fed piece by piece gives zun-size\'s figures; what cannot
     [['{}', 'a.csv', 10], ['time,current\n0,1\n1,x\n'], /Line 3, column 'current': 'x' is not a number/],
     [['{}', 'a.csv', 10], ['time,current\n0,1\n'], /holds 1 sample: it needs at least two/],
     [['{}', 'a.csv', 10], ['time,current\n0,0\n1,0\n'], /The trace holds no braking current/],
+    // The page reads a trace by the same rules: cells counted, decimal commas named.
+    [['{}', 'a.csv', 10], ['time [ms],current [A]\n0,0\n1000,15,9\n2000,0\n'],
+      /^Line 3 has 3 cells where the header has 2: its ',' look like decimal commas/],
   ];
   for (const [begin, pieces, reason] of refused) {
     let answer = ask('traceBegin', ...begin);
@@ -131,6 +134,10 @@ test('a measured trace fed piece by piece gives zun-size\'s figures; what cannot
     assert.match(answer.error ?? '', reason, JSON.stringify(begin));
   }
   assert.match(ask('traceEnd').error, /No trace is being read/);
+  // The peak holds for a time: not the last sample's.
+  ask('traceBegin', '{}', 'p.csv', 18);
+  ask('traceFeed', '0,5\n10,0\n20,100\n');
+  assert.equal(ask('traceEnd').trace.current_text, '5');
 });
 
 test('the inertia lists and the report blocks', () => {
