@@ -3808,6 +3808,189 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Current Selection</source>
+        <translation>Current selection</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Voltage(V)</source>
+        <translation>Voltage (V)</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>Simple setting</source>
+        <translation>Simple duty</translation>
+    </message>
+    <message>
+        <source>Multiform setting</source>
+        <translation>Load steps</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Duty (%ED)</source>
+        <translation>Duty (%ED)</translation>
+    </message>
+    <message>
+        <source>ZUN.</source>
+        <translation>ZUN model</translation>
+    </message>
+    <message>
+        <source>Simple application</source>
+        <translation>Simple application</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>Temperature (℃)</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>Working time t (s)</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>Period T (s)</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>Elevator application</translation>
+    </message>
+    <message>
+        <source>Elevator setting</source>
+        <translation>Elevator setting</translation>
+    </message>
+    <message>
+        <source>suspension ratio</source>
+        <translation>Suspension ratio</translation>
+    </message>
+    <message>
+        <source>Max. load(kg)</source>
+        <translation>Max. load (kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight(kg)</source>
+        <translation>Car weight (kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>Weighting coefficient</translation>
+    </message>
+    <message>
+        <source>Speed(m/min)</source>
+        <translation>Speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter(m)</source>
+        <translation>Cable diameter (m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>Mechanical efficiency</translation>
+    </message>
+    <message>
+        <source>Motor setting</source>
+        <translation>Motor setting</translation>
+    </message>
+    <message>
+        <source>Inertia(kg-m^2)</source>
+        <translation>Inertia (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Zun Voltage(V)</source>
+        <translation>ZUN voltage (V)</translation>
+    </message>
+    <message>
+        <source>VFD Voltage(V)</source>
+        <translation>VFD voltage (V)</translation>
+    </message>
+    <message>
+        <source>Power factor(Moter)</source>
+        <translation>Power factor (motor)</translation>
+    </message>
+    <message>
+        <source>Power factor(Generator)</source>
+        <translation>Power factor (generator)</translation>
+    </message>
+    <message>
+        <source>Source coltage(V)</source>
+        <translation>Source voltage (V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>T1(sec)</source>
+        <translation>T1 (s)</translation>
+    </message>
+    <message>
+        <source>T2(sec)</source>
+        <translation>T2 (s)</translation>
+    </message>
+    <message>
+        <source>T3(sec)</source>
+        <translation>T3 (s)</translation>
+    </message>
+    <message>
+        <source>T4(sec)</source>
+        <translation>T4 (s)</translation>
+    </message>
+    <message>
+        <source>Motor demand torque(kg-m)</source>
+        <translation>Motor torque needed (kg·m)</translation>
+    </message>
+    <message>
+        <source>Max. motor torque(kg-m)</source>
+        <translation>Max. motor torque (kg·m)</translation>
+    </message>
+    <message>
+        <source>Motor demand speed(RPM)</source>
+        <translation>Motor speed needed (rpm)</translation>
+    </message>
+    <message>
+        <source>Case name</source>
+        <translation>Case name</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name when left empty</source>
+        <translation>the file&apos;s name when left empty</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>for the report&apos;s heading</source>
+        <translation>for the report&apos;s heading</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
@@ -5215,178 +5398,6 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Current(A)</source>
         <translation>Current (A)</translation>
-    </message>
-    <message>
-        <source>Voltage(V)</source>
-        <translation>Voltage (V)</translation>
-    </message>
-    <message>
-        <source>condition</source>
-        <translation>Condition</translation>
-    </message>
-    <message>
-        <source>Simple setting</source>
-        <translation>Simple duty</translation>
-    </message>
-    <message>
-        <source>Multiform setting</source>
-        <translation>Load steps</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Duty (%ED)</source>
-        <translation>Duty (%ED)</translation>
-    </message>
-    <message>
-        <source>ZUN.</source>
-        <translation>ZUN model</translation>
-    </message>
-    <message>
-        <source>Simple application</source>
-        <translation>Simple application</translation>
-    </message>
-    <message>
-        <source>Temperature(℃)</source>
-        <translation>Temperature (℃)</translation>
-    </message>
-    <message>
-        <source>Working time-t(sec)</source>
-        <translation>Working time t (s)</translation>
-    </message>
-    <message>
-        <source>Period-T(sec)</source>
-        <translation>Period T (s)</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>Continuous</translation>
-    </message>
-    <message>
-        <source>Elevator setting</source>
-        <translation>Elevator setting</translation>
-    </message>
-    <message>
-        <source>suspension ratio</source>
-        <translation>Suspension ratio</translation>
-    </message>
-    <message>
-        <source>Max. load(kg)</source>
-        <translation>Max. load (kg)</translation>
-    </message>
-    <message>
-        <source>Elevator weight(kg)</source>
-        <translation>Car weight (kg)</translation>
-    </message>
-    <message>
-        <source>Weighting coefficient</source>
-        <translation>Weighting coefficient</translation>
-    </message>
-    <message>
-        <source>Speed(m/min)</source>
-        <translation>Speed (m/min)</translation>
-    </message>
-    <message>
-        <source>Cable diameter(m)</source>
-        <translation>Cable diameter (m)</translation>
-    </message>
-    <message>
-        <source>ME efficiency</source>
-        <translation>Mechanical efficiency</translation>
-    </message>
-    <message>
-        <source>Motor setting</source>
-        <translation>Motor setting</translation>
-    </message>
-    <message>
-        <source>Inertia(kg-m^2)</source>
-        <translation>Inertia (kg·m²)</translation>
-    </message>
-    <message>
-        <source>Reduction ratio</source>
-        <translation>Reduction ratio</translation>
-    </message>
-    <message>
-        <source>Motor efficiency</source>
-        <translation>Motor efficiency</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>Application</translation>
-    </message>
-    <message>
-        <source>Zun Voltage(V)</source>
-        <translation>ZUN voltage (V)</translation>
-    </message>
-    <message>
-        <source>VFD Voltage(V)</source>
-        <translation>VFD voltage (V)</translation>
-    </message>
-    <message>
-        <source>Power factor(Moter)</source>
-        <translation>Power factor (motor)</translation>
-    </message>
-    <message>
-        <source>Power factor(Generator)</source>
-        <translation>Power factor (generator)</translation>
-    </message>
-    <message>
-        <source>Source coltage(V)</source>
-        <translation>Source voltage (V)</translation>
-    </message>
-    <message>
-        <source>VFD efficiency</source>
-        <translation>VFD efficiency</translation>
-    </message>
-    <message>
-        <source>T1(sec)</source>
-        <translation>T1 (s)</translation>
-    </message>
-    <message>
-        <source>T2(sec)</source>
-        <translation>T2 (s)</translation>
-    </message>
-    <message>
-        <source>T3(sec)</source>
-        <translation>T3 (s)</translation>
-    </message>
-    <message>
-        <source>T4(sec)</source>
-        <translation>T4 (s)</translation>
-    </message>
-    <message>
-        <source>Motor demand torque(kg-m)</source>
-        <translation>Motor torque needed (kg·m)</translation>
-    </message>
-    <message>
-        <source>Max. motor torque(kg-m)</source>
-        <translation>Max. motor torque (kg·m)</translation>
-    </message>
-    <message>
-        <source>Motor demand speed(RPM)</source>
-        <translation>Motor speed needed (rpm)</translation>
-    </message>
-    <message>
-        <source>Case name</source>
-        <translation>Case name</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>the file&apos;s name when left empty</source>
-        <translation>the file&apos;s name when left empty</translation>
-    </message>
-    <message>
-        <source>for the report&apos;s heading</source>
-        <translation>for the report&apos;s heading</translation>
     </message>
     <message>
         <source>Update in project</source>

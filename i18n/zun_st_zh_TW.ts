@@ -3808,6 +3808,189 @@
     </message>
 </context>
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Current Selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Voltage(V)</source>
+        <translation>電壓(V)</translation>
+    </message>
+    <message>
+        <source>condition</source>
+        <translation>條件</translation>
+    </message>
+    <message>
+        <source>Simple setting</source>
+        <translation>簡易設定</translation>
+    </message>
+    <message>
+        <source>Multiform setting</source>
+        <translation>多段設定</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Duty (%ED)</source>
+        <translation>使用率(%ED)</translation>
+    </message>
+    <message>
+        <source>ZUN.</source>
+        <translation>ZUN 機種</translation>
+    </message>
+    <message>
+        <source>Simple application</source>
+        <translation>一般應用</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>溫度(℃)</translation>
+    </message>
+    <message>
+        <source>Working time-t(sec)</source>
+        <translation>工作時間 t(sec)</translation>
+    </message>
+    <message>
+        <source>Period-T(sec)</source>
+        <translation>週期 T(sec)</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>電梯應用</translation>
+    </message>
+    <message>
+        <source>Elevator setting</source>
+        <translation>電梯設定</translation>
+    </message>
+    <message>
+        <source>suspension ratio</source>
+        <translation>懸掛比</translation>
+    </message>
+    <message>
+        <source>Max. load(kg)</source>
+        <translation>最大載重(kg)</translation>
+    </message>
+    <message>
+        <source>Elevator weight(kg)</source>
+        <translation>車廂重量(kg)</translation>
+    </message>
+    <message>
+        <source>Weighting coefficient</source>
+        <translation>配重係數</translation>
+    </message>
+    <message>
+        <source>Speed(m/min)</source>
+        <translation>速度(m/min)</translation>
+    </message>
+    <message>
+        <source>Cable diameter(m)</source>
+        <translation>曳引輪直徑(m)</translation>
+    </message>
+    <message>
+        <source>ME efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Motor setting</source>
+        <translation>馬達設定</translation>
+    </message>
+    <message>
+        <source>Inertia(kg-m^2)</source>
+        <translation>慣量(kg·m²)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用</translation>
+    </message>
+    <message>
+        <source>Zun Voltage(V)</source>
+        <translation>ZUN 電壓(V)</translation>
+    </message>
+    <message>
+        <source>VFD Voltage(V)</source>
+        <translation>變頻器電壓(V)</translation>
+    </message>
+    <message>
+        <source>Power factor(Moter)</source>
+        <translation>功率因數(電動)</translation>
+    </message>
+    <message>
+        <source>Power factor(Generator)</source>
+        <translation>功率因數(發電)</translation>
+    </message>
+    <message>
+        <source>Source coltage(V)</source>
+        <translation>電源電壓(V)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>T1(sec)</source>
+        <translation>T1(sec)</translation>
+    </message>
+    <message>
+        <source>T2(sec)</source>
+        <translation>T2(sec)</translation>
+    </message>
+    <message>
+        <source>T3(sec)</source>
+        <translation>T3(sec)</translation>
+    </message>
+    <message>
+        <source>T4(sec)</source>
+        <translation>T4(sec)</translation>
+    </message>
+    <message>
+        <source>Motor demand torque(kg-m)</source>
+        <translation>馬達需求轉矩(kg-m)</translation>
+    </message>
+    <message>
+        <source>Max. motor torque(kg-m)</source>
+        <translation>馬達最大轉矩(kg-m)</translation>
+    </message>
+    <message>
+        <source>Motor demand speed(RPM)</source>
+        <translation>馬達需求轉速(RPM)</translation>
+    </message>
+    <message>
+        <source>Case name</source>
+        <translation>案例名稱</translation>
+    </message>
+    <message>
+        <source>the file&apos;s name when left empty</source>
+        <translation>留空時取檔名</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>for the report&apos;s heading</source>
+        <translation>用於報告標題</translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Form3</source>
@@ -5215,178 +5398,6 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Current(A)</source>
         <translation>電流(A)</translation>
-    </message>
-    <message>
-        <source>Voltage(V)</source>
-        <translation>電壓(V)</translation>
-    </message>
-    <message>
-        <source>condition</source>
-        <translation>條件</translation>
-    </message>
-    <message>
-        <source>Simple setting</source>
-        <translation>簡易設定</translation>
-    </message>
-    <message>
-        <source>Multiform setting</source>
-        <translation>多段設定</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>結果</translation>
-    </message>
-    <message>
-        <source>Duty (%ED)</source>
-        <translation>使用率(%ED)</translation>
-    </message>
-    <message>
-        <source>ZUN.</source>
-        <translation>ZUN 機種</translation>
-    </message>
-    <message>
-        <source>Simple application</source>
-        <translation>一般應用</translation>
-    </message>
-    <message>
-        <source>Temperature(℃)</source>
-        <translation>溫度(℃)</translation>
-    </message>
-    <message>
-        <source>Working time-t(sec)</source>
-        <translation>工作時間 t(sec)</translation>
-    </message>
-    <message>
-        <source>Period-T(sec)</source>
-        <translation>週期 T(sec)</translation>
-    </message>
-    <message>
-        <source>Continuous</source>
-        <translation>連續</translation>
-    </message>
-    <message>
-        <source>Elevator setting</source>
-        <translation>電梯設定</translation>
-    </message>
-    <message>
-        <source>suspension ratio</source>
-        <translation>懸掛比</translation>
-    </message>
-    <message>
-        <source>Max. load(kg)</source>
-        <translation>最大載重(kg)</translation>
-    </message>
-    <message>
-        <source>Elevator weight(kg)</source>
-        <translation>車廂重量(kg)</translation>
-    </message>
-    <message>
-        <source>Weighting coefficient</source>
-        <translation>配重係數</translation>
-    </message>
-    <message>
-        <source>Speed(m/min)</source>
-        <translation>速度(m/min)</translation>
-    </message>
-    <message>
-        <source>Cable diameter(m)</source>
-        <translation>曳引輪直徑(m)</translation>
-    </message>
-    <message>
-        <source>ME efficiency</source>
-        <translation>機械效率</translation>
-    </message>
-    <message>
-        <source>Motor setting</source>
-        <translation>馬達設定</translation>
-    </message>
-    <message>
-        <source>Inertia(kg-m^2)</source>
-        <translation>慣量(kg·m²)</translation>
-    </message>
-    <message>
-        <source>Reduction ratio</source>
-        <translation>減速比</translation>
-    </message>
-    <message>
-        <source>Motor efficiency</source>
-        <translation>馬達效率</translation>
-    </message>
-    <message>
-        <source>Application</source>
-        <translation>應用</translation>
-    </message>
-    <message>
-        <source>Zun Voltage(V)</source>
-        <translation>ZUN 電壓(V)</translation>
-    </message>
-    <message>
-        <source>VFD Voltage(V)</source>
-        <translation>變頻器電壓(V)</translation>
-    </message>
-    <message>
-        <source>Power factor(Moter)</source>
-        <translation>功率因數(電動)</translation>
-    </message>
-    <message>
-        <source>Power factor(Generator)</source>
-        <translation>功率因數(發電)</translation>
-    </message>
-    <message>
-        <source>Source coltage(V)</source>
-        <translation>電源電壓(V)</translation>
-    </message>
-    <message>
-        <source>VFD efficiency</source>
-        <translation>變頻器效率</translation>
-    </message>
-    <message>
-        <source>T1(sec)</source>
-        <translation>T1(sec)</translation>
-    </message>
-    <message>
-        <source>T2(sec)</source>
-        <translation>T2(sec)</translation>
-    </message>
-    <message>
-        <source>T3(sec)</source>
-        <translation>T3(sec)</translation>
-    </message>
-    <message>
-        <source>T4(sec)</source>
-        <translation>T4(sec)</translation>
-    </message>
-    <message>
-        <source>Motor demand torque(kg-m)</source>
-        <translation>馬達需求轉矩(kg-m)</translation>
-    </message>
-    <message>
-        <source>Max. motor torque(kg-m)</source>
-        <translation>馬達最大轉矩(kg-m)</translation>
-    </message>
-    <message>
-        <source>Motor demand speed(RPM)</source>
-        <translation>馬達需求轉速(RPM)</translation>
-    </message>
-    <message>
-        <source>Case name</source>
-        <translation>案例名稱</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>備註</translation>
-    </message>
-    <message>
-        <source>the file&apos;s name when left empty</source>
-        <translation>留空時取檔名</translation>
-    </message>
-    <message>
-        <source>for the report&apos;s heading</source>
-        <translation>用於報告標題</translation>
     </message>
     <message>
         <source>Update in project</source>

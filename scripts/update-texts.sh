@@ -18,9 +18,9 @@ sources=$(mktemp)
 work=$(mktemp -d)
 trap 'rm -rf "$sources" "$work"' EXIT
 if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
-  git ls-files --cached --others --exclude-standard -- '*.cpp' '*.hpp'
+  git ls-files --cached --others --exclude-standard -- '*.cpp' '*.hpp' '*.ui'
 else
-  find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.hpp' \) -print | sed 's|^\./||'
+  find . -path ./build\* -prune -o \( -name '*.cpp' -o -name '*.hpp' -o -name '*.ui' \) -print | sed 's|^\./||'
 fi | grep -Ev '^(tests|bench|tools|build[^/]*)/|/tests/' | sort > "$sources" || true
 node web/tools/page_texts.mjs > "$work/page_texts.cpp"
 echo "$work/page_texts.cpp" >> "$sources"

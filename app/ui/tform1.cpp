@@ -86,71 +86,6 @@ QStringList VoltageItems() {
 // The elevator boxes' initial texts.
 const ElevatorTexts kElevatorDefaults{};
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int px) {
-    auto* label = Place<QLabel>(parent, name, x, y, w, 24, text);
-    label->setFont(PixelFont(kArial, px));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int x, int y, const QString& text = {}) {
-    auto* edit = Place<QLineEdit>(parent, name, x, y, kEditWidth, kEditHeight, text);
-    edit->setFont(PixelFont(kArial, 16));
-    SetBackground(edit, kWindow);
-    return edit;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, int x, int y, int w, const QStringList& items, int px) {
-    auto* box = Place<QComboBox>(parent, name, x, y, w, kEditHeight);
-    box->setFont(PixelFont(kArial, px));
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    return box;
-}
-
-QLabel* MakePanel(QWidget* parent, const char* name, int x, int y, int w, int h, const QFont& font) {
-    auto* panel = Place<QLabel>(parent, name, x, y, w, h);
-    panel->setFont(font);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SetBackground(panel, kWindow);
-    return panel;
-}
-
-QToolButton* MakeButton(QWidget* parent, const char* name, int x, int y, int size, Picture picture) {
-    auto* button = Place<PictureButton>(parent, name, x, y, size, size);
-    button->setIcon(PicturePixmap(picture, QSize(size - 8, size - 8)));
-    button->setIconSize(QSize(size - 8, size - 8));
-    return button;
-}
-
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
-    auto* group = Place<QGroupBox>(parent, name, x, y, w, h, caption);
-    group->setFont(PixelFont(kArial, 17, true));
-    SetBackground(group, kActiveBorder);
-    return group;
-}
-
-// Where a calculation's notes and warnings are said, beside its result.
-QLabel* MakeNotes(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* label = Place<QLabel>(parent, name, x, y, w, h);
-    label->setFont(PixelFont(kArial, 12));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// The group's caption font is bold; its controls are set one by one.
-void PlainChildren(QGroupBox* group) {
-    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->font().bold() || qobject_cast<QLineEdit*>(child)) {
-            QFont font = child->font();
-            font.setBold(false);
-            child->setFont(font);
-        }
-    }
-}
-
 }  // namespace
 
 TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files)
@@ -164,47 +99,15 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
                  {QStringLiteral(".zun")}},
                 messages, files, [this] { return CurrentCase().Text(); }) {
     setObjectName(QStringLiteral("Form1"));
-    Image3 = Place<QLabel>(this, "Image3", 0, 0, 289, 121);
-
-    PageControl1 = Place<QTabWidget>(this, "PageControl1", 0, 120, 580, 505);
-    PageControl1->tabBar()->setFont(PixelFont(kArial, 16));
-    TabSheet1 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new QWidget;
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    SetBackground(TabSheet1, kWindow);
-    SetBackground(TabSheet2, kWindow);
-    PageControl1->addTab(TabSheet1, QString());
-    PageControl1->addTab(TabSheet2, QString());
-
-    BuildCurrentSelection();
-    PageControl2 = Place<QTabWidget>(TabSheet2, "PageControl2", 2, 2, 569, 505);
-    PageControl2->tabBar()->hide();
-    // Its tabs are hidden: the keyboard passes it by for the page's controls
-    // (focusing it would hand the focus to the hidden tab strip, which keeps
-    // Tab from moving on).
-    PageControl2->setFocusPolicy(Qt::NoFocus);
-    PageControl2->tabBar()->setFocusPolicy(Qt::NoFocus);
-    PageControl2->installEventFilter(this);
-    PageControl2->tabBar()->installEventFilter(this);
-    PageControl2->setDocumentMode(true);
-    TabSheet4 = new QWidget;
-    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
-    TabSheet5 = new QWidget;
-    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
-    SetBackground(TabSheet4, kWindow);
-    SetBackground(TabSheet5, kWindow);
-    PageControl2->addTab(TabSheet4, QString());
-    PageControl2->addTab(TabSheet5, QString());
-    BuildElevatorPage1();
-    BuildElevatorPage2();
-    BuildResultArea();
+    setupUi(this);
+    ApplyLook(this);
+    SetUpFromCore();
     BuildReportAction();
     BuildCaseActions();
     ConnectHandlers();
     ConnectEntryChanges();
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
-    BuildCaseHeading();
+    ConnectCaseHeading();
     setAcceptDrops(true);
     Retranslate();
     RememberPristinePages();
@@ -306,18 +209,7 @@ void TForm1::KeepNotesTyped() {
 
 std::string TForm1::CaseNotes() const { return CaseNotesEdit->toPlainText().toStdString(); }
 
-void TForm1::BuildCaseHeading() {
-    // Beside the banner, last in the keyboard's order: the entries come first.
-    CaseNameLabel = MakeLabel(this, "CaseNameLabel", QString(), 300, 6, 100, 14);
-    CaseNameEdit = Place<QLineEdit>(this, "CaseNameEdit", 300, 28, 270, 24);
-    CaseNameEdit->setFont(PixelFont(kArial, 14));
-    CaseNameEdit->setMaxLength(kCaseNameCharacters);
-    CaseNotesLabel = MakeLabel(this, "CaseNotesLabel", QString(), 300, 54, 100, 14);
-    CaseNotesEdit = Place<QPlainTextEdit>(this, "CaseNotesEdit", 300, 76, 270, 40);
-    CaseNotesEdit->setFont(PixelFont(kArial, 13));
-    CaseNotesEdit->setTabChangesFocus(true);
-    CaseNameLabel->setBuddy(CaseNameEdit);
-    CaseNotesLabel->setBuddy(CaseNotesEdit);
+void TForm1::ConnectCaseHeading() {
     // A name or a note is a change to the case, not to its results.
     connect(CaseNameEdit, &QLineEdit::textChanged, this, [this] { document_.UpdateTitle(); });
     connect(CaseNotesEdit, &QPlainTextEdit::textChanged, this, [this] {
@@ -842,165 +734,45 @@ std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
     return std::move(block.result);
 }
 
-void TForm1::BuildCurrentSelection() {
-    QWidget* p = TabSheet1;
-    Image1 = Place<QLabel>(p, "Image1", 136, 8, 321, 105);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SpeedButton9 = MakeButton(p, "SpeedButton9", 472, 36, 49, Picture::ChartIcon);
-
-    GroupBox1 = MakeGroup(p, "GroupBox1", QString(), 8, 120, 289, 170);
-    Label1 = MakeLabel(GroupBox1, "Label1", QString(), 12, 30, 110, 16);
-    ComboBox1 = MakeList(GroupBox1, "ComboBox1", 120, 30, 100, VoltageItems(), 16);
-    Label31 = MakeLabel(GroupBox1, "Label31", QString(), 12, 70, 100, 16);
-    ComboBox4 = MakeList(GroupBox1, "ComboBox4", 96, 70, 180, Items(kConditionTexts), 13);
-    RadioButton1 = Place<QRadioButton>(GroupBox1, "RadioButton1", 12, 120, 110, 24, QString());
-    RadioButton1->setFont(PixelFont(kArial, 13));
-    RadioButton1->setChecked(true);
-    RadioButton2 =
-        Place<QRadioButton>(GroupBox1, "RadioButton2", 124, 120, 128, 24, QString());
-    RadioButton2->setFont(PixelFont(kArial, 13));
-    SpeedButton10 = MakeButton(GroupBox1, "SpeedButton10", 254, 120, 25, Picture::ChartIcon);
-    PlainChildren(GroupBox1);
-
-    GroupBox2 = MakeGroup(p, "GroupBox2", QString(), 304, 120, 265, 170);
-    Label5 = MakeLabel(GroupBox2, "Label5", QString(), 14, 44, 100, 17);
-    Panel1 = MakePanel(GroupBox2, "Panel1", 120, 38, 129, 37, PixelFont(kArial, 21, true));
-    Label6 = MakeLabel(GroupBox2, "Label6", QString(), 14, 108, 100, 17);
-    Panel2 = MakePanel(GroupBox2, "Panel2", 120, 102, 129, 37, PixelFont(kArial, 21, true));
-    PlainChildren(GroupBox2);
-    Panel1->setFont(PixelFont(kArial, 21, true));
-    Panel2->setFont(PixelFont(kArial, 21, true));
-
-    GroupBox6 = MakeGroup(p, "GroupBox6", QString(), 8, 298, 377, 170);
-    Panel7 = Place<QLabel>(GroupBox6, "Panel7", 12, 30, 170, 24);
-    Panel7->setFont(PixelFont(kArial, 13));
-    Panel7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit3 = MakeEdit(GroupBox6, "Edit3", 184, 30);
-    Label15 = MakeLabel(GroupBox6, "Label15", QString(), 12, 64, 170, 13);
-    Edit22 = MakeEdit(GroupBox6, "Edit22", 184, 64);
-    Label7 = MakeLabel(GroupBox6, "Label7", QString(), 12, 98, 170, 13);
-    Edit1 = MakeEdit(GroupBox6, "Edit1", 184, 98);
-    Label3 = MakeLabel(GroupBox6, "Label3", QString(), 12, 132, 170, 13);
-    Edit2 = MakeEdit(GroupBox6, "Edit2", 184, 132);
-    CheckBox1 = Place<QCheckBox>(GroupBox6, "CheckBox1", 284, 132, 88, 24, QString());
-    CheckBox1->setFont(PixelFont(kArial, 13));
-    PlainChildren(GroupBox6);
-
-    SpeedButton1 = MakeButton(p, "SpeedButton1", 472, 392, kBigButton, Picture::CheckMark);
-    Notes1 = MakeNotes(p, "Notes1", 392, 298, 176, 88);
-}
-
-void TForm1::BuildElevatorPage1() {
-    QWidget* p = TabSheet4;
-    GroupBox3 = MakeGroup(p, "GroupBox3", QString(), 4, 4, 561, 214);
-    constexpr int lx = 10, ex = 162, bx = 254, rx = 294, rex = 434, rbx = 526;
-    Label8 = MakeLabel(GroupBox3, "Label8", QString(), lx, 34, 150, 16);
-    ComboBox3 = MakeList(GroupBox3, "ComboBox3", ex, 34, kEditWidth, Items(kSuspensionTexts), 16);
-    Label9 = MakeLabel(GroupBox3, "Label9", QString(), lx, 78, 150, 16);
-    Edit4 = MakeEdit(GroupBox3, "Edit4", ex, 78);
-    Label10 = MakeLabel(GroupBox3, "Label10", QString(), lx, 122, 150, 16);
-    Edit5 = MakeEdit(GroupBox3, "Edit5", ex, 122);
-    Label11 = MakeLabel(GroupBox3, "Label11", QString(), lx, 166, 150, 16);
-    Edit6 = MakeEdit(GroupBox3, "Edit6", ex, 166, Text(kElevatorDefaults.weighting));
-    SpeedButton13 = MakeButton(GroupBox3, "SpeedButton13", bx, 161, kHelpButton, Picture::Help);
-    Label12 = MakeLabel(GroupBox3, "Label12", QString(), rx, 34, 138, 16);
-    Edit8 = MakeEdit(GroupBox3, "Edit8", rex, 34);
-    Label14 = MakeLabel(GroupBox3, "Label14", QString(), rx, 78, 138, 16);
-    Edit7 = MakeEdit(GroupBox3, "Edit7", rex, 78);
-    Label13 = MakeLabel(GroupBox3, "Label13", QString(), rx, 122, 138, 16);
-    Edit10 = MakeEdit(GroupBox3, "Edit10", rex, 122, Text(kElevatorDefaults.meEfficiency));
-    SpeedButton6 = MakeButton(GroupBox3, "SpeedButton6", rbx, 117, kHelpButton, Picture::Help);
-    PlainChildren(GroupBox3);
-
-    GroupBox4 = MakeGroup(p, "GroupBox4", QString(), 4, 226, 313, 170);
-    Label16 = MakeLabel(GroupBox4, "Label16", QString(), lx, 34, 150, 16);
-    Edit11 = MakeEdit(GroupBox4, "Edit11", ex, 34);
-    SpeedButton5 = MakeButton(GroupBox4, "SpeedButton5", bx, 29, kHelpButton, Picture::Help);
-    Label17 = MakeLabel(GroupBox4, "Label17", QString(), lx, 78, 150, 16);
-    Edit12 = MakeEdit(GroupBox4, "Edit12", ex, 78);
-    SpeedButton12 = MakeButton(GroupBox4, "SpeedButton12", bx, 73, kHelpButton, Picture::Help);
-    Label18 = MakeLabel(GroupBox4, "Label18", QString(), lx, 122, 150, 16);
-    Edit13 = MakeEdit(GroupBox4, "Edit13", ex, 122, Text(kElevatorDefaults.motorEfficiency));
-    PlainChildren(GroupBox4);
-
-    SpeedButton2 = MakeButton(p, "SpeedButton2", 440, 296, kBigButton, Picture::RightArrow);
-}
-
-void TForm1::BuildElevatorPage2() {
-    QWidget* p = TabSheet5;
-    GroupBox5 = MakeGroup(p, "GroupBox5", QString(), 4, 4, 561, 380);
-    constexpr int lx = 10, ex = 196, bx = 288, rx = 352, rex = 440;
-    Label19 = MakeLabel(GroupBox5, "Label19", QString(), lx, 34, 184, 16);
-    ComboBox2 = MakeList(GroupBox5, "ComboBox2", ex, 34, kEditWidth, VoltageItems(), 16);
-    Label20 = MakeLabel(GroupBox5, "Label20", QString(), lx, 78, 184, 16);
-    Edit14 = MakeEdit(GroupBox5, "Edit14", ex, 78);
-    SpeedButton7 = MakeButton(GroupBox5, "SpeedButton7", bx, 73, kHelpButton, Picture::Help);
-    Label4 = MakeLabel(GroupBox5, "Label4", QString(), lx, 122, 184, 16);
-    Edit9 = MakeEdit(GroupBox5, "Edit9", ex, 122, Text(kElevatorDefaults.pfMotor));
-    SpeedButton8 = MakeButton(GroupBox5, "SpeedButton8", bx, 117, kHelpButton, Picture::Help);
-    Label2 = MakeLabel(GroupBox5, "Label2", QString(), lx, 166, 184, 16);
-    Edit21 = MakeEdit(GroupBox5, "Edit21", ex, 166, Text(kElevatorDefaults.pfGenerator));
-    SpeedButton11 = MakeButton(GroupBox5, "SpeedButton11", bx, 161, kHelpButton, Picture::Help);
-    Label21 = MakeLabel(GroupBox5, "Label21", QString(), lx, 210, 184, 16);
-    Edit15 = MakeEdit(GroupBox5, "Edit15", ex, 210);
-    Label26 = MakeLabel(GroupBox5, "Label26", QString(), lx, 254, 184, 16);
-    Edit20 = MakeEdit(GroupBox5, "Edit20", ex, 254, Text(kElevatorDefaults.vfdEfficiency));
-    Label22 = MakeLabel(GroupBox5, "Label22", QString(), rx, 34, 84, 16);
-    Edit16 = MakeEdit(GroupBox5, "Edit16", rex, 34);
-    Label23 = MakeLabel(GroupBox5, "Label23", QString(), rx, 78, 84, 16);
-    Edit17 = MakeEdit(GroupBox5, "Edit17", rex, 78);
-    Label24 = MakeLabel(GroupBox5, "Label24", QString(), rx, 122, 84, 16);
-    Edit18 = MakeEdit(GroupBox5, "Edit18", rex, 122);
-    Label25 = MakeLabel(GroupBox5, "Label25", QString(), rx, 166, 84, 16);
-    Edit19 = MakeEdit(GroupBox5, "Edit19", rex, 166);
-    Label30 = Place<QLabel>(GroupBox5, "Label30", lx, 318, 120, 30, QString());
-    Panel6 = MakePanel(GroupBox5, "Panel6", ex, 312, 160, 37, {});
-    Notes2 = MakeNotes(GroupBox5, "Notes2", rx, 198, 205, 106);
-    PlainChildren(GroupBox5);
-    Label30->setFont(PixelFont(kArial, 19, true));
-    Panel6->setFont(PixelFont(kMsSansSerif, 20, true));
-
-    SpeedButton3 = MakeButton(p, "SpeedButton3", 8, 392, kBigButton, Picture::LeftArrow);
-    SpeedButton4 = MakeButton(p, "SpeedButton4", 480, 392, kBigButton, Picture::CheckMark);
-}
-
-void TForm1::BuildResultArea() {
-    auto label = [&](const char* name, const QString& text, int x, int y) {
-        auto* l = Place<QLabel>(this, name, x, y, 824 - x, 29, text);
-        l->setFont(PixelFont(kArial, 17, true));
-        l->hide();
-        return l;
-    };
-    auto panel = [&](const char* name, int y) {
-        auto* p = MakePanel(this, name, 824, y, 100, 29, PixelFont(kMsSansSerif, 19, true));
-        p->hide();
-        return p;
-    };
-    Label27 = label("Label27", QString(), 600, 24);
-    // In the substitute face the bold caption is 3 px wider than its 224 px
-    // up to Panel3; a slightly condensed stretch of the same face fits it.
-    QFont condensed = Label27->font();
-    condensed.setStretch(kResultCaptionStretch);
-    Label27->setFont(condensed);
-    Panel3 = panel("Panel3", 24);
-    Label29 = label("Label29", QString(), 616, 60);
-    Panel5 = panel("Panel5", 60);
-    Label28 = label("Label28", QString(), 600, 100);
-    Panel4 = panel("Panel4", 100);
-    Image2 = Place<QLabel>(this, "Image2", 584, 184, 409, 369);
-    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBackground(Image2, kWindow);
-    Image2->hide();
-    CycleChartViews charts = CreateCycleCharts(this);
-    Chart1 = charts.Chart1;
-    Chart2 = charts.Chart2;
+void TForm1::SetUpFromCore() {
+    // The lists' items and the elevator boxes' initial texts, as the core has them.
+    ComboBox1->addItems(VoltageItems());
+    ComboBox4->addItems(Items(kConditionTexts));
+    ComboBox3->addItems(Items(kSuspensionTexts));
+    ComboBox2->addItems(VoltageItems());
+    for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox3, ComboBox2}) box->setCurrentIndex(-1);
+    for (const auto& [box, field] : ElevatorBoxes()) box->setText(Text(kElevatorDefaults.*field));
+    // The buttons' pictures, a little smaller than the buttons.
+    const std::pair<QToolButton*, Picture> pictures[] = {
+        {SpeedButton9, Picture::ChartIcon},   {SpeedButton10, Picture::ChartIcon}, {SpeedButton1, Picture::CheckMark},
+        {SpeedButton13, Picture::Help},       {SpeedButton6, Picture::Help},       {SpeedButton5, Picture::Help},
+        {SpeedButton12, Picture::Help},       {SpeedButton2, Picture::RightArrow}, {SpeedButton7, Picture::Help},
+        {SpeedButton8, Picture::Help},        {SpeedButton11, Picture::Help},      {SpeedButton3, Picture::LeftArrow},
+        {SpeedButton4, Picture::CheckMark}};
+    for (const auto& [button, picture] : pictures) {
+        const QSize size = button->size() - QSize(8, 8);
+        button->setIcon(PicturePixmap(picture, size));
+        button->setIconSize(size);
+    }
+    PageControl1->tabBar()->setFont(PixelFont(kArial, 16));
+    // The elevator pages' tabs are hidden: the keyboard passes them by for
+    // the page's controls (focusing them would hand the focus to the hidden
+    // tab strip, which keeps Tab from moving on).
+    PageControl2->tabBar()->hide();
+    PageControl2->setFocusPolicy(Qt::NoFocus);
+    PageControl2->tabBar()->setFocusPolicy(Qt::NoFocus);
+    PageControl2->installEventFilter(this);
+    PageControl2->tabBar()->installEventFilter(this);
+    const CycleChartViews charts = FillCycleCharts(Chart1, Chart2);
     Series1 = charts.Series1;
     Series2 = charts.Series2;
     Series3 = charts.Series3;
-    Chart2->setGeometry(584, 144, 409, 241);
-    Chart1->setGeometry(584, 384, 409, 241);
-    Chart1->hide();
-    Chart2->hide();
+    for (QWidget* w : ResultArea()) w->hide();
+    CaseNameEdit->setMaxLength(kCaseNameCharacters);
+}
+
+std::vector<QWidget*> TForm1::ResultArea() const {
+    return {Label27, Label28, Label29, Panel3, Panel4, Panel5, Image2, Chart1, Chart2};
 }
 
 template <typename Sender, typename Signal>
@@ -1129,10 +901,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::NarrowView() {
     PageControl2->setCurrentWidget(TabSheet4);
     SetOverallWidth(kNarrowWidth);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label27, Label28, Label29, Label30, Panel3, Panel4, Panel5,
-                                                      Panel6, Image2, Chart1, Chart2}) {
-        w->hide();
-    }
+    for (QWidget* w : ResultArea()) w->hide();
+    Label30->hide();
+    Panel6->hide();
 }
 
 void TForm1::PageControl1Change() {
@@ -1175,57 +946,9 @@ QString TForm1::Panel7Text() const {
 }
 
 void TForm1::Retranslate() {
-    const std::pair<QWidget*, const char*> captions[] = {
-        {Label1, QT_TR_NOOP("Voltage(V)")},
-        {Label31, QT_TR_NOOP("condition")},
-        {RadioButton1, QT_TR_NOOP("Simple setting")},
-        {RadioButton2, QT_TR_NOOP("Multiform setting")},
-        {GroupBox1, QT_TR_NOOP("Setting")},
-        {GroupBox2, QT_TR_NOOP("Result")},
-        {Label5, QT_TR_NOOP("Duty (%ED)")},
-        {Label6, QT_TR_NOOP("ZUN.")},
-        {GroupBox6, QT_TR_NOOP("Simple application")},
-        {Label15, QT_TR_NOOP("Temperature(℃)")},
-        {Label7, QT_TR_NOOP("Working time-t(sec)")},
-        {Label3, QT_TR_NOOP("Period-T(sec)")},
-        {CheckBox1, QT_TR_NOOP("Continuous")},
-        {GroupBox3, QT_TR_NOOP("Elevator setting")},
-        {Label8, QT_TR_NOOP("suspension ratio")},
-        {Label9, QT_TR_NOOP("Max. load(kg)")},
-        {Label10, QT_TR_NOOP("Elevator weight(kg)")},
-        {Label11, QT_TR_NOOP("Weighting coefficient")},
-        {Label12, QT_TR_NOOP("Speed(m/min)")},
-        {Label14, QT_TR_NOOP("Cable diameter(m)")},
-        {Label13, QT_TR_NOOP("ME efficiency")},
-        {GroupBox4, QT_TR_NOOP("Motor setting")},
-        {Label16, QT_TR_NOOP("Inertia(kg-m^2)")},
-        {Label17, QT_TR_NOOP("Reduction ratio")},
-        {Label18, QT_TR_NOOP("Motor efficiency")},
-        {GroupBox5, QT_TR_NOOP("Application")},
-        {Label19, QT_TR_NOOP("Zun Voltage(V)")},
-        {Label20, QT_TR_NOOP("VFD Voltage(V)")},
-        {Label4, QT_TR_NOOP("Power factor(Moter)")},
-        {Label2, QT_TR_NOOP("Power factor(Generator)")},
-        {Label21, QT_TR_NOOP("Source coltage(V)")},
-        {Label26, QT_TR_NOOP("VFD efficiency")},
-        {Label22, QT_TR_NOOP("T1(sec)")},
-        {Label23, QT_TR_NOOP("T2(sec)")},
-        {Label24, QT_TR_NOOP("T3(sec)")},
-        {Label25, QT_TR_NOOP("T4(sec)")},
-        {Label30, QT_TR_NOOP("ZUN.")},
-        {Label27, QT_TR_NOOP("Motor demand torque(kg-m)")},
-        {Label29, QT_TR_NOOP("Max. motor torque(kg-m)")},
-        {Label28, QT_TR_NOOP("Motor demand speed(RPM)")},
-        {CaseNameLabel, QT_TR_NOOP("Case name")},
-        {CaseNotesLabel, QT_TR_NOOP("Notes")},
-    };
-    for (const auto& [widget, source] : captions) SetCaption(widget, tr(source));
-    PageControl1->setTabText(0, tr("Current Selection"));
-    PageControl1->setTabText(1, tr("Elevator Application"));
+    retranslateUi(this);
     for (int i = 0; i < 2; ++i) ComboBox4->setItemText(i, CoreText("Selection", kConditionTexts[i]));
     Panel7->setText(Panel7Text());
-    CaseNameEdit->setPlaceholderText(tr("the file's name when left empty"));
-    CaseNotesEdit->setPlaceholderText(tr("for the report's heading"));
     SaveReportAction->setText(CoreText("Report", kSaveReportText));
     EnergyAction->setText(CoreText("Energy", kEnergyWindowText));
     ProjectAction->setText(CoreText("Project", kProjectWindowText));

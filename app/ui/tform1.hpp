@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "ui_tform1.h"
 #include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
 #include <memory>
@@ -43,7 +44,9 @@ class FileNameSource;
 inline constexpr int kNarrowWidth = 590;
 inline constexpr int kWideWidth = 1010;
 
-class TForm1 : public ZunWindow {
+// The form (tform1.ui) holds the controls, their places and captions; the
+// class keeps the handlers and the wiring.
+class TForm1 : public ZunWindow, public Ui::TForm1 {
     Q_OBJECT
 
 public:
@@ -156,117 +159,7 @@ public:
 
     MessageSink& messages() { return messages_; }
 
-    QLabel* Image3;
-    // The case's name and notes, beside the banner.
-    QLabel* CaseNameLabel;
-    QLineEdit* CaseNameEdit;
-    QLabel* CaseNotesLabel;
-    QPlainTextEdit* CaseNotesEdit;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
-    QWidget* TabSheet2;
-
-    // "Current Selection"
-    QLabel* Image1;
-    QToolButton* SpeedButton9;
-    QGroupBox* GroupBox1;
-    QLabel* Label1;
-    QComboBox* ComboBox1;
-    QLabel* Label31;
-    QComboBox* ComboBox4;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QToolButton* SpeedButton10;
-    QGroupBox* GroupBox6;
-    QLabel* Panel7;
-    QLineEdit* Edit3;
-    QLabel* Label15;
-    QLineEdit* Edit22;
-    QLabel* Label7;
-    QLineEdit* Edit1;
-    QLabel* Label3;
-    QLineEdit* Edit2;
-    QCheckBox* CheckBox1;
-    QGroupBox* GroupBox2;
-    QLabel* Label5;
-    QLabel* Panel1;
-    QLabel* Label6;
-    QLabel* Panel2;
-    QToolButton* SpeedButton1;
-    QLabel* Notes1;  // the calculation's notes and warnings, beside its result
-
-    // "Elevator Application"
-    QTabWidget* PageControl2;
-    QWidget* TabSheet4;
-    QWidget* TabSheet5;
-    QGroupBox* GroupBox3;
-    QLabel* Label8;
-    QComboBox* ComboBox3;
-    QLabel* Label9;
-    QLineEdit* Edit4;
-    QLabel* Label12;
-    QLineEdit* Edit8;
-    QLabel* Label10;
-    QLineEdit* Edit5;
-    QLabel* Label14;
-    QLineEdit* Edit7;
-    QLabel* Label11;
-    QLineEdit* Edit6;
-    QToolButton* SpeedButton13;
-    QLabel* Label13;
-    QLineEdit* Edit10;
-    QToolButton* SpeedButton6;
-    QGroupBox* GroupBox4;
-    QLabel* Label16;
-    QLineEdit* Edit11;
-    QToolButton* SpeedButton5;
-    QLabel* Label17;
-    QLineEdit* Edit12;
-    QToolButton* SpeedButton12;
-    QLabel* Label18;
-    QLineEdit* Edit13;
-    QToolButton* SpeedButton2;
-
-    QGroupBox* GroupBox5;
-    QLabel* Label19;
-    QComboBox* ComboBox2;
-    QLabel* Label20;
-    QLineEdit* Edit14;
-    QToolButton* SpeedButton7;
-    QLabel* Label4;
-    QLineEdit* Edit9;
-    QToolButton* SpeedButton8;
-    QLabel* Label2;
-    QLineEdit* Edit21;
-    QToolButton* SpeedButton11;
-    QLabel* Label21;
-    QLineEdit* Edit15;
-    QLabel* Label26;
-    QLineEdit* Edit20;
-    QLabel* Label22;
-    QLineEdit* Edit16;
-    QLabel* Label23;
-    QLineEdit* Edit17;
-    QLabel* Label24;
-    QLineEdit* Edit18;
-    QLabel* Label25;
-    QLineEdit* Edit19;
-    QLabel* Label30;
-    QLabel* Panel6;
-    QLabel* Notes2;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
-
-    // Result area
-    QLabel* Label27;
-    QLabel* Panel3;
-    QLabel* Label29;
-    QLabel* Panel5;
-    QLabel* Label28;
-    QLabel* Panel4;
-    QLabel* Image2;
-    QChartView* Chart2;
-    QChartView* Chart1;
+    // The cycle charts' series (the charts are the form's Chart1 and Chart2).
     QLineSeries* Series1;
     QLineSeries* Series2;
     QLineSeries* Series3;
@@ -309,16 +202,17 @@ protected:
 private:
     // The caption before the current box: the condition chosen, or "Current(A)".
     QString Panel7Text() const;
-    void BuildCurrentSelection();
-    void BuildElevatorPage1();
-    void BuildElevatorPage2();
-    void BuildResultArea();
+    // What the form cannot hold: the core's items, texts and pictures, the
+    // charts, the hidden tabs.
+    void SetUpFromCore();
+    // The result area right of the tabs, hidden in the narrow view.
+    std::vector<QWidget*> ResultArea() const;
     void ConnectHandlers();
     void NarrowView();
     void BuildReportAction();
     void AnnounceEnergyCase();
     void BuildCaseActions();
-    void BuildCaseHeading();
+    void ConnectCaseHeading();
     // The name and notes boxes into a case.
     void ApplyCaseHeading(SizingCase& sized) const;
     bool WriteCaseTo(const QString& file, SizingCase::Kind kind);

@@ -27,4 +27,36 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+namespace {
+
+void ApplyOwnLook(QWidget* widget) {
+    const QVariant font = widget->property("zunFont");
+    if (font.isValid()) {
+        const QStringList parts = font.toString().split(QLatin1Char(','));
+        QFont f = PixelFont(parts.value(0), parts.value(1).toInt(), parts.contains(QStringLiteral("bold")));
+        for (const QString& part : parts) {
+            if (part.startsWith(QStringLiteral("stretch "))) f.setStretch(part.mid(8).toInt());
+        }
+        widget->setFont(f);
+    }
+    const QVariant background = widget->property("zunBackground");
+    if (background.isValid()) SetBackground(widget, QColor(background.toString()));
+}
+
+void ApplyLookBelow(QWidget* parent) {
+    for (QObject* child : parent->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+            ApplyOwnLook(widget);
+            ApplyLookBelow(widget);
+        }
+    }
+}
+
+}  // namespace
+
+void ApplyLook(QWidget* root) {
+    ApplyOwnLook(root);
+    ApplyLookBelow(root);
+}
+
 }  // namespace zun::ui

@@ -28,4 +28,10 @@ inline const QColor kWindow{Qt::white};
 // Sets the widget's background colour (its palette's window or base role).
 void SetBackground(QWidget* widget, const QColor& colour);
 
+// The look a form gives its controls as data, set on `root` and every
+// control under it, parents first: "zunFont" ("Arial,16", "Arial,17,bold",
+// "Arial,17,bold,stretch 96": family, pixels, then what differs) and
+// "zunBackground" (a colour, "#d4d0c8").
+void ApplyLook(QWidget* root);
+
 }  // namespace zun::ui

@@ -21,7 +21,7 @@ QLineSeries* MakeSeries(const QColor& colour) {
     return series;
 }
 
-QChartView* MakeChart(QWidget* parent, const char* name, std::initializer_list<QLineSeries*> series) {
+void FillChart(QChartView* view, std::initializer_list<QLineSeries*> series) {
     auto* chart = new QChart;
     chart->setTitleFont(PixelFont(kArial, 13, true));
     chart->setBackgroundBrush(Qt::white);
@@ -41,25 +41,27 @@ QChartView* MakeChart(QWidget* parent, const char* name, std::initializer_list<Q
         s->attachAxis(x);
         s->attachAxis(y);
     }
-    auto* view = new QChartView(chart, parent);
-    view->setObjectName(QString::fromLatin1(name));
+    QChart* before = view->chart();
+    view->setChart(chart);
+    delete before;  // the view's own empty chart, released by setChart
     view->setRenderHint(QPainter::Antialiasing);
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->setFrameShape(QFrame::NoFrame);
     view->hide();
-    return view;
 }
 
 }  // namespace
 
-CycleChartViews CreateCycleCharts(QWidget* parent) {
+CycleChartViews FillCycleCharts(QChartView* chart1, QChartView* chart2) {
     CycleChartViews c{};
     c.Series1 = MakeSeries(Qt::red);
     c.Series2 = MakeSeries(QColor(0, 128, 0));
     c.Series3 = MakeSeries(Qt::red);
-    c.Chart2 = MakeChart(parent, "Chart2", {c.Series3});
+    c.Chart2 = chart2;
+    FillChart(c.Chart2, {c.Series3});
     c.Chart2->chart()->legend()->hide();
-    c.Chart1 = MakeChart(parent, "Chart1", {c.Series1, c.Series2});
+    c.Chart1 = chart1;
+    FillChart(c.Chart1, {c.Series1, c.Series2});
     c.Chart1->chart()->legend()->setAlignment(Qt::AlignTop);
     c.Chart1->chart()->legend()->setFont(PixelFont(kArial, 11));
     RetranslateCycleCharts(c);

@@ -14,9 +14,9 @@ struct CycleChartViews {
     QLineSeries* Series3;
 };
 
-// Creates both charts as children of `parent`, hidden, with their titles,
-// axes, legend and series.
-CycleChartViews CreateCycleCharts(QWidget* parent);
+// Gives both chart views (a form's) their charts, hidden, with their
+// titles, axes, legend and series.
+CycleChartViews FillCycleCharts(QChartView* chart1, QChartView* chart2);
 // Sets the charts' titles, axis titles and series names in the current language.
 void RetranslateCycleCharts(const CycleChartViews& charts);
 
