@@ -3989,6 +3989,26 @@
         <source>for the report&apos;s heading</source>
         <translation>for the report&apos;s heading</translation>
     </message>
+    <message>
+        <source>New case</source>
+        <translation>New case</translation>
+    </message>
+    <message>
+        <source>Open case…</source>
+        <translation>Open case…</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>Save case</translation>
+    </message>
+    <message>
+        <source>Save case as…</source>
+        <translation>Save case as…</translation>
+    </message>
+    <message>
+        <source>Update in project</source>
+        <translation>Update in project</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -5204,6 +5224,37 @@ zun-size does the same from the command line: zun-size --help.
     </message>
 </context>
 <context>
+    <name>zun::ui::CaseDocument</name>
+    <message>
+        <source>Both tabs hold entries. Which one is the case to save?</source>
+        <translation>Both tabs hold entries. Which one is the case to save?</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>Current selection</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>Elevator application</translation>
+    </message>
+    <message>
+        <source>Open case</source>
+        <translation>Open case</translation>
+    </message>
+    <message>
+        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
+        <translation>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</translation>
+    </message>
+    <message>
+        <source>Read as a trace</source>
+        <translation>Read as a trace</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>Save case</translation>
+    </message>
+</context>
+<context>
     <name>zun::ui::EnergyWindow</name>
     <message>
         <source>Energy and payback</source>
@@ -5376,48 +5427,12 @@ zun-size does the same from the command line: zun-size --help.
         <translation>The load steps changed since they were handed over: press ✓ in the working-conditions window to hand them over</translation>
     </message>
     <message>
-        <source>Both tabs hold entries. Which one is the case to save?</source>
-        <translation>Both tabs hold entries. Which one is the case to save?</translation>
-    </message>
-    <message>
-        <source>Current Selection</source>
-        <translation>Current selection</translation>
-    </message>
-    <message>
-        <source>Elevator Application</source>
-        <translation>Elevator application</translation>
-    </message>
-    <message>
-        <source>Open case</source>
-        <translation>Open case</translation>
-    </message>
-    <message>
-        <source>Save case</source>
-        <translation>Save case</translation>
-    </message>
-    <message>
         <source>Current(A)</source>
         <translation>Current (A)</translation>
     </message>
     <message>
-        <source>Update in project</source>
-        <translation>Update in project</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>New case</source>
-        <translation>New case</translation>
-    </message>
-    <message>
-        <source>Open case…</source>
-        <translation>Open case…</translation>
-    </message>
-    <message>
-        <source>Save case as…</source>
-        <translation>Save case as…</translation>
     </message>
     <message>
         <source>Recent cases</source>
@@ -5430,22 +5445,6 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>ZUN cases (*.zun);;All files (*)</source>
         <translation>ZUN cases (*.zun);;All files (*)</translation>
-    </message>
-    <message>
-        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
-        <translation>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</translation>
-    </message>
-    <message>
-        <source>Read as a trace</source>
-        <translation>Read as a trace</translation>
-    </message>
-    <message>
-        <source>Checking the trace %1 this case was sized from…</source>
-        <translation>Checking the trace %1 this case was sized from…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5503,17 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>電流(A)</source>
         <translation>Current (A)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TraceCheck</name>
+    <message>
+        <source>Checking the trace %1 this case was sized from…</source>
+        <translation>Checking the trace %1 this case was sized from…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

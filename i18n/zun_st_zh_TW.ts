@@ -3989,6 +3989,26 @@
         <source>for the report&apos;s heading</source>
         <translation>用於報告標題</translation>
     </message>
+    <message>
+        <source>New case</source>
+        <translation>新案例</translation>
+    </message>
+    <message>
+        <source>Open case…</source>
+        <translation>開啟案例…</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>儲存案例</translation>
+    </message>
+    <message>
+        <source>Save case as…</source>
+        <translation>另存案例…</translation>
+    </message>
+    <message>
+        <source>Update in project</source>
+        <translation>更新至專案</translation>
+    </message>
 </context>
 <context>
     <name>TForm3</name>
@@ -5204,6 +5224,37 @@ zun-size does the same from the command line: zun-size --help.
     </message>
 </context>
 <context>
+    <name>zun::ui::CaseDocument</name>
+    <message>
+        <source>Both tabs hold entries. Which one is the case to save?</source>
+        <translation>兩個分頁都有輸入。要儲存哪一個案例？</translation>
+    </message>
+    <message>
+        <source>Current Selection</source>
+        <translation>電流選型</translation>
+    </message>
+    <message>
+        <source>Elevator Application</source>
+        <translation>電梯應用</translation>
+    </message>
+    <message>
+        <source>Open case</source>
+        <translation>開啟案例</translation>
+    </message>
+    <message>
+        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
+        <translation>%1 不是案例檔，看來是量測記錄。要在量測記錄視窗中讀取嗎？</translation>
+    </message>
+    <message>
+        <source>Read as a trace</source>
+        <translation>以量測記錄讀取</translation>
+    </message>
+    <message>
+        <source>Save case</source>
+        <translation>儲存案例</translation>
+    </message>
+</context>
+<context>
     <name>zun::ui::EnergyWindow</name>
     <message>
         <source>Energy and payback</source>
@@ -5376,48 +5427,12 @@ zun-size does the same from the command line: zun-size --help.
         <translation>工況步驟在移交後已變更：請在工況設定視窗按 ✓ 重新移交</translation>
     </message>
     <message>
-        <source>Both tabs hold entries. Which one is the case to save?</source>
-        <translation>兩個分頁都有輸入。要儲存哪一個案例？</translation>
-    </message>
-    <message>
-        <source>Current Selection</source>
-        <translation>電流選型</translation>
-    </message>
-    <message>
-        <source>Elevator Application</source>
-        <translation>電梯應用</translation>
-    </message>
-    <message>
-        <source>Open case</source>
-        <translation>開啟案例</translation>
-    </message>
-    <message>
-        <source>Save case</source>
-        <translation>儲存案例</translation>
-    </message>
-    <message>
         <source>Current(A)</source>
         <translation>電流(A)</translation>
     </message>
     <message>
-        <source>Update in project</source>
-        <translation>更新至專案</translation>
-    </message>
-    <message>
         <source>Menu</source>
         <translation>選單</translation>
-    </message>
-    <message>
-        <source>New case</source>
-        <translation>新案例</translation>
-    </message>
-    <message>
-        <source>Open case…</source>
-        <translation>開啟案例…</translation>
-    </message>
-    <message>
-        <source>Save case as…</source>
-        <translation>另存案例…</translation>
     </message>
     <message>
         <source>Recent cases</source>
@@ -5430,22 +5445,6 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>ZUN cases (*.zun);;All files (*)</source>
         <translation>ZUN 案例 (*.zun);;所有檔案 (*)</translation>
-    </message>
-    <message>
-        <source>%1 is not a case file: it looks like a measured trace. Read it in the trace window?</source>
-        <translation>%1 不是案例檔，看來是量測記錄。要在量測記錄視窗中讀取嗎？</translation>
-    </message>
-    <message>
-        <source>Read as a trace</source>
-        <translation>以量測記錄讀取</translation>
-    </message>
-    <message>
-        <source>Checking the trace %1 this case was sized from…</source>
-        <translation>正在檢查此案例所依據的量測記錄 %1…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5503,17 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>電流(A)</source>
         <translation>電流(A)</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::TraceCheck</name>
+    <message>
+        <source>Checking the trace %1 this case was sized from…</source>
+        <translation>正在檢查此案例所依據的量測記錄 %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -3,48 +3,28 @@
 #include <QAction>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QUrl>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
-#include <QProgressDialog>
-#include <QSettings>
-#include <QThread>
-#include <QTimer>
 #include <QSignalBlocker>
-#include <QTextCursor>
-#include <QKeyEvent>
-#include <QLineSeries>
 #include <QTabBar>
-#include <atomic>
-#include <functional>
+#include <QTextCursor>
 
 #include "app/ui/forms.hpp"
-#include "common/text.hpp"
-#include "cases/ui/what_if_window.hpp"
-#include "common/ui/file_names.hpp"
-#include "report/report_facts.hpp"
-#include "report/sizing_report.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
-#include "common/ui/result_panel.hpp"
-#include "common/ui/picture_button.hpp"
 #include "common/ui/pictures.hpp"
-#include "duty/simple_selection.hpp"
-#include "duty/ui/simple_selection_view.hpp"
+#include "common/ui/result_panel.hpp"
+#include "cases/ui/what_if_window.hpp"
+#include "energy/ui/energy_window.hpp"
+#include "project/ui/project_window.hpp"
+#include "report/report_facts.hpp"
 #include "duty/ui/tform4.hpp"
 #include "elevator/ui/cycle_charts.hpp"
-#include "elevator/elevator_model.hpp"
-#include "elevator/ui/elevator_view.hpp"
-#include "project/ui/project_window.hpp"
-#include "energy/ui/energy_window.hpp"
 #include "help/help_texts.hpp"
 #include "help/ui/tform3.hpp"
 #include "inertia/ui/tform2.hpp"
@@ -52,21 +32,9 @@
 namespace zun::ui {
 namespace {
 
-// A project by its name: .zunproj, or JSON Lines of cases.
-bool IsProjectFileName(const QString& file) {
-    return file.endsWith(QStringLiteral(".zunproj"), Qt::CaseInsensitive) ||
-           file.endsWith(QStringLiteral(".jsonl"), Qt::CaseInsensitive);
-}
-
 constexpr const char* kStepsChangedText =
     QT_TRANSLATE_NOOP("zun::ui::TForm1", "The working-condition steps changed since they were handed over: press ✓ in "
                                          "the working-condition window to hand them over");
-
-constexpr int kEditWidth = 90;
-constexpr int kEditHeight = 24;
-constexpr int kBigButton = 73;
-constexpr int kHelpButton = 33;
-constexpr int kResultCaptionStretch = 96;  // per cent of the face's normal width
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -94,75 +62,47 @@ TForm1::TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileName
       messages_(messages),
       tables_(std::move(tables)),
       files_(files),
-      document_(this,
-                {QStringLiteral("case"), QStringLiteral("cases"), QStringLiteral("ZUN cases (*.zun);;All files (*)"),
-                 {QStringLiteral(".zun")}},
-                messages, files, [this] { return CurrentCase().Text(); }) {
+      boxes_(*this),
+      results_(boxes_),
+      case_({this, [this] { return ShownKind(); }, [this](const SizingCase& sized) { ShowCase(sized); },
+             [this] { ClearCase(); }, [this]() -> const EnergyEntries& { return energyEntries_; }},
+            boxes_, messages, files, tables_) {
     setObjectName(QStringLiteral("Form1"));
     setupUi(this);
     ApplyLook(this);
     SetUpFromCore();
-    BuildReportAction();
-    BuildCaseActions();
+    ConnectActions();
     ConnectHandlers();
     ConnectEntryChanges();
     for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
     ConnectCaseHeading();
+    connect(&case_, &CaseDocument::projectFileOpened, this, &TForm1::projectFileOpened);
+    connect(&case_, &CaseDocument::traceFileOpened, this, &TForm1::traceFileOpened);
+    connect(&case_, &CaseDocument::traceChecked, this, &TForm1::traceChecked);
+    connect(&case_, &CaseDocument::projectRowChanged, this,
+            [this] { UpdateInProjectAction->setEnabled(case_.projectRow().has_value()); });
     setAcceptDrops(true);
     Retranslate();
-    RememberPristinePages();
+    boxes_.RememberPristine();
     // A case never saved is changed once a page holds entries typed since
     // start-up or New; looking at the other tab changes nothing.
-    document_.SetChangedWhileNew([this] {
-        return PageHasEntries(SizingCase::Kind::Simple) || PageHasEntries(SizingCase::Kind::Elevator) ||
+    case_.document().SetChangedWhileNew([this] {
+        return boxes_.PageHasEntries(SizingCase::Kind::Simple) || boxes_.PageHasEntries(SizingCase::Kind::Elevator) ||
                !CaseNameEdit->text().isEmpty() || !CaseNotesEdit->toPlainText().isEmpty();
     });
-    document_.SetSave([this] { SaveCase(); });
-    document_.Started();
+    case_.document().SetSave([this] { case_.Save(); });
+    case_.document().Started();
 }
 
-namespace {
-
-QAction* MakeAction(QWidget* owner, const char* name, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    owner->addAction(action);
-    return action;
-}
-
-}  // namespace
-
-void TForm1::BuildReportAction() {
-    SaveReportAction = new QAction(this);
-    SaveReportAction->setObjectName(QStringLiteral("SaveReportAction"));
-    SaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    SaveReportAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(SaveReportAction);
-    EnergyAction = new QAction(this);
-    EnergyAction->setObjectName(QStringLiteral("EnergyAction"));
-    EnergyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    EnergyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(EnergyAction);
+void TForm1::ConnectActions() {
+    // The actions and the panels' context menus are the form's; here what
+    // each does, and what the form cannot hold.
     connect(EnergyAction, &QAction::triggered, this, &TForm1::energyRequested);
-    ProjectAction = new QAction(this);
-    ProjectAction->setObjectName(QStringLiteral("ProjectAction"));
-    ProjectAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    ProjectAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(ProjectAction);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
-    WhatIfAction = MakeAction(this, "WhatIfAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(WhatIfAction, &QAction::triggered, this, [this] { emit whatIfRequested(false); });
-    CoverageAction =
-        MakeAction(this, "CoverageAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_M));
     connect(CoverageAction, &QAction::triggered, this, [this] { emit whatIfRequested(true); });
-    UpdateInProjectAction = new QAction(this);
-    UpdateInProjectAction->setObjectName(QStringLiteral("UpdateInProjectAction"));
-    UpdateInProjectAction->setEnabled(false);
-    addAction(UpdateInProjectAction);
     connect(UpdateInProjectAction, &QAction::triggered, this, [this] {
-        if (projectRow_) emit updateInProjectRequested(*projectRow_, CurrentCase());
+        if (const auto row = case_.projectRow()) emit updateInProjectRequested(*row, CurrentCase());
     });
     // The panels' menu from the keyboard too: Shift+F10 and the Menu key.
     ContextMenuAction = new QAction(this);
@@ -171,50 +111,25 @@ void TForm1::BuildReportAction() {
     ContextMenuAction->setShortcutContext(Qt::WindowShortcut);
     addAction(ContextMenuAction);
     connect(ContextMenuAction, &QAction::triggered, this, &TForm1::ShowResultMenu);
-    // The language of every window, remembered between runs.
+    // The recent files, and the language of every window (remembered
+    // between runs), in the panels' menus too.
+    RecentCasesAction = case_.document().RecentAction(QString(), [this](const QString& file) { OpenCaseFile(file); });
+    RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
     LanguageMenu = MakeLanguageMenu(this);
-    // The result panels offer them in their context menu.
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
-        panel->setContextMenuPolicy(Qt::ActionsContextMenu);
-        panel->addAction(SaveReportAction);
-        panel->addAction(EnergyAction);
-        panel->addAction(ProjectAction);
-        panel->addAction(WhatIfAction);
-        panel->addAction(CoverageAction);
-        panel->addAction(UpdateInProjectAction);
+        panel->insertAction(SaveReportAction, RecentCasesAction);
         panel->addAction(LanguageMenu->menuAction());
     }
-}
-
-std::string TForm1::CaseName() const {
-    if (const std::string name = CaseNameEdit->text().trimmed().toStdString(); !name.empty()) return name;
-    return document_.file().isEmpty() ? std::string() : QFileInfo(document_.file()).completeBaseName().toStdString();
-}
-
-// Typing or pasting stops at the notes' bound, as in a line edit; notes a
-// file brought are kept whole.
-void TForm1::KeepNotesTyped() {
-    const QString text = CaseNotesEdit->toPlainText();
-    if (text.size() <= kCaseNotesCharacters || text.size() <= notesFromFile_) return;
-    QTextCursor cursor = CaseNotesEdit->textCursor();
-    const int at = cursor.position();
-    const int over = static_cast<int>(text.size()) - std::max(kCaseNotesCharacters, notesFromFile_);
-    // What was just typed or pasted ends at the cursor: it is cut there.
-    cursor.setPosition(std::max(0, at - over));
-    cursor.setPosition(at, QTextCursor::KeepAnchor);
-    const QSignalBlocker quiet(CaseNotesEdit);
-    cursor.removeSelectedText();
-    CaseNotesEdit->setTextCursor(cursor);
 }
 
 std::string TForm1::CaseNotes() const { return CaseNotesEdit->toPlainText().toStdString(); }
 
 void TForm1::ConnectCaseHeading() {
     // A name or a note is a change to the case, not to its results.
-    connect(CaseNameEdit, &QLineEdit::textChanged, this, [this] { document_.UpdateTitle(); });
+    connect(CaseNameEdit, &QLineEdit::textChanged, this, [this] { case_.document().UpdateTitle(); });
     connect(CaseNotesEdit, &QPlainTextEdit::textChanged, this, [this] {
-        KeepNotesTyped();
-        document_.UpdateTitle();
+        boxes_.KeepNotesTyped();
+        case_.document().UpdateTitle();
     });
 }
 
@@ -231,106 +146,21 @@ void TForm1::ShowResultMenu() {
 
 void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
     energyEntries_ = entries;
-    document_.UpdateTitle();
+    case_.document().UpdateTitle();
 }
 
 
-void TForm1::BuildCaseActions() {
-    // Key sequences written out: a platform's standard keys differ (Save as
-    // has none on X11).
-    NewCaseAction = MakeAction(this, "NewCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    OpenCaseAction =
-        MakeAction(this, "OpenCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveCaseAction = MakeAction(this, "SaveCaseAction", QString(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveCaseAsAction = MakeAction(this, "SaveCaseAsAction", QString(),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    RecentCasesAction = document_.RecentAction(QString(),
-                                               [this](const QString& file) { OpenCaseFile(file); });
-    RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
-    for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
-        panel->insertActions(SaveReportAction,
-                             {NewCaseAction, OpenCaseAction, SaveCaseAction, SaveCaseAsAction, RecentCasesAction});
-    }
-}
-
-std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> TForm1::ElevatorBoxes() const {
-    return {{Edit9, &ElevatorTexts::pfMotor},         {Edit21, &ElevatorTexts::pfGenerator},
-            {Edit16, &ElevatorTexts::t1},             {Edit17, &ElevatorTexts::t2},
-            {Edit18, &ElevatorTexts::t3},             {Edit19, &ElevatorTexts::t4},
-            {Edit15, &ElevatorTexts::sourceVoltage},  {Edit14, &ElevatorTexts::vfdVoltage},
-            {Edit4, &ElevatorTexts::maxLoad},         {Edit5, &ElevatorTexts::carWeight},
-            {Edit6, &ElevatorTexts::weighting},       {Edit8, &ElevatorTexts::speed},
-            {Edit7, &ElevatorTexts::cableDiameter},   {Edit10, &ElevatorTexts::meEfficiency},
-            {Edit13, &ElevatorTexts::motorEfficiency}, {Edit20, &ElevatorTexts::vfdEfficiency},
-            {Edit11, &ElevatorTexts::inertia},        {Edit12, &ElevatorTexts::reductionRatio}};
-}
-
-SimpleSelectionInputs TForm1::SimpleInputsShown() const {
-    SimpleSelectionInputs in;
-    if (int v = ComboBox1->currentIndex(); v >= 0) in.voltage = static_cast<VoltageClass>(v);
-    if (int k = ComboBox4->currentIndex(); k >= 0) in.condition = static_cast<CurrentCondition>(k);
-    in.currentText = Edit3->text().toStdString();
-    in.temperatureText = Edit22->text().toStdString();
-    in.workingTimeText = Edit1->text().toStdString();
-    in.periodText = Edit2->text().toStdString();
-    in.continuous = CheckBox1->isChecked();
-    return in;
-}
-
-ElevatorTexts TForm1::ElevatorTextsShown() const {
-    ElevatorTexts t;
-    if (int k = ComboBox3->currentIndex(); k >= 0) t.suspension = static_cast<Suspension>(k);
-    if (int k = ComboBox2->currentIndex(); k >= 0) t.voltage = static_cast<VoltageClass>(k);
-    for (const auto& [box, field] : ElevatorBoxes()) t.*field = box->text().toStdString();
-    return t;
-}
-
-SizingCase TForm1::CaseOfPage(SizingCase::Kind kind) const {
-    if (kind == SizingCase::Kind::Elevator) return SizingCase::FromElevator(ElevatorTextsShown());
-    // The steps go with the case while the boxes hold their hand-over.
-    const WorkingConditionProfile* steps = nullptr;
-    if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
-        Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
-        steps = &handedProfile_->steps;
-    }
-    SizingCase sized = SizingCase::FromSimple(SimpleInputsShown(), steps);
-    if (const HandedTrace* trace = TraceShown()) sized.SetTrace(trace->record);
-    return sized;
-}
-
-const TForm1::HandedTrace* TForm1::TraceShown() const {
-    if (!handedTrace_ || Edit1->text() != handedTrace_->workingTime || Edit2->text() != handedTrace_->period ||
-        Edit3->text() != handedTrace_->current) {
-        return nullptr;
-    }
-    return &*handedTrace_;
-}
-
-bool TForm1::StepsChangedSinceHandOver() const {
-    return RadioButton2->isChecked() && handedProfile_ && shownSteps_ && *shownSteps_ != handedProfile_->steps &&
-           Edit1->text() == handedProfile_->workingTime && Edit2->text() == handedProfile_->period &&
-           Edit3->text() == handedProfile_->current;
-}
-
-bool TForm1::LastCalculationIsShown(SizingCase::Kind kind) const {
-    if (kind == SizingCase::Kind::Elevator) {
-        return lastElevator_ && SizingCase::FromElevator(lastElevator_->texts).Text() ==
-                                    SizingCase::FromElevator(ElevatorTextsShown()).Text();
-    }
-    return lastSimple_ && !StepsChangedSinceHandOver() &&
-           SizingCase::FromSimple(lastSimple_->inputs).Text() == SizingCase::FromSimple(SimpleInputsShown()).Text();
-}
 
 void TForm1::SimpleEntriesChanged() {
-    document_.UpdateTitle();
-    if (LastCalculationIsShown(SizingCase::Kind::Simple)) return;
+    case_.document().UpdateTitle();
+    if (results_.IsShown(SizingCase::Kind::Simple, shownSteps_)) return;
     for (QLabel* panel : {Panel1, Panel2}) MarkStale(panel);
     Notes1->clear();  // they belong to a result that no longer is
 }
 
 void TForm1::ElevatorEntriesChanged() {
-    document_.UpdateTitle();
-    if (LastCalculationIsShown(SizingCase::Kind::Elevator)) return;
+    case_.document().UpdateTitle();
+    if (results_.IsShown(SizingCase::Kind::Elevator, shownSteps_)) return;
     for (QLabel* panel : {Panel3, Panel4, Panel5, Panel6}) MarkStale(panel);
     Notes2->clear();
 }
@@ -349,7 +179,7 @@ void TForm1::ConnectEntryChanges() {
     }
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::SimpleEntriesChanged);
     connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::SimpleEntriesChanged);
-    for (const auto& [box, field] : ElevatorBoxes()) {
+    for (const auto& [box, field] : boxes_.ElevatorBoxes()) {
         connect(box, &QLineEdit::textChanged, this, &TForm1::ElevatorEntriesChanged);
     }
     for (QComboBox* box : {ComboBox2, ComboBox3}) {
@@ -357,73 +187,8 @@ void TForm1::ConnectEntryChanges() {
     }
 }
 
-bool TForm1::PageHasEntries(SizingCase::Kind kind) const {
-    return CaseOfPage(kind).Text() != pristine_[kind == SizingCase::Kind::Elevator ? 1 : 0];
-}
-
-void TForm1::RememberPristinePages() {
-    pristine_[0] = CaseOfPage(SizingCase::Kind::Simple).Text();
-    pristine_[1] = CaseOfPage(SizingCase::Kind::Elevator).Text();
-}
-
-SizingCase::Kind TForm1::CaseKind() const {
-    if (openedCase_) return openedCase_->kind();
-    const bool simple = PageHasEntries(SizingCase::Kind::Simple);
-    const bool elevator = PageHasEntries(SizingCase::Kind::Elevator);
-    if (simple != elevator) return elevator ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
-    return PageControl1->currentWidget() == TabSheet2 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
-}
-
-SizingCase TForm1::CurrentCase() const {
-    SizingCase sized = CaseOfPage(CaseKind());
-    sized.SetEnergy(energyEntries_);
-    ApplyCaseHeading(sized);
-    // The opened case's keys this version does not know stay in their places.
-    if (openedCase_ && openedCase_->kind() == sized.kind()) {
-        nlohmann::ordered_json doc = openedCase_->Updated(sized).json();
-        doc.erase("saved");
-        sized = SizingCase::FromJson(doc, "the opened case");
-    }
-    return sized;
-}
-
-void TForm1::ApplyCaseHeading(SizingCase& sized) const {
-    // An empty box leaves a case without the key as it was.
-    const std::string name = CaseNameEdit->text().trimmed().toStdString();
-    if (!name.empty() || sized.json().contains("name")) sized.SetName(name);
-    const std::string notes = CaseNotes();
-    if (!notes.empty() || sized.json().contains("notes")) sized.SetNotes(notes);
-}
-
-bool TForm1::HasUnsavedChanges() const { return document_.HasUnsavedChanges(); }
-
-std::optional<SizingCase::Kind> TForm1::KindToSave() {
-    if (openedCase_) return openedCase_->kind();
-    if (!(PageHasEntries(SizingCase::Kind::Simple) && PageHasEntries(SizingCase::Kind::Elevator))) return CaseKind();
-    const auto choice = messages_.AskChoice(
-        tr("Both tabs hold entries. Which one is the case to save?"),
-        {tr("Current Selection"), tr("Elevator Application")});
-    if (!choice) return std::nullopt;
-    return *choice == 1 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
-}
-
-void TForm1::NewCase() {
-    if (!document_.MaySetAside()) return;
-    const ElevatorTexts defaults{};
-    for (QLineEdit* e : {Edit3, Edit22, Edit1, Edit2, Edit4, Edit8, Edit5, Edit7, Edit11, Edit12, Edit14, Edit15, Edit16,
-                         Edit17, Edit18, Edit19}) {
-        e->clear();
-    }
-    Edit6->setText(Text(defaults.weighting));
-    Edit10->setText(Text(defaults.meEfficiency));
-    Edit13->setText(Text(defaults.motorEfficiency));
-    Edit9->setText(Text(defaults.pfMotor));
-    Edit21->setText(Text(defaults.pfGenerator));
-    Edit20->setText(Text(defaults.vfdEfficiency));
-    for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox2, ComboBox3}) box->setCurrentIndex(-1);
-    CaseNameEdit->clear();
-    notesFromFile_ = 0;
-    CaseNotesEdit->clear();
+void TForm1::ClearCase() {
+    boxes_.Clear();
     Panel7->setText(Panel7Text());
     if (CheckBox1->isChecked()) {
         CheckBox1->setChecked(false);
@@ -435,198 +200,33 @@ void TForm1::NewCase() {
         panel->clear();
         panel->setToolTip(QString());
     }
-    lastSimple_.reset();
-    lastElevator_.reset();
-    handedProfile_.reset();
-    handedTrace_.reset();
-    openedCase_.reset();
-    projectRow_.reset();
-    UpdateInProjectAction->setEnabled(false);
+    results_.Forget();
     PageControl1->setCurrentWidget(TabSheet1);
-    RememberPristinePages();
-    document_.Started();
     AnnounceEnergyCase();
 }
 
-void TForm1::OpenCase() {
-    if (!document_.MaySetAside()) return;
-    const QString name = document_.AskOpenName(tr("Open case"));
-    if (name.isEmpty()) return;
-    LoadCaseFile(name);  // already asked
-}
-
-void TForm1::OpenCaseFile(const QString& file) {
-    if (!document_.MaySetAside()) return;
-    LoadCaseFile(file);
-}
-
-void TForm1::LoadCaseFile(const QString& file) {
-    RefuseSpecialFile(file.toStdString(), "The file");  // a pipe would keep the window waiting
-    SizingCase sized;
-    try {
-        sized = ReadCaseFile(file.toStdString());
-    } catch (const Error& e) {
-        // A measured trace named as a case: offered to the trace window.
-        if (e.code().rfind("case_", 0) == 0 && LooksLikeTrace(file.toStdString())) {
-            const std::optional<int> choice = messages_.AskChoice(
-                tr("%1 is not a case file: it looks like a measured trace. Read it in the trace window?")
-                    .arg(QFileInfo(file).fileName()),
-                {tr("Read as a trace")});
-            if (choice == 0) emit traceFileOpened(file);
-            return;
-        }
-        throw;
-    }
-    OpenCaseAndCalculate(sized, file);
-}
-
-struct TForm1::TraceCheck {
-    TraceRecord record;
-    std::filesystem::path file;
-    std::atomic<std::uintmax_t> done{0};
-    std::atomic<std::uintmax_t> total{0};
-    std::atomic<bool> cancel{false};
-    // Written by the thread before it ends, read after.
-    std::optional<std::string> sha256;
-    bool cancelled = false;
-};
-
-TForm1::~TForm1() { StopTraceCheck(); }
-
-void TForm1::CheckTrace(const TraceRecord& record, const std::filesystem::path& home) {
-    const TraceFileToHash check = TraceFileToCheck(record, home);
-    if (check.said) {
-        messages_.Information(QString::fromStdString(*check.said));
-        emit traceChecked();
-        return;
-    }
-    auto c = std::make_shared<TraceCheck>();
-    c->record = record;
-    c->file = check.file;
-    traceCheck_ = c;
-    traceThread_ = QThread::create([c] {
-        try {
-            c->sha256 = TraceFileSha256(c->file, [&c = *c](std::uintmax_t done, std::uintmax_t total) {
-                c.done = done;
-                c.total = total;
-                return !c.cancel;
-            });
-        } catch (const Error&) {
-            c->cancelled = c->cancel;
-        }
-    });
-    traceThread_->setObjectName(QStringLiteral("trace check"));
-    traceProgress_ = new QProgressDialog(tr("Checking the trace %1 this case was sized from…")
-                                             .arg(QString::fromStdString(PrintableText(record.file))),
-                                         tr("Cancel"), 0, 1000, this);
-    traceProgress_->setMinimumDuration(300);
-    traceProgress_->setAutoClose(false);
-    traceProgress_->setAutoReset(false);
-    connect(traceProgress_, &QProgressDialog::canceled, this, [c] { c->cancel = true; });
-    traceTimer_ = new QTimer(this);
-    traceTimer_->setInterval(50);
-    connect(traceTimer_, &QTimer::timeout, this, [this, c] {
-        if (traceProgress_ && c->total > 0) {
-            traceProgress_->setValue(static_cast<int>(std::min<std::uintmax_t>(999, c->done * 1000 / c->total)));
-        }
-    });
-    connect(traceThread_, &QThread::finished, this, &TForm1::TraceCheckEnded);
-    traceTimer_->start();
-    traceThread_->start();
-}
-
-void TForm1::StopTraceCheck() {
-    if (!traceThread_) return;
-    traceCheck_->cancel = true;
-    traceThread_->wait();
-    TraceCheckEnded();
-}
-
-void TForm1::TraceCheckEnded() {
-    if (!traceThread_) return;
-    traceThread_->wait();
-    traceThread_->deleteLater();
-    traceThread_ = nullptr;
-    traceTimer_->stop();
-    traceTimer_->deleteLater();
-    traceTimer_ = nullptr;
-    delete traceProgress_;
-    traceProgress_ = nullptr;
-    const std::shared_ptr<TraceCheck> c = std::move(traceCheck_);
-    if (!c->cancel) {
-        if (const auto change = TraceHashChange(c->record, c->sha256)) messages_.Information(QString::fromStdString(*change));
-    }
-    emit traceChecked();
-}
-
-void TForm1::OpenSizingCase(const SizingCase& sized) {
-    if (!document_.MaySetAside()) return;
-    OpenCaseAndCalculate(sized, QString());
-}
-
-void TForm1::OpenProjectCase(const SizingCase& sized, int row) {
-    if (!document_.MaySetAside()) return;
-    OpenCaseAndCalculate(sized, QString());
-    projectRow_ = row;
-    UpdateInProjectAction->setEnabled(true);
-}
-
-void TForm1::OpenCaseAndCalculate(const SizingCase& sized, const QString& file) {
-    projectRow_.reset();
-    UpdateInProjectAction->setEnabled(false);
-    openedCase_ = sized;
+void TForm1::ShowCase(const SizingCase& sized) {
     FillFromCase(sized);
-    // The trace a case was condensed from goes with the boxes as they are
-    // filled, so that the case opens as it was saved: unchanged.
-    handedTrace_.reset();
-    std::optional<TraceRecord> trace = sized.kind() == SizingCase::Kind::Simple ? sized.Trace() : std::nullopt;
-    // As the case names it, relative to its folder (the case's home).
-    if (trace) handedTrace_ = HandedTrace{Edit1->text(), Edit2->text(), Edit3->text(), *trace, std::nullopt};
-    document_.Opened(file);
-    // Said when it is gone or changed; the saved figures stay either way.
-    StopTraceCheck();
-    if (trace) CheckTrace(*trace, sized.home());
-    // Calculate once, as the user would; then say when the result differs.
-    if (sized.kind() == SizingCase::Kind::Elevator) {
-        SpeedButton4->click();
-    } else {
-        SpeedButton1->click();
-    }
-    if (const auto saved = sized.Saved()) {
-        const SavedResult now = ResultNow(sized, tables_);
-        if (const auto text = ChangedResultText(*saved, now)) messages_.Information(QString::fromStdString(*text));
-    }
+    // Calculated once, as the user would.
+    (sized.kind() == SizingCase::Kind::Elevator ? SpeedButton4 : SpeedButton1)->click();
 }
 
 void TForm1::FillFromCase(const SizingCase& sized) {
-    CaseNameEdit->setText(QString::fromStdString(sized.name()));
-    const QString notes = QString::fromStdString(sized.notes());
-    notesFromFile_ = static_cast<int>(notes.size());
-    CaseNotesEdit->setPlainText(notes);
     if (sized.kind() == SizingCase::Kind::Elevator) {
-        const ElevatorTexts t = sized.ElevatorInputs();
-        ComboBox3->setCurrentIndex(t.suspension ? static_cast<int>(*t.suspension) : -1);
-        ComboBox2->setCurrentIndex(t.voltage ? static_cast<int>(*t.voltage) : -1);
-        for (const auto& [box, field] : ElevatorBoxes()) box->setText(QString::fromStdString(t.*field));
+        boxes_.Fill(sized);
         PageControl1->setCurrentWidget(TabSheet2);
         SpeedButton2Click();  // the page with the calculate button
     } else {
-        const SimpleSelectionInputs in = sized.SimpleInputs();
         PageControl1->setCurrentWidget(TabSheet1);
-        ComboBox1->setCurrentIndex(in.voltage ? static_cast<int>(*in.voltage) : -1);
-        ComboBox4->setCurrentIndex(in.condition ? static_cast<int>(*in.condition) : -1);
-        if (in.condition) ComboBox4Change();
-        Edit3->setText(QString::fromStdString(in.currentText));
-        Edit22->setText(QString::fromStdString(in.temperatureText));
-        Edit1->setText(QString::fromStdString(in.workingTimeText));
-        Edit2->setText(QString::fromStdString(in.periodText));
-        if (CheckBox1->isChecked() != in.continuous) {
-            CheckBox1->setChecked(in.continuous);
+        boxes_.Fill(sized);
+        ComboBox4Change();
+        const bool continuous = sized.SimpleInputs().continuous;
+        if (CheckBox1->isChecked() != continuous) {
+            CheckBox1->setChecked(continuous);
             CheckBox1Click();
         }
         if (const auto steps = sized.Profile()) {
             emit profileOpened(*steps);
-            handedProfile_ = HandedProfile{Edit1->text(), Edit2->text(), Edit3->text(), *steps};
             RadioButton2->setChecked(true);
             RadioButton2Click();
         } else if (!RadioButton1->isChecked()) {
@@ -636,37 +236,6 @@ void TForm1::FillFromCase(const SizingCase& sized) {
     }
     emit energyEntriesOpened(sized.Energy());
     energyEntries_ = sized.Energy();
-}
-
-void TForm1::SaveCase() {
-    if (document_.file().isEmpty()) {
-        SaveCaseAs();
-        return;
-    }
-    WriteCaseTo(document_.file(), CaseKind());
-}
-
-void TForm1::SaveCaseAs() {
-    const auto kind = KindToSave();
-    if (!kind) return;
-    const QString name = document_.AskSaveName(tr("Save case"), *kind == SizingCase::Kind::Elevator
-                                                                              ? QStringLiteral("elevator.zun")
-                                                                              : QStringLiteral("current-selection.zun"));
-    if (name.isEmpty()) return;
-    WriteCaseTo(name, *kind);
-}
-
-bool TForm1::WriteCaseTo(const QString& file, SizingCase::Kind kind) {
-    SizingCase sized = CaseOfPage(kind);
-    if (openedCase_ && openedCase_->kind() == kind) sized = CurrentCase();
-    sized.SetEnergy(energyEntries_);
-    ApplyCaseHeading(sized);
-    // What the calculation gives for these entries now.
-    sized.SetSaved(ResultNow(sized, tables_));
-    WriteCaseFile(file.toStdString(), sized);
-    openedCase_ = sized;
-    document_.Saved(file);
-    return true;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -680,58 +249,14 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 
 void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    OpenDroppedFiles(event->mimeData()->urls());
+    case_.OpenDropped(event->mimeData()->urls());
 }
 
-void TForm1::OpenDroppedFiles(const QList<QUrl>& urls) {
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile()) continue;
-        const QString file = url.toLocalFile();
-        if (IsProjectFileName(file)) {
-            emit projectFileOpened(file);
-        } else {
-            Guarded(messages_, [&] { OpenCaseFile(file); });
-        }
-        return;
-    }
-}
 
-void TForm1::AnnounceEnergyCase() {
-    std::shared_ptr<EnergyCase> sized;
-    if (PageControl1->currentWidget() == TabSheet2) {
-        if (lastElevator_ && lastElevator_->result.inputs) {
-            sized = std::make_shared<EnergyCase>();
-            sized->elevator = true;
-            sized->elevatorInputs = *lastElevator_->result.inputs;
-            if (lastElevator_->result.model) sized->model = lastElevator_->result.model->name;
-        }
-    } else if (lastSimple_ && lastSimple_->inputs.voltage) {
-        sized = std::make_shared<EnergyCase>();
-        sized->simpleInputs = lastSimple_->inputs;
-        sized->simple = lastSimple_->result;
-        if (const HandedTrace* trace = TraceShown()) sized->traceShare = TraceEnergyShare(trace->record.figures, lastSimple_->inputs);
-        if (lastSimple_->result.model) sized->model = lastSimple_->result.model->name;
-    }
-    emit energyCaseShown(std::move(sized));
-}
+void TForm1::AnnounceEnergyCase() { emit energyCaseShown(results_.EnergyCaseOf(ShownKind())); }
 
-std::optional<EnergyResult> TForm1::EnergyOfShownTab() const {
-    EnergyCase sized;
-    if (PageControl1->currentWidget() == TabSheet2) {
-        if (!lastElevator_ || !lastElevator_->result.inputs) return std::nullopt;
-        sized.elevator = true;
-        sized.elevatorInputs = *lastElevator_->result.inputs;
-    } else {
-        if (!lastSimple_ || !lastSimple_->inputs.voltage) return std::nullopt;
-        sized.simpleInputs = lastSimple_->inputs;
-        sized.simple = lastSimple_->result;
-        if (const HandedTrace* trace = TraceShown()) sized.traceShare = TraceEnergyShare(trace->record.figures, lastSimple_->inputs);
-    }
-    // A refused energy entry does not stop the sizing report: its energy
-    // section says which entry and keeps what the others give.
-    EnergyBlock block = CaseEnergyKeepingWhatHolds(sized, energyEntries_);
-    if (block.failure) throw *block.failure;
-    return std::move(block.result);
+SizingCase::Kind TForm1::ShownKind() const {
+    return PageControl1->currentWidget() == TabSheet2 ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple;
 }
 
 void TForm1::SetUpFromCore() {
@@ -741,7 +266,7 @@ void TForm1::SetUpFromCore() {
     ComboBox3->addItems(Items(kSuspensionTexts));
     ComboBox2->addItems(VoltageItems());
     for (QComboBox* box : {ComboBox1, ComboBox4, ComboBox3, ComboBox2}) box->setCurrentIndex(-1);
-    for (const auto& [box, field] : ElevatorBoxes()) box->setText(Text(kElevatorDefaults.*field));
+    for (const auto& [box, field] : boxes_.ElevatorBoxes()) box->setText(Text(kElevatorDefaults.*field));
     // The buttons' pictures, a little smaller than the buttons.
     const std::pair<QToolButton*, Picture> pictures[] = {
         {SpeedButton9, Picture::ChartIcon},   {SpeedButton10, Picture::ChartIcon}, {SpeedButton1, Picture::CheckMark},
@@ -815,55 +340,12 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::SaveSizingReport() {
-    const bool elevator = PageControl1->currentWidget() == TabSheet2;
-    if (elevator ? !lastElevator_ : !lastSimple_) {
-        messages_.Information(CoreText("Report", kReportNeedsCalculationText));
-        return;
-    }
-    // A report shows the entries on the screen, never an earlier calculation's.
-    if (!LastCalculationIsShown(elevator ? SizingCase::Kind::Elevator : SizingCase::Kind::Simple)) {
-        messages_.Information(CoreText("Report", kReportEntriesChangedText));
-        return;
-    }
-    // Proposed: the folder last used (remembered between runs) and a name
-    // of the kind, the model and the date.
-    QSettings settings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST"));
-    const QString folder = settings.value(QStringLiteral("reports/folder"), QDir::homePath()).toString();
-    const std::optional<UnitModel>& model = elevator ? lastElevator_->result.model : lastSimple_->result.model;
-    const QString proposed = QStringLiteral("%1-%2-%3.pdf")
-                                 .arg(elevator ? QStringLiteral("elevator") : QStringLiteral("current-selection"),
-                                      model ? QString::fromLatin1(model->name) : QStringLiteral("no-model"),
-                                      QDate::currentDate().toString(Qt::ISODate));
-    QString name = files_.SaveFileName(this, CoreText("Report", kSaveReportCaption), QDir(folder).filePath(proposed),
-                                       QStringLiteral("PDF (*.pdf)"));
-    if (name.isEmpty()) return;
-    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
-    settings.setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
-    const std::filesystem::path file = name.toStdString();
-    const std::optional<EnergyResult> energy = EnergyOfShownTab();
-    const EnergyResult* block = energy ? &*energy : nullptr;
-    if (elevator) {
-        WriteElevatorReport(file, lastElevator_->texts, lastElevator_->result, block, {CaseName(), CaseNotes()});
-        return;
-    }
-    // The profile goes with the report while the boxes still hold what it handed over.
-    const WorkingConditionProfile* profile = nullptr;
-    if (RadioButton2->isChecked() && handedProfile_ && Edit1->text() == handedProfile_->workingTime &&
-        Edit2->text() == handedProfile_->period && Edit3->text() == handedProfile_->current) {
-        profile = &handedProfile_->steps;
-    }
-    // The trace's section while the boxes hold what a trace handed over.
-    std::optional<TraceFacts> trace;
-    if (const HandedTrace* t = TraceShown(); t && t->view) {
-        trace = TraceFacts{t->record.file, t->record.sha256, t->view->summary, t->view->envelope};
-    }
-    WriteSimpleReport(file, lastSimple_->inputs, lastSimple_->result, profile, block, {CaseName(), CaseNotes()},
-                      nullptr, trace ? &*trace : nullptr);
+    results_.SaveReport(this, messages_, files_, ShownKind(), shownSteps_, energyEntries_, {CaseName(), CaseNotes()});
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     bool close = true;
-    Guarded(messages_, [&] { close = document_.MaySetAside() && (!closeGuard_ || closeGuard_()); });
+    Guarded(messages_, [&] { close = case_.document().MaySetAside() && (!closeGuard_ || closeGuard_()); });
     if (!close) {
         event->ignore();
         return;
@@ -954,22 +436,17 @@ void TForm1::Retranslate() {
     ProjectAction->setText(CoreText("Project", kProjectWindowText));
     WhatIfAction->setText(CoreText("WhatIf", kWhatIfText));
     CoverageAction->setText(CoreText("WhatIf", kCoverageText));
-    UpdateInProjectAction->setText(tr("Update in project"));
     ContextMenuAction->setText(tr("Menu"));
-    NewCaseAction->setText(tr("New case"));
-    OpenCaseAction->setText(tr("Open case…"));
-    SaveCaseAction->setText(tr("Save case"));
-    SaveCaseAsAction->setText(tr("Save case as…"));
     RecentCasesAction->setText(tr("Recent cases"));
     RetranslateCycleCharts({Chart1, Chart2, Series1, Series2, Series3});
     // The pictures' words.
     Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));
     Image1->setPixmap(PicturePixmap(Picture::DutySketch, QSize(321, 109)));
     Image2->setPixmap(PicturePixmap(Picture::SpeedProfile, QSize(411, 365)));
-    document_.Retitle(QStringLiteral("ZUN_ST"), tr("case"), tr("ZUN cases (*.zun);;All files (*)"));
+    case_.document().Retitle(QStringLiteral("ZUN_ST"), tr("case"), tr("ZUN cases (*.zun);;All files (*)"));
     // The notes beside a result still shown, said again in the new language.
-    if (lastSimple_ && !Notes1->text().isEmpty()) ShowSelectionNotes(Notes1, *lastSimple_);
-    if (lastElevator_ && !Notes2->text().isEmpty()) ShowElevatorNotes(Notes2, *lastElevator_);
+    if (results_.simple && !Notes1->text().isEmpty()) ShowSelectionNotes(Notes1, *results_.simple);
+    if (results_.elevator && !Notes2->text().isEmpty()) ShowElevatorNotes(Notes2, *results_.elevator);
 }
 
 void TForm1::ComboBox4Change() {
@@ -991,10 +468,10 @@ struct AnnounceAtEnd {
 void TForm1::SpeedButton1Click() {
     // The boxes are calculated as shown; the user hears that the grid's
     // steps are no longer the ones behind them.
-    if (StepsChangedSinceHandOver()) messages_.Information(tr(kStepsChangedText));
-    lastSimple_.reset();
+    if (boxes_.StepsChangedSinceHandOver(shownSteps_)) messages_.Information(tr(kStepsChangedText));
+    results_.simple.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
-    lastSimple_ = RunSimpleSelection({.voltage = ComboBox1,
+    results_.simple = RunSimpleSelection({.voltage = ComboBox1,
                         .condition = ComboBox4,
                         .current = Edit3,
                         .temperature = Edit22,
@@ -1011,9 +488,9 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    lastElevator_.reset();
+    results_.elevator.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
-    lastElevator_ = RunElevatorCalculation({.suspension = ComboBox3,
+    results_.elevator = RunElevatorCalculation({.suspension = ComboBox3,
                             .voltage = ComboBox2,
                             .pfMotor = Edit9,
                             .pfGenerator = Edit21,
@@ -1052,9 +529,8 @@ void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, 
     Edit1->setText(workingTime);
     Edit2->setText(period);
     Edit3->setText(current);
-    handedProfile_ = HandedProfile{workingTime, period, current, steps};
+    boxes_.HandProfile(workingTime, period, current, steps);
     shownSteps_ = steps;
-    handedTrace_.reset();
 }
 
 void TForm1::SetTraceTexts(const QString& workingTime, const QString& period, const QString& current,
@@ -1062,8 +538,7 @@ void TForm1::SetTraceTexts(const QString& workingTime, const QString& period, co
     Edit1->setText(workingTime);
     Edit2->setText(period);
     Edit3->setText(current);
-    handedTrace_ = HandedTrace{workingTime, period, current, trace, view};
-    handedProfile_.reset();
+    boxes_.HandTrace(workingTime, period, current, trace, view);
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

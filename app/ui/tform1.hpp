@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/ui/case_boxes.hpp"
+#include "app/ui/shown_results.hpp"
+#include "app/ui/case_document.hpp"
 #include "ui_tform1.h"
 #include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
@@ -51,11 +54,12 @@ class TForm1 : public ZunWindow, public Ui::TForm1 {
 
 public:
     TForm1(Forms& forms, MessageSink& messages, TableSource tables, FileNameSource& files);
-    ~TForm1() override;
 
     // An opened case's trace is hashed off the interface thread, with
     // progress and Cancel: true while it is.
-    bool checkingTrace() const { return traceThread_ != nullptr; }
+    bool checkingTrace() const { return case_.checkingTrace(); }
+    // The boxes as a case and a case into the boxes.
+    const CaseBoxes& boxes() const { return boxes_; }
 
     // Hand-overs from the other windows: the working time, period and
     // current into Edit1, Edit2 and Edit3 (the steps are kept for the
@@ -74,62 +78,51 @@ public:
     // asks for a file name and writes the report of the last calculation on
     // the tab shown that ran to its end.
     void SaveSizingReport();
-    QAction* SaveReportAction;
 
     // Case files: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Save as
     // (Ctrl+Shift+S) and the last eight files, in the result panels'
     // context menu beside the report (Ctrl+P).
-    QAction* NewCaseAction;
-    QAction* OpenCaseAction;
-    QAction* SaveCaseAction;
-    QAction* SaveCaseAsAction;
     QAction* RecentCasesAction;  // its menu lists the recent files
-    void NewCase();
-    void OpenCase();
+    void NewCase() { case_.New(); }
+    void OpenCase() { case_.Open(); }
     // The project window (Ctrl+J, and the result panels' context menu).
-    QAction* ProjectAction;
     // "What if…" (Ctrl+I) and "Coverage…" (Ctrl+M), in the result panels'
     // context menu: the entries as they stand, varied.
-    QAction* WhatIfAction;
-    QAction* CoverageAction;
     // Opens a case of a project as if it were a file of its own.
-    void OpenSizingCase(const zun::SizingCase& sized);
+    void OpenSizingCase(const zun::SizingCase& sized) { case_.OpenSizingCase(sized); }
     // Opens a case file: fills the boxes, choices and steps, shows its tab,
     // calculates once and says when the result differs from the saved one.
     // Asks first when unsaved changes would be lost.
-    void OpenCaseFile(const QString& file);
-    void SaveCase();
-    void SaveCaseAs();
+    void OpenCaseFile(const QString& file) { case_.OpenFile(file); }
+    void SaveCase() { case_.Save(); }
+    void SaveCaseAs() { case_.SaveAs(); }
     // Files dropped onto the window: the first local file is opened, a
     // project in the project window.
-    void OpenDroppedFiles(const QList<QUrl>& urls);
+    void OpenDroppedFiles(const QList<QUrl>& urls) { case_.OpenDropped(urls); }
     // The entries as a case (the name, notes and unknown keys of an opened
     // case kept), without a saved result. Its kind is the opened or saved
     // case's own, whatever tab is shown; a new case is the page that holds
     // typed entries (the tab shown when both or neither do).
-    SizingCase CurrentCase() const;
+    SizingCase CurrentCase() const { return case_.CurrentCase(); }
     // The case file opened or saved last, or "".
-    QString CaseFileName() const { return document_.file(); }
+    QString CaseFileName() const { return case_.file(); }
     // The case's name: the name box's, else the case file's ("lift-a"),
     // else "". Reports and the project window name the case so.
-    std::string CaseName() const;
+    std::string CaseName() const { return case_.CaseName(); }
     // The notes box's text: saved in the case, printed under the report's heading.
     std::string CaseNotes() const;
-    void KeepNotesTyped();
     // True when entries were typed since the case was opened or saved, or,
     // for a case never saved, since start-up or New.
-    bool HasUnsavedChanges() const;
+    bool HasUnsavedChanges() const { return case_.HasUnsavedChanges(); }
     // Asks before a close would lose what the project window holds; the
     // program sets it. Returns false when the user cancels.
     void SetCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
     // "Energy and payback…" (Ctrl+E, and the result panels' context menu).
-    QAction* EnergyAction;
     // "Update in project": a case opened from the project window goes back
     // to its row (enabled only for such a case).
-    QAction* UpdateInProjectAction;
     // Opens a case of the project window's row `row`.
-    void OpenProjectCase(const SizingCase& sized, int row);
+    void OpenProjectCase(const SizingCase& sized, int row) { case_.OpenProjectCase(sized, row); }
     // The result panels' context menu from the keyboard (Shift+F10, Menu).
     QAction* ContextMenuAction;
     QMenu* LanguageMenu;  // the three languages, in the result panels' menu
@@ -209,43 +202,21 @@ private:
     std::vector<QWidget*> ResultArea() const;
     void ConnectHandlers();
     void NarrowView();
-    void BuildReportAction();
+    void ConnectActions();
     void AnnounceEnergyCase();
-    void BuildCaseActions();
     void ConnectCaseHeading();
-    // The name and notes boxes into a case.
-    void ApplyCaseHeading(SizingCase& sized) const;
-    bool WriteCaseTo(const QString& file, SizingCase::Kind kind);
-    // The kind of the case the entries make (see CurrentCase).
-    SizingCase::Kind CaseKind() const;
-    // A page's entries as a case, without the energy entries.
-    SizingCase CaseOfPage(SizingCase::Kind kind) const;
-    // Whether a page holds entries other than those it had at start-up or New.
-    bool PageHasEntries(SizingCase::Kind kind) const;
-    // The kind to save a case never saved: asks when both pages hold entries.
-    std::optional<SizingCase::Kind> KindToSave();
-    void RememberPristinePages();
-    // The entries as the boxes show them.
-    SimpleSelectionInputs SimpleInputsShown() const;
-    ElevatorTexts ElevatorTextsShown() const;
-    // Whether the last calculation of a tab that ran to its end was made of
-    // the entries shown (the steps handed over included).
-    bool LastCalculationIsShown(SizingCase::Kind kind) const;
-    bool StepsChangedSinceHandOver() const;
     // An entry changed: the tab's results no longer belong to the entries.
     void SimpleEntriesChanged();
     void ElevatorEntriesChanged();
     void ConnectEntryChanges();
 
-    // Opens a case file without asking (the caller asked).
-    void LoadCaseFile(const QString& file);
     void FillFromCase(const SizingCase& sized);
-    // The elevator pages' entry boxes and the texts they hold.
-    std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> ElevatorBoxes() const;
-    void OpenCaseAndCalculate(const SizingCase& sized, const QString& file);
-    // The energy block of the last calculation on the tab shown, with the
-    // energy window's entries; nothing without one.
-    std::optional<EnergyResult> EnergyOfShownTab() const;
+    // What the case document asks of the window: a case shown and
+    // calculated once; everything as at start-up.
+    void ShowCase(const SizingCase& sized);
+    void ClearCase();
+    // The kind of the tab shown.
+    SizingCase::Kind ShownKind() const;
     // Connects a signal to a handler that runs inside the error guard.
     template <typename Sender, typename Signal>
     void On(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -254,45 +225,15 @@ private:
     MessageSink& messages_;
     TableSource tables_;
     FileNameSource& files_;
-    // The last calculation of each tab that ran to its end, for the report.
-    std::optional<SimpleSelectionRun> lastSimple_;
-    std::optional<ElevatorRun> lastElevator_;
-    // The steps behind the last hand-over from the working-condition window,
-    // with the texts it handed over.
-    struct HandedProfile {
-        QString workingTime, period, current;
-        WorkingConditionProfile steps;
-    };
-    std::optional<HandedProfile> handedProfile_;
-    // The trace behind the last hand-over from "Measured trace…" or the
-    // opened case (its view only after a hand-over).
-    struct HandedTrace {
-        QString workingTime, period, current;
-        TraceRecord record;
-        std::optional<TraceView> view;
-    };
-    std::optional<HandedTrace> handedTrace_;
-    // The handed trace while the boxes still hold what it handed over.
-    const HandedTrace* TraceShown() const;
+    CaseBoxes boxes_;
+    // The last calculation of each tab that ran to its end, and whether the
+    // boxes still show what it was made of.
+    ShownResults results_;
     EnergyEntries energyEntries_;
-    std::optional<SizingCase> openedCase_;
-    std::string pristine_[2];               // each page's case at start-up or New
     std::function<bool()> closeGuard_;
-    std::optional<int> projectRow_;  // the project row the open case came from
     std::optional<WorkingConditionProfile> shownSteps_;  // the grid's steps, as last announced
-    // The case's file: its name, the text it was opened or saved with, the
-    // title, the question, the recent files.
-    DocumentFile document_;
-    int notesFromFile_ = 0;  // the length of notes an opened case brought
-    // The check of an opened case's trace: what it shares with its thread.
-    struct TraceCheck;
-    void CheckTrace(const zun::TraceRecord& record, const std::filesystem::path& home);
-    void StopTraceCheck();
-    void TraceCheckEnded();
-    std::shared_ptr<TraceCheck> traceCheck_;
-    QThread* traceThread_ = nullptr;
-    QProgressDialog* traceProgress_ = nullptr;
-    QTimer* traceTimer_ = nullptr;
+    // The case's file and its life.
+    CaseDocument case_;
 };
 
 }  // namespace zun::ui

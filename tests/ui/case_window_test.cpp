@@ -403,3 +403,35 @@ TEST_F(CaseWindow, SavingAgainKeepsUnknownKeysInTheirPlaces) {
 
 }  // namespace
 }  // namespace zun::ui::test
+
+namespace zun::ui::test {
+namespace {
+
+// The boxes as a case and a case into the boxes are one unit's: a case
+// opened gives back its entries, choices, steps and trace, either kind.
+TEST_F(CaseWindow, TheBoxesGiveBackTheCaseTheyWereFilledWith) {
+    SimpleSelectionInputs odd = examples::SimpleDuty();
+    odd.currentText = " 21.5 ";
+    odd.condition = CurrentCondition::UnitOutput;
+    const WorkingConditionProfile steps = {{"30", "10"}, {"10.5", "20"}};
+    SizingCase traced = SizingCase::FromSimple(examples::SimpleDuty());
+    TraceRecord record;
+    record.file = "logs/t.csv";
+    record.sha256 = std::string(64, 'a');
+    traced.SetTrace(record);
+    ElevatorTexts lift = examples::Elevator();
+    lift.weighting = "0.45";
+    for (const SizingCase& c : {SizingCase::FromSimple(odd), SizingCase::FromSimple(examples::SimpleDuty(), &steps),
+                                traced, SizingCase::FromElevator(lift)}) {
+        messages_.answer = MessageSink::Answer::Discard;
+        f().OpenSizingCase(c);
+        const SizingCase back = f().boxes().CaseOfPage(c.kind());
+        for (const char* block : {"entries", "choices", "profile", "trace"}) {
+            EXPECT_EQ(back.json().value(block, nlohmann::ordered_json()), c.json().value(block, nlohmann::ordered_json()))
+                << block << " of " << c.Text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zun::ui::test
