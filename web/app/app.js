@@ -3,16 +3,25 @@
 // figure of its own.
 
 import ZunCore from './zun_core.js';
-import { $, $$, state, section, entry, showMessages, renderMessages, showTab, shownTab } from './page.js';
+import { state, on } from './store.js';
+import { $, $$, section, entry, showMessages, renderMessages, showTab, shownTab, projectShown } from './page.js';
 import { t, m, setFilled, LANGUAGES, preferredLanguage, useLanguage, onLanguageChange, pageLanguage } from './i18n.js';
 import { buildFields, closeOnEscape, caseOf, applyContinuous, buildSteps, evaluateSteps, useSteps, buildInertia } from './entries.js';
 import { markStale, buildResultLists, calculate, sayAgain } from './results.js';
-import { tooLarge, useTable, saveCase, openFile, printReport } from './files.js';
-import { addToProject, saveProject, renderProject } from './project.js';
+import { tooLarge, useTable, saveCase, printCaseReport } from './files.js';
+import { addToProject, saveProject, renderProject, sizeProject, openFile, printProjectReport } from './project.js';
 import { keepWork, restoreWork } from './storage.js';
 import { wireWhatIf, openWhatIf } from './whatif.js';
 import { drawCurves } from './charts.js';
 import { wireTrace } from './trace.js';
+
+// What the modules announce, done by the module above them that does it.
+function wireAnnouncements() {
+  on('stale', markStale);
+  on('work', keepWork);
+  on('tab', (name) => { if (name === 'curves') drawCurves(); });
+  on('table', () => { if (state.project.length) sizeProject(); });
+}
 
 function wireTabs() {
   const tabs = $$('[role="tab"]');
@@ -60,10 +69,11 @@ function wire() {
   $('input[name="setting"][value="simple"]').addEventListener('change', () => { $('#steps').hidden = true; });
   $('[data-action="evaluate-steps"]').addEventListener('click', evaluateSteps);
   $('[data-action="use-steps"]').addEventListener('click', useSteps);
-  $('[data-action="save-case"]').addEventListener('click', saveCase);
+  // On the Project tab the header's Save and Print act on the project.
+  $('[data-action="save-case"]').addEventListener('click', () => (projectShown() ? saveProject() : saveCase()));
   $('[data-action="add-to-project"]').addEventListener('click', addToProject);
   $('[data-action="save-project"]').addEventListener('click', saveProject);
-  $('[data-action="print"]').addEventListener('click', printReport);
+  $('[data-action="print"]').addEventListener('click', () => (projectShown() ? printProjectReport() : printCaseReport()));
   $('#table-file').addEventListener('change', async (event) => {
     const file = event.target.files[0];
     // A table is measured by the core's own bound before a byte is read.
@@ -133,6 +143,7 @@ async function inlinePictures() {
 }
 
 async function start() {
+  wireAnnouncements();
   const [core, tableResponse] = await Promise.all([ZunCore(), fetch('bked.txt')]);
   state.core = core;
   const language = preferredLanguage();

@@ -2,7 +2,7 @@
 // report's, drawn with uPlot.
 import { t } from './i18n.js';
 import uPlot from './uPlot.esm.js';
-import { state } from './page.js';
+import { state } from './store.js';
 
 // Tick labels as plain numbers with the point, whatever the browser's language.
 export function plainTicks(u, splits) { return splits.map((v) => (v == null ? '' : String(v))); }

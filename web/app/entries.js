@@ -1,13 +1,11 @@
-// The entries: the boxes and their help, the case they make and take, the
-// working-condition steps and the motor-inertia lists.
+// The entries: the boxes and their help, the case they make and take (with
+// the trace it keeps), the working-condition steps and the motor-inertia
+// lists. A change that leaves a result stale, or work to keep, is announced.
 import { FIELDS, ENTRY_OPTIONS, ENERGY_OPTIONS } from './texts.js';
-import { $, $$, state, fieldId, section, entry, showMessages, showTab, saidText } from './page.js';
-import { markStale, setResult, renderResults } from './results.js';
+import { state, announce } from './store.js';
+import { $, $$, fieldId, section, entry, showMessages, saidText, setResult } from './page.js';
 import { drawChart } from './charts.js';
 import { t, m, setFilled } from './i18n.js';
-import { sizeOpened } from './project.js';
-import { keepWork } from './storage.js';
-import { traceOfEntries, keepTrace } from './trace.js';
 
 export function buildFields() {
   for (const [group, fields] of Object.entries(FIELDS)) {
@@ -143,6 +141,7 @@ export function caseOf(kind) {
   return doc;
 }
 
+// A case's entries into the boxes of its tab.
 export function fillCase(doc) {
   const kind = doc.kind === 'elevator' ? 'elevator' : 'simple';
   for (const option of ENTRY_OPTIONS[kind]) {
@@ -168,14 +167,24 @@ export function fillCase(doc) {
   // The energy entries of a case that has them are shown, not folded away.
   const energyGroup = $('details.energy', section(kind));
   if (energyGroup && Object.keys(doc.energy || {}).length) energyGroup.open = true;
-  showTab(kind);
-  markStale(kind, t('the entries were opened from a file'));
-  // Opened, a case is calculated once, as the desktop does.
-  if (state.tableReady) {
-    const answer = sizeOpened(doc);
-    renderResults(kind, answer);
-    state.last[kind] = { doc: caseOf(kind), answer };
-  }
+}
+
+// The trace a case keeps while the boxes hold what it handed over.
+export function traceOfEntries() {
+  const trace = state.trace;
+  if (!trace) return null;
+  const same = ['current', 'time', 'period'].every((k) => entry('simple', k).value === trace.handed[k]);
+  if (!same) return null;
+  const { handed, ...record } = trace;
+  return record;
+}
+
+// A case's trace kept as it was read, so that saving it again keeps it.
+export function keepTrace(doc) {
+  $('#trace').hidden = true;
+  state.trace = doc.trace && doc.entries
+    ? { ...doc.trace, handed: { current: doc.entries.current, time: doc.entries.time, period: doc.entries.period } }
+    : null;
 }
 
 // A case's working-condition steps back in the grid, with the mode that
@@ -264,7 +273,7 @@ export function useSteps() {
   applyContinuous();
   state.profile = stepTexts();
   state.trace = null;
-  markStale('simple', t('the entries have changed since this result'));
+  announce('stale', 'simple', t('the entries have changed since this result'));
   entry('simple', 'current').focus();
 }
 
@@ -288,8 +297,8 @@ export function buildInertia() {
       if (text === null) return;
       $(`#inertia-${voltage === '220' ? '380' : '220'}`).value = '';
       entry('elevator', 'inertia').value = text;
-      markStale('elevator', t('the entries have changed since this result'));
-      keepWork();
+      announce('stale', 'elevator', t('the entries have changed since this result'));
+      announce('work');
     };
     select.addEventListener('keydown', (event) => {
       if (['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Home', 'End'].includes(event.key)) arrowing = true;

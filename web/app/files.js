@@ -1,11 +1,12 @@
-// Files: the derating table, case files and projects from the disk, saving,
-// and the report for the browser to print.
+// Files: the derating table from the disk, a case saved, and a report for
+// the browser to print. A table loaded is announced (the project is sized
+// with it); projects are project.js's.
 import { t, m, setFilled } from './i18n.js';
-import { $, state, showMessages, activeKind, projectShown, showTab } from './page.js';
-import { caseOf, fillCase } from './entries.js';
+import { state, announce } from './store.js';
+import { $, showMessages, activeKind } from './page.js';
+import { caseOf } from './entries.js';
 import { markStale, calculate } from './results.js';
 import { renderBlocks } from './charts.js';
-import { saveProject, sizeOpened, sizeProject, renderProject } from './project.js';
 
 export async function sha256(bytes) {
   if (!globalThis.crypto || !crypto.subtle) return '';
@@ -42,7 +43,7 @@ export async function useTable(bytes, name, shipped) {
   setFilled($('#table-status'), '#text', shipped ? m('Table: %1 (the shipped table), SHA-256 %2') : m('Table: %1, SHA-256 %2'),
     name, state.table.sha256);
   for (const kind of ['simple', 'elevator']) markStale(kind, t('from the table before'));
-  if (state.project.length) sizeProject();
+  announce('table');
   return true;
 }
 
@@ -62,56 +63,25 @@ export function sizedCase(kind) {
   return answer && answer.case_text ? JSON.parse(answer.case_text) : null;
 }
 
+// The case of the tab shown, calculated and saved.
 export function saveCase() {
-  // On the Project tab the header's Save saves the project.
-  if (projectShown()) {
-    saveProject();
-    return;
-  }
   const kind = activeKind();
   const answer = calculate(kind);
   if (!answer || !answer.case_text) return;
   download(`${$('#case-name').value || kind}.zun`, answer.case_text);
 }
 
-export async function openFile(file) {
-  const text = await file.text();
-  const answer = JSON.parse(state.core.openProject(text, file.name));
-  if (answer.error) {
-    showMessages([['error', answer.error_box || answer.error]]);
-    return;
-  }
-  if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
-    fillCase(answer.cases[0]);
-    const now = sizeOpened(answer.cases[0]);
-    showMessages([['note', () => t('%1 was opened', file.name)], ...(now.changed ? [['note', now.changed]] : [])]);
-    return;
-  }
-  state.project = answer.cases;
-  state.projectKeep = answer.keep;
-  state.projectChanged = false;
-  $('#project-name').value = answer.name;
-  sizeProject();
-  renderProject();
-  showTab('project');
-  showMessages([['note', () => t('%1 was opened: %2 cases', file.name, answer.cases.length)]]);
+// The report of the tab's case, for the browser to print.
+export function printCaseReport() {
+  const kind = activeKind();
+  const answer = calculate(kind);
+  if (!answer) return;
+  printReport(JSON.parse(state.core.report(JSON.stringify(caseOf(kind)), state.table.sha256, state.table.bytes,
+    state.table.shipped, Math.floor(Date.now() / 1000))));
 }
 
-export function printReport() {
-  let made;
-  if (projectShown()) {
-    // On the Project tab: the project report, as the desktop writes it.
-    const text = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project),
-      state.projectKeep ? JSON.stringify(state.projectKeep) : ''));
-    made = text.error ? text : JSON.parse(state.core.projectReport(text.text, state.table.sha256, state.table.bytes,
-      state.table.shipped, Math.floor(Date.now() / 1000)));
-  } else {
-    const kind = activeKind();
-    const answer = calculate(kind);
-    if (!answer) return;
-    made = JSON.parse(state.core.report(JSON.stringify(caseOf(kind)), state.table.sha256, state.table.bytes,
-      state.table.shipped, Math.floor(Date.now() / 1000)));
-  }
+// A report the core made (its blocks), laid out and printed.
+export function printReport(made) {
   if (made.error) {
     showMessages([['error', made.error_box || made.error]]);
     return;

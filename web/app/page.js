@@ -1,6 +1,7 @@
-// What every part of the page shares: finding its elements, the state,
-// the messages of each tab, and the tabs.
-import { drawCurves } from './charts.js';
+// What every part of the page shares: finding its elements, the messages
+// of each tab, the tabs and a result's figure.
+import { t } from './i18n.js';
+import { state, announce } from './store.js';
 
 export const $ = (selector, root = document) => root.querySelector(selector);
 
@@ -8,12 +9,6 @@ export const $$ = (selector, root = document) => [...root.querySelectorAll(selec
 
 // The text of a message, note or warning of the core's JSON ({code, text}).
 export const saidText = (said) => (typeof said === 'string' ? said : said.text);
-
-export const state = {
-  core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
-  last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, project: [], charts: {},
-  sectionCharts: { simple: new Map(), elevator: new Map() },
-};
 
 export function fieldId(kind, option) { return `${kind}-${option}`; }
 
@@ -59,6 +54,14 @@ export function showTab(name) {
   }
   if (name === 'simple' || name === 'elevator') state.lastKind = name;
   renderMessages();
-  if (name === 'curves') drawCurves();
-  document.dispatchEvent(new CustomEvent('tabshown', { detail: name }));
+  announce('tab', name);
+}
+
+// A result as read (five significant digits), the exact value on hover.
+export function setResult(el, value, entries, exact) {
+  el.textContent = value === undefined || value === null ? '' : String(value);
+  delete el.dataset.stale;
+  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? t('exact: %1', exact) : '';
+  if (el.title) el.dataset.exact = String(exact); else delete el.dataset.exact;
+  el.dataset.entries = entries;
 }

@@ -1,10 +1,11 @@
 // The project: its cases, each sized with the table in use, and its table
-// on the Project tab.
+// on the Project tab; a case file or project opened from the disk; the
+// project saved and its report.
 import { t, m } from './i18n.js';
-import { $, $$, state, section, showMessages, activeKind } from './page.js';
-import { fillCase } from './entries.js';
-import { download, sizedCase } from './files.js';
-import { keepWork } from './storage.js';
+import { state, announce } from './store.js';
+import { $, $$, section, showMessages, activeKind, showTab } from './page.js';
+import { openCase, sizeOpened } from './results.js';
+import { download, sizedCase, printReport } from './files.js';
 
 // As many cases as a project file may hold, so that every project saved opens again.
 export const MAX_PROJECT_CASES = 100000;
@@ -33,13 +34,8 @@ export function saveProject() {
     return;
   }
   state.projectChanged = false;
-  keepWork();
+  announce('work');
   download(`${$('#project-name').value || 'project'}.zunproj`, answer.text);
-}
-
-// A case as it was opened (with what it was saved with), sized now.
-export function sizeOpened(doc) {
-  return state.tableReady ? JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256)) : {};
 }
 
 // Every case of the project sized with the table in use, as the desktop's
@@ -47,7 +43,7 @@ export function sizeOpened(doc) {
 export function sizeProject() {
   state.projectNow = state.project.map(sizeOpened);
   renderProject();
-  keepWork();
+  announce('work');
 }
 
 export const PROJECT_COLUMNS = [m('Case'), m('Kind'), m('Saved with'), m('Model now'), m('Changed')];
@@ -72,7 +68,7 @@ export function renderProject() {
     open.setAttribute('aria-label', t('Open %1', cells[0]));
     // The keyboard goes where the work goes on: the opened case's first entry.
     open.addEventListener('click', () => {
-      fillCase(doc);
+      openCase(doc);
       $('input, select', section(doc.kind === 'elevator' ? 'elevator' : 'simple'))?.focus();
     });
     const remove = document.createElement('button');
@@ -94,4 +90,37 @@ export function renderProject() {
     return tr;
   }));
   $('#project-empty').hidden = state.project.length > 0;
+}
+
+// A case file into its tab, or a project (or JSON Lines of cases) onto the
+// Project tab.
+export async function openFile(file) {
+  const text = await file.text();
+  const answer = JSON.parse(state.core.openProject(text, file.name));
+  if (answer.error) {
+    showMessages([['error', answer.error_box || answer.error]]);
+    return;
+  }
+  if (answer.cases.length === 1 && /\.zun$/i.test(file.name)) {
+    openCase(answer.cases[0]);
+    const now = sizeOpened(answer.cases[0]);
+    showMessages([['note', () => t('%1 was opened', file.name)], ...(now.changed ? [['note', now.changed]] : [])]);
+    return;
+  }
+  state.project = answer.cases;
+  state.projectKeep = answer.keep;
+  state.projectChanged = false;
+  $('#project-name').value = answer.name;
+  sizeProject();
+  renderProject();
+  showTab('project');
+  showMessages([['note', () => t('%1 was opened: %2 cases', file.name, answer.cases.length)]]);
+}
+
+// The project report, as the desktop writes it, for the browser to print.
+export function printProjectReport() {
+  const text = JSON.parse(state.core.projectText($('#project-name').value, JSON.stringify(state.project),
+    state.projectKeep ? JSON.stringify(state.projectKeep) : ''));
+  printReport(text.error ? text : JSON.parse(state.core.projectReport(text.text, state.table.sha256, state.table.bytes,
+    state.table.shipped, Math.floor(Date.now() / 1000))));
 }

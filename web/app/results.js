@@ -2,8 +2,9 @@
 // answers, with what is stale marked.
 import { t } from './i18n.js';
 import { RESULTS } from './texts.js';
-import { $, $$, state, section, entry, labelOf, showMessages, saidText } from './page.js';
-import { clearFieldErrors, showFieldError, caseOf } from './entries.js';
+import { state } from './store.js';
+import { $, $$, section, entry, labelOf, showMessages, saidText, setResult, showTab } from './page.js';
+import { clearFieldErrors, showFieldError, caseOf, fillCase } from './entries.js';
 import { renderCycleCharts, renderBlocks } from './charts.js';
 
 export function entriesSummary(kind) {
@@ -27,15 +28,6 @@ export function markStale(kind, why) {
       el.title = why;
     }
   }
-}
-
-// A result as read (five significant digits), the exact value on hover.
-export function setResult(el, value, entries, exact) {
-  el.textContent = value === undefined || value === null ? '' : String(value);
-  delete el.dataset.stale;
-  el.title = exact !== undefined && exact !== null && String(exact) !== el.textContent ? t('exact: %1', exact) : '';
-  if (el.title) el.dataset.exact = String(exact); else delete el.dataset.exact;
-  el.dataset.entries = entries;
 }
 
 export function renderResults(kind, answer) {
@@ -191,4 +183,23 @@ export function sayAgain(kind) {
   const stale = JSON.stringify(caseOf(kind)) !== JSON.stringify(last.doc);
   show(kind, last.doc);
   if (stale) markStale(kind, t('the entries have changed since this result'));
+}
+
+// A case as it was opened (with what it was saved with), sized now.
+export function sizeOpened(doc) {
+  return state.tableReady ? JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256)) : {};
+}
+
+// A case opened (from a file, the project or the work kept) into its tab,
+// and calculated once, as the desktop does.
+export function openCase(doc) {
+  fillCase(doc);
+  const kind = doc.kind === 'elevator' ? 'elevator' : 'simple';
+  showTab(kind);
+  markStale(kind, t('the entries were opened from a file'));
+  if (state.tableReady) {
+    const answer = sizeOpened(doc);
+    renderResults(kind, answer);
+    state.last[kind] = { doc: caseOf(kind), answer };
+  }
 }

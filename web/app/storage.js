@@ -1,6 +1,8 @@
 // The work kept in the browser's storage between visits.
-import { $, state, showTab } from './page.js';
-import { caseOf, fillCase } from './entries.js';
+import { state } from './store.js';
+import { $, showTab } from './page.js';
+import { caseOf } from './entries.js';
+import { openCase } from './results.js';
 import { MAX_PROJECT_CASES, sizeProject } from './project.js';
 
 // The entries of both tabs and the open project are kept in the browser's
@@ -38,7 +40,7 @@ export function restoreWork() {
   state.restoring = true;
   try {
     for (const kind of ['simple', 'elevator']) {
-      if (work[kind] && work[kind].kind === kind) fillCase(work[kind]);
+      if (work[kind] && work[kind].kind === kind) openCase(work[kind]);
     }
     if (Array.isArray(work.project) && work.project.length <= MAX_PROJECT_CASES) {
       state.project = work.project;

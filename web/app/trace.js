@@ -3,7 +3,8 @@
 // window shaded), then "Use for the duty" hands t, T and P over as the
 // steps do. Nothing leaves the computer.
 import { t, m, setFilled } from './i18n.js';
-import { $, state, entry, showMessages, saidText } from './page.js';
+import { state } from './store.js';
+import { $, entry, showMessages, saidText } from './page.js';
 import { applyContinuous } from './entries.js';
 import { markStale } from './results.js';
 
@@ -112,24 +113,6 @@ function use() {
   state.trace = shown.record ? { ...shown.record, handed: shown.texts } : null;
   markStale('simple', t('the entries have changed since this result'));
   entry('simple', 'current').focus();
-}
-
-// The trace a case keeps while the boxes hold what it handed over.
-export function traceOfEntries() {
-  const t = state.trace;
-  if (!t) return null;
-  const same = ['current', 'time', 'period'].every((k) => entry('simple', k).value === t.handed[k]);
-  if (!same) return null;
-  const { handed, ...record } = t;
-  return record;
-}
-
-// A case's trace kept as it was read, so that saving it again keeps it.
-export function keepTrace(doc) {
-  $('#trace').hidden = true;
-  state.trace = doc.trace && doc.entries
-    ? { ...doc.trace, handed: { current: doc.entries.current, time: doc.entries.time, period: doc.entries.period } }
-    : null;
 }
 
 export function wireTrace() {

@@ -3,7 +3,8 @@
 // the map drawn in a worker so that the page never freezes. Every figure
 // and every picture is the core's.
 import { t } from './i18n.js';
-import { $, state, showMessages } from './page.js';
+import { state, on } from './store.js';
+import { $, showMessages } from './page.js';
 import { caseOf } from './entries.js';
 
 const DEFAULTS = {
@@ -136,7 +137,7 @@ function buildRange(div) {
 
 export function wireWhatIf() {
   for (const div of document.querySelectorAll('#whatif .range')) buildRange(div);
-  document.addEventListener('tabshown', (event) => { if (event.detail === 'whatif') openWhatIf(); });
+  on('tab', (name) => { if (name === 'whatif') openWhatIf(); });
   $('#whatif-kind').addEventListener('change', () => { state.lastKind = kind(); openWhatIf(); });
   for (const range of ['sweep', 'x', 'y']) part(range, 'entry').addEventListener('change', () => offer(range));
   $('#sweep-form').addEventListener('submit', (event) => { event.preventDefault(); showSweep(); });

@@ -1,0 +1,3 @@
+import { caseOf } from './entries.js';
+
+export function markStale() { return caseOf; }

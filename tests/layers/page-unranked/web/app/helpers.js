@@ -1,0 +1,3 @@
+import { state } from './store.js';
+
+export const kept = state;

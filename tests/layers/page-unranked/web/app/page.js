@@ -1,0 +1,3 @@
+import { kept } from './helpers.js';
+
+export const shown = kept;
