@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTextCursor>
 
+#include "app/ui/form_controls.hpp"
 #include "app/ui/forms.hpp"
 #include "common/ui/guarded_connect.hpp"
 #include "common/ui/language.hpp"
@@ -148,8 +149,6 @@ void TForm1::SetEnergyEntries(const EnergyEntries& entries) {
     energyEntries_ = entries;
     case_.document().UpdateTitle();
 }
-
-
 
 void TForm1::SimpleEntriesChanged() {
     case_.document().UpdateTitle();
@@ -471,57 +470,13 @@ void TForm1::SpeedButton1Click() {
     if (boxes_.StepsChangedSinceHandOver(shownSteps_)) messages_.Information(tr(kStepsChangedText));
     results_.simple.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
-    results_.simple = RunSimpleSelection({.voltage = ComboBox1,
-                        .condition = ComboBox4,
-                        .current = Edit3,
-                        .temperature = Edit22,
-                        .workingTime = Edit1,
-                        .period = Edit2,
-                        .continuous = CheckBox1,
-                        .duty = Panel1,
-                        .model = Panel2,
-                        .notes = Notes1,
-                        .currentLabel = Panel7,
-                        .workingTimeLabel = Label7,
-                        .periodLabel = Label3},
-                       messages_, tables_);
+    results_.simple = RunSimpleSelection(SimpleControlsOf(*this), messages_, tables_);
 }
 
 void TForm1::SpeedButton4Click() {
     results_.elevator.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
-    results_.elevator = RunElevatorCalculation({.suspension = ComboBox3,
-                            .voltage = ComboBox2,
-                            .pfMotor = Edit9,
-                            .pfGenerator = Edit21,
-                            .t1 = Edit16,
-                            .t2 = Edit17,
-                            .t3 = Edit18,
-                            .t4 = Edit19,
-                            .sourceVoltage = Edit15,
-                            .vfdVoltage = Edit14,
-                            .maxLoad = Edit4,
-                            .carWeight = Edit5,
-                            .weighting = Edit6,
-                            .speed = Edit8,
-                            .cableDiameter = Edit7,
-                            .meEfficiency = Edit10,
-                            .motorEfficiency = Edit13,
-                            .vfdEfficiency = Edit20,
-                            .inertia = Edit11,
-                            .reductionRatio = Edit12,
-                            .torque = Panel3,
-                            .speedPanel = Panel4,
-                            .maxTorque = Panel5,
-                            .model = Panel6,
-                            .picture = Image2,
-                            .currentChart = Chart1,
-                            .speedChart = Chart2,
-                            .vfdSeries = Series1,
-                            .unitSeries = Series2,
-                            .speedSeries = Series3,
-                            .notes = Notes2},
-                           messages_, tables_);
+    results_.elevator = RunElevatorCalculation(ElevatorControlsOf(*this, {Chart1, Chart2, Series1, Series2, Series3}), messages_, tables_);
 }
 
 void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,
