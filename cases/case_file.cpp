@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <utility>
 
 #include "cases/choices.hpp"
 #include "cases/json_reader.hpp"
@@ -365,6 +366,7 @@ std::string SizingProject::Text() const {
         if (std::find(order.begin(), order.end(), key) == order.end()) order.emplace_back(key);
     }
     auto nextExtra = extra.begin();
+    bool casesWritten = false;  // a key read twice is written once
     for (const std::string& key : order) {
         if (key == "format") {
             AppendKey(j, key, kProjectFormat);
@@ -373,7 +375,8 @@ std::string SizingProject::Text() const {
         } else if (key == "name") {
             AppendKey(j, key, name);
         } else if (key == "cases") {
-            AppendKey(j, key, std::move(list));
+            if (!casesWritten) AppendKey(j, key, std::exchange(list, Json::array()));
+            casesWritten = true;
         } else if (nextExtra != extra.end()) {
             // An unknown key in its place (extra holds them in this order).
             AppendKey(j, nextExtra.key(), nextExtra.value());

@@ -64,7 +64,7 @@ class SizingCase {
 public:
     enum class Kind { Simple, Elevator };
 
-    SizingCase() = default;
+    SizingCase() = default;  // NOLINT(bugprone-exception-escape): an empty document allocates nothing
     // A case of the entries as typed.
     static SizingCase FromSimple(const SimpleSelectionInputs& inputs, const WorkingConditionProfile* profile = nullptr);
     static SizingCase FromElevator(const ElevatorTexts& texts);

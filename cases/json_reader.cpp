@@ -171,7 +171,7 @@ std::string LexerWords(std::string_view words) {
 }
 
 std::string Reason(const std::string& what) {
-    const std::string words = LibraryWords(what);
+    std::string words = LibraryWords(what);
     std::string_view rest = words;
     constexpr std::string_view kSyntax = "syntax error while parsing ";
     if (rest.substr(0, kSyntax.size()) == kSyntax) {

@@ -29,7 +29,7 @@ public:
     std::string& Buffer() { return buffer_; }
     // Raises an Error when the file cannot take it, ending the batch.
     void Flush(bool always = false) {
-        if (!always && buffer_.size() < 256 * 1024) return;
+        if (!always && buffer_.size() < std::size_t{256} * 1024) return;
         if (file_) {
             if (!file_->Write(buffer_.data(), buffer_.size())) file_->ThrowIfFailed();
         } else {

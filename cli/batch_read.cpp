@@ -172,6 +172,7 @@ std::vector<std::string> Batch::CaseCells(const SizingCase& sized, const std::ve
             sized.kind() == SizingCase::Kind::Elevator ? "(an elevator case)" : "(a simple case)";
     }
     std::vector<std::string> cells;
+    cells.reserve(header.size());
     for (const std::string& column : header) cells.push_back(texts[column]);
     return cells;
 }

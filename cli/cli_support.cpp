@@ -262,7 +262,7 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
         // An unknown word first: it may be the missing option misspelt.
         const std::vector<std::string> extras = sub ? sub->remaining() : app.remaining();
         for (const std::string& word : extras) {
-            if (!sub && word.rfind("-", 0) != 0) {
+            if (!sub && word.rfind('-', 0) != 0) {
                 std::vector<std::string> commands;
                 for (const CLI::App* c : app.get_subcommands({})) commands.push_back(c->get_name());
                 const auto near = NearestName(word, commands);

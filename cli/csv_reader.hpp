@@ -50,7 +50,7 @@ public:
     // Reads the whole stream; raises BatchUsageError with the line and the
     // reason when it is not CSV.
     void Read(std::FILE* in, const std::string& name) {
-        std::vector<char> chunk(64 * 1024);
+        std::vector<char> chunk(std::size_t{64} * 1024);
         bool first = true;
         for (;;) {
             const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in);

@@ -267,6 +267,7 @@ int RunWhatIf(const char* command, const char* options, const std::function<std:
         return ReportError(s.err, std::string("zun-size: ") + options + ": " + e.text());
     }
     std::vector<std::string> varied;
+    varied.reserve(ranges.size());
     for (const SweepRange& r : ranges) varied.push_back(r.entry);
     if (MissingEntries(given, varied, command, s)) return kExitUsage;
     try {

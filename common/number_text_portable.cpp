@@ -21,7 +21,7 @@ namespace {
 // ("123456792", not "123456790").
 template <typename T>
 std::string Layout(T value) {
-    const std::string text = fmt::format("{}", value);
+    std::string text = fmt::format("{}", value);
     std::size_t k = 0;
     std::string sign;
     if (k < text.size() && text[k] == '-') sign = text.substr(k++, 1);

@@ -412,13 +412,16 @@ void TraceParser::Sample(std::string_view line) {
     const double braking = options_.brakingNegative ? (value < 0 ? -value : 0.0) : (value > 0 ? value : 0.0);
     // Runs of samples whose lines step evenly (a comment or a blank after
     // each sample steps by two) are one mark: skipped lines cost nothing kept.
-    if (lineMarks_.empty()) {
-        lineMarks_.push_back({samples_.size(), line_, 1});
-    } else if (LineMark& run = lineMarks_.back(); samples_.size() - run.sample == 1) {
-        run.stride = line_ - run.line;
-    } else if (line_ != lastLine_ + run.stride) {
-        lineMarks_.push_back({samples_.size(), line_, 1});
+    bool newRun = lineMarks_.empty();
+    if (!newRun) {
+        LineMark& run = lineMarks_.back();
+        if (samples_.size() - run.sample == 1) {
+            run.stride = line_ - run.line;
+        } else {
+            newRun = line_ != lastLine_ + run.stride;
+        }
     }
+    if (newRun) lineMarks_.push_back({samples_.size(), line_, 1});
     samples_.push_back({time, braking});
     lastTime_ = time;
     lastLine_ = line_;

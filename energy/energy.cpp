@@ -275,6 +275,7 @@ std::string YearsText(double years) {
     return Fill(figure == "1.0" ? ZUN_TR("Energy", "%1 year") : ZUN_TR("Energy", "%1 years"), {figure});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an entry that fails is emptied in this copy
 EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries entries) {
     EnergyBlock block;
     for (std::size_t attempt = 0; attempt <= kEnergyEntryFields.size(); ++attempt) {

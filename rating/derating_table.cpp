@@ -35,7 +35,7 @@ fs::path ProgramDirectory() {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 constexpr std::size_t kQuotedCharacters = 40;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -301,7 +301,7 @@ float PermissibleCurrent(const DeratingTable& table, float d, int n) {
     }
     for (int a = 0; a + 1 < kDutyClassCount; ++a) {
         const double lo = kDutyClasses[static_cast<std::size_t>(a)];
-        const double hi = kDutyClasses[static_cast<std::size_t>(a + 1)];
+        const double hi = kDutyClasses[static_cast<std::size_t>(a) + 1];
         if (d > lo && d < hi) {
             const double dd = d;
             return Store(((dd - lo) * row(a + 1) + (hi - dd) * row(a)) / (hi - lo));

@@ -35,7 +35,7 @@ struct DeratingTable {
 
 // A table file larger than this is refused before it is read or hashed;
 // the shipped table is about 150 KB.
-inline constexpr std::uintmax_t kMaxTableFileBytes = 16u * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxTableFileBytes = std::uintmax_t{16} * 1024 * 1024;
 
 // "The derating table "x" is 20000000 bytes, more than …": `bytes` is the
 // size when it is known, else nothing (a pipe that ran past the bound).
@@ -80,7 +80,7 @@ TableSource FileTableSource(std::filesystem::path path);
 // Parses the text of a table file, handed over in chunks of `chunkBytes`
 // as the file reader would; `name` names the file in error texts.
 DeratingTable ParseDeratingTable(std::string_view text, const std::string& name,
-                                 std::size_t chunkBytes = 64 * 1024);
+                                 std::size_t chunkBytes = std::size_t{64} * 1024);
 
 // A token longer than this is not taken for a number.
 inline constexpr std::size_t kMaxTableTokenBytes = 4096;

@@ -19,7 +19,7 @@ public:
     // without one: a pass that only counts the pages); `creationDate` is
     // written into its metadata as given ("2026-12-12T09:30:00Z").
     PdfDocument(FileWrite* out, const std::string& title, const std::string& creationDate);
-    ~PdfDocument();
+    ~PdfDocument() override;
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 

@@ -81,7 +81,7 @@ std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, s
         ::fstat(::fileno(file.get()), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0;
     sha256_ctx context;
     sha256_init(&context);
-    std::vector<std::uint8_t> chunk(1024 * 1024);
+    std::vector<std::uint8_t> chunk(std::size_t{1024} * 1024);
     bytes = 0;
     for (;;) {
         const std::size_t n = std::fread(chunk.data(), 1, chunk.size(), file.get());
