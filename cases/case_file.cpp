@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "cases/choices.hpp"
@@ -282,6 +284,29 @@ void SizingCase::SetSaved(const SavedResult& s) {
     j["table_sha256"] = s.tableSha256;
     j["program"] = s.program;
     if (!s.language.empty()) j["language"] = s.language;
+    // Keys this version does not know stay in their place among the new
+    // result's; the known keys the new result leaves out go.
+    static const std::array<std::string_view, 9> kKnown{"model", "selection_current", "messages", "error", "error_code",
+                                                        "error_args", "table_sha256", "program", "language"};
+    const auto known = [](const std::string& key) {
+        return std::find(kKnown.begin(), kKnown.end(), key) != kKnown.end();
+    };
+    const auto old = doc_.find("saved");
+    if (old != doc_.end() && old->is_object() &&
+        std::any_of(old->items().begin(), old->items().end(), [&](const auto& item) { return !known(item.key()); })) {
+        Json merged = Json::object();
+        for (const auto& [key, value] : old->items()) {
+            if (!known(key)) {
+                merged[key] = value;
+            } else if (j.contains(key)) {
+                merged[key] = j[key];
+            }
+        }
+        for (const auto& [key, value] : j.items()) {
+            if (!merged.contains(key)) merged[key] = value;
+        }
+        j = std::move(merged);
+    }
     doc_["saved"] = j;
 }
 

@@ -56,7 +56,7 @@ locale_t CNumericLocale() {
 namespace {
 
 [[noreturn]] void NotFloat(std::string_view text) {
-    throw Error(Say(kSaidNotANumber, {PrintableText(text)}));
+    throw Error(Say(kSaidNotANumber, {PrintableExcerpt(text, kEchoedEntryCharacters)}));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ float ParseSingle(std::string_view text) { return Store(ParseDecimal(text)); }
 int ParseWhole(std::string_view text) {
     const std::string_view body = Trim(text);
     auto fail = [&]() -> int {
-        throw Error(Say(kSaidNotAWholeNumber, {PrintableText(text)}));
+        throw Error(Say(kSaidNotAWholeNumber, {PrintableExcerpt(text, kEchoedEntryCharacters)}));
     };
     std::size_t i = 0;
     bool negative = false;

@@ -5,6 +5,7 @@
 // between must be the number. The decimal point is always '.'.
 #include <locale.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ bool IsDecimalText(std::string_view text);
 
 // The C locale, for reading numbers whatever the process's locale is.
 locale_t CNumericLocale();
+
+// A text that is not a number is echoed in the message up to this many
+// characters, then cut with "…".
+inline constexpr std::size_t kEchoedEntryCharacters = 80;
 
 // Decimal number: optional sign, digits with an optional '.' and fraction
 // (at least one digit in all), optional exponent. Texts such as "nan", "inf",

@@ -185,6 +185,47 @@ TEST(CaseFormat, AProjectsUnknownKeysSurviveASaveInTheirPlaces) {
     EXPECT_EQ(again["cases"][0]["entries"]["x"], "1");
 }
 
+// A case updated from the boxes and sized again keeps what this version does
+// not know: at the top, in its entries and choices, and in its saved result
+// (in their places among the new result's keys); a saved result without
+// unknown keys is written as before.
+TEST(CaseFormat, ACaseSavedAgainKeepsItsUnknownKeysInTheirPlaces) {
+    const auto opened = SizingCase::FromJson(nlohmann::ordered_json::parse(
+        R"({"format":"zun-case","future_top":{"a":1},"version":1,"kind":"simple",)"
+        R"("entries":{"current":"20","future_entry":"x","temperature":"45","time":"10","period":"40"},)"
+        R"("choices":{"voltage":"380","future_choice":7,"condition":"dc"},)"
+        R"("saved":{"model":"ZUN-H02","future_saved":[1,2],"selection_current":20,"messages":[],"error":null,"error_code":"x",)"
+        R"("table_sha256":"","program":"old"}})"), "c.zun");
+    SimpleSelectionInputs typed = opened.SimpleInputs();
+    typed.currentText = "30";
+    SizingCase updated = opened.Updated(SizingCase::FromSimple(typed));
+    SavedResult result;
+    result.model = "ZUN-H03";
+    result.selectionCurrent = 30;
+    result.tableSha256 = "t";
+    result.program = "new";
+    updated.SetSaved(result);
+    const auto keys = [](const nlohmann::ordered_json& j) {
+        std::vector<std::string> k;
+        for (auto it = j.begin(); it != j.end(); ++it) k.push_back(it.key());
+        return k;
+    };
+    const nlohmann::ordered_json& doc = updated.json();
+    EXPECT_EQ(keys(doc), (std::vector<std::string>{"format", "future_top", "version", "kind", "entries", "choices", "saved"}));
+    EXPECT_EQ(keys(doc["entries"]), (std::vector<std::string>{"current", "future_entry", "temperature", "time", "period"}));
+    EXPECT_EQ(doc["entries"]["current"], "30");
+    EXPECT_EQ(keys(doc["choices"]), (std::vector<std::string>{"voltage", "future_choice", "condition", "continuous"}));
+    EXPECT_EQ(doc["saved"].dump(),
+              R"({"model":"ZUN-H03","future_saved":[1,2],"selection_current":30.0,"messages":[],"error":null,)"
+              R"("table_sha256":"t","program":"new"})");
+    // Without unknown keys, the saved result is the new one alone.
+    SizingCase plain = SizingCase::FromSimple(typed);
+    plain.SetSaved(result);
+    plain.SetSaved(result);
+    EXPECT_EQ(plain.json()["saved"].dump(),
+              R"({"model":"ZUN-H03","selection_current":30.0,"messages":[],"error":null,"table_sha256":"t","program":"new"})");
+}
+
 // Only the whole number 1 is version 1, for cases and projects alike.
 TEST(CaseFormat, VersionsAtTheirEdges) {
     struct Case {

@@ -12,7 +12,7 @@ namespace {
 
 using test::ErrorOf;
 
-std::string Quoted(const char* text, const char* what) {
+std::string Quoted(const std::string& text, const char* what) {
     std::string s = "'";
     s.append(text).append("' is not a valid ").append(what);
     return s;
@@ -61,6 +61,21 @@ TEST(DecimalParser, RejectsEverythingElseWithTheBoxText) {
     for (const char* text : bad) {
         EXPECT_EQ(ErrorOf([&] { ParseDecimal(text); }), Quoted(text, "floating point value"));
     }
+}
+
+// A box's text is echoed whole up to 80 characters, and cut with "…" after
+// them (a 1 MB paste is not said back in full).
+TEST(DecimalParser, EchoesTheBoxTextCutAfterEightyCharacters) {
+    const std::string at(80, 'x'), beyond(81, 'x');
+    EXPECT_EQ(ErrorOf([&] { ParseDecimal(at); }), Quoted(at, "floating point value"));
+    EXPECT_EQ(ErrorOf([&] { ParseDecimal(beyond); }), Quoted(at + "…", "floating point value"));
+    EXPECT_EQ(ErrorOf([&] { ParseWhole(beyond); }), Quoted(at + "…", "integer value"));
+    // Cut on a whole character: 80 Chinese characters, then the cut.
+    std::string chinese;
+    for (int k = 0; k < 81; ++k) chinese += "電";
+    EXPECT_EQ(ErrorOf([&] { ParseDecimal(chinese); }), Quoted(chinese.substr(0, 80 * 3) + "…", "floating point value"));
+    const std::string paste = std::string(1000000, '1') + "x";
+    EXPECT_EQ(ErrorOf([&] { ParseDecimal(paste); }), Quoted(std::string(80, '1') + "…", "floating point value"));
 }
 
 TEST(WholeParser, ReadsSignedDecimalIntegersInThe32BitRange) {
