@@ -1971,6 +1971,102 @@
         <source>(stale)</source>
         <translation>(stale)</translation>
     </message>
+    <message>
+        <source>%1 cases beyond the %2 a project holds</source>
+        <translation>%1 cases beyond the %2 a project holds</translation>
+    </message>
+    <message>
+        <source>%1 of the project&apos;s %2 cases</source>
+        <translation>%1 of the project&apos;s %2 cases</translation>
+    </message>
+    <message>
+        <source>A new version of ZUN_ST is ready.</source>
+        <translation>A new version of ZUN_ST is ready.</translation>
+    </message>
+    <message>
+        <source>Another ZUN_ST page is open: each keeps the parts of the work it changes</source>
+        <translation>Another ZUN_ST page is open: each keeps the parts of the work it changes</translation>
+    </message>
+    <message>
+        <source>Cases of the project sized</source>
+        <translation>Cases of the project sized</translation>
+    </message>
+    <message>
+        <source>The project cannot be sized in this browser: %1</source>
+        <translation>The project cannot be sized in this browser: %1</translation>
+    </message>
+    <message>
+        <source>Use it now</source>
+        <translation>Use it now</translation>
+    </message>
+    <message>
+        <source>Your work is no longer kept in this browser (%1): save the case or the project to a file</source>
+        <translation>Your work is no longer kept in this browser (%1): save the case or the project to a file</translation>
+    </message>
+    <message>
+        <source>its storage is full</source>
+        <translation>its storage is full</translation>
+    </message>
+    <message>
+        <source>the Current Selection entries</source>
+        <translation>the Current Selection entries</translation>
+    </message>
+    <message>
+        <source>the case&apos;s name or notes</source>
+        <translation>the case&apos;s name or notes</translation>
+    </message>
+    <message>
+        <source>the elevator entries</source>
+        <translation>the elevator entries</translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation>the project</translation>
+    </message>
+    <message>
+        <source>the whole record (it is not JSON)</source>
+        <translation>the whole record (it is not JSON)</translation>
+    </message>
+    <message>
+        <source>%1 (it is not JSON)</source>
+        <translation>%1 (it is not JSON)</translation>
+    </message>
+    <message>
+        <source>Cases %1 to %2 of %3</source>
+        <translation>Cases %1 to %2 of %3</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>The work kept in this browser could not all be read (%1 dropped); what was dropped is kept aside until you save it to a file or discard it</source>
+        <translation>The work kept in this browser could not all be read (%1 dropped); what was dropped is kept aside until you save it to a file or discard it</translation>
+    </message>
+    <message>
+        <source>Work that could not all be read is kept aside: save it to a file or discard it</source>
+        <translation>Work that could not all be read is kept aside: save it to a file or discard it</translation>
+    </message>
+    <message>
+        <source>Discard what was put aside</source>
+        <translation>Discard what was put aside</translation>
+    </message>
+    <message>
+        <source>Save what was put aside to a file</source>
+        <translation>Save what was put aside to a file</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">none</translation>
+    </message>
+    <message>
+        <source>simple</source>
+        <translation>simple</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>

@@ -1971,6 +1971,102 @@
         <source>(stale)</source>
         <translation>（已過時）</translation>
     </message>
+    <message>
+        <source>%1 cases beyond the %2 a project holds</source>
+        <translation>超出專案上限 %2 個的 %1 個案例</translation>
+    </message>
+    <message>
+        <source>%1 of the project&apos;s %2 cases</source>
+        <translation>專案 %2 個案例中的 %1 個</translation>
+    </message>
+    <message>
+        <source>A new version of ZUN_ST is ready.</source>
+        <translation>ZUN_ST 新版本已就緒。</translation>
+    </message>
+    <message>
+        <source>Another ZUN_ST page is open: each keeps the parts of the work it changes</source>
+        <translation>另有一個 ZUN_ST 頁面開啟中：各頁面只保存自己變更的部分</translation>
+    </message>
+    <message>
+        <source>Cases of the project sized</source>
+        <translation>專案中已選型的案例</translation>
+    </message>
+    <message>
+        <source>The project cannot be sized in this browser: %1</source>
+        <translation>此瀏覽器無法為專案選型：%1</translation>
+    </message>
+    <message>
+        <source>Use it now</source>
+        <translation>立即使用</translation>
+    </message>
+    <message>
+        <source>Your work is no longer kept in this browser (%1): save the case or the project to a file</source>
+        <translation>此瀏覽器已無法再保存您的工作（%1）：請將案例或專案存成檔案</translation>
+    </message>
+    <message>
+        <source>its storage is full</source>
+        <translation>儲存空間已滿</translation>
+    </message>
+    <message>
+        <source>the Current Selection entries</source>
+        <translation>電流選型的輸入</translation>
+    </message>
+    <message>
+        <source>the case&apos;s name or notes</source>
+        <translation>案例名稱或備註</translation>
+    </message>
+    <message>
+        <source>the elevator entries</source>
+        <translation>電梯的輸入</translation>
+    </message>
+    <message>
+        <source>the project</source>
+        <translation>專案</translation>
+    </message>
+    <message>
+        <source>the whole record (it is not JSON)</source>
+        <translation>整筆紀錄（不是 JSON）</translation>
+    </message>
+    <message>
+        <source>%1 (it is not JSON)</source>
+        <translation>%1（不是 JSON）</translation>
+    </message>
+    <message>
+        <source>Cases %1 to %2 of %3</source>
+        <translation>第 %1 至 %2 個案例，共 %3 個</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>The work kept in this browser could not all be read (%1 dropped); what was dropped is kept aside until you save it to a file or discard it</source>
+        <translation>此瀏覽器保存的工作無法完整讀取（已捨去 %1）；捨去的部分會另行保留，直到您存成檔案或捨棄為止</translation>
+    </message>
+    <message>
+        <source>Work that could not all be read is kept aside: save it to a file or discard it</source>
+        <translation>有無法完整讀取的工作已另行保留：請存成檔案或捨棄</translation>
+    </message>
+    <message>
+        <source>Discard what was put aside</source>
+        <translation>捨棄另行保留的部分</translation>
+    </message>
+    <message>
+        <source>Save what was put aside to a file</source>
+        <translation>將另行保留的部分存成檔案</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">無</translation>
+    </message>
+    <message>
+        <source>simple</source>
+        <translation>電流選型</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>

@@ -16,7 +16,14 @@ export const CONTENT_TYPES = TYPES;
 
 export function serve(dir, port = 0) {
   const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    let path;
+    try {
+      path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    } catch {
+      // An address that cannot be decoded is the request's fault, not the server's.
+      response.writeHead(400).end('bad request');
+      return;
+    }
     const file = join(dir, path.endsWith('/') ? `${path}index.html` : path);
     try {
       const body = await readFile(file);

@@ -404,6 +404,22 @@ std::string Catalogues() {
     return Text(j);
 }
 
+// The case a tab opened (from a file, a project or the work kept) with the
+// case its boxes show set into it, as the windows update the case they
+// opened: every key this version does not know stays in its place.
+std::string UpdatedCase(const std::string& openedText, const std::string& shownText) {
+    try {
+        const SizingCase opened = SizingCase::FromJson(ReadJson(openedText, PageCase()), PageCase());
+        const SizingCase shown = SizingCase::FromJson(ReadJson(shownText, PageCase()), PageCase());
+        // The case's own text, so that its keys keep their order.
+        return "{\"case\": " + opened.Updated(shown).Text() + "}";
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
+    }
+}
+
 // A project or case file's text, opened: its name and its cases' documents.
 std::string OpenProject(const std::string& text, const std::string& name) {
     try {
@@ -635,6 +651,7 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("evaluateSteps", &zun::web::EvaluateSteps);
     emscripten::function("lookUpInertia", &zun::web::LookUp);
     emscripten::function("catalogues", &zun::web::Catalogues);
+    emscripten::function("updatedCase", &zun::web::UpdatedCase);
     emscripten::function("openProject", &zun::web::OpenProject);
     emscripten::function("projectText", &zun::web::ProjectText);
     emscripten::function("report", &zun::web::Report);

@@ -9,8 +9,8 @@ import { t, m, setFilled, LANGUAGES, preferredLanguage, useLanguage, onLanguageC
 import { buildFields, closeOnEscape, caseOf, applyContinuous, buildSteps, evaluateSteps, useSteps, buildInertia } from './entries.js';
 import { markStale, buildResultLists, calculate, sayAgain } from './results.js';
 import { tooLarge, useTable, saveCase, printCaseReport } from './files.js';
-import { addToProject, saveProject, renderProject, sizeProject, openFile, printProjectReport } from './project.js';
-import { keepWork, restoreWork } from './storage.js';
+import { addToProject, saveProject, renderProject, sizeProject, openFile, printProjectReport, wireProjectPages } from './project.js';
+import { keepWork, keepNow, restoreWork, watchOtherPages } from './storage.js';
 import { wireWhatIf, openWhatIf } from './whatif.js';
 import { drawCurves } from './charts.js';
 import { wireTrace } from './trace.js';
@@ -55,7 +55,10 @@ function wire() {
   const fold = () => { $('#menu').open = wide.matches; };
   wide.addEventListener('change', fold);
   fold();
-  $('#project-name').addEventListener('input', () => { state.projectChanged = true; keepWork(); });
+  $('#project-name').addEventListener('input', () => { state.projectChanged = true; ++state.projectRevision; keepWork(); });
+  // What was typed in the last moment is kept before the page goes.
+  window.addEventListener('pagehide', keepNow);
+  document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') keepNow(); });
   window.addEventListener('beforeunload', (event) => {
     if (!state.projectChanged || !state.project.length) return;
     event.preventDefault();
@@ -91,6 +94,7 @@ function wire() {
     event.target.value = '';
   });
   wireTabs();
+  wireProjectPages();
   wireWhatIf();
   wireTrace();
   document.addEventListener('keydown', closeOnEscape);
@@ -177,9 +181,40 @@ async function start() {
   // The work of the last visit, entries and project, comes back.
   restoreWork();
   document.body.dataset.ready = 'true';
+  watchOtherPages();
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    navigator.serviceWorker.register('sw.js').then(offerNewVersion).catch(() => {});
   }
+}
+
+// A new version installed while this page runs waits; the page says so and
+// offers to take it, reloading itself when it has (a page of the old
+// version elsewhere reloads too), so that no page mixes two versions.
+function offerNewVersion(registration) {
+  let controlled = !!navigator.serviceWorker.controller;
+  const offer = (waiting) => {
+    $('#new-version').hidden = false;
+    $('[data-action="use-new-version"]').onclick = () => {
+      keepNow();
+      waiting.postMessage('take-over');
+    };
+  };
+  if (registration.waiting && controlled) offer(registration.waiting);
+  registration.addEventListener('updatefound', () => {
+    const installing = registration.installing;
+    installing?.addEventListener('statechange', () => {
+      if (installing.state === 'installed' && navigator.serviceWorker.controller) offer(installing);
+    });
+  });
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    // The first visit's worker taking this page is this page's version.
+    if (!controlled) {
+      controlled = true;
+      return;
+    }
+    keepNow();
+    location.reload();
+  });
 }
 
 start().catch((error) => {

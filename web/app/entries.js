@@ -7,6 +7,9 @@ import { $, $$, fieldId, section, entry, showMessages, saidText, setResult } fro
 import { drawChart } from './charts.js';
 import { t, m, setFilled } from './i18n.js';
 
+// An entry holds at most this many characters (a number needs far fewer).
+export const ENTRY_CHARACTERS = 200;
+
 export function buildFields() {
   for (const [group, fields] of Object.entries(FIELDS)) {
     const kind = group.split('-')[0];
@@ -32,6 +35,7 @@ export function buildFields() {
         input = document.createElement('input');
         input.type = 'text';
         input.inputMode = option === 'currency' ? 'text' : 'decimal';
+        input.maxLength = ENTRY_CHARACTERS;
         input.autocomplete = 'off';
         input.spellcheck = false;
         input.value = value;
@@ -104,9 +108,9 @@ export function clearFieldErrors(kind) {
   for (const el of $$('.field-error', section(kind))) el.remove();
 }
 
-// The error beside its box; the box opened, scrolled into view and focused,
-// so that it is seen on a phone too.
-export function showFieldError(input, text) {
+// The error beside its box; the box opened, scrolled into view and focused
+// (unless the error is only said again), so that it is seen on a phone too.
+export function showFieldError(input, text, focus = true) {
   const p = document.createElement('p');
   p.className = 'field-error';
   p.id = `${input.id}-error`;
@@ -116,6 +120,7 @@ export function showFieldError(input, text) {
   input.setAttribute('aria-describedby', p.id);
   const group = input.closest('details');
   if (group) group.open = true;
+  if (!focus) return;
   input.scrollIntoView({ block: 'center' });
   input.focus({ preventScroll: true });
 }
@@ -139,6 +144,16 @@ export function caseOf(kind) {
   const trace = kind === 'simple' ? traceOfEntries() : null;
   if (trace) doc.trace = trace;
   return doc;
+}
+
+// The case of a tab's entries as it is saved: the case the tab opened with
+// the entries set into it, so that what this version does not know stays.
+export function keptCase(kind) {
+  const shown = caseOf(kind);
+  const opened = state.opened[kind];
+  if (!opened) return shown;
+  const answer = JSON.parse(state.core.updatedCase(JSON.stringify(opened), JSON.stringify(shown)));
+  return answer.error ? shown : answer.case;
 }
 
 // A case's entries into the boxes of its tab.

@@ -4,7 +4,7 @@
 import { t, m, setFilled } from './i18n.js';
 import { state, announce } from './store.js';
 import { $, showMessages, activeKind } from './page.js';
-import { caseOf } from './entries.js';
+import { caseOf, keptCase } from './entries.js';
 import { markStale, calculate } from './results.js';
 import { renderBlocks } from './charts.js';
 
@@ -24,16 +24,15 @@ export function tooLarge(file) {
 }
 
 export async function useTable(bytes, name, shipped) {
-  // A byte-order mark stays, for the core to name it.
-  const text = new TextDecoder('utf-8', { ignoreBOM: true }).decode(bytes);
-  const answer = JSON.parse(state.core.loadTable(text, name));
+  // The bytes as they are, for the core to say what is wrong with them.
+  const answer = JSON.parse(state.core.loadTable(bytes, name));
   if (answer.error) {
     showMessages([['error', answer.error_box || answer.error]], 'page');
     return false;
   }
   showMessages([], 'page');
-  // Kept for the map's worker, which loads its own core.
-  state.tableText = text;
+  // Kept for the map's and the project's workers, which load their own core.
+  state.tableBytes = bytes;
   const digest = await sha256(bytes);
   // The shipped table's bytes, whatever the file is called, are the shipped table.
   if (shipped) state.shippedSha256 = digest;
@@ -58,17 +57,26 @@ export function download(name, text, type = 'application/json') {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-export function sizedCase(kind) {
+// The tab's case calculated (its result shown), and its text as it is
+// saved: a case opened keeps what this version does not know, in its place.
+function keptCaseText(kind) {
   const answer = calculate(kind);
-  return answer && answer.case_text ? JSON.parse(answer.case_text) : null;
+  if (!answer || !answer.case_text) return null;
+  if (!state.opened[kind]) return answer.case_text;
+  const kept = JSON.parse(state.core.sizeCase(JSON.stringify(keptCase(kind)), state.table.sha256));
+  return kept.case_text || answer.case_text;
+}
+
+export function sizedCase(kind) {
+  const text = keptCaseText(kind);
+  return text ? JSON.parse(text) : null;
 }
 
 // The case of the tab shown, calculated and saved.
 export function saveCase() {
   const kind = activeKind();
-  const answer = calculate(kind);
-  if (!answer || !answer.case_text) return;
-  download(`${$('#case-name').value || kind}.zun`, answer.case_text);
+  const text = keptCaseText(kind);
+  if (text) download(`${$('#case-name').value || kind}.zun`, text);
 }
 
 // The report of the tab's case, for the browser to print.

@@ -116,8 +116,12 @@ const changed = [];
 
 // Loads the language and shows the page in it; later texts follow as the
 // page puts them in.
+let asked = 0;  // counts the choices, so that the last one chosen is the one used
+
 export async function useLanguage(tag, remember = false) {
+  const mine = ++asked;
   await load(tag);
+  if (mine !== asked) return;  // another language was chosen while this one loaded
   language = tag;
   document.documentElement.lang = tag;
   if (remember) {

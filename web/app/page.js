@@ -31,7 +31,9 @@ export function showMessages(items, tab = shownTab()) {
 }
 
 export function renderMessages() {
-  const items = [...(state.messages.page || []), ...(state.messages[shownTab()] || [])];
+  // The table's and the work kept's messages concern every tab.
+  const items = [...(state.messages.page || []), ...(state.messages.keeping || []), ...(state.messages.others || []),
+    ...(state.messages[shownTab()] || [])];
   $('#messages').replaceChildren(...items.map(([kind, text]) => {
     const li = document.createElement('li');
     li.dataset.message = kind;

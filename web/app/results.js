@@ -152,12 +152,13 @@ export function calculate(kind) {
     showMessages([['error', () => t('No derating table is loaded: open the page again, or choose a table file')]], kind);
     return null;
   }
-  clearFieldErrors(kind);
   return show(kind, caseOf(kind));
 }
 
-// A case sized and shown: its messages, the error beside its entry, the results.
-function show(kind, doc) {
+// A case sized and shown: its messages, the error beside its entry (the
+// focus taken there only when `focus`), the results.
+function show(kind, doc, focus = true) {
+  clearFieldErrors(kind);
   const answer = JSON.parse(state.core.sizeCase(JSON.stringify(doc), state.table.sha256));
   const items = (answer.messages || []).map((m) => ['message', saidText(m)]);
   for (const note of answer.notes || []) items.push(['note', saidText(note)]);
@@ -169,7 +170,7 @@ function show(kind, doc) {
   }
   items.ofResult = true;  // said again with the result when the language changes
   showMessages(items, kind);
-  if (bad) showFieldError(bad, items[items.length - 1][1]);
+  if (bad) showFieldError(bad, items[items.length - 1][1], focus);
   renderResults(kind, answer);
   state.last[kind] = { doc, answer };
   return answer;
@@ -181,7 +182,7 @@ export function sayAgain(kind) {
   const last = state.last[kind];
   if (!last || !state.tableReady) return;
   const stale = JSON.stringify(caseOf(kind)) !== JSON.stringify(last.doc);
-  show(kind, last.doc);
+  show(kind, last.doc, false);  // the focus stays where the user put it
   if (stale) markStale(kind, t('the entries have changed since this result'));
 }
 
@@ -195,6 +196,7 @@ export function sizeOpened(doc) {
 export function openCase(doc) {
   fillCase(doc);
   const kind = doc.kind === 'elevator' ? 'elevator' : 'simple';
+  state.opened[kind] = doc;
   showTab(kind);
   markStale(kind, t('the entries were opened from a file'));
   if (state.tableReady) {

@@ -14,6 +14,10 @@ export const state = {
   core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
   last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, project: [], charts: {},
   sectionCharts: { simple: new Map(), elevator: new Map() },
+  // The case each tab opened (from a file, the project or the work kept),
+  // whose keys this version does not know are saved again with it.
+  opened: { simple: null, elevator: null },
+  projectRevision: 0,  // counts the project's changes, for the work kept
 };
 
 const listeners = new Map();  // announcement → [listener]

@@ -115,7 +115,7 @@ function showMap() {
     endMap();
     showMessages([['error', () => t('The map cannot be drawn in this browser: %1', event.message || t('its worker failed'))]], 'whatif');
   };
-  worker.postMessage({ table: state.tableText, tableName: state.table.name, caseText: caseText(), x: rangeText('x'), y: rangeText('y') });
+  worker.postMessage({ table: state.tableBytes, tableName: state.table.name, caseText: caseText(), x: rangeText('x'), y: rangeText('y') });
 }
 
 // A range's controls: the entry, from, to and the number of values.

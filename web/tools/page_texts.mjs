@@ -42,7 +42,11 @@ const unquote = (literal) => {
 };
 for (const name of readdirSync(app).filter((n) => n.endsWith('.js')).sort()) {
   const code = readFileSync(new URL(name, app), 'utf8');
-  for (const [, literal] of code.matchAll(/\b[tm]\(\s*('(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*")/g)) add(unquote(literal));
+  // A literal handed to t() or m() is a text to say, however short ("simple", "none").
+  for (const [, literal] of code.matchAll(/\b[tm]\(\s*('(?:[^'\\\n]|\\.)*'|"(?:[^"\\\n]|\\.)*")/g)) {
+    const text = fold(unquote(literal));
+    if (/[A-Za-z\u2E80-\u9FFF]/.test(text)) texts.add(text);
+  }
 }
 
 const cString = (text) => `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"')}"`;
