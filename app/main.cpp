@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
                 return;
             }
             if (args[k].startsWith(QLatin1Char('-'))) {
-                QTextStream(stderr) << QCoreApplication::translate("ZUN_ST", "ZUN_ST: unknown option '%1'\n").arg(args[k])
-                                    << Usage();
+                QTextStream(stderr)
+                    << QCoreApplication::translate("ZUN_ST", "ZUN_ST: unknown option '%1'\n").arg(args[k]) << Usage();
                 status = 2;
                 return;
             }

@@ -57,15 +57,16 @@ void Batch(benchmark::State& state, const std::string& kind) {
     const fs::path input = Generate(kind, rows);
     const fs::path output = fs::temp_directory_path() / "zun-bench-batch-out.csv";
     const std::string in = input.string(), out = output.string();
-    const char* argv[] = {"zun-size", "batch", kind.c_str(), in.c_str(), "--table", kTable.c_str(), "--output",
-                          out.c_str()};
+    const char* argv[] = {"zun-size", "batch",        kind.c_str(), in.c_str(),
+                          "--table",  kTable.c_str(), "--output",   out.c_str()};
     for (auto _ : state) {
         std::ostringstream sink, err;
         const int status = zun::cli::Run(8, argv, sink, err);
         if (status != 0 && status != 1) state.SkipWithError(err.str().c_str());
     }
     const double megabytes = static_cast<double>(fs::file_size(input)) / 1e6;
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["MB/s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
     fs::remove(output);

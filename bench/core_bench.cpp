@@ -75,8 +75,8 @@ BENCHMARK(LoadTableAtTheBound)->Unit(benchmark::kMillisecond);
 // One press of the calculate button: the table is read afresh, then the
 // worked example is computed.
 void SimpleSelectionWithLoad(benchmark::State& state) {
-    const zun::SimpleSelectionInputs in{zun::VoltageClass::V380, zun::CurrentCondition::DcBus, "20", "45", "10", "40",
-                                        false};
+    const zun::SimpleSelectionInputs in{
+        zun::VoltageClass::V380, zun::CurrentCondition::DcBus, "20", "45", "10", "40", false};
     for (auto _ : state) {
         const zun::DeratingTable t = zun::LoadDeratingTable(kTable);
         auto r = zun::ComputeSimpleSelection(in, t);
@@ -211,7 +211,8 @@ BENCHMARK(TraceBareFromChars)->Unit(benchmark::kMillisecond);
 // thousands (the time per key stays flat: 320k keys take about 8 times as
 // long as 40k), and a project of 64 MiB (goal: about a second).
 std::string ProjectWithUnknownKeys(std::size_t keys) {
-    std::string text = R"({"format":"zun-project","version":1,"name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple"}])";
+    std::string text =
+        R"({"format":"zun-project","version":1,"name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple"}])";
     for (std::size_t k = 0; k < keys; ++k) text += ",\"key" + std::to_string(k) + "\":" + std::to_string(k);
     return text + "}";
 }

@@ -68,8 +68,9 @@ void TraceWindow20MillionSamples(benchmark::State& state) {
         std::FILE* out = std::fopen(file.toLocal8Bit().constData(), "w");
         std::fputs("time [ms],current [A]\n", out);
         for (long k = 0; k < 20'000'000; ++k) {
-            std::fprintf(out, "%ld,%.3f\n", k * 10, (k / 500) % 3 == 0 ? 12.5 + static_cast<double>(k % 97) * 0.25
-                                                                       : -static_cast<double>(k % 13) * 0.5);
+            std::fprintf(
+                out, "%ld,%.3f\n", k * 10,
+                (k / 500) % 3 == 0 ? 12.5 + static_cast<double>(k % 97) * 0.25 : -static_cast<double>(k % 13) * 0.5);
         }
         std::fclose(out);
     }

@@ -56,7 +56,7 @@ std::string ReadBounded(const fs::path& file) {
                                  {FileNamed("The file", file), std::to_string(kMaxCaseFileBytes >> 20)}));
     };
     // A file's size refuses it before a byte is read; a pipe is read to the bound.
-    struct stat st{};
+    struct stat st {};
     if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uintmax_t>(st.st_size) > kMaxCaseFileBytes) {
         throw tooLarge();
@@ -90,7 +90,8 @@ std::string Dump(const Json& j) { return j.dump(2, ' ', false, nlohmann::json::e
 
 void Expect(bool ok, const std::string& where, const std::string& what) {
     if (!ok) {
-        throw Error::Coded("case_invalid", Fill(ZUN_TR("CaseFile", "%1 is not a valid case: %2"), {PrintableText(where), what}));
+        throw Error::Coded("case_invalid",
+                           Fill(ZUN_TR("CaseFile", "%1 is not a valid case: %2"), {PrintableText(where), what}));
     }
 }
 
@@ -106,14 +107,16 @@ void CheckVersion(const Json& doc, const std::string& where, const char* what) {
     };
     if (at == doc.end()) throw invalid(ZUN_TR_NOOP("CaseFile", "it has no \"version\""));
     if (!at->is_number_integer()) throw invalid(ZUN_TR_NOOP("CaseFile", "\"version\" is not a whole number"));
-    const bool newer = at->is_number_unsigned() ? at->get<std::uint64_t>() > kCaseVersion
-                                                : at->get<std::int64_t>() > kCaseVersion;
+    const bool newer =
+        at->is_number_unsigned() ? at->get<std::uint64_t>() > kCaseVersion : at->get<std::int64_t>() > kCaseVersion;
     if (newer) {
         throw Error::Coded("case_newer",
-                           Fill(project ? ZUN_TR("CaseFile", "%1 was saved by a newer ZUN_ST (project version %2); this "
-                                                             "one reads version %3: update ZUN_ST to open it")
-                                        : ZUN_TR("CaseFile", "%1 was saved by a newer ZUN_ST (case version %2); this one "
-                                                             "reads version %3: update ZUN_ST to open it"),
+                           Fill(project ? ZUN_TR("CaseFile",
+                                                 "%1 was saved by a newer ZUN_ST (project version %2); this "
+                                                 "one reads version %3: update ZUN_ST to open it")
+                                        : ZUN_TR("CaseFile",
+                                                 "%1 was saved by a newer ZUN_ST (case version %2); this one "
+                                                 "reads version %3: update ZUN_ST to open it"),
                                 {PrintableText(where), at->dump(), std::to_string(kCaseVersion)}));
     }
     if (at->get<std::int64_t>() < 1) throw invalid(ZUN_TR_NOOP("CaseFile", "\"version\" is below 1"));
@@ -178,7 +181,9 @@ SizingCase SizingCase::FromElevator(const ElevatorTexts& t) {
     return c;
 }
 
-SizingCase::Kind SizingCase::kind() const { return doc_.value("kind", "") == "elevator" ? Kind::Elevator : Kind::Simple; }
+SizingCase::Kind SizingCase::kind() const {
+    return doc_.value("kind", "") == "elevator" ? Kind::Elevator : Kind::Simple;
+}
 std::string SizingCase::name() const { return doc_.value("name", ""); }
 void SizingCase::SetName(const std::string& name) { doc_["name"] = name; }
 std::string SizingCase::notes() const { return doc_.value("notes", ""); }
@@ -268,7 +273,8 @@ std::optional<SavedResult> SizingCase::Saved() const {
         if (const auto read = SaidFromJson(Json::array({error})); !read.empty()) s.error = read.front();
     }
     if (j.contains("language") && j["language"].is_string()) s.language = j["language"].get<std::string>();
-    if (j.contains("table_sha256") && j["table_sha256"].is_string()) s.tableSha256 = j["table_sha256"].get<std::string>();
+    if (j.contains("table_sha256") && j["table_sha256"].is_string())
+        s.tableSha256 = j["table_sha256"].get<std::string>();
     if (j.contains("program") && j["program"].is_string()) s.program = j["program"].get<std::string>();
     return s;
 }
@@ -286,8 +292,9 @@ void SizingCase::SetSaved(const SavedResult& s) {
     if (!s.language.empty()) j["language"] = s.language;
     // Keys this version does not know stay in their place among the new
     // result's; the known keys the new result leaves out go.
-    static const std::array<std::string_view, 9> kKnown{"model", "selection_current", "messages", "error", "error_code",
-                                                        "error_args", "table_sha256", "program", "language"};
+    static const std::array<std::string_view, 9> kKnown{"model",        "selection_current", "messages",
+                                                        "error",        "error_code",        "error_args",
+                                                        "table_sha256", "program",           "language"};
     const auto known = [](const std::string& key) {
         return std::find(kKnown.begin(), kKnown.end(), key) != kKnown.end();
     };
@@ -342,7 +349,8 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
     Expect(doc.contains("kind") && doc["kind"].is_string() && (doc["kind"] == "simple" || doc["kind"] == "elevator"),
            where, ZUN_TR("CaseFile", "\"kind\" is not \"simple\" or \"elevator\""));
     for (const char* key : {"name", "notes"}) {
-        Expect(!doc.contains(key) || doc[key].is_string(), where, Fill(ZUN_TR("CaseFile", "\"%1\" is not a text"), {key}));
+        Expect(!doc.contains(key) || doc[key].is_string(), where,
+               Fill(ZUN_TR("CaseFile", "\"%1\" is not a text"), {key}));
     }
     ExpectTexts(doc, "entries", where);
     ExpectTexts(doc, "energy", where);
@@ -362,8 +370,9 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
                    p.size() <= static_cast<std::size_t>(kMaxProfileSteps),
                where, ZUN_TR("CaseFile", "\"profile\" is not a list of 2 to 15 steps"));
         for (const Json& step : p) {
-            Expect(step.is_object() && step.value("current", Json()).is_string() && step.value("time", Json()).is_string(),
-                   where, ZUN_TR("CaseFile", "a profile step is not {\"current\": text, \"time\": text}"));
+            Expect(
+                step.is_object() && step.value("current", Json()).is_string() && step.value("time", Json()).is_string(),
+                where, ZUN_TR("CaseFile", "a profile step is not {\"current\": text, \"time\": text}"));
         }
     }
     if (doc.contains("trace")) {
@@ -424,7 +433,8 @@ fs::path FolderOf(const fs::path& file) {
 // A case as it is written to `file`: a trace named relative to the folder
 // it was read from is named again from the folder it is written to.
 SizingCase WrittenTo(const SizingCase& sized, const fs::path& file) {
-    auto trace = sized.kind() == SizingCase::Kind::Simple && sized.json().contains("trace") ? sized.Trace() : std::nullopt;
+    auto trace =
+        sized.kind() == SizingCase::Kind::Simple && sized.json().contains("trace") ? sized.Trace() : std::nullopt;
     if (!trace) return sized;
     const fs::path named(trace->file);
     SizingCase moved = sized;
@@ -510,8 +520,9 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
             project.cases.push_back(SizingCase::FromJson(Parse(valid, where, line), place));
             if (replaced) {
                 project.readNotes.emplace_back(project.cases.size() - 1,
-                                               Fill(ZUN_TR("CaseFile", "line %1 holds bytes that are not UTF-8: they "
-                                                                       "are read as U+FFFD"),
+                                               Fill(ZUN_TR("CaseFile",
+                                                           "line %1 holds bytes that are not UTF-8: they "
+                                                           "are read as U+FFFD"),
                                                     {std::to_string(line)}));
             }
         }
@@ -524,8 +535,9 @@ SizingProject ReadProject(const std::string& text, const std::string& where, con
         return project;
     }
     if (!doc.is_object() || !doc.contains("format") || doc["format"] != kProjectFormat) {
-        throw Error::Coded("case_format", Fill(ZUN_TR("CaseFile", "%1 is not a ZUN project or case: its \"format\" is "
-                                                                  "neither \"%2\" nor \"%3\""),
+        throw Error::Coded("case_format", Fill(ZUN_TR("CaseFile",
+                                                      "%1 is not a ZUN project or case: its \"format\" is "
+                                                      "neither \"%2\" nor \"%3\""),
                                                {PrintableText(where), kProjectFormat, kCaseFormat}));
     }
     CheckVersion(doc, where, "project");
@@ -576,14 +588,15 @@ std::optional<std::string> ChangedResultText(const SavedResult& saved, const Sav
     // language each was said in; by their texts when either has no code.
     auto sameError = [](const Said& a, const Said& b) {
         return a.code.empty() || b.code.empty() || a.code == "error" ? a.text == b.text
-                                                                      : a.code == b.code && a.args == b.args;
+                                                                     : a.code == b.code && a.args == b.args;
     };
-    const bool sameOutcome = saved.error && now.error ? sameError(*saved.error, *now.error)
+    const bool sameOutcome = saved.error && now.error     ? sameError(*saved.error, *now.error)
                              : !saved.error && !now.error ? saved.model == now.model
                                                           : false;
     if (sameOutcome && saved.selectionCurrent == now.selectionCurrent) return std::nullopt;
     auto model = [](const SavedResult& r) {
-        if (r.error) return Fill(ZUN_TR("CaseFile", "the error \"%1\""), {ErrorBoxText(SavedText(*r.error, r.language))});
+        if (r.error)
+            return Fill(ZUN_TR("CaseFile", "the error \"%1\""), {ErrorBoxText(SavedText(*r.error, r.language))});
         return r.model ? *r.model : std::string(ZUN_TR("CaseFile", "no model"));
     };
     const bool sameTable = saved.tableSha256 == now.tableSha256;

@@ -112,8 +112,9 @@ SimpleSizing SizeTraceDuty(const TraceSummary& trace, const SimpleSelectionInput
     SimpleSizing s = SizeSimpleCase(duty, entries, tables, headroom, TraceEnergyShare(TraceJson(trace), duty));
     if (s.failure && s.failure->code() == "time_outside_table" && trace.workingTime > kMaxTableSeconds) {
         s.failure = Error::Coded("trace_time_beyond_table",
-                                 Fill(ZUN_TR("Trace", "The worst window's working time t = S ÷ P = %1 s lies beyond the "
-                                                      "derating table's %2 s: choose a period T of at most %2 s"),
+                                 Fill(ZUN_TR("Trace",
+                                             "The worst window's working time t = S ÷ P = %1 s lies beyond the "
+                                             "derating table's %2 s: choose a period T of at most %2 s"),
                                       {ReadableNumber(trace.workingTime), ReadableNumber(kMaxTableSeconds)}),
                                  "period");
         s.result.failure = s.failure;

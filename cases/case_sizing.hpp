@@ -55,8 +55,8 @@ const char* SizingStatus(const ElevatorResult& result);
 SimpleSizing SizeSimpleCase(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
                             const TableSource& tables, bool headroom = false,
                             std::optional<double> traceShare = std::nullopt);
-ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries,
-                                const TableSource& tables, bool headroom = false, bool sampleCharts = true);
+ElevatorSizing SizeElevatorCase(const ElevatorTexts& texts, const EnergyEntries& entries, const TableSource& tables,
+                                bool headroom = false, bool sampleCharts = true);
 
 // A trace's duty sized as SizeSimpleCase sizes it, with its energy from the
 // whole trace (TraceEnergyShare); a working time beyond the table is said

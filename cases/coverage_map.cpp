@@ -26,7 +26,7 @@ MapCell CellOf(const Sizing& s, const std::optional<UnitModel>& model, std::opti
 
 // Every cell of the grid, row by row, `size(texts)` giving one.
 template <typename Texts, typename Size>
-CoverageMap Map(const Texts& texts, std::string Texts::* xField, std::string Texts::* yField, const SweepRange& x,
+CoverageMap Map(const Texts& texts, std::string Texts::*xField, std::string Texts::*yField, const SweepRange& x,
                 const SweepRange& y, const MapProgress& progress, Size size) {
     CoverageMap map;
     map.x = x;
@@ -63,7 +63,8 @@ std::pair<SweepRange, SweepRange> ReadMapRanges(const std::string& x, const std:
         }
     }
     if (rx.entry == ry.entry) {
-        throw Error::Coded("map_invalid", Fill(ZUN_TR("Sweep", "The map's two entries must differ; both are %1"), {rx.entry}));
+        throw Error::Coded("map_invalid",
+                           Fill(ZUN_TR("Sweep", "The map's two entries must differ; both are %1"), {rx.entry}));
     }
     return {rx, ry};
 }
@@ -85,13 +86,12 @@ CoverageMap MapElevator(const ElevatorTexts& t, const SweepRange& x, const Sweep
                         const MapProgress& progress) {
     const TableSource once = TableReadOnce(tables);
     const EnergyEntries none;
-    CoverageMap map = Map(t, ElevatorEntryField(x.entry), ElevatorEntryField(y.entry), x, y, progress,
-                          [&](const ElevatorTexts& changed) {
-                              const ElevatorSizing s = SizeElevatorCase(changed, none, once, false, false);
-                              const auto& q = s.result.requirement;
-                              return CellOf(s, s.result.model,
-                                            q ? std::optional<float>(q->selectionCurrent) : std::nullopt);
-                          });
+    CoverageMap map = Map(
+        t, ElevatorEntryField(x.entry), ElevatorEntryField(y.entry), x, y, progress, [&](const ElevatorTexts& changed) {
+            const ElevatorSizing s = SizeElevatorCase(changed, none, once, false, false);
+            const auto& q = s.result.requirement;
+            return CellOf(s, s.result.model, q ? std::optional<float>(q->selectionCurrent) : std::nullopt);
+        });
     map.voltage = t.voltage;
     return map;
 }

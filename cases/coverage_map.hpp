@@ -19,7 +19,7 @@ inline constexpr int kMaxMapSide = 1'000;
 struct MapCell {
     std::optional<std::string> model;
     std::optional<float> selectionCurrent;  // x, A
-    std::string status;  // "sized", "over current", "no voltage class", "no feedback", or the error
+    std::string status;                     // "sized", "over current", "no voltage class", "no feedback", or the error
     bool failed = false;
     std::string errorEntry;
     std::string errorCode;
@@ -31,9 +31,9 @@ struct CoverageMap {
     SweepRange y;
     std::vector<std::string> xTexts;  // the values' texts, FROM to TO
     std::vector<std::string> yTexts;
-    std::vector<MapCell> cells;       // row by row: cells[j * xTexts.size() + i] is (xTexts[i], yTexts[j])
+    std::vector<MapCell> cells;  // row by row: cells[j * xTexts.size() + i] is (xTexts[i], yTexts[j])
     std::optional<VoltageClass> voltage;
-    bool complete = true;             // false when the caller stopped it
+    bool complete = true;  // false when the caller stopped it
 
     const MapCell& At(std::size_t i, std::size_t j) const { return cells[j * xTexts.size() + i]; }
 };
@@ -48,7 +48,7 @@ std::pair<SweepRange, SweepRange> ReadMapRanges(const std::string& x, const std:
 
 CoverageMap MapSimple(const SimpleSelectionInputs& inputs, const SweepRange& x, const SweepRange& y,
                       const TableSource& tables, const MapProgress& progress = nullptr);
-CoverageMap MapElevator(const ElevatorTexts& texts, const SweepRange& x, const SweepRange& y,
-                        const TableSource& tables, const MapProgress& progress = nullptr);
+CoverageMap MapElevator(const ElevatorTexts& texts, const SweepRange& x, const SweepRange& y, const TableSource& tables,
+                        const MapProgress& progress = nullptr);
 
 }  // namespace zun

@@ -113,6 +113,7 @@ std::string LibraryWords(std::string what) {
 // "syntax error while parsing CONTEXT - WHAT[; expected TOKEN]", where WHAT
 // is "unexpected TOKEN" or "LEXER MESSAGE; last read: 'TEXT'". Words the
 // parser does not say today are kept as they are.
+// clang-format off
 const char* const kParserWords[] = {
     // What was being read.
     ZUN_TR_NOOP("Json", "value"), ZUN_TR_NOOP("Json", "object key"), ZUN_TR_NOOP("Json", "object separator"),
@@ -137,6 +138,7 @@ const char* const kParserWords[] = {
     ZUN_TR_NOOP("Json", "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"),
     ZUN_TR_NOOP("Json", "invalid string: surrogate U+DC00..U+DFFF must follow U+D800..U+DBFF"),
 };
+// clang-format on
 
 const char* KnownWord(std::string_view words) {
     for (const char* w : kParserWords) {
@@ -182,7 +184,8 @@ std::string Reason(const std::string& what) {
         rest.remove_prefix(dash + 3);
         std::string expected;
         constexpr std::string_view kExpected = "; expected ";
-        if (const auto at = rest.rfind(kExpected); at != std::string_view::npos && KnownWord(rest.substr(at + kExpected.size()))) {
+        if (const auto at = rest.rfind(kExpected);
+            at != std::string_view::npos && KnownWord(rest.substr(at + kExpected.size()))) {
             expected = ParserWord(rest.substr(at + kExpected.size()));
             rest = rest.substr(0, at);
         }
@@ -191,8 +194,10 @@ std::string Reason(const std::string& what) {
         constexpr std::string_view kLastRead = "; last read: '";
         if (rest.substr(0, kUnexpected.size()) == kUnexpected) {
             said = Fill(ZUN_TR("Json", "unexpected %1"), {ParserWord(rest.substr(kUnexpected.size()))});
-        } else if (const auto read = rest.rfind(kLastRead); read != std::string_view::npos && !rest.empty() && rest.back() == '\'') {
-            const std::string_view token = rest.substr(read + kLastRead.size(), rest.size() - read - kLastRead.size() - 1);
+        } else if (const auto read = rest.rfind(kLastRead);
+                   read != std::string_view::npos && !rest.empty() && rest.back() == '\'') {
+            const std::string_view token =
+                rest.substr(read + kLastRead.size(), rest.size() - read - kLastRead.size() - 1);
             said = Fill(ZUN_TR("Json", "%1; last read: '%2'"), {LexerWords(rest.substr(0, read)), std::string(token)});
         } else {
             said = std::string(rest);
@@ -211,7 +216,8 @@ std::string Reason(const std::string& what) {
 std::string Damaged(const std::string& where, std::string_view text, std::size_t byte, std::size_t line,
                     const std::string& reason) {
     const std::string place = JsonPlace(text, byte, line);
-    return Fill(ZUN_TR("Json", "%1 is damaged at %2: %3"), {PrintableText(where), place, PrintableExcerpt(reason, 120)});
+    return Fill(ZUN_TR("Json", "%1 is damaged at %2: %3"),
+                {PrintableText(where), place, PrintableExcerpt(reason, 120)});
 }
 
 }  // namespace
@@ -241,7 +247,9 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     bool inString = false, escaped = false;
     for (std::size_t k = 0; k < text.size(); ++k) {
         const char c = text[k];
-        if (c == '\0') throw Error::Coded("case_damaged", Damaged(where, text, k, line, ZUN_TR("Json", "a NUL byte, which no case or project holds")));
+        if (c == '\0')
+            throw Error::Coded("case_damaged", Damaged(where, text, k, line,
+                                                       ZUN_TR("Json", "a NUL byte, which no case or project holds")));
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -254,9 +262,11 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
             inString = true;
         } else if (c == '{' || c == '[') {
             if (++depth > kMaxJsonDepth) {
-                throw Error::Coded("case_damaged", Damaged(where, text, k, line,
-                                            Fill(ZUN_TR("Json", "nesting deeper than %1 levels, which no case or project has"),
-                                                 {std::to_string(kMaxJsonDepth)})));
+                throw Error::Coded(
+                    "case_damaged",
+                    Damaged(where, text, k, line,
+                            Fill(ZUN_TR("Json", "nesting deeper than %1 levels, which no case or project has"),
+                                 {std::to_string(kMaxJsonDepth)})));
             }
         } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
@@ -277,7 +287,7 @@ Json ReadJson(std::string_view text, const std::string& where, std::size_t line)
     }
     // A number beyond double precision, and the like.
     throw Error::Coded("case_damaged", Fill(ZUN_TR("Json", "%1 is damaged: %2"),
-                                           {PrintableText(where), PrintableExcerpt(Reason(builder.error()), 120)}));
+                                            {PrintableText(where), PrintableExcerpt(Reason(builder.error()), 120)}));
 }
 
 }  // namespace zun

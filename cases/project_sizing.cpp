@@ -78,7 +78,8 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
     }
     if (o.failure) {
         o.failed = true;
-        o.status = (o.failure->entry().empty() ? "" : "--" + o.failure->entry() + ": ") + ErrorBoxText(o.failure->text());
+        o.status =
+            (o.failure->entry().empty() ? "" : "--" + o.failure->entry() + ": ") + ErrorBoxText(o.failure->text());
         // What the run reported, the energy block's failure included.
         o.saved.error = SavedError(*o.failure);
     }

@@ -22,7 +22,7 @@ struct CaseOutcome {
     std::optional<double> sharePercent;  // selection current ÷ the model's limit × 100
     std::string status;                  // "sized", "over current", "no voltage class", "no feedback", or the error
     bool failed = false;
-    std::optional<double> kwhPerYear;    // at the mains
+    std::optional<double> kwhPerYear;  // at the mains
     // The calculation itself, for the report and the readable output.
     SimpleSelectionInputs simpleInputs{};
     std::optional<SimpleSelectionResult> simple;
@@ -48,8 +48,8 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
                      bool headroom = false);
 
 // Every case, with the table read once and hashed once.
-std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables, const TableHash& hash = {},
-                                     bool headroom = false);
+std::vector<CaseOutcome> SizeProject(const SizingProject& project, const TableSource& tables,
+                                     const TableHash& hash = {}, bool headroom = false);
 
 // A project's totals over the cases that ran to their end: the yearly
 // energy of those that have one, and their savings by currency, in the

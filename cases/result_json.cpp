@@ -9,9 +9,12 @@ namespace zun {
 const char* EntrySourceText(EntrySource source) {
     switch (source) {
         // Codes in JSON; the readable outputs translate them (context "EntrySource").
-        case EntrySource::Typed: return ZUN_TR_NOOP("EntrySource", "typed");
-        case EntrySource::Category: return ZUN_TR_NOOP("EntrySource", "category");
-        case EntrySource::Default: return ZUN_TR_NOOP("EntrySource", "default");
+        case EntrySource::Typed:
+            return ZUN_TR_NOOP("EntrySource", "typed");
+        case EntrySource::Category:
+            return ZUN_TR_NOOP("EntrySource", "category");
+        case EntrySource::Default:
+            return ZUN_TR_NOOP("EntrySource", "default");
     }
     return "";
 }
@@ -62,7 +65,8 @@ nlohmann::json ElevatorResultJson(const ElevatorResult& r) {
     j["torque_text"] = *r.torqueText;
     j["max_torque_text"] = *r.maxTorqueText;
     j["segments"] = nlohmann::json::array();
-    for (std::size_t k = 0; k < r.currents.size(); ++k) j["segments"].push_back(SegmentJson(r.load.segments[k], r.currents[k]));
+    for (std::size_t k = 0; k < r.currents.size(); ++k)
+        j["segments"].push_back(SegmentJson(r.load.segments[k], r.currents[k]));
     if (const auto& q = r.requirement) {
         j["pattern"] = q->pattern ? nlohmann::json(PatternText(*q->pattern)) : nlohmann::json(nullptr);
         j["working_time"] = SingleJson(q->workingTime);
@@ -156,7 +160,9 @@ std::vector<Said> SaidFromJson(const nlohmann::json& j) {
     return said;
 }
 
-std::string JsonLine(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string JsonLine(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 nlohmann::json EnergyJson(const EnergyResult& r, bool elevator) {
     nlohmann::json j = nlohmann::json::object();
@@ -209,13 +215,13 @@ nlohmann::json ResistorJson(const EnergyResult& r) {
     return j;
 }
 
-
 nlohmann::json HeadroomJson(const Headroom& h) {
     nlohmann::json j = nlohmann::json::object();
     for (const HeadroomLimit& l : h.limits) {
         std::string key = l.entry;
         for (char& c : key) c = c == '-' ? '_' : c;
-        j[key] = {{"up_to", l.upTo}, {"text", l.text},
+        j[key] = {{"up_to", l.upTo},
+                  {"text", l.text},
                   {"beyond", l.beyond ? nlohmann::json(*l.beyond) : nlohmann::json(nullptr)}};
     }
     return j;

@@ -63,7 +63,7 @@ TableSource TableReadOnce(const TableSource& tables) {
     return SharedTableSource(table);
 }
 
-std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry) {
+std::string ElevatorTexts::*ElevatorEntryField(const std::string& entry) {
     for (const auto& [name, member] : kElevatorEntryFields) {
         if (entry == name) return member;
     }
@@ -71,7 +71,7 @@ std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry) {
                        Fill(ZUN_TR("Sweep", "'%1' is not an elevator entry"), {PrintableExcerpt(entry, 40)}));
 }
 
-std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry) {
+std::string SimpleSelectionInputs::*SimpleEntryField(const std::string& entry) {
     if (entry == "current") return &SimpleSelectionInputs::currentText;
     if (entry == "temperature") return &SimpleSelectionInputs::temperatureText;
     if (entry == "time") return &SimpleSelectionInputs::workingTimeText;
@@ -202,8 +202,8 @@ std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& table
         x = s.result.selectionCurrent;
         failure = s.failure;
     }
-    const char* baseline = elevator ? ZUN_TR("WhatIf", "The elevator as it stands: %1")
-                                    : ZUN_TR("WhatIf", "The duty as it stands: %1");
+    const char* baseline =
+        elevator ? ZUN_TR("WhatIf", "The elevator as it stands: %1") : ZUN_TR("WhatIf", "The duty as it stands: %1");
     if (failure) return Fill(baseline, {ErrorBoxText(failure->text())});
     const std::string name = model ? *model : std::string(ZUN_TR("WhatIf", "no model"));
     if (!x) return Fill(baseline, {Fill(ZUN_TR("WhatIf", "%1."), {name})});
@@ -213,7 +213,7 @@ std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& table
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const EnergyEntries& entries, const SweepRange& r,
                                     const TableSource& tables) {
     const TableSource once = TableReadOnce(tables);
-    std::string SimpleSelectionInputs::* field = SimpleEntryField(r.entry);
+    std::string SimpleSelectionInputs::*field = SimpleEntryField(r.entry);
     std::vector<SweepPoint> points;
     for (const std::string& text : SweepValueTexts(r)) {
         SimpleSelectionInputs changed = in;
@@ -232,7 +232,7 @@ std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& in, const Energ
 std::vector<SweepPoint> SweepElevator(const ElevatorTexts& t, const EnergyEntries& entries, const SweepRange& r,
                                       const TableSource& tables) {
     const TableSource once = TableReadOnce(tables);
-    std::string ElevatorTexts::* field = ElevatorEntryField(r.entry);
+    std::string ElevatorTexts::*field = ElevatorEntryField(r.entry);
     std::vector<SweepPoint> points;
     for (const std::string& text : SweepValueTexts(r)) {
         ElevatorTexts changed = t;

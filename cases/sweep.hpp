@@ -31,8 +31,8 @@ TableSource TableReadOnce(const TableSource& tables);
 
 // The text an entry of zun-size's name stands in; refused for a name that
 // is not one of the kind's number entries.
-std::string SimpleSelectionInputs::* SimpleEntryField(const std::string& entry);
-std::string ElevatorTexts::* ElevatorEntryField(const std::string& entry);
+std::string SimpleSelectionInputs::*SimpleEntryField(const std::string& entry);
+std::string ElevatorTexts::*ElevatorEntryField(const std::string& entry);
 
 // An entry's name and unit as an axis shows it: "Max. load (kg)".
 std::string SweepEntryLabel(const std::string& entry);
@@ -50,18 +50,18 @@ SweepRange DefaultSweepRange(const std::string& entry, std::optional<double> val
 std::vector<std::string> SweepValueTexts(const SweepRange& range);
 
 struct SweepPoint {
-    std::string text;                        // the entry's text
+    std::string text;  // the entry's text
     std::optional<std::string> model;
-    std::optional<float> selectionCurrent;   // x, A
-    std::optional<double> limit;             // the model's current limit, A
-    std::optional<double> sharePercent;      // x ÷ limit × 100
-    std::optional<double> kwhPerYear;        // returned to the mains
-    std::optional<double> savingsPerYear;    // in the energy entries' currency
-    std::optional<double> peakPower;         // W, the braking power at its peak
-    std::string status;  // "sized", "over current", "no voltage class", "no feedback", or the error
-    bool failed = false;     // the status is an error
-    std::string errorEntry;  // the entry an error is about, or ""
-    std::string errorCode;   // the error's code ("not_a_number"), or ""
+    std::optional<float> selectionCurrent;  // x, A
+    std::optional<double> limit;            // the model's current limit, A
+    std::optional<double> sharePercent;     // x ÷ limit × 100
+    std::optional<double> kwhPerYear;       // returned to the mains
+    std::optional<double> savingsPerYear;   // in the energy entries' currency
+    std::optional<double> peakPower;        // W, the braking power at its peak
+    std::string status;                     // "sized", "over current", "no voltage class", "no feedback", or the error
+    bool failed = false;                    // the status is an error
+    std::string errorEntry;                 // the entry an error is about, or ""
+    std::string errorCode;                  // the error's code ("not_a_number"), or ""
     std::vector<std::string> errorArgs;
 };
 
@@ -71,7 +71,7 @@ std::string WhatIfBaselineText(const SizingCase& sized, const TableSource& table
 
 std::vector<SweepPoint> SweepSimple(const SimpleSelectionInputs& inputs, const EnergyEntries& entries,
                                     const SweepRange& range, const TableSource& tables);
-std::vector<SweepPoint> SweepElevator(const ElevatorTexts& texts, const EnergyEntries& entries,
-                                      const SweepRange& range, const TableSource& tables);
+std::vector<SweepPoint> SweepElevator(const ElevatorTexts& texts, const EnergyEntries& entries, const SweepRange& range,
+                                      const TableSource& tables);
 
 }  // namespace zun

@@ -31,9 +31,10 @@ double EntryNumber(const std::string& text, const char* entry, const char* optio
         } catch (const Error&) {  // beyond double precision
         }
     }
-    throw Error::Coded("trace_option_invalid",
-                       Fill(ZUN_TR("Trace", "%1 '%2' is not a number"), {Translate("Trace", entry), PrintableExcerpt(text, 40)}),
-                       option);
+    throw Error::Coded(
+        "trace_option_invalid",
+        Fill(ZUN_TR("Trace", "%1 '%2' is not a number"), {Translate("Trace", entry), PrintableExcerpt(text, 40)}),
+        option);
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
     TraceOptions o;
     if (!TrimBlanks(t.skipLines).empty()) {
         const std::string_view s = TrimBlanks(t.skipLines);
-        const bool whole = s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool whole =
+            s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (!whole) {
             throw Error::Coded("trace_option_invalid",
                                Fill(ZUN_TR("Trace", "The lines to skip '%1' are not a whole number"),
@@ -60,9 +62,10 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
     } else if (unit == "us" || unit == "\u00b5s") {
         o.timeUnit = TimeUnit::Microseconds;
     } else if (!unit.empty()) {
-        throw Error::Coded("trace_option_invalid",
-                           Fill(ZUN_TR("Trace", "The time unit '%1' is not s, ms or us"), {PrintableExcerpt(t.timeUnit, 40)}),
-                           "time-unit");
+        throw Error::Coded(
+            "trace_option_invalid",
+            Fill(ZUN_TR("Trace", "The time unit '%1' is not s, ms or us"), {PrintableExcerpt(t.timeUnit, 40)}),
+            "time-unit");
     }
     o.currentColumn = TrimBlanks(t.currentColumn).empty() ? "2" : t.currentColumn;
     if (!TrimBlanks(t.powerColumn).empty()) {
@@ -75,7 +78,8 @@ TraceOptions ReadTraceOptions(const TraceOptionTexts& t) {
         }
         o.powerColumn = t.powerColumn;
     }
-    if (!TrimBlanks(t.busVoltage).empty()) o.busVoltage = EntryNumber(t.busVoltage, ZUN_TR_NOOP("Trace", "The bus voltage"), "bus-voltage");
+    if (!TrimBlanks(t.busVoltage).empty())
+        o.busVoltage = EntryNumber(t.busVoltage, ZUN_TR_NOOP("Trace", "The bus voltage"), "bus-voltage");
     const std::string_view sign = TrimBlanks(t.brakingSign);
     if (sign == "negative") {
         o.brakingNegative = true;
@@ -93,10 +97,10 @@ namespace {
 
 // The option texts by their zun-size names, in this order.
 constexpr std::pair<const char*, std::string TraceOptionTexts::*> kTraceOptionFields[] = {
-    {"skip-lines", &TraceOptionTexts::skipLines},         {"time-column", &TraceOptionTexts::timeColumn},
-    {"time-unit", &TraceOptionTexts::timeUnit},           {"current-column", &TraceOptionTexts::currentColumn},
-    {"power-column", &TraceOptionTexts::powerColumn},     {"bus-voltage", &TraceOptionTexts::busVoltage},
-    {"braking-sign", &TraceOptionTexts::brakingSign},     {"period", &TraceOptionTexts::period},
+    {"skip-lines", &TraceOptionTexts::skipLines},     {"time-column", &TraceOptionTexts::timeColumn},
+    {"time-unit", &TraceOptionTexts::timeUnit},       {"current-column", &TraceOptionTexts::currentColumn},
+    {"power-column", &TraceOptionTexts::powerColumn}, {"bus-voltage", &TraceOptionTexts::busVoltage},
+    {"braking-sign", &TraceOptionTexts::brakingSign}, {"period", &TraceOptionTexts::period},
 };
 
 }  // namespace
@@ -175,15 +179,18 @@ TraceFileToHash TraceFileToCheck(const TraceRecord& r, const std::filesystem::pa
     std::error_code ec;
     const fs::file_status status = found.empty() ? fs::file_status() : fs::status(found, ec);
     if (found.empty() || !fs::exists(status)) {
-        return {{}, Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from is gone; the saved figures are kept"),
-                         {file})};
+        return {{},
+                Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from is gone; the saved figures are kept"),
+                     {file})};
     }
     // Only a file the user could have chosen is read: not a device, a
     // folder or a file of the system's own.
     if (!fs::is_regular_file(status) || IsSystemPath(fs::absolute(found, ec).lexically_normal())) {
-        return {{}, Fill(ZUN_TR("Trace", "\"%1\", the trace this case names, is not a trace file (a device, a folder "
-                                         "or a file of the system's own): it is not read; the saved figures are kept"),
-                         {file})};
+        return {{},
+                Fill(ZUN_TR("Trace",
+                            "\"%1\", the trace this case names, is not a trace file (a device, a folder "
+                            "or a file of the system's own): it is not read; the saved figures are kept"),
+                     {file})};
     }
     return {found, std::nullopt};
 }
@@ -191,13 +198,15 @@ TraceFileToHash TraceFileToCheck(const TraceRecord& r, const std::filesystem::pa
 std::optional<std::string> TraceHashChange(const TraceRecord& r, const std::optional<std::string>& sha256) {
     const std::string file = PrintableText(r.file);
     if (!sha256) {
-        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from cannot be read; the saved figures are "
-                                    "kept"),
+        return Fill(ZUN_TR("Trace",
+                           "The trace \"%1\" this case was sized from cannot be read; the saved figures are "
+                           "kept"),
                     {file});
     }
     if (*sha256 != r.sha256) {
-        return Fill(ZUN_TR("Trace", "The trace \"%1\" this case was sized from has changed since (its SHA-256 "
-                                    "differs); the saved figures are kept"),
+        return Fill(ZUN_TR("Trace",
+                           "The trace \"%1\" this case was sized from has changed since (its SHA-256 "
+                           "differs); the saved figures are kept"),
                     {file});
     }
     return std::nullopt;
@@ -210,8 +219,7 @@ std::optional<std::string> TraceFileChange(const TraceRecord& r, const std::file
     std::optional<std::string> sha;
     try {
         sha = sha256(check.file);
-    } catch (const Error&) {
-    }
+    } catch (const Error&) {}
     return TraceHashChange(r, sha);
 }
 
@@ -244,12 +252,13 @@ void RefuseSpecialFile(const std::filesystem::path& file, const char* what) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (ec || !fs::exists(status) || fs::is_regular_file(status)) return;
-    throw Error::Coded("file_special",
-                       Fill(fs::is_directory(status)
-                                ? ZUN_TR("Files", "%1 is a folder, not a file")
-                                : ZUN_TR("Files", "%1 is a pipe or a device, not a file: the windows read files only "
-                                                  "(zun-size reads a pipe on purpose)"),
-                            {FileNamed(what, file)}));
+    throw Error::Coded(
+        "file_special",
+        Fill(fs::is_directory(status) ? ZUN_TR("Files", "%1 is a folder, not a file")
+                                      : ZUN_TR("Files",
+                                               "%1 is a pipe or a device, not a file: the windows read files only "
+                                               "(zun-size reads a pipe on purpose)"),
+             {FileNamed(what, file)}));
 }
 
 TraceView ReadTraceView(const std::filesystem::path& file, const TraceOptionTexts& options,
@@ -270,8 +279,10 @@ std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayo
     const std::string value = PrintableText(l.names[l.valueIndex]);
     std::string columns = l.power ? Fill(ZUN_TR("Trace", "time '%1', power '%2'"), {time, value})
                                   : Fill(ZUN_TR("Trace", "time '%1', current '%2'"), {time, value});
-    if (l.separator == ';') columns += ZUN_TR("Trace", ", separated by ';'");
-    else if (l.separator != ',') columns += ZUN_TR("Trace", ", separated by tabs");
+    if (l.separator == ';')
+        columns += ZUN_TR("Trace", ", separated by ';'");
+    else if (l.separator != ',')
+        columns += ZUN_TR("Trace", ", separated by tabs");
     return {
         {ZUN_TR("Trace", "Columns"), columns},
         {ZUN_TR("Trace", "Samples"),
@@ -307,21 +318,21 @@ nlohmann::ordered_json TraceJson(const TraceSummary& t) {
     nlohmann::ordered_json gaps = nlohmann::ordered_json::array();
     for (const TraceGap& g : t.gaps) gaps.push_back({{"line", g.line}, {"start", g.start}, {"length", g.length}});
     return nlohmann::ordered_json{{"samples", t.samples},
-            {"duration", t.duration},
-            {"period", t.period},
-            {"window_start", t.windowStart},
-            {"window_end", t.windowEnd},
-            {"ampere_seconds", t.ampereSeconds},
-            {"whole_ampere_seconds", t.wholeAmpereSeconds},
-            {"average_current", t.averageCurrent},
-            {"peak_current", SingleJson(t.peakCurrent)},
-            {"working_time", t.workingTime},
-            {"median_step", t.medianStep},
-            {"gaps", gaps},
-            {"gap_count", t.gapCount},
-            {"current_text", t.currentText},
-            {"time_text", t.timeText},
-            {"period_text", t.periodText}};
+                                  {"duration", t.duration},
+                                  {"period", t.period},
+                                  {"window_start", t.windowStart},
+                                  {"window_end", t.windowEnd},
+                                  {"ampere_seconds", t.ampereSeconds},
+                                  {"whole_ampere_seconds", t.wholeAmpereSeconds},
+                                  {"average_current", t.averageCurrent},
+                                  {"peak_current", SingleJson(t.peakCurrent)},
+                                  {"working_time", t.workingTime},
+                                  {"median_step", t.medianStep},
+                                  {"gaps", gaps},
+                                  {"gap_count", t.gapCount},
+                                  {"current_text", t.currentText},
+                                  {"time_text", t.timeText},
+                                  {"period_text", t.periodText}};
 }
 
 }  // namespace zun

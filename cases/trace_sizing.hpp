@@ -22,14 +22,14 @@ namespace zun {
 // zun-size's options, a case file's "trace" block. An empty text is the
 // option's default.
 struct TraceOptionTexts {
-    std::string skipLines;            // information lines before the header; 0
-    std::string timeColumn = "1";     // a header's name or a column's number from 1
-    std::string timeUnit;             // s, ms or us; else from the header, else s
-    std::string currentColumn = "2";  // amperes
-    std::string powerColumn;          // watts (or kW by its header), instead of the current
-    std::string busVoltage;           // V, dividing the power
+    std::string skipLines;                 // information lines before the header; 0
+    std::string timeColumn = "1";          // a header's name or a column's number from 1
+    std::string timeUnit;                  // s, ms or us; else from the header, else s
+    std::string currentColumn = "2";       // amperes
+    std::string powerColumn;               // watts (or kW by its header), instead of the current
+    std::string busVoltage;                // V, dividing the power
     std::string brakingSign = "positive";  // or negative
-    std::string period;               // s; the whole trace
+    std::string period;                    // s; the whole trace
 };
 
 // The options the texts say; raises an Error naming the entry that cannot
@@ -112,7 +112,8 @@ TraceView TraceViewOf(const MeasuredTrace& trace);
 
 // The trace's figures as label and value, in the order zun-size, the
 // window and the page show them.
-std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayout& layout, const TraceSummary& summary);
+std::vector<std::pair<std::string, std::string>> TraceFigureRows(const TraceLayout& layout,
+                                                                 const TraceSummary& summary);
 
 // The simple duty of a trace: its current, working time and period texts,
 // with the voltage class, condition and temperature the user gives.

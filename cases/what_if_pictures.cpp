@@ -126,11 +126,13 @@ std::string StatusColour(const std::string& status, bool failed) {
 }
 
 std::string VoltageTitle(std::optional<VoltageClass> voltage) {
-    return voltage ? Fill(ZUN_TR("Pictures", ", %1 V class"), {std::to_string(VoltageNumber(*voltage))}) : std::string();
+    return voltage ? Fill(ZUN_TR("Pictures", ", %1 V class"), {std::to_string(VoltageNumber(*voltage))})
+                   : std::string();
 }
 
 // The entries' names in titles, for the catalogue; the pictures are given them as options.
 [[maybe_unused]] const char* const kEntryNames[] = {
+    // clang-format off
     ZUN_TR_NOOP("EntryNames", "current"),          ZUN_TR_NOOP("EntryNames", "temperature"),
     ZUN_TR_NOOP("EntryNames", "time"),             ZUN_TR_NOOP("EntryNames", "period"),
     ZUN_TR_NOOP("EntryNames", "max-load"),         ZUN_TR_NOOP("EntryNames", "car-weight"),
@@ -142,6 +144,7 @@ std::string VoltageTitle(std::optional<VoltageClass> voltage) {
     ZUN_TR_NOOP("EntryNames", "source-voltage"),   ZUN_TR_NOOP("EntryNames", "vfd-efficiency"),
     ZUN_TR_NOOP("EntryNames", "t1"),               ZUN_TR_NOOP("EntryNames", "t2"),
     ZUN_TR_NOOP("EntryNames", "t3"),               ZUN_TR_NOOP("EntryNames", "t4"),
+    // clang-format on
 };
 
 }  // namespace
@@ -209,8 +212,8 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
         for (std::size_t i = 1; i <= nx; ++i) {
             if (i < nx && colours[j * nx + i] == colours[j * nx + start]) continue;
             const double left = f.left + static_cast<double>(start) * cw;
-            p.shapes.push_back(Rect(left, top, static_cast<double>(i - start) * cw, f.top + f.height - top,
-                                    colours[j * nx + start]));
+            p.shapes.push_back(
+                Rect(left, top, static_cast<double>(i - start) * cw, f.top + f.height - top, colours[j * nx + start]));
             start = i;
         }
     }
@@ -243,7 +246,9 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
         for (const UnitModel& m : UnitCatalogue(*map.voltage)) {
             const bool present = std::any_of(map.cells.begin(), map.cells.end(),
                                              [&](const MapCell& c) { return c.model && *c.model == m.name; });
-            if (present) legend.push_back({ModelColour(map.voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
+            if (present)
+                legend.push_back(
+                    {ModelColour(map.voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
         }
     }
     for (const auto& [colour, text] : statuses) legend.push_back({colour, text});
@@ -266,10 +271,10 @@ Picture CoveragePicture(const CoverageMap& map, std::optional<std::pair<double, 
         p.shapes.push_back(Text(f.left + f.width + 44, y, ZUN_TR("Pictures", "the case")));
     }
     if (!map.complete) {
-        p.shapes.push_back(Text(f.left + f.width / 2, f.top + 20,
-                                Fill(ZUN_TR("Pictures", "Stopped: %1 of %2 rows"),
-                                     {std::to_string(rows), std::to_string(ny)}),
-                                12, PictureText::Anchor::Middle));
+        p.shapes.push_back(
+            Text(f.left + f.width / 2, f.top + 20,
+                 Fill(ZUN_TR("Pictures", "Stopped: %1 of %2 rows"), {std::to_string(rows), std::to_string(ny)}), 12,
+                 PictureText::Anchor::Middle));
     }
     return p;
 }
@@ -279,7 +284,8 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
     Picture p;
     p.width = 760;
     p.height = 440;
-    p.title = Fill(ZUN_TR("Pictures", "Selection current as %1 varies%2"), {EntryName(range.entry), VoltageTitle(voltage)});
+    p.title =
+        Fill(ZUN_TR("Pictures", "Selection current as %1 varies%2"), {EntryName(range.entry), VoltageTitle(voltage)});
     p.shapes.push_back(Text(80, 24, p.title, 14));
     const std::size_t n = points.size();
     std::vector<std::optional<double>> xs(n);
@@ -307,8 +313,10 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
             p.shapes.push_back(Text(f.left + f.width + 4, f.Y(m.limit) + 3.5, m.name, 9));
         }
         for (const UnitModel& m : UnitCatalogue(*voltage)) {
-            if (std::any_of(points.begin(), points.end(), [&](const SweepPoint& s) { return s.model && *s.model == m.name; })) {
-                legend.push_back({ModelColour(voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
+            if (std::any_of(points.begin(), points.end(),
+                            [&](const SweepPoint& s) { return s.model && *s.model == m.name; })) {
+                legend.push_back(
+                    {ModelColour(voltage, m.name), std::string(m.name) + " (" + FormatNumber(m.limit) + " A)"});
             }
         }
     }
@@ -361,7 +369,8 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     Picture p;
     p.width = 760;
     p.height = 320;
-    p.title = Fill(ZUN_TR("Pictures", "Braking current over the trace, the worst window of %1 s shaded"), {s.periodText});
+    p.title =
+        Fill(ZUN_TR("Pictures", "Braking current over the trace, the worst window of %1 s shaded"), {s.periodText});
     p.shapes.push_back(Text(70, 22, ZUN_TR("Pictures", "Braking current over the trace"), 14));
     double first = 0, last = 1;
     if (!envelope.empty()) {
@@ -396,12 +405,13 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     PictureLine peakLine = Line({{f.left, f.Y(peak)}, {f.left + f.width, f.Y(peak)}}, "#c0392b", 1);
     peakLine.dashed = true;
     p.shapes.push_back(peakLine);
-    p.shapes.push_back(Text(f.left + f.width - 4, f.Y(peak) - 4, "P = " + s.currentText + " A", 10, PictureText::Anchor::End));
-    p.shapes.push_back(Text(x0 + 4, f.top + 14,
-                            Fill(ZUN_TR("Pictures", "worst window %1–%2 s, S = %3 A·s"),
-                                 {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd),
-                                  ReadableNumber(s.ampereSeconds)}),
-                            10));
+    p.shapes.push_back(
+        Text(f.left + f.width - 4, f.Y(peak) - 4, "P = " + s.currentText + " A", 10, PictureText::Anchor::End));
+    p.shapes.push_back(
+        Text(x0 + 4, f.top + 14,
+             Fill(ZUN_TR("Pictures", "worst window %1–%2 s, S = %3 A·s"),
+                  {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd), ReadableNumber(s.ampereSeconds)}),
+             10));
     PictureRect swatch = Rect(f.left + f.width - 200, p.height - 18, 14, 12, "#f6d5d1");
     swatch.stroke = "#888888";
     swatch.strokeWidth = 0.5;

@@ -102,7 +102,7 @@ private:
     ColumnIndex columns_;                                           // input column → cell index
     std::vector<std::pair<std::string, std::size_t>> passThrough_;  // passed-through column → cell index
     std::optional<std::size_t> nameColumn_;
-    std::vector<std::optional<std::size_t>> elevatorIndex_;                          // cell of each elevator input column
+    std::vector<std::optional<std::size_t>> elevatorIndex_;  // cell of each elevator input column
     std::vector<std::pair<std::size_t, std::string EnergyEntries::*>> energyIndex_;  // cell of each energy entry given
     const std::size_t energyResultCount_;
     std::optional<ReportNames> reportNames_;

@@ -45,10 +45,10 @@ void Batch::Header(std::vector<std::string>& cells, std::size_t given) {
         const std::string name = Lower(Trimmed(cells[k]));
         const bool input = IsInput(name);
         if (!seen.insert(name).second) {
-            throw BatchUsageError{
-                "zun-size: " + Fill(input ? ZUN_TR("zun-size", "the header names the input '%1' more than once")
-                                          : ZUN_TR("zun-size", "the header names the column '%1' more than once"),
-                                    {PrintableText(name)})};
+            throw BatchUsageError{"zun-size: " +
+                                  Fill(input ? ZUN_TR("zun-size", "the header names the input '%1' more than once")
+                                             : ZUN_TR("zun-size", "the header names the column '%1' more than once"),
+                                       {PrintableText(name)})};
         }
         if (input) {
             columns_.emplace(name, k);
@@ -56,19 +56,21 @@ void Batch::Header(std::vector<std::string>& cells, std::size_t given) {
         }
         // A misspelt input would let every row run without it.
         if (const auto near = NearestName(name, InputNames())) {
-            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the column '%1' is not an input of zun-size "
-                                                                      "%2; did you mean '%3'? (A column to pass through "
-                                                                      "needs a name further from the inputs.)"),
+            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size",
+                                                             "the column '%1' is not an input of zun-size "
+                                                             "%2; did you mean '%3'? (A column to pass through "
+                                                             "needs a name further from the inputs.)"),
                                                       {PrintableText(cells[k]), o_.kind, *near})};
         }
         // In CSV a passed-through column stands beside the results.
         const auto energyResults = EnergyResultColumns();
-        if (o_.format == "csv" && (std::find(results.begin(), results.end(), name) != results.end() ||
-                                   std::find(energyResults.begin(), energyResults.end(), name) != energyResults.end() ||
-                                   name == "messages" || name == "notes" || name == "warnings" || name == "error" ||
-                                   name == "error_column")) {
-            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the column '%1' has the name of a result "
-                                                                      "column; rename it"),
+        if (o_.format == "csv" &&
+            (std::find(results.begin(), results.end(), name) != results.end() ||
+             std::find(energyResults.begin(), energyResults.end(), name) != energyResults.end() || name == "messages" ||
+             name == "notes" || name == "warnings" || name == "error" || name == "error_column")) {
+            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size",
+                                                             "the column '%1' has the name of a result "
+                                                             "column; rename it"),
                                                       {PrintableText(cells[k])})};
         }
         bool replaced = false;
@@ -93,8 +95,9 @@ void Batch::Header(std::vector<std::string>& cells, std::size_t given) {
     }
     auto require = [&](const char* name) {
         if (!columns_.count(name)) {
-            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "the batch file has no column '%1', which "
-                                                                      "every %2 row needs"),
+            throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size",
+                                                             "the batch file has no column '%1', which "
+                                                             "every %2 row needs"),
                                                       {name, o_.kind})};
         }
     };
@@ -108,8 +111,9 @@ void Batch::Header(std::vector<std::string>& cells, std::size_t given) {
         }
         if (!columns_.count("continuous") && (!columns_.count("time") || !columns_.count("period"))) {
             throw BatchUsageError{std::string("zun-size: ") +
-                                  ZUN_TR("zun-size", "the batch file needs the columns 'time' and 'period', or "
-                                                     "'continuous'")};
+                                  ZUN_TR("zun-size",
+                                         "the batch file needs the columns 'time' and 'period', or "
+                                         "'continuous'")};
         }
     }
     if (!passed.empty()) {

@@ -6,8 +6,8 @@ namespace zun::cli {
 
 void AppendCell(std::string& out, const std::string& cell) {
     // One pass over the cell (find_first_of looks each byte up in the set).
-    const bool plain = std::none_of(cell.begin(), cell.end(),
-                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const bool plain =
+        std::none_of(cell.begin(), cell.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
     if (plain) {
         out += cell;
         return;

@@ -21,8 +21,9 @@ void Batch::KeepCase(const std::vector<std::string>& cells, const RowOutcome& ro
     if (elevator) {
         sized = SizingCase::FromElevator(elevator->texts);
         const auto& r = elevator->result;
-        saved = SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
-                              r.messages, r.failure, TableSha());
+        saved =
+            SavedResultOf(r.model, r.requirement ? std::optional<float>(r.requirement->selectionCurrent) : std::nullopt,
+                          r.messages, r.failure, TableSha());
     } else if (simple) {
         sized = SizingCase::FromSimple(simple->inputs);
         const auto& r = simple->result;

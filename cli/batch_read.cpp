@@ -18,7 +18,7 @@ namespace {
 
 // A stream on a regular file, which can be read twice.
 bool IsRegularStream(std::FILE* in) {
-    struct stat st{};
+    struct stat st {};
     return ::fstat(::fileno(in), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -39,8 +39,9 @@ int Batch::Run() {
     }
     if (project_ && IsRegularStream(in) && !CountRowsWithin(in, kMaxProjectCases)) {
         s_.err << "zun-size: "
-               << Fill(ZUN_TR("zun-size", "%1 has more than %2 rows, more than a project holds: --save-project needs a "
-                                          "smaller batch"),
+               << Fill(ZUN_TR("zun-size",
+                              "%1 has more than %2 rows, more than a project holds: --save-project needs a "
+                              "smaller batch"),
                        {PrintableText(o_.file), std::to_string(kMaxProjectCases)})
                << "\n";
         return kExitUsage;
@@ -93,8 +94,8 @@ int Batch::RunCases() {
     for (const auto& [column, field] : EnergyEntryColumns(elevator_)) header.emplace_back(column);
     // Sized as zun-size case and the project window size them, the
     // table read and hashed once.
-    const std::vector<CaseOutcome> outcomes =
-        SizeProject(project, tables_, [this](const LoadedTable&) { return TableSha(); }, o_.headroom);
+    const std::vector<CaseOutcome> outcomes = SizeProject(
+        project, tables_, [this](const LoadedTable&) { return TableSha(); }, o_.headroom);
     std::size_t otherKind = 0;
     if (project_) {
         // Saved again: every case and key as read, each case of this
@@ -126,10 +127,11 @@ int Batch::RunCases() {
     }
     if (otherKind > 0) {
         const char* text =
-            elevator_ ? (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not elevator cases: their rows end in an error")
-                                        : ZUN_TR("zun-size", "%1 cases are not elevator cases: their rows end in an error"))
-                      : (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not simple cases: their rows end in an error")
-                                        : ZUN_TR("zun-size", "%1 cases are not simple cases: their rows end in an error"));
+            elevator_
+                ? (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not elevator cases: their rows end in an error")
+                                  : ZUN_TR("zun-size", "%1 cases are not elevator cases: their rows end in an error"))
+                : (otherKind == 1 ? ZUN_TR("zun-size", "%1 case is not simple cases: their rows end in an error")
+                                  : ZUN_TR("zun-size", "%1 cases are not simple cases: their rows end in an error"));
         s_.err << "zun-size: " << Fill(text, {std::to_string(otherKind)})
                << (project_ ? ZUN_TR("zun-size", ", and the project saved keeps them as they were") : "") << "\n";
     }

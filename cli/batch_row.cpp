@@ -23,8 +23,8 @@ void Batch::Row(std::vector<std::string>& cells, std::size_t given) {
     if (!readNote_.empty()) r.messages.push_back({"case_read_note", readNote_, {}, nullptr});
     // Cells go out as valid UTF-8, whatever they held; the row says so.
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const bool ascii = std::all_of(cells[k].begin(), cells[k].end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80u; });
+        const bool ascii =
+            std::all_of(cells[k].begin(), cells[k].end(), [](char c) { return static_cast<unsigned char>(c) < 0x80u; });
         if (ascii) continue;
         bool replaced = false;
         cells[k] = ValidUtf8(cells[k], &replaced);
@@ -61,9 +61,9 @@ RowOutcome Batch::SizeRow(const std::vector<std::string>& cells, std::size_t giv
                 if (elevatorIndex_[k]) elevatorCells[k] = &cells[*elevatorIndex_[k]];
             }
             ElevatorTexts texts = ElevatorInputTexts(row, elevatorCells);
-            ElevatorSizing sized =
-                given_ ? given_->ElevatorSized()
-                       : SizeElevatorCase(texts, entries, tables_, o_.headroom, !o_.reportDir.empty());
+            ElevatorSizing sized = given_
+                                       ? given_->ElevatorSized()
+                                       : SizeElevatorCase(texts, entries, tables_, o_.headroom, !o_.reportDir.empty());
             r.headroom = std::move(sized.headroom);
             r.elevator = ElevatorRow{texts, std::move(sized.result)};
             r.messages = r.elevator->result.messages;

@@ -50,9 +50,9 @@ inline const std::vector<std::pair<InputColumn, ElevatorField>> kElevatorColumns
     {{"t4", true}, &ElevatorTexts::t4},
 };
 
-inline const std::vector<std::string> kSimpleResultColumns = {"duty_text",         "time_index", "permissible_current",
-                                                       "temperature_factor", "unit_current", "selection_current",
-                                                       "model"};
+inline const std::vector<std::string> kSimpleResultColumns = {
+    "duty_text",         "time_index", "permissible_current", "temperature_factor", "unit_current",
+    "selection_current", "model"};
 inline const std::vector<std::string> kElevatorResultColumns = {
     "motor_speed_text", "torque_text",       "max_torque_text", "pattern",
     "time_index",       "selection_current", "model",           "energy_per_round_trip"};

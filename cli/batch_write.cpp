@@ -143,7 +143,8 @@ void Batch::ShowProgress() {
     if (seconds < 1.0) return;
     s_.err << "\rzun-size: "
            << Fill(ZUN_TR("zun-size", "%1 rows, %2 rows/s, %3 errors"),
-                   {std::to_string(rows_), std::to_string(static_cast<long long>(rows_ / seconds)), std::to_string(failed_)})
+                   {std::to_string(rows_), std::to_string(static_cast<long long>(rows_ / seconds)),
+                    std::to_string(failed_)})
            << std::flush;
     shown_ = true;
 }
@@ -162,16 +163,19 @@ int Batch::Finish() {
     if (reportNames_ && reportNames_->avoided() > 0) {
         const std::size_t n = reportNames_->avoided();
         s_.err << "zun-size: "
-               << Fill(n == 1 ? ZUN_TR("zun-size", "%1 report was given a numbered name: the report folder already "
-                                                   "held a file of its name, which is kept")
-                              : ZUN_TR("zun-size", "%1 reports were given a numbered name: the report folder already "
-                                                   "held a file of its name, which is kept"),
+               << Fill(n == 1 ? ZUN_TR("zun-size",
+                                       "%1 report was given a numbered name: the report folder already "
+                                       "held a file of its name, which is kept")
+                              : ZUN_TR("zun-size",
+                                       "%1 reports were given a numbered name: the report folder already "
+                                       "held a file of its name, which is kept"),
                        {std::to_string(n)})
                << "\n";
     }
     if (failed_ > 0) {
         s_.err << "zun-size: "
-               << Fill(ZUN_TR("zun-size", "%1 of %2 rows ended in an error"), {std::to_string(failed_), std::to_string(rows_)})
+               << Fill(ZUN_TR("zun-size", "%1 of %2 rows ended in an error"),
+                       {std::to_string(failed_), std::to_string(rows_)})
                << "\n";
         return kExitError;
     }

@@ -22,7 +22,9 @@ struct CaseOptions {
 // The JSON line of a case that ended in an error, as batch JSON Lines has it.
 std::string ErrorLine(const CaseOutcome& o, const std::optional<std::string>& name) {
     nlohmann::json j = FailureJson(*o.failure,
-                                   o.simple ? o.simple->messages : o.elevator ? o.elevator->messages : std::vector<Said>{},
+                                   o.simple     ? o.simple->messages
+                                   : o.elevator ? o.elevator->messages
+                                                : std::vector<Said>{},
                                    {});
     if (name) j["name"] = *name;
     j["kind"] = o.kind == SizingCase::Kind::Elevator ? "elevator" : "simple";
@@ -38,8 +40,9 @@ int RunCase(const CaseOptions& o, Streams s) {
     }
     if (!o.report.empty() && project.cases.size() != 1) {
         s.err << "zun-size: "
-              << Fill(ZUN_TR("zun-size", "--report writes the report of one case; %1 holds %2 (zun-size batch FILE "
-                                         "--report-dir DIR writes one for each)"),
+              << Fill(ZUN_TR("zun-size",
+                             "--report writes the report of one case; %1 holds %2 (zun-size batch FILE "
+                             "--report-dir DIR writes one for each)"),
                       {PrintableText(o.file), std::to_string(project.cases.size())})
               << "\n";
         return kExitUsage;
@@ -58,7 +61,8 @@ int RunCase(const CaseOptions& o, Streams s) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
-    for (const auto& [index, note] : project.readNotes) s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
+    for (const auto& [index, note] : project.readNotes)
+        s.err << "zun-size: " << PrintableText(o.file) << ": " << note << "\n";
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
     // The table read and hashed once for every case.
     const std::vector<CaseOutcome> outcomes = SizeProject(project, tables, TableSha256Of, true);
@@ -68,7 +72,8 @@ int RunCase(const CaseOptions& o, Streams s) {
         const SizingCase& sized = project.cases[k];
         const CaseOutcome& outcome = outcomes[k];
         const std::string name = CaseShownName(sized.name(), k + 1);
-        if (many && !o.json) s.out << (k ? "\n" : "") << Fill(ZUN_TR("Readable", "Case: %1"), {PrintableText(name)}) << "\n";
+        if (many && !o.json)
+            s.out << (k ? "\n" : "") << Fill(ZUN_TR("Readable", "Case: %1"), {PrintableText(name)}) << "\n";
         SizingOutput output{.json = o.json, .report = o.report, .notes = sized.notes()};
         if (many || !sized.name().empty()) output.name = sized.name();
         if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";
@@ -79,16 +84,16 @@ int RunCase(const CaseOptions& o, Streams s) {
                                    : ShowSimple(outcome.simpleInputs, outcome.SimpleSized(), output, s);
         status = std::max(status, caseStatus);
         // Tell when the table or the program now gives another result.
-        if (outcome.changed) s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*outcome.changed) << "\n";
+        if (outcome.changed)
+            s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*outcome.changed) << "\n";
         // And when the trace the duty was condensed from is gone or changed.
         std::optional<TraceRecord> trace;
         try {
             trace = sized.Trace();
-        } catch (const Error&) {
-        }
+        } catch (const Error&) {}
         if (trace) {
-            if (const auto change =
-                    TraceFileChange(*trace, sized.home(), [](const std::filesystem::path& p) { return TraceFileSha256(p); })) {
+            if (const auto change = TraceFileChange(
+                    *trace, sized.home(), [](const std::filesystem::path& p) { return TraceFileSha256(p); })) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*change) << "\n";
             }
         }
@@ -100,11 +105,17 @@ int RunCase(const CaseOptions& o, Streams s) {
 
 void AddCaseCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<CaseOptions>();
-    CLI::App* sub = app.add_subcommand("case", ZUN_TR_NOOP("zun-size", "Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)"));
-    sub->add_option("file", o->file, ZUN_TR_NOOP("zun-size", "The case or project file"))->required()->check(NonEmptyPath());
-    sub->add_option("--table", o->table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
+    CLI::App* sub = app.add_subcommand(
+        "case",
+        ZUN_TR_NOOP("zun-size", "Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)"));
+    sub->add_option("file", o->file, ZUN_TR_NOOP("zun-size", "The case or project file"))
+        ->required()
         ->check(NonEmptyPath());
-    sub->add_option("--report", o->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report of a single case, a PDF, to this file"))
+    sub->add_option("--table", o->table,
+                    ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
+        ->check(NonEmptyPath());
+    sub->add_option("--report", o->report,
+                    ZUN_TR_NOOP("zun-size", "Also write the sizing report of a single case, a PDF, to this file"))
         ->check(NonEmptyPath());
     sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object for each case"));
     sub->callback([o, streams, &status]() { status = RunCase(*o, streams); });

@@ -91,8 +91,7 @@ std::optional<std::string> EmptyInlineValue(int argc, const char* const* argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         if (arg == "--") break;
-        if (arg.size() > 3 && arg.substr(0, 2) == "--" && arg.back() == '=' &&
-            arg.find('=') == arg.size() - 1) {
+        if (arg.size() > 3 && arg.substr(0, 2) == "--" && arg.back() == '=' && arg.find('=') == arg.size() - 1) {
             return std::string(arg.substr(0, arg.size() - 1));
         }
     }
@@ -137,8 +136,9 @@ LanguageChoice ChooseLanguage(int argc, const char* const* argv) {
         if (const auto language = ParseLanguage(*tag)) {
             c.language = *language;
         } else {
-            const std::string refused = Fill(ZUN_TR("zun-size", "%1: '%2' is not a language of zun-size (en, zh-TW or design)"),
-                                             {from, PrintableExcerpt(*tag, 40)});
+            const std::string refused =
+                Fill(ZUN_TR("zun-size", "%1: '%2' is not a language of zun-size (en, zh-TW or design)"),
+                     {from, PrintableExcerpt(*tag, 40)});
             // The environment's choice is a wish: the run goes on as designed.
             (from == "--lang" ? c.error : c.warning) = refused;
         }
@@ -218,7 +218,8 @@ std::optional<std::array<std::string, 3>> ReadShape(std::string_view what, const
         std::size_t end = what.size();
         if (next == text.size() && !after.empty()) {
             // The last words close the text.
-            if (what.size() < at + after.size() || what.substr(what.size() - after.size()) != after) return std::nullopt;
+            if (what.size() < at + after.size() || what.substr(what.size() - after.size()) != after)
+                return std::nullopt;
             end = what.size() - after.size();
         } else if (!after.empty()) {
             end = what.find(after, kind == 'e' ? at : at + 1);
@@ -226,10 +227,11 @@ std::optional<std::array<std::string, 3>> ReadShape(std::string_view what, const
         }
         const std::string_view value = what.substr(at, end - at);
         const auto all = [&](auto ok) { return std::all_of(value.begin(), value.end(), ok); };
-        const bool fits = kind == 'e' || (!value.empty() && (kind == 'a' ||
-                                                            (kind == 'n' && all([](char c) { return c >= '0' && c <= '9'; })) ||
-                                                            (kind == 'w' && all([](char c) { return c != ' '; })) ||
-                                                            (kind == 'T' && all([](char c) { return c >= 'A' && c <= 'Z'; }))));
+        const bool fits =
+            kind == 'e' ||
+            (!value.empty() && (kind == 'a' || (kind == 'n' && all([](char c) { return c >= '0' && c <= '9'; })) ||
+                                (kind == 'w' && all([](char c) { return c != ' '; })) ||
+                                (kind == 'T' && all([](char c) { return c >= 'A' && c <= 'Z'; }))));
         if (!fits) return std::nullopt;
         // A type word ("TEXT") is one of CLI11's words, said in the language.
         parts[static_cast<std::size_t>(text[k + 1] - '1')] =
@@ -276,8 +278,9 @@ std::string UsageErrorText(CLI::App& app, const CLI::ParseError& e) {
                     for (const std::string& l : o->get_lnames()) options.push_back("--" + l);
                 }
                 const auto near = NearestName(name, options);
-                const std::string unknown = sub ? Fill(ZUN_TR("zun-size", "unknown option '%1' for %2"), {name, sub->get_name()})
-                                                : Fill(ZUN_TR("zun-size", "unknown option '%1'"), {name});
+                const std::string unknown =
+                    sub ? Fill(ZUN_TR("zun-size", "unknown option '%1' for %2"), {name, sub->get_name()})
+                        : Fill(ZUN_TR("zun-size", "unknown option '%1'"), {name});
                 return near ? Fill(ZUN_TR("zun-size", "%1; did you mean %2?"), {unknown, *near}) : unknown;
             }
         }
@@ -317,7 +320,8 @@ constexpr const char* kHelpWords[] = {
     ZUN_TR_NOOP("zun-size", "LANG"),
 };
 [[maybe_unused]] constexpr const char* kHelpTexts[] = {
-    ZUN_TR_NOOP("zun-size", "Options"), ZUN_TR_NOOP("zun-size", "Subcommands"),
+    ZUN_TR_NOOP("zun-size", "Options"),
+    ZUN_TR_NOOP("zun-size", "Subcommands"),
     ZUN_TR_NOOP("zun-size", "Print this help message and exit"),
     ZUN_TR_NOOP("zun-size", "Display program version information and exit"),
 };
@@ -381,15 +385,18 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
     }
     const int argc = static_cast<int>(language.arguments.size());
     const char* const* argv = language.arguments.data();
-    CLI::App app{ZUN_TR("zun-size", "zun-size: sizes a ZUN regenerative feedback unit from the command line, with "
-                                    "the calculations of the ZUN_ST program")};
+    CLI::App app{ZUN_TR("zun-size",
+                        "zun-size: sizes a ZUN regenerative feedback unit from the command line, with "
+                        "the calculations of the ZUN_ST program")};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("zun-size ") + ProgramVersion());
     app.set_help_all_flag("--help-all", ZUN_TR_NOOP("zun-size", "Print the help of every subcommand and exit"));
     // Read before CLI11 reads the rest (ChooseLanguage): listed for the help.
     std::string listedLanguage;
-    app.add_option("--lang", listedLanguage, ZUN_TR("zun-size", "The language of the texts: en, zh-TW, or design (the default: "
-                                                "the texts as designed); else the environment's ZUN_LANG"))
+    app.add_option("--lang", listedLanguage,
+                   ZUN_TR("zun-size",
+                          "The language of the texts: en, zh-TW, or design (the default: "
+                          "the texts as designed); else the environment's ZUN_LANG"))
         ->type_name("LANG");
     int status = kExitOk;
     Streams streams{out, err};

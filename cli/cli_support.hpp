@@ -61,7 +61,6 @@ int ReportFailure(std::ostream& err, const Error& failure, const std::optional<s
 // out, changed, or two swapped), ignoring case; nothing when none is.
 std::optional<std::string> NearestName(const std::string& word, const std::vector<std::string>& candidates);
 
-
 // Two outputs given the same file ("--output and --save-project name the
 // same file …"), as a usage error to report before anything is written;
 // nothing when each names a file of its own. Each pair is an option's
@@ -132,7 +131,7 @@ struct SizingOutput {
     std::string report{};
     std::string saveCase{};
     std::optional<std::string> name{};
-    std::string notes{};  // a case file's notes, for the report's heading
+    std::string notes{};             // a case file's notes, for the report's heading
     std::vector<std::string> map{};  // the report's coverage map: the --x and --y ranges, or none
 };
 

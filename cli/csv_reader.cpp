@@ -2,7 +2,4 @@
 
 #include <cctype>
 
-namespace zun::cli {
-
-
-}  // namespace zun::cli
+namespace zun::cli {}  // namespace zun::cli

@@ -92,10 +92,11 @@ private:
 
     // A row's cells and commas beyond kMaxRowBytes (memory stays bounded).
     [[noreturn]] void TooLong(const std::string& name) {
-        throw BatchUsageError{"zun-size: " + Fill(ZUN_TR("zun-size", "%1 is not CSV: record %2 runs on for more than %3 "
-                                                                     "MiB"),
-                                                  {PrintableText(name), std::to_string(rows_ + 1),
-                                                   std::to_string(kMaxRowBytes >> 20)})};
+        throw BatchUsageError{
+            "zun-size: " + Fill(ZUN_TR("zun-size",
+                                       "%1 is not CSV: record %2 runs on for more than %3 "
+                                       "MiB"),
+                                {PrintableText(name), std::to_string(rows_ + 1), std::to_string(kMaxRowBytes >> 20)})};
     }
 
     // CR, LF and CR LF each end a line.

@@ -47,9 +47,8 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
             << PadLeft(FixedText(c.vfdCurrent, 2), 9) << "  " << PadLeft(FixedText(c.unitCurrent, 3), 9) << "\n";
     }
     const double energy = ReturnedEnergy(r.currents, in);
-    line(ZUN_TR("Readable", "Energy returned"),
-         Fill(ZUN_TR("Readable", "%1 kJ per round trip (%2 Wh)"),
-              {FixedText(energy / 1000.0, 2), FixedText(energy / 3600.0, 2)}));
+    line(ZUN_TR("Readable", "Energy returned"), Fill(ZUN_TR("Readable", "%1 kJ per round trip (%2 Wh)"),
+                                                     {FixedText(energy / 1000.0, 2), FixedText(energy / 3600.0, 2)}));
     if (const auto& q = r.requirement) {
         line(ZUN_TR("Readable", "Feedback pattern"),
              q->pattern ? PatternText(*q->pattern) : ZUN_TR("Readable", "general rule"));
@@ -69,18 +68,18 @@ void PrintReport(std::ostream& out, const ElevatorResult& r) {
     for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n.text);
     for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w.text);
     if (r.model) {
-        line(ZUN_TR("Readable", "Model"),
-             Fill(ZUN_TR("Readable", "%1 (limit %2 A%3)"),
-                  {r.model->name, FormatNumber(r.model->limit),
-                   HeadroomText(*in.voltage, r.requirement->selectionCurrent, r.requirement->PermissibleCurrents(),
-                                *r.model)}));
+        line(ZUN_TR("Readable", "Model"), Fill(ZUN_TR("Readable", "%1 (limit %2 A%3)"),
+                                               {r.model->name, FormatNumber(r.model->limit),
+                                                HeadroomText(*in.voltage, r.requirement->selectionCurrent,
+                                                             r.requirement->PermissibleCurrents(), *r.model)}));
     } else if (!in.voltage && r.requirement) {
         line(ZUN_TR("Readable", "Model"), ZUN_TR("Readable", "none selected: no voltage class chosen"));
     }
 }
 
 int RunElevator(ElevatorOptions o, Streams s) {
-    if (const auto same = OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}}, {TableInput(o.table)})) {
+    if (const auto same =
+            OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}}, {TableInput(o.table)})) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
@@ -91,8 +90,8 @@ int RunElevator(ElevatorOptions o, Streams s) {
 
 }  // namespace
 
-int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables,
-                 const SizingOutput& o, Streams s) {
+int SizeElevator(const ElevatorTexts& t, const EnergyEntries& entries, const TableSource& tables, const SizingOutput& o,
+                 Streams s) {
     const ElevatorSizing sized = SizeElevatorCase(t, entries, tables, true);
     const ElevatorResult& r = sized.result;
     if (!o.saveCase.empty()) {
@@ -147,41 +146,55 @@ void AddElevatorEntryOptions(CLI::App* sub, ElevatorEntryOptions& o, bool requir
         ->check(CLI::IsMember({kSuspensionTexts[0], kSuspensionTexts[1]}));
     sub->add_option("--max-load", t.maxLoad, ZUN_TR_NOOP("zun-size", "Max. load (kg)"))->required(required);
     sub->add_option("--car-weight", t.carWeight, ZUN_TR_NOOP("zun-size", "Elevator weight (kg)"))->required(required);
-    sub->add_option("--weighting", t.weighting, ZUN_TR_NOOP("zun-size", "Weighting coefficient"))->capture_default_str();
+    sub->add_option("--weighting", t.weighting, ZUN_TR_NOOP("zun-size", "Weighting coefficient"))
+        ->capture_default_str();
     sub->add_option("--speed", t.speed, ZUN_TR_NOOP("zun-size", "Speed (m/min)"))->required(required);
-    sub->add_option("--cable-diameter", t.cableDiameter, ZUN_TR_NOOP("zun-size", "Cable diameter (m)"))->required(required);
+    sub->add_option("--cable-diameter", t.cableDiameter, ZUN_TR_NOOP("zun-size", "Cable diameter (m)"))
+        ->required(required);
     sub->add_option("--me-efficiency", t.meEfficiency, ZUN_TR_NOOP("zun-size", "ME efficiency"))->capture_default_str();
     sub->add_option("--inertia", t.inertia, ZUN_TR_NOOP("zun-size", "Motor inertia (kg-m^2)"))->required(required);
-    sub->add_option("--reduction-ratio", t.reductionRatio, ZUN_TR_NOOP("zun-size", "Reduction ratio"))->required(required);
-    sub->add_option("--motor-efficiency", t.motorEfficiency, ZUN_TR_NOOP("zun-size", "Motor efficiency"))->capture_default_str();
+    sub->add_option("--reduction-ratio", t.reductionRatio, ZUN_TR_NOOP("zun-size", "Reduction ratio"))
+        ->required(required);
+    sub->add_option("--motor-efficiency", t.motorEfficiency, ZUN_TR_NOOP("zun-size", "Motor efficiency"))
+        ->capture_default_str();
     sub->add_option("--voltage", o.voltage, ZUN_TR_NOOP("zun-size", "ZUN voltage class"))->transform(VoltageOption());
     sub->add_option("--vfd-voltage", t.vfdVoltage, ZUN_TR_NOOP("zun-size", "VFD voltage (V)"))->required(required);
-    sub->add_option("--pf-motor", t.pfMotor, ZUN_TR_NOOP("zun-size", "Power factor in motor mode"))->capture_default_str();
-    sub->add_option("--pf-generator", t.pfGenerator, ZUN_TR_NOOP("zun-size", "Power factor in generator mode"))->capture_default_str();
-    sub->add_option("--source-voltage", t.sourceVoltage, ZUN_TR_NOOP("zun-size", "Source voltage (V)"))->required(required);
-    sub->add_option("--vfd-efficiency", t.vfdEfficiency, ZUN_TR_NOOP("zun-size", "VFD efficiency"))->capture_default_str();
+    sub->add_option("--pf-motor", t.pfMotor, ZUN_TR_NOOP("zun-size", "Power factor in motor mode"))
+        ->capture_default_str();
+    sub->add_option("--pf-generator", t.pfGenerator, ZUN_TR_NOOP("zun-size", "Power factor in generator mode"))
+        ->capture_default_str();
+    sub->add_option("--source-voltage", t.sourceVoltage, ZUN_TR_NOOP("zun-size", "Source voltage (V)"))
+        ->required(required);
+    sub->add_option("--vfd-efficiency", t.vfdEfficiency, ZUN_TR_NOOP("zun-size", "VFD efficiency"))
+        ->capture_default_str();
     sub->add_option("--t1", t.t1, ZUN_TR_NOOP("zun-size", "Acceleration time T1 (s)"))->required(required);
     sub->add_option("--t2", t.t2, ZUN_TR_NOOP("zun-size", "Run time T2 (s)"))->required(required);
     sub->add_option("--t3", t.t3, ZUN_TR_NOOP("zun-size", "Deceleration time T3 (s)"))->required(required);
     sub->add_option("--t4", t.t4, ZUN_TR_NOOP("zun-size", "Stop time T4 (s)"))->required(required);
-    sub->add_option("--table", o.table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
+    sub->add_option("--table", o.table,
+                    ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o.energy, true);
 }
 
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<ElevatorOptions>();
-    CLI::App* sub = app.add_subcommand("elevator", ZUN_TR_NOOP("zun-size", "Elevator application (loads, motor, drive and travel times)"));
+    CLI::App* sub = app.add_subcommand(
+        "elevator", ZUN_TR_NOOP("zun-size", "Elevator application (loads, motor, drive and travel times)"));
     AddElevatorEntryOptions(sub, *o, true);
-    auto* report =
-        sub->add_option("--report", o->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))->check(NonEmptyPath());
-    sub->add_option("--map", o->map,
-                    ZUN_TR_NOOP("zun-size", "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
-                    "values each)"))
+    auto* report = sub->add_option("--report", o->report,
+                                   ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))
+                       ->check(NonEmptyPath());
+    sub->add_option(
+           "--map", o->map,
+           ZUN_TR_NOOP("zun-size",
+                       "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
+                       "values each)"))
         ->expected(2)
         ->needs(report);
     sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
-    sub->add_option("--save-case", o->saveCase, ZUN_TR_NOOP("zun-size", "Also save the entries and the result as a case file (.zun)"))
+    sub->add_option("--save-case", o->saveCase,
+                    ZUN_TR_NOOP("zun-size", "Also save the entries and the result as a case file (.zun)"))
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunElevator(*o, streams); });
 }

@@ -12,32 +12,40 @@ namespace {
 
 std::string Kilo(double joules) { return ReadableNumber(joules / 1000.0) + " kJ"; }
 
-std::string Money(const EnergyResult& r, double value) {
-    return MoneyText(value, PrintableText(r.currency));
-}
+std::string Money(const EnergyResult& r, double value) { return MoneyText(value, PrintableText(r.currency)); }
 
 }  // namespace
 
 void AddEnergyOptions(CLI::App* sub, EnergyEntries& e, bool elevator) {
     const char* group = ZUN_TR_NOOP("zun-size", "Energy and the alternative");
     if (elevator) {
-        sub->add_option("--usage-category", e.usageCategory,
-                        ZUN_TR_NOOP("zun-size", "Usage category 1 to 6 (ISO 25745-2): trips per day and average car load"))
+        sub->add_option(
+               "--usage-category", e.usageCategory,
+               ZUN_TR_NOOP("zun-size", "Usage category 1 to 6 (ISO 25745-2): trips per day and average car load"))
             ->group(group);
-        sub->add_option("--trips-per-day", e.tripsPerDay, ZUN_TR_NOOP("zun-size", "Trips per day (a trip is one travel)"))->group(group);
-        sub->add_option("--car-load", e.carLoad, ZUN_TR_NOOP("zun-size", "Average car load, % of the maximum load"))->group(group);
+        sub->add_option("--trips-per-day", e.tripsPerDay,
+                        ZUN_TR_NOOP("zun-size", "Trips per day (a trip is one travel)"))
+            ->group(group);
+        sub->add_option("--car-load", e.carLoad, ZUN_TR_NOOP("zun-size", "Average car load, % of the maximum load"))
+            ->group(group);
     } else {
-        sub->add_option("--hours-per-year", e.hoursPerYear, ZUN_TR_NOOP("zun-size", "Operating hours per year"))->group(group);
+        sub->add_option("--hours-per-year", e.hoursPerYear, ZUN_TR_NOOP("zun-size", "Operating hours per year"))
+            ->group(group);
     }
-    sub->add_option("--days-per-year", e.daysPerYear, ZUN_TR_NOOP("zun-size", "Days of use per year (default 365)"))->group(group);
-    sub->add_option("--unit-efficiency", e.unitEfficiency, ZUN_TR_NOOP("zun-size", "The unit's efficiency (default 1: at the DC bus)"))
+    sub->add_option("--days-per-year", e.daysPerYear, ZUN_TR_NOOP("zun-size", "Days of use per year (default 365)"))
+        ->group(group);
+    sub->add_option("--unit-efficiency", e.unitEfficiency,
+                    ZUN_TR_NOOP("zun-size", "The unit's efficiency (default 1: at the DC bus)"))
         ->group(group);
     sub->add_option("--energy-price", e.energyPrice, ZUN_TR_NOOP("zun-size", "Energy price per kWh"))->group(group);
     sub->add_option("--currency", e.currency, ZUN_TR_NOOP("zun-size", "Currency of the prices (a text)"))->group(group);
-    sub->add_option("--unit-price", e.unitPrice, ZUN_TR_NOOP("zun-size", "The unit's price with its installation"))->group(group);
+    sub->add_option("--unit-price", e.unitPrice, ZUN_TR_NOOP("zun-size", "The unit's price with its installation"))
+        ->group(group);
     sub->add_option("--co2-per-kwh", e.co2PerKwh, ZUN_TR_NOOP("zun-size", "CO2 of the mains, g/kWh"))->group(group);
-    sub->add_option("--chopper-voltage", e.chopperVoltage,
-                    ZUN_TR_NOOP("zun-size", "A braking resistor's switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)"))
+    sub->add_option(
+           "--chopper-voltage", e.chopperVoltage,
+           ZUN_TR_NOOP("zun-size",
+                       "A braking resistor's switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)"))
         ->group(group);
 }
 
@@ -50,7 +58,9 @@ std::vector<std::pair<const char*, std::string EnergyEntries::*>> EnergyEntryCol
 }
 
 void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
-    auto line = [&](const char* label, const std::string& value) { out << "  " << PadColumns(label, 24) << value << "\n"; };
+    auto line = [&](const char* label, const std::string& value) {
+        out << "  " << PadColumns(label, 24) << value << "\n";
+    };
     auto source = [](EntrySource s) { return std::string(Translate("EntrySource", EntrySourceText(s))); };
     const std::string list = ZUN_TR("Readable", ", ");
     out << ZUN_TR("Readable", "Energy and the alternative") << "\n";
@@ -61,8 +71,7 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
         }
         line(ZUN_TR("Readable", "Per round trip"), Fill(ZUN_TR("Readable", "%1 (car load in % of L)"), {byLoad}));
         std::string usage;
-        if (r.usageCategory)
-            usage = Fill(ZUN_TR("Readable", "category %1; "), {std::to_string(*r.usageCategory)});
+        if (r.usageCategory) usage = Fill(ZUN_TR("Readable", "category %1; "), {std::to_string(*r.usageCategory)});
         if (r.tripsPerDay) {
             usage += Fill(ZUN_TR("Readable", "%1 trips a day (%2); "),
                           {ReadableNumber(*r.tripsPerDay), source(r.tripsSource)});
@@ -87,8 +96,9 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
                   {ReadableNumber(*r.returnPower), ReadableNumber(*r.dutyFraction * 100.0)}));
         if (r.traceShare) {
             line(ZUN_TR("Readable", "Whole trace"),
-                 Fill(ZUN_TR("Readable", "%1 % of it on average: the year, the average and the heat take this; the "
-                                         "worst window's %2 % sizes the unit"),
+                 Fill(ZUN_TR("Readable",
+                             "%1 % of it on average: the year, the average and the heat take this; the "
+                             "worst window's %2 % sizes the unit"),
                       {ReadableNumber(*r.traceShare * 100.0), ReadableNumber(*r.dutyFraction * 100.0)}));
         }
         if (r.hoursPerYear)
@@ -107,7 +117,8 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
         line(ZUN_TR("Readable", "Savings"), money);
     }
     if (r.co2KgPerYear)
-        line(ZUN_TR("Readable", "CO2 avoided"), Fill(ZUN_TR("Readable", "%1 kg a year"), {ReadableNumber(*r.co2KgPerYear)}));
+        line(ZUN_TR("Readable", "CO2 avoided"),
+             Fill(ZUN_TR("Readable", "%1 kg a year"), {ReadableNumber(*r.co2KgPerYear)}));
     line(ZUN_TR("Readable", "Braking resistor"),
          Fill(ZUN_TR("Readable", "peak %1 W, average %2 W; switch-on voltage %3 V"),
               {ReadableNumber(r.peakPower), ReadableNumber(r.averagePower), ReadableNumber(r.chopperVoltage)}));
@@ -123,9 +134,8 @@ void PrintEnergy(std::ostream& out, const EnergyResult& r, bool elevator) {
 }
 
 std::vector<std::string> EnergyResultColumns() {
-    return {"kwh_per_year",    "savings_per_year", "payback_years",         "co2_kg_per_year",
-            "peak_power",      "average_power",    "max_resistance",        "braking_travel_energy",
-            "heat_kwh_per_year", "heat_average_power"};
+    return {"kwh_per_year",  "savings_per_year", "payback_years",         "co2_kg_per_year",   "peak_power",
+            "average_power", "max_resistance",   "braking_travel_energy", "heat_kwh_per_year", "heat_average_power"};
 }
 
 void AppendEnergyResultCells(std::string& line, const EnergyResult& r) {

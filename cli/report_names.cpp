@@ -37,8 +37,9 @@ std::string SafeFileName(const std::string& name) {
         if (c < 0) {
             safe += '_';
         } else if (c < 0x80) {
-            safe += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ? static_cast<char>(c)
-                                                                                                    : '_';
+            safe += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.'
+                        ? static_cast<char>(c)
+                        : '_';
         } else if (c > 0x9F && !IsFormatCharacter(c)) {
             safe += bytes;
         }

@@ -46,7 +46,8 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
     }
     line(ZUN_TR("Readable", "Temperature factor"), FormatSingle(*r.temperatureFactor));
     if (r.temperatureText)
-        line(ZUN_TR("Readable", "Temperature used"), Fill(ZUN_TR("Readable", "%1 ℃ (corrected)"), {*r.temperatureText}));
+        line(ZUN_TR("Readable", "Temperature used"),
+             Fill(ZUN_TR("Readable", "%1 ℃ (corrected)"), {*r.temperatureText}));
     for (const auto& m : r.messages) line(ZUN_TR("Readable", "Message"), m.text);
     for (const auto& n : r.notes) line(ZUN_TR("Readable", "Note"), n.text);
     for (const auto& w : r.warnings) line(ZUN_TR("Readable", "Warning"), w.text);
@@ -72,7 +73,8 @@ void PrintReport(std::ostream& out, const SimpleSelectionInputs& in, const Simpl
 }
 
 int RunSimple(const SimpleOptions& o, Streams s) {
-    if (const auto same = OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}}, {TableInput(o.table)})) {
+    if (const auto same =
+            OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}}, {TableInput(o.table)})) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
@@ -145,16 +147,19 @@ SimpleEntryHandles AddSimpleEntryOptions(CLI::App* sub, SimpleEntryOptions& o, b
         ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
     SimpleEntryHandles h;
     h.current = sub->add_option("--current", o.current, ZUN_TR_NOOP("zun-size", "Current (A)"))->required(required);
-    h.temperature = sub->add_option("--temperature", o.temperature, ZUN_TR_NOOP("zun-size", "Ambient temperature (℃)"))->required(required);
+    h.temperature = sub->add_option("--temperature", o.temperature, ZUN_TR_NOOP("zun-size", "Ambient temperature (℃)"))
+                        ->required(required);
     h.time = sub->add_option("--time", o.time, ZUN_TR_NOOP("zun-size", "Working time t (s)"));
     h.period = sub->add_option("--period", o.period, ZUN_TR_NOOP("zun-size", "Period T (s)"));
-    h.continuous = sub->add_flag("--continuous", o.continuous, ZUN_TR_NOOP("zun-size", "The current flows without pause"));
+    h.continuous =
+        sub->add_flag("--continuous", o.continuous, ZUN_TR_NOOP("zun-size", "The current flows without pause"));
     h.continuous->excludes(h.time)->excludes(h.period);
     if (required) {
         h.time->needs(h.period);
         h.period->needs(h.time);
     }
-    sub->add_option("--table", o.table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
+    sub->add_option("--table", o.table,
+                    ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o.energy, false);
     return h;
@@ -162,17 +167,22 @@ SimpleEntryHandles AddSimpleEntryOptions(CLI::App* sub, SimpleEntryOptions& o, b
 
 void AddSimpleCommand(CLI::App& app, Streams streams, int& status) {
     auto options = std::make_shared<SimpleOptions>();
-    CLI::App* sub = app.add_subcommand("simple", ZUN_TR_NOOP("zun-size", "Simple duty selection (current, working time, period)"));
+    CLI::App* sub =
+        app.add_subcommand("simple", ZUN_TR_NOOP("zun-size", "Simple duty selection (current, working time, period)"));
     const SimpleEntryHandles h = AddSimpleEntryOptions(sub, *options, true);
-    auto* report = sub->add_option("--report", options->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))
+    auto* report = sub->add_option("--report", options->report,
+                                   ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))
                        ->check(NonEmptyPath());
-    sub->add_option("--map", options->map,
-                    ZUN_TR_NOOP("zun-size", "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
-                    "values each)"))
+    sub->add_option(
+           "--map", options->map,
+           ZUN_TR_NOOP("zun-size",
+                       "End the report with a coverage map: two ranges ENTRY:FROM:TO:N, across and upward (2 to 1,000 "
+                       "values each)"))
         ->expected(2)
         ->needs(report);
     sub->add_flag("--json", options->json, ZUN_TR_NOOP("zun-size", "Write one JSON object"));
-    sub->add_option("--save-case", options->saveCase, ZUN_TR_NOOP("zun-size", "Also save the entries and the result as a case file (.zun)"))
+    sub->add_option("--save-case", options->saveCase,
+                    ZUN_TR_NOOP("zun-size", "Also save the entries and the result as a case file (.zun)"))
         ->check(NonEmptyPath());
     sub->callback([options, streams, &status, time = h.time, continuous = h.continuous]() {
         if (!continuous->count() && !time->count()) {

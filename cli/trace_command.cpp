@@ -57,9 +57,11 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
     }
     const std::string sha256 = hashed ? hash.Hex() : std::string();
     if (!o.svg.empty()) {
-        WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)), "The picture", s);
+        WriteWhole(o.svg, SvgText(TracePicture(TraceEnvelope(trace.samples, kTraceViewColumns), trace.summary)),
+                   "The picture", s);
     }
-    for (const Said& w : trace.summary.warnings) s.err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << PrintableText(w.text) << "\n";
+    for (const Said& w : trace.summary.warnings)
+        s.err << "zun-size: " << ZUN_TR("zun-size", "warning: ") << PrintableText(w.text) << "\n";
     SimpleSelectionInputs in = TraceDutyInputs(trace.summary, ParseVoltage(o.voltage), std::nullopt, o.temperature);
     if (o.condition == kConditionOptions[0]) in.condition = CurrentCondition::DcBus;
     if (o.condition == kConditionOptions[1]) in.condition = CurrentCondition::UnitOutput;
@@ -93,36 +95,55 @@ int RunTrace(const TraceCommandOptions& o, Streams s) {
 
 void AddTraceCommand(CLI::App& app, Streams streams, int& status) {
     auto o = std::make_shared<TraceCommandOptions>();
-    CLI::App* sub = app.add_subcommand("trace", ZUN_TR_NOOP("zun-size", "A measured trace of braking current, condensed into a duty and sized"));
-    sub->add_option("file", o->file, ZUN_TR_NOOP("zun-size", "The trace: a text file of times and currents (or powers)"))->required();
+    CLI::App* sub = app.add_subcommand(
+        "trace", ZUN_TR_NOOP("zun-size", "A measured trace of braking current, condensed into a duty and sized"));
+    sub->add_option("file", o->file,
+                    ZUN_TR_NOOP("zun-size", "The trace: a text file of times and currents (or powers)"))
+        ->required();
     sub->add_option("--voltage", o->voltage, ZUN_TR_NOOP("zun-size", "Voltage class"))->transform(VoltageOption());
-    sub->add_option("--condition", o->condition, ZUN_TR_NOOP("zun-size", "dc: the DC-bus current; ac: the unit's output current"))
+    sub->add_option("--condition", o->condition,
+                    ZUN_TR_NOOP("zun-size", "dc: the DC-bus current; ac: the unit's output current"))
         ->transform(CLI::IsMember({kConditionOptions[0], kConditionOptions[1]}, CLI::ignore_case));
     sub->add_option("--temperature", o->temperature, ZUN_TR_NOOP("zun-size", "Ambient temperature (℃)"))->required();
-    sub->add_option("--period", o->options.period, ZUN_TR_NOOP("zun-size", "Period T (s): the length of the worst window (default: the whole trace)"));
-    sub->add_option("--skip-lines", o->options.skipLines, ZUN_TR_NOOP("zun-size", "Information lines before the header to skip"));
-    sub->add_option("--time-column", o->options.timeColumn, ZUN_TR_NOOP("zun-size", "The time's column: its header's name or its number from 1"))
+    sub->add_option("--period", o->options.period,
+                    ZUN_TR_NOOP("zun-size", "Period T (s): the length of the worst window (default: the whole trace)"));
+    sub->add_option("--skip-lines", o->options.skipLines,
+                    ZUN_TR_NOOP("zun-size", "Information lines before the header to skip"));
+    sub->add_option("--time-column", o->options.timeColumn,
+                    ZUN_TR_NOOP("zun-size", "The time's column: its header's name or its number from 1"))
         ->capture_default_str();
-    sub->add_option("--time-unit", o->options.timeUnit, ZUN_TR_NOOP("zun-size", "s, ms or us (default: from the header's [ms] or [us], else s)"))
+    sub->add_option("--time-unit", o->options.timeUnit,
+                    ZUN_TR_NOOP("zun-size", "s, ms or us (default: from the header's [ms] or [us], else s)"))
         ->check(CLI::IsMember({"s", "ms", "us"}));
-    CLI::Option* current =
-        sub->add_option("--current-column", o->options.currentColumn, ZUN_TR_NOOP("zun-size", "The braking current's column (A)"))
-            ->capture_default_str();
-    sub->add_option("--power-column", o->options.powerColumn, ZUN_TR_NOOP("zun-size", "A braking power's column (W, or kW when its header says [kW]) instead"))
+    CLI::Option* current = sub->add_option("--current-column", o->options.currentColumn,
+                                           ZUN_TR_NOOP("zun-size", "The braking current's column (A)"))
+                               ->capture_default_str();
+    sub->add_option("--power-column", o->options.powerColumn,
+                    ZUN_TR_NOOP("zun-size", "A braking power's column (W, or kW when its header says [kW]) instead"))
         ->excludes(current);
-    sub->add_option("--bus-voltage", o->options.busVoltage, ZUN_TR_NOOP("zun-size", "The DC-bus voltage (V) a power is divided by"));
-    sub->add_option("--braking-sign", o->options.brakingSign, ZUN_TR_NOOP("zun-size", "Which sign is braking: positive (default) or negative"))
+    sub->add_option("--bus-voltage", o->options.busVoltage,
+                    ZUN_TR_NOOP("zun-size", "The DC-bus voltage (V) a power is divided by"));
+    sub->add_option("--braking-sign", o->options.brakingSign,
+                    ZUN_TR_NOOP("zun-size", "Which sign is braking: positive (default) or negative"))
         ->check(CLI::IsMember({"positive", "negative"}));
-    sub->add_option("--table", o->table, ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
+    sub->add_option("--table", o->table,
+                    ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
     AddEnergyOptions(sub, o->energy, false);
-    sub->add_flag("--json", o->json, ZUN_TR_NOOP("zun-size", "Write one JSON object: the trace's figures and the duty's result"));
-    sub->add_option("--report", o->report, ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, with the trace's section"))
+    sub->add_flag("--json", o->json,
+                  ZUN_TR_NOOP("zun-size", "Write one JSON object: the trace's figures and the duty's result"));
+    sub->add_option("--report", o->report,
+                    ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, with the trace's section"))
         ->check(NonEmptyPath());
-    sub->add_option("--save-case", o->saveCase,
-                    ZUN_TR_NOOP("zun-size", "Also save the duty, the trace's file, SHA-256 and options and the result as a case file (.zun)"))
+    sub->add_option(
+           "--save-case", o->saveCase,
+           ZUN_TR_NOOP(
+               "zun-size",
+               "Also save the duty, the trace's file, SHA-256 and options and the result as a case file (.zun)"))
         ->check(NonEmptyPath());
-    sub->add_option("--svg", o->svg, ZUN_TR_NOOP("zun-size", "Also draw the trace, its worst window shaded, as SVG to this file (- for the output)"))
+    sub->add_option("--svg", o->svg,
+                    ZUN_TR_NOOP("zun-size",
+                                "Also draw the trace, its worst window shaded, as SVG to this file (- for the output)"))
         ->check(NonEmptyPath());
     sub->callback([o, streams, &status]() { status = RunTrace(*o, streams); });
 }

@@ -40,16 +40,17 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
     if (o.json) {
         nlohmann::json rows = nlohmann::json::array();
         for (const SweepPoint& p : points) {
-            nlohmann::json row = {{range.entry, p.text},
-                            {"model", p.model ? nlohmann::json(*p.model) : nlohmann::json(nullptr)},
-                            {"selection_current", p.selectionCurrent ? SingleJson(*p.selectionCurrent) : nlohmann::json(nullptr)},
-                            {"limit", OptionalJson(p.limit)},
-                            {"share_percent", OptionalJson(p.sharePercent)},
-                            {"kwh_per_year", OptionalJson(p.kwhPerYear)},
-                            {"savings_per_year", OptionalJson(p.savingsPerYear)},
-                            {"peak_power", OptionalJson(p.peakPower)},
-                            {"status", p.status},
-                            {"error_column", p.errorEntry.empty() ? nlohmann::json(nullptr) : nlohmann::json(p.errorEntry)}};
+            nlohmann::json row = {
+                {range.entry, p.text},
+                {"model", p.model ? nlohmann::json(*p.model) : nlohmann::json(nullptr)},
+                {"selection_current", p.selectionCurrent ? SingleJson(*p.selectionCurrent) : nlohmann::json(nullptr)},
+                {"limit", OptionalJson(p.limit)},
+                {"share_percent", OptionalJson(p.sharePercent)},
+                {"kwh_per_year", OptionalJson(p.kwhPerYear)},
+                {"savings_per_year", OptionalJson(p.savingsPerYear)},
+                {"peak_power", OptionalJson(p.peakPower)},
+                {"status", p.status},
+                {"error_column", p.errorEntry.empty() ? nlohmann::json(nullptr) : nlohmann::json(p.errorEntry)}};
             // A failed value's error by its code, as batch's rows have it.
             if (p.failed) {
                 row["error_code"] = p.errorCode;
@@ -70,7 +71,8 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
         s.out << text;
     } else {
         s.out << Fill(ZUN_TR("Readable", "What if %1 varies from %2 to %3 (%4 values), the other entries as given"),
-                      {EntryName(range.entry), FormatNumber(range.from), FormatNumber(range.to), std::to_string(range.count)})
+                      {EntryName(range.entry), FormatNumber(range.from), FormatNumber(range.to),
+                       std::to_string(range.count)})
               << "\n";
         auto cell = [&](const std::string& text, std::size_t width) {
             const std::size_t columns = DisplayColumns(text);
@@ -84,7 +86,8 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
         for (const SweepPoint& p : points) {
             cell(p.text, 14);
             if (!p.model) {
-                s.out << PrintableText(p.failed ? p.status : std::string(Translate("Status", p.status.c_str()))) << "\n";
+                s.out << PrintableText(p.failed ? p.status : std::string(Translate("Status", p.status.c_str())))
+                      << "\n";
                 continue;
             }
             cell(*p.model, 10);
@@ -104,12 +107,17 @@ int Show(const SweepRange& range, const std::vector<SweepPoint>& points, const S
 }
 
 void AddOutputOptions(CLI::App* sub, SweepOutput& o) {
-    sub->add_option("--vary", o.vary, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)"))->required();
-    auto* json = sub->add_flag("--json", o.json, ZUN_TR_NOOP("zun-size", "Write one JSON object with a row for each value"));
+    sub->add_option("--vary", o.vary,
+                    ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry varied and its N values (2 to 10,000)"))
+        ->required();
+    auto* json =
+        sub->add_flag("--json", o.json, ZUN_TR_NOOP("zun-size", "Write one JSON object with a row for each value"));
     auto* csv = sub->add_flag("--csv", o.csv, ZUN_TR_NOOP("zun-size", "Write CSV, a row for each value"));
     json->excludes(csv);
-    sub->add_option("--svg", o.svg, ZUN_TR_NOOP("zun-size", "Also draw the selection current against the entry, with each model's limit, "
-                                    "as an SVG picture in this file"))
+    sub->add_option("--svg", o.svg,
+                    ZUN_TR_NOOP("zun-size",
+                                "Also draw the selection current against the entry, with each model's limit, "
+                                "as an SVG picture in this file"))
         ->check(NonEmptyPath());
 }
 
@@ -203,8 +211,8 @@ void ShowMap(const CoverageMap& map, Streams s) {
     }
     for (const auto& [key, count] : counts) {
         const auto& [what, n] = count;
-        s.out << "  " << key.second << "  " << PadColumns(PrintableText(what), 18) << PadLeft(std::to_string(n), 8) << " "
-              << PadColumns(ZUN_TR("Readable", "cells"), 7)
+        s.out << "  " << key.second << "  " << PadColumns(PrintableText(what), 18) << PadLeft(std::to_string(n), 8)
+              << " " << PadColumns(ZUN_TR("Readable", "cells"), 7)
               << FixedText(100.0 * static_cast<double>(n) / static_cast<double>(map.cells.size()), 1) << " %\n";
     }
     const std::size_t nx = map.xTexts.size(), ny = map.yTexts.size();
@@ -237,10 +245,17 @@ int ShowMapOutputs(const CoverageMap& map, const MapOutput& o, std::optional<std
 }
 
 void AddMapOptions(CLI::App* sub, MapOutput& o) {
-    sub->add_option("--x", o.x, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)"))->required();
-    sub->add_option("--y", o.y, ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)"))->required();
-    sub->add_option("--csv", o.csv, ZUN_TR_NOOP("zun-size", "Write every cell as CSV to this file (- for standard output)"))->check(NonEmptyPath());
-    sub->add_option("--svg", o.svg, ZUN_TR_NOOP("zun-size", "Draw the map as an SVG picture in this file (- for standard output)"))
+    sub->add_option("--x", o.x,
+                    ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry across and its N values (2 to 1,000)"))
+        ->required();
+    sub->add_option("--y", o.y,
+                    ZUN_TR_NOOP("zun-size", "ENTRY:FROM:TO:N, the entry upward and its N values (2 to 1,000)"))
+        ->required();
+    sub->add_option("--csv", o.csv,
+                    ZUN_TR_NOOP("zun-size", "Write every cell as CSV to this file (- for standard output)"))
+        ->check(NonEmptyPath());
+    sub->add_option("--svg", o.svg,
+                    ZUN_TR_NOOP("zun-size", "Draw the map as an SVG picture in this file (- for standard output)"))
         ->check(NonEmptyPath());
 }
 
@@ -311,7 +326,8 @@ std::optional<ReportMap> ReportMapOf(const std::vector<std::string>& ranges, con
 }
 
 void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
-    CLI::App* sweep = app.add_subcommand("sweep", ZUN_TR_NOOP("zun-size", "What if one entry varies: the case sized for each of its values"));
+    CLI::App* sweep = app.add_subcommand(
+        "sweep", ZUN_TR_NOOP("zun-size", "What if one entry varies: the case sized for each of its values"));
     sweep->require_subcommand(1);
 
     auto simple = std::make_shared<std::pair<SimpleEntryOptions, SweepOutput>>();
@@ -326,7 +342,8 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, false)}; },
             GivenSimple(o, h),
             [&](const std::vector<SweepRange>& r) {
-                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)})) throw UsageRefusal{*same};
+                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)}))
+                    throw UsageRefusal{*same};
                 const SimpleSelectionInputs in = SimpleInputsOf(o);
                 return Show(r[0], SweepSimple(in, o.energy, r[0], TablesOf(o.table)), out, streams, in.voltage,
                             EntryValueOf(in, r[0].entry));
@@ -345,17 +362,19 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status) {
             "sweep", "--vary", [&] { return std::vector<SweepRange>{ReadSweepRange(out.vary, true)}; },
             GivenElevator(e),
             [&](const std::vector<SweepRange>& r) {
-                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)})) throw UsageRefusal{*same};
+                if (const auto same = OutputClashText({{"--svg", out.svg}}, {TableInput(o.table)}))
+                    throw UsageRefusal{*same};
                 const ElevatorTexts texts = ElevatorTextsOf(o);
-                return Show(r[0], SweepElevator(texts, o.energy, r[0], TablesOf(o.table)), out, streams,
-                            texts.voltage, EntryValueOf(texts, r[0].entry));
+                return Show(r[0], SweepElevator(texts, o.energy, r[0], TablesOf(o.table)), out, streams, texts.voltage,
+                            EntryValueOf(texts, r[0].entry));
             },
             streams);
     });
 }
 
 void AddMapCommand(CLI::App& app, Streams streams, int& status) {
-    CLI::App* map = app.add_subcommand("map", ZUN_TR_NOOP("zun-size", "Which model each pair of values of two entries needs: a coverage map"));
+    CLI::App* map = app.add_subcommand(
+        "map", ZUN_TR_NOOP("zun-size", "Which model each pair of values of two entries needs: a coverage map"));
     map->require_subcommand(1);
 
     auto simple = std::make_shared<std::pair<SimpleEntryOptions, MapOutput>>();
@@ -374,7 +393,8 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
             },
             GivenSimple(o, h),
             [&](const std::vector<SweepRange>& r) {
-                if (const auto same = OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
+                if (const auto same =
+                        OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
                     throw UsageRefusal{*same};
                 }
                 const SimpleSelectionInputs in = SimpleInputsOf(o);
@@ -399,7 +419,8 @@ void AddMapCommand(CLI::App& app, Streams streams, int& status) {
             },
             GivenElevator(e),
             [&](const std::vector<SweepRange>& r) {
-                if (const auto same = OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
+                if (const auto same =
+                        OutputClashText({{"--csv", out.csv}, {"--svg", out.svg}}, {TableInput(o.table)})) {
                     throw UsageRefusal{*same};
                 }
                 const ElevatorTexts texts = ElevatorTextsOf(o);

@@ -14,12 +14,14 @@ namespace {
 // The reasons a user meets, in the catalogue so that they come in the
 // program's language; any other stays as the C library gives it.
 [[maybe_unused]] constexpr const char* kSystemReasons[] = {
+    // clang-format off
     ZUN_TR_NOOP("System", "No such file or directory"), ZUN_TR_NOOP("System", "Permission denied"),
     ZUN_TR_NOOP("System", "No space left on device"),   ZUN_TR_NOOP("System", "Is a directory"),
     ZUN_TR_NOOP("System", "Not a directory"),           ZUN_TR_NOOP("System", "Read-only file system"),
     ZUN_TR_NOOP("System", "File exists"),               ZUN_TR_NOOP("System", "Too many levels of symbolic links"),
     ZUN_TR_NOOP("System", "Input/output error"),        ZUN_TR_NOOP("System", "Bad file descriptor"),
     ZUN_TR_NOOP("System", "Disk quota exceeded"),       ZUN_TR_NOOP("System", "File too large"),
+    // clang-format on
 };
 
 }  // namespace

@@ -56,8 +56,9 @@ InputFile OpenInputFile(const std::filesystem::path& path, const std::string& wh
             n = ::read(fd, &byte, 1);
         } while (n < 0 && errno == EINTR);
         if (n == 0) {
-            throw Error::Coded("file_unreadable", Fill(ZUN_TR("Files", "%1 is not a file: it is a pipe or device that "
-                                                                       "gives no data (nothing writes to it)"),
+            throw Error::Coded("file_unreadable", Fill(ZUN_TR("Files",
+                                                              "%1 is not a file: it is a pipe or device that "
+                                                              "gives no data (nothing writes to it)"),
                                                        {named}));
         }
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) throw cannotRead(errno);

@@ -92,7 +92,7 @@ int RenameFile(const char* from, const char* to) {
 fs::path Followed(const fs::path& target, const std::string& what) {
     fs::path file = target;
     for (int k = 0; k < 40; ++k) {
-        struct stat st{};
+        struct stat st {};
         if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
         std::error_code ec;
         const fs::path link = fs::read_symlink(file, ec);
@@ -106,7 +106,7 @@ fs::path Followed(const fs::path& target, const std::string& what) {
 // where it cannot be told.
 unsigned long long PidNamespace() noexcept {
     static const unsigned long long ns = [] {
-        struct stat st{};
+        struct stat st {};
         return ::stat("/proc/self/ns/pid", &st) == 0 ? static_cast<unsigned long long>(st.st_ino) : 0ULL;
     }();
     return ns;
@@ -135,9 +135,11 @@ void FileWrite::SetWriteFault(WriteFault fault) {
 }
 
 FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target), what_(std::move(what)) {
-    if (target.empty() || target.filename().empty()) throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 has no file name"), {Translate("Files", what_.c_str())}));
+    if (target.empty() || target.filename().empty())
+        throw Error::Coded("file_unwritable",
+                           Fill(ZUN_TR("Files", "%1 has no file name"), {Translate("Files", what_.c_str())}));
     file_ = Followed(target, what_);
-    struct stat st{};
+    struct stat st {};
     const bool exists = ::stat(file_.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) throw Error::Coded("file_unwritable", CannotWriteText(what_, target, EISDIR));
     if (exists && (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
@@ -148,8 +150,9 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         if (fd_ < 0) {
             const int error = errno;
             if (error == ENXIO) {
-                throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 cannot be written: nothing reads the pipe"),
-                                                            {FileNamed(what_, target)}));
+                throw Error::Coded(
+                    "file_unwritable",
+                    Fill(ZUN_TR("Files", "%1 cannot be written: nothing reads the pipe"), {FileNamed(what_, target)}));
             }
             throw Error::Coded("file_unwritable", CannotWriteText(what_, target, error));
         }
@@ -158,8 +161,9 @@ FileWrite::FileWrite(const fs::path& target, std::string what) : target_(target)
         return;
     }
     if (exists && !S_ISREG(st.st_mode)) {
-        throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files", "%1 cannot be written: it is a special file (a "
-                                                                   "socket or block device), not a file"),
+        throw Error::Coded("file_unwritable", Fill(ZUN_TR("Files",
+                                                          "%1 cannot be written: it is a special file (a "
+                                                          "socket or block device), not a file"),
                                                    {FileNamed(what_, target)}));
     }
     const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();

@@ -6,6 +6,7 @@ namespace zun {
 
 namespace {
 
+// clang-format off
 constexpr const TextCode* kAll[] = {
     &kSaidTemperatureRange, &kSaidOverCurrent, &kSaidOverCurrent220, &kSaidWeightingCapped, &kSaidNoFeedback,
     &kSaidDutyBelowTable, &kSaidTimeBelowTable, &kSaidEnergyNeedsTrips, &kSaidEnergyNeedsCarLoad,
@@ -17,6 +18,7 @@ constexpr const TextCode* kAll[] = {
     &kSaidEnergyNeedsVoltage, &kSaidNoProfileSteps, &kSaidNoBraking, &kSaidRowCells, &kSaidRowTimeMissing,
     &kSaidRowSuspension, &kSaidCellNotUtf8,
 };
+// clang-format on
 
 // The highest %N of a template.
 std::size_t PlaceCount(std::string_view text) {

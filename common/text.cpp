@@ -18,10 +18,17 @@ std::size_t Utf8Length(std::string_view s) {
     std::size_t n = 0;
     unsigned int code = 0;
     if (b0 < 0x80) return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF) { n = 2; code = b0 & 0x1Fu; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { n = 3; code = b0 & 0x0Fu; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { n = 4; code = b0 & 0x07u; }
-    else return 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+        code = b0 & 0x1Fu;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        code = b0 & 0x0Fu;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        code = b0 & 0x07u;
+    } else
+        return 0;
     if (s.size() < n) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((byte(k) & 0xC0u) != 0x80u) return 0;
@@ -48,8 +55,8 @@ unsigned BidiControl(std::string_view sequence) {
     if (sequence.size() == 2 && b(0) == 0xD8 && b(1) == 0x9C) return 0x061C;
     if (sequence.size() != 3 || b(0) != 0xE2) return 0;
     const unsigned code = 0x2000u | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-    const bool bidi = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
-                      (code >= 0x2066 && code <= 0x2069);
+    const bool bidi =
+        code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     return bidi ? code : 0;
 }
 
@@ -177,8 +184,7 @@ std::size_t DisplayColumns(std::string_view text) {
     ForEachCodePoint(text, [&](long c, std::string_view) {
         const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
                           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                          (c >= 0xFFE0 && c <= 0xFFE6);
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
         columns += wide ? 2 : 1;
     });
     return columns;

@@ -61,18 +61,24 @@ std::optional<Language> ParseLanguage(std::string_view tag) {
 
 const char* LanguageTag(Language language) {
     switch (language) {
-    case Language::English: return "en";
-    case Language::Chinese: return "zh-TW";
-    case Language::Design: break;
+        case Language::English:
+            return "en";
+        case Language::Chinese:
+            return "zh-TW";
+        case Language::Design:
+            break;
     }
     return "design";
 }
 
 const char* LanguageName(Language language) {
     switch (language) {
-    case Language::English: return "English";
-    case Language::Chinese: return "繁體中文";
-    case Language::Design: break;
+        case Language::English:
+            return "English";
+        case Language::Chinese:
+            return "繁體中文";
+        case Language::Design:
+            break;
     }
     return "As designed";
 }

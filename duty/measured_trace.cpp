@@ -139,8 +139,9 @@ void TraceParser::Feed(std::string_view text) {
     // A line never runs on past a sane length, wherever the pieces end.
     auto bound = [this](std::size_t length) {
         if (length > kMaxTraceLineBytes) {
-            throw Error::Coded("trace_invalid", Fill(ZUN_TR("Trace", "Line %1 runs on for more than 1 MiB: this is not a trace"),
-                                                     {std::to_string(line_ + 1)}));
+            throw Error::Coded("trace_invalid",
+                               Fill(ZUN_TR("Trace", "Line %1 runs on for more than 1 MiB: this is not a trace"),
+                                    {std::to_string(line_ + 1)}));
         }
     };
     while (!text.empty()) {
@@ -169,9 +170,11 @@ void TraceParser::Finish() {
         Line(last);
     }
     if (samples_.size() < 2) {
-        throw Error::Coded("trace_invalid", Fill(samples_.size() == 1 ? ZUN_TR("Trace", "The trace holds %1 sample: it needs at least two")
-                                                                      : ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"),
-                                                 {std::to_string(samples_.size())}));
+        throw Error::Coded(
+            "trace_invalid",
+            Fill(samples_.size() == 1 ? ZUN_TR("Trace", "The trace holds %1 sample: it needs at least two")
+                                      : ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"),
+                 {std::to_string(samples_.size())}));
     }
 }
 
@@ -207,7 +210,8 @@ void TraceParser::FirstLine(std::string_view line) {
         for (std::size_t k = 0; layout_.header && k < fields.size(); ++k) {
             if (Lowered(fields[k]) == wanted) return k;
         }
-        const bool number = !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool number =
+            !wanted.empty() && std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (number && wanted.size() < 6) {
             const std::size_t k = std::stoul(wanted);
             if (k >= 1 && k <= fields.size()) return k - 1;
@@ -217,26 +221,28 @@ void TraceParser::FirstLine(std::string_view line) {
         throw Error::Coded("trace_column_missing",
                            Fill(ZUN_TR("Trace", "%1 '%2' is not a column of the trace (line %3 has %4)"),
                                 {option, PrintableExcerpt(given, 40), std::to_string(line_), names}),
-                    option + 2);
+                           option + 2);
     };
     layout_.timeIndex = column(options_.timeColumn, "--time-column");
     layout_.power = options_.powerColumn.has_value();
     layout_.valueIndex = layout_.power ? column(*options_.powerColumn, "--power-column")
                                        : column(options_.currentColumn, "--current-column");
     if (layout_.valueIndex == layout_.timeIndex) {
-        throw Error::Coded("trace_invalid", layout_.power ? ZUN_TR("Trace", "The time and the power are the same column of the trace")
-                                                          : ZUN_TR("Trace", "The time and the current are the same column of the trace"));
+        throw Error::Coded("trace_invalid",
+                           layout_.power
+                               ? ZUN_TR("Trace", "The time and the power are the same column of the trace")
+                               : ZUN_TR("Trace", "The time and the current are the same column of the trace"));
     }
-    const std::optional<TimeUnit> headerUnit =
-        layout_.header ? UnitOfHeader(fields[layout_.timeIndex]) : std::nullopt;
+    const std::optional<TimeUnit> headerUnit = layout_.header ? UnitOfHeader(fields[layout_.timeIndex]) : std::nullopt;
     layout_.timeUnit = options_.timeUnit.value_or(headerUnit.value_or(TimeUnit::Seconds));
     if (layout_.power) {
         layout_.kilowatts = layout_.header && (EndsWith(Lowered(fields[layout_.valueIndex]), "[kw]") ||
                                                EndsWith(Lowered(fields[layout_.valueIndex]), "(kw)"));
         if (!options_.busVoltage || !(*options_.busVoltage > 0) || !std::isfinite(*options_.busVoltage)) {
-            throw Error::Coded("trace_bus_voltage_missing",
-                               ZUN_TR("Trace", "A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)"),
-                        "bus-voltage");
+            throw Error::Coded(
+                "trace_bus_voltage_missing",
+                ZUN_TR("Trace", "A power column needs the DC-bus voltage it is divided by (--bus-voltage, above 0)"),
+                "bus-voltage");
         }
     }
 }
@@ -358,7 +364,9 @@ void TraceParser::Sample(std::string_view line) {
         throw Error::Coded("trace_invalid",
                            Fill(ZUN_TR("Trace", "Line %1, column '%2': %3"),
                                 {std::to_string(line_), PrintableExcerpt(layout_.names[index], 40), why}),
-                    w == 0 ? "time-column" : layout_.power ? "power-column" : "current-column");
+                           w == 0          ? "time-column"
+                           : layout_.power ? "power-column"
+                                           : "current-column");
     };
     double values[2];
     if (!PlainCells(line, values)) {
@@ -380,7 +388,8 @@ void TraceParser::Sample(std::string_view line) {
         if (field != layout_.names.size()) CellCountRefused(line, field);
         for (int w = 0; w < 2; ++w) {
             const std::optional<double> v = NumberOf(cells[w], decimalComma);
-            if (!v) bad(w, Fill(ZUN_TR("Trace", "'%1' is not a number"), {PrintableExcerpt(std::string(cells[w]), 40)}));
+            if (!v)
+                bad(w, Fill(ZUN_TR("Trace", "'%1' is not a number"), {PrintableExcerpt(std::string(cells[w]), 40)}));
             values[w] = *v;
         }
     }
@@ -390,8 +399,9 @@ void TraceParser::Sample(std::string_view line) {
                     {SecondsText(time), SecondsText(lastTime_)}));
     }
     if (samples_.size() == kMaxTraceSamples) {
-        throw Error::Coded("trace_too_large", Fill(ZUN_TR("Trace", "The trace holds more than %1 samples, more than ZUN_ST "
-                                                                   "reads: cut it or sample it more coarsely"),
+        throw Error::Coded("trace_too_large", Fill(ZUN_TR("Trace",
+                                                          "The trace holds more than %1 samples, more than ZUN_ST "
+                                                          "reads: cut it or sample it more coarsely"),
                                                    {std::to_string(kMaxTraceSamples)}));
     }
     double value = values[1];
@@ -400,14 +410,17 @@ void TraceParser::Sample(std::string_view line) {
     // is refused where it is read.
     if (!(std::fabs(value) < numerics_detail::kSingleOverflow)) {
         if (layout_.power) {
-            throw Error::Coded("trace_invalid",
-                               Fill(ZUN_TR("Trace", "Line %1: the power %2 W over the bus voltage %3 V is a current "
-                                                    "beyond what ZUN_ST holds (3.4e38 A): check the bus voltage"),
-                                    {std::to_string(line_), ReadableNumber(values[1] * (layout_.kilowatts ? 1000.0 : 1.0)),
-                                     ReadableNumber(*options_.busVoltage)}),
-                               "bus-voltage");
+            throw Error::Coded(
+                "trace_invalid",
+                Fill(ZUN_TR("Trace",
+                            "Line %1: the power %2 W over the bus voltage %3 V is a current "
+                            "beyond what ZUN_ST holds (3.4e38 A): check the bus voltage"),
+                     {std::to_string(line_), ReadableNumber(values[1] * (layout_.kilowatts ? 1000.0 : 1.0)),
+                      ReadableNumber(*options_.busVoltage)}),
+                "bus-voltage");
         }
-        bad(1, Fill(ZUN_TR("Trace", "the current %1 A is beyond what ZUN_ST holds (3.4e38 A)"), {ReadableNumber(value)}));
+        bad(1,
+            Fill(ZUN_TR("Trace", "the current %1 A is beyond what ZUN_ST holds (3.4e38 A)"), {ReadableNumber(value)}));
     }
     const double braking = options_.brakingNegative ? (value < 0 ? -value : 0.0) : (value > 0 ? value : 0.0);
     // Runs of samples whose lines step evenly (a comment or a blank after
@@ -437,6 +450,7 @@ void TraceParser::CellCountRefused(std::string_view line, std::size_t cells) con
     });
     if (layout_.separator == ',' && cells > wanted && numbers) {
         throw Error::Coded("trace_cells",
+                           // clang-format off
                            Fill(layout_.header ? ZUN_TR("Trace", "Line %1 has %2 cells where the header has %3: its ',' "
                                                                  "look like decimal commas, which a file separated by "
                                                                  "commas cannot hold; separate its columns with ';' or "
@@ -445,12 +459,14 @@ void TraceParser::CellCountRefused(std::string_view line, std::size_t cells) con
                                                                  "',' look like decimal commas, which a file separated "
                                                                  "by commas cannot hold; separate its columns with ';' "
                                                                  "or tabs"),
+                                // clang-format on
                                 {at, has, should}));
     }
-    const char* text = layout_.header ? (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the header has %3")
-                                                    : ZUN_TR("Trace", "Line %1 has %2 cells where the header has %3"))
-                                      : (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the first line has %3")
-                                                    : ZUN_TR("Trace", "Line %1 has %2 cells where the first line has %3"));
+    const char* text = layout_.header
+                           ? (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the header has %3")
+                                         : ZUN_TR("Trace", "Line %1 has %2 cells where the header has %3"))
+                           : (cells == 1 ? ZUN_TR("Trace", "Line %1 has 1 cell where the first line has %3")
+                                         : ZUN_TR("Trace", "Line %1 has %2 cells where the first line has %3"));
     throw Error::Coded("trace_cells", Fill(text, {at, has, should}));
 }
 
@@ -559,8 +575,8 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
     TraceSummary r;
     const std::size_t n = s.size();
     if (n < 2) {
-        throw Error::Coded("trace_invalid",
-                           Fill(ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"), {std::to_string(n)}));
+        throw Error::Coded("trace_invalid", Fill(ZUN_TR("Trace", "The trace holds %1 samples: it needs at least two"),
+                                                 {std::to_string(n)}));
     }
     r.samples = n;
     r.duration = s.back().time - s.front().time;
@@ -572,13 +588,14 @@ TraceSummary CondenseTrace(const TraceSamples& s, std::optional<double> period,
         throw Error::Coded("trace_period_invalid",
                            Fill(ZUN_TR("Trace", "The period %1 must lie above 0 and within the trace's %2"),
                                 {SecondsText(T), SecondsText(r.duration)}),
-                    "period");
+                           "period");
     }
     // A period beyond any duty (1e-300 s would be 0 to the sizing).
     if (T < kShortestTracePeriod) {
         throw Error::Coded("trace_period_invalid",
-                           Fill(ZUN_TR("Trace", "The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a "
-                                                "longer period"),
+                           Fill(ZUN_TR("Trace",
+                                       "The period %1 s is shorter than 1 µs, the shortest ZUN_ST sizes: give a "
+                                       "longer period"),
                                 {ReadableNumber(T)}),
                            "period");
     }
@@ -752,9 +769,10 @@ std::vector<ChartPoint> TraceEnvelope(const TraceSamples& s, std::size_t columns
 }
 
 MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOptions& options,
-                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress, const TraceBytes& bytes) {
+                            const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress,
+                            const TraceBytes& bytes) {
     InputFile in = OpenInputFile(file, "The trace");
-    struct stat st{};
+    struct stat st {};
     std::uintmax_t size = 0;
     if (::fstat(::fileno(in.get()), &st) == 0 && S_ISREG(st.st_mode)) {
         size = static_cast<std::uintmax_t>(st.st_size);
@@ -767,13 +785,16 @@ MeasuredTrace ReadTraceFile(const std::filesystem::path& file, const TraceOption
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), in.get());
         read += got;
         if (read > kMaxTraceFileBytes) {
-            throw Error::Coded("trace_changed", Fill(ZUN_TR("Trace", "The trace \"%1\" runs on past %2 bytes (1 GiB), more "
-                                                                     "than ZUN_ST reads: cut it"),
-                                                     {PrintableText(file.string()), std::to_string(kMaxTraceFileBytes)}));
+            throw Error::Coded("trace_changed",
+                               Fill(ZUN_TR("Trace",
+                                           "The trace \"%1\" runs on past %2 bytes (1 GiB), more "
+                                           "than ZUN_ST reads: cut it"),
+                                    {PrintableText(file.string()), std::to_string(kMaxTraceFileBytes)}));
         }
         if (bytes) bytes(std::string_view(chunk.data(), got));
         parser.Feed(std::string_view(chunk.data(), got));
-        if (progress && !progress(read, size)) throw Error::Coded("trace_cancelled", ZUN_TR("Trace", "The reading was cancelled"));
+        if (progress && !progress(read, size))
+            throw Error::Coded("trace_cancelled", ZUN_TR("Trace", "The reading was cancelled"));
         if (got < chunk.size()) {
             if (std::ferror(in.get())) {
                 throw Error::Coded("trace_unreadable", Fill(ZUN_TR("Trace", "The trace \"%1\" cannot be read: %2"),

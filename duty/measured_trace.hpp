@@ -35,7 +35,7 @@ namespace zun {
 inline constexpr std::uintmax_t kMaxTraceFileBytes = std::uintmax_t{1} << 30;  // 1 GiB
 inline constexpr std::size_t kMaxTraceSamples = 20'000'000;
 inline constexpr std::size_t kMaxListedGaps = 10;
-inline constexpr double kShortestTracePeriod = 1e-6;  // s
+inline constexpr double kShortestTracePeriod = 1e-6;                     // s
 inline constexpr std::size_t kMaxTraceLineBytes = std::size_t{1} << 20;  // a line, without its end
 inline constexpr const char* kNoBrakingText = kSaidNoBraking.source;
 
@@ -43,13 +43,13 @@ enum class TimeUnit { Seconds, Milliseconds, Microseconds };
 
 struct TraceOptions {
     std::size_t skipLines = 0;
-    std::string timeColumn = "1";               // a header's name, or a column's number from 1
-    std::optional<TimeUnit> timeUnit;           // else from the time column's header, else seconds
-    std::string currentColumn = "2";            // amperes
-    std::optional<std::string> powerColumn;     // watts (kW when its header says so), instead of the current
-    std::optional<double> busVoltage;           // V, dividing the power
-    bool brakingNegative = false;               // which sign is braking
-    std::optional<double> period;               // s; the whole trace without it
+    std::string timeColumn = "1";            // a header's name, or a column's number from 1
+    std::optional<TimeUnit> timeUnit;        // else from the time column's header, else seconds
+    std::string currentColumn = "2";         // amperes
+    std::optional<std::string> powerColumn;  // watts (kW when its header says so), instead of the current
+    std::optional<double> busVoltage;        // V, dividing the power
+    bool brakingNegative = false;            // which sign is braking
+    std::optional<double> period;            // s; the whole trace without it
 };
 
 struct TraceSample {
@@ -155,18 +155,18 @@ struct TraceLayout {
 
 struct TraceSummary {
     std::size_t samples = 0;
-    double duration = 0;       // s, first sample to last
-    double period = 0;         // s
-    double windowStart = 0;    // s
-    double windowEnd = 0;      // s
-    double ampereSeconds = 0;  // S
+    double duration = 0;            // s, first sample to last
+    double period = 0;              // s
+    double windowStart = 0;         // s
+    double windowEnd = 0;           // s
+    double ampereSeconds = 0;       // S
     double wholeAmpereSeconds = 0;  // the whole trace's charge, A·s
     double averageCurrent = 0;      // its average braking current over the duration, A
-    float peakCurrent = 0;     // P, A
-    double workingTime = 0;    // t, s
-    double medianStep = 0;     // s
-    bool shortPulse = false;   // t below 0.05 s, kept to the millisecond
-    std::vector<TraceGap> gaps;  // the first kMaxListedGaps
+    float peakCurrent = 0;          // P, A
+    double workingTime = 0;         // t, s
+    double medianStep = 0;          // s
+    bool shortPulse = false;        // t below 0.05 s, kept to the millisecond
+    std::vector<TraceGap> gaps;     // the first kMaxListedGaps
     std::size_t gapCount = 0;
     // The texts handed to the simple duty, as the working-condition window
     // hands its figures over.

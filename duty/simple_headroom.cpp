@@ -11,7 +11,7 @@ std::optional<Headroom> SimpleHeadroom(const SimpleSelectionInputs& in, const Si
     const std::string temperatureText = r.temperatureText.value_or(in.temperatureText);
     const double temperature = ParseDecimal(temperatureText);
     const VoltageClass voltage = *in.voltage;
-    auto run = [&](std::string SimpleSelectionInputs::* field) {
+    auto run = [&](std::string SimpleSelectionInputs::*field) {
         return [&, field](const std::string& text) {
             SimpleSelectionInputs changed = in;
             changed.*field = text;

@@ -15,8 +15,8 @@
 namespace zun {
 
 enum class CurrentCondition {
-    DcBus = 0,     // "VFD DCBUS current(Adc)"
-    UnitOutput = 1 // "ZUN output current(Aac)"
+    DcBus = 0,      // "VFD DCBUS current(Adc)"
+    UnitOutput = 1  // "ZUN output current(Aac)"
 };
 
 inline constexpr const char* kDcBusConditionText = ZUN_TR_NOOP("Selection", "VFD DCBUS current(Adc)");
@@ -44,19 +44,19 @@ struct SimpleSelectionResult {
     std::optional<float> current;
     std::optional<float> workingTime;
     std::optional<float> period;
-    std::optional<float> duty;               // unrounded, %ED
-    std::optional<std::string> dutyText;     // as the duty panel shows it
+    std::optional<float> duty;            // unrounded, %ED
+    std::optional<std::string> dutyText;  // as the duty panel shows it
     std::optional<int> timeIndex;
-    std::optional<float> permissibleCurrent; // per cent
+    std::optional<float> permissibleCurrent;  // per cent
     std::optional<float> temperatureFactor;
     std::optional<std::string> temperatureText;  // the corrected box text
-    std::optional<int> voltage;              // V used by the formula
-    std::optional<float> unitCurrent;        // unit AC current, A
-    std::optional<float> equivalentCurrent;  // before the temperature factor
-    std::optional<float> selectionCurrent;   // x
+    std::optional<int> voltage;                  // V used by the formula
+    std::optional<float> unitCurrent;            // unit AC current, A
+    std::optional<float> equivalentCurrent;      // before the temperature factor
+    std::optional<float> selectionCurrent;       // x
     std::optional<UnitModel> model;
     bool overCurrent = false;
-    std::vector<Said> messages;              // informational boxes, in order
+    std::vector<Said> messages;  // informational boxes, in order
     // Said beside the result, not in a box: what was done at the table's
     // edge (a duty below 1 %ED, a working time below 0.1 s) …
     std::vector<Said> notes;

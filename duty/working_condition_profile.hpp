@@ -31,13 +31,13 @@ using WorkingConditionProfile = std::vector<ProfileStepTexts>;
 // order they were drawn in); the figures are set once their step is reached.
 struct ProfileSummary {
     std::vector<ChartPoint> points;
-    bool thinned = false;                // drawn from step end points only
-    long long pointCount = 0;            // points of the full one-second drawing
-    std::optional<double> axisMax;       // peak × 1.3
-    std::optional<float> peakCurrent;    // whole amperes, held in single precision
-    std::optional<float> chargeSum;      // ampere-seconds
-    std::optional<float> period;         // s
-    std::optional<double> workingTime;   // s, one decimal
+    bool thinned = false;                                  // drawn from step end points only
+    long long pointCount = 0;                              // points of the full one-second drawing
+    std::optional<double> axisMax;                         // peak × 1.3
+    std::optional<float> peakCurrent;                      // whole amperes, held in single precision
+    std::optional<float> chargeSum;                        // ampere-seconds
+    std::optional<float> period;                           // s
+    std::optional<double> workingTime;                     // s, one decimal
     std::string workingTimeText, periodText, currentText;  // for Edit1, Edit2, Edit3
     // A step no real duty has (a negative time), used as entered and said:
     // "Step 2: time -3 s: no step lasts a negative time; check the entry".

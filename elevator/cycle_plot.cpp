@@ -26,13 +26,20 @@ struct Cycle {
     // The motor speed at time x of a phase.
     double SpeedAt(const Phase& p, double x) const {
         switch (p.speed) {
-            case Speed::UpRise: return x * n / t1;
-            case Speed::UpHold: return n;
-            case Speed::UpFall: return n - (x - t1 - t2) * n / t3;
-            case Speed::Stop: return 0.0;
-            case Speed::DownRise: return -(x - s) * n / t1;
-            case Speed::DownHold: return -n;
-            case Speed::DownFall: return (x - s - t1 - t2) * n / t3 - n;
+            case Speed::UpRise:
+                return x * n / t1;
+            case Speed::UpHold:
+                return n;
+            case Speed::UpFall:
+                return n - (x - t1 - t2) * n / t3;
+            case Speed::Stop:
+                return 0.0;
+            case Speed::DownRise:
+                return -(x - s) * n / t1;
+            case Speed::DownHold:
+                return -n;
+            case Speed::DownFall:
+                return (x - s - t1 - t2) * n / t3 - n;
         }
         return 0.0;
     }
@@ -78,9 +85,7 @@ bool CountersExact(const Phase& p) {
 }
 
 // The samples the drawing adds for a phase whose counters are exact.
-double SampledCount(const Phase& p) {
-    return SingleCounterSteps(static_cast<float>(10.0 * p.start), 10.0 * p.end);
-}
+double SampledCount(const Phase& p) { return SingleCounterSteps(static_cast<float>(10.0 * p.start), 10.0 * p.end); }
 
 }  // namespace
 

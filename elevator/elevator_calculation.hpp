@@ -18,27 +18,27 @@ struct ElevatorResult {
     // replacement (its message is the first of `messages`), and whether the
     // checks passed, so that the window prepares its charts.
     std::optional<std::string> weightingText;
-    std::size_t checkMessages = 0;               // messages shown by the checks
+    std::size_t checkMessages = 0;  // messages shown by the checks
     bool checksPassed = false;
     std::optional<ElevatorInputs> inputs;
     ElevatorLoad load;
-    std::optional<std::string> motorSpeedText;   // Panel4
-    int segmentsDone = 0;                        // segments with shaft power and currents
+    std::optional<std::string> motorSpeedText;  // Panel4
+    int segmentsDone = 0;                       // segments with shaft power and currents
     std::array<SegmentCurrents, kSegmentCount> currents{};
-    std::optional<std::string> torqueText;       // Panel3
-    std::optional<std::string> maxTorqueText;    // Panel5
+    std::optional<std::string> torqueText;     // Panel3
+    std::optional<std::string> maxTorqueText;  // Panel5
     std::optional<CyclePoints> charts;
     bool requirementDone = false;
     std::optional<ElevatorRequirement> requirement;  // nothing: no feedback
-    std::optional<UnitModel> model;              // Panel6
+    std::optional<UnitModel> model;                  // Panel6
     bool overCurrent = false;
-    std::vector<Said> messages;                  // informational boxes, in order
+    std::vector<Said> messages;  // informational boxes, in order
     // Said beside the result, not in a box: what was done at the table's
     // edge, and entries no real lift has (they change no figure).
     std::vector<Said> notes;
     std::vector<Said> warnings;
     std::optional<Error> failure;
-    std::shared_ptr<const LoadedTable> table;    // the table the calculation read
+    std::shared_ptr<const LoadedTable> table;  // the table the calculation read
 };
 
 // Everything after the weighting check and the table load: reads the texts

@@ -5,7 +5,7 @@ namespace zun {
 std::optional<Headroom> ElevatorHeadroom(const ElevatorTexts& t, const ElevatorResult& r, const DeratingTable& table) {
     if (r.failure || !r.model || !r.inputs || !r.inputs->voltage) return std::nullopt;
     const VoltageClass voltage = *r.inputs->voltage;
-    auto run = [&](std::string ElevatorTexts::* field) {
+    auto run = [&](std::string ElevatorTexts::*field) {
         return [&, field](const std::string& text) {
             ElevatorTexts changed = t;
             changed.*field = text;

@@ -26,9 +26,12 @@ int IntegerPart(const std::string& text) {
 // Inertia power of each segment: acceleration, none while running, deceleration.
 float InertiaPower(const ElevatorLoad& load, int segment) {
     switch (segment % 3) {
-        case 0: return load.inertiaPowerAcc;
-        case 2: return load.inertiaPowerDec;
-        default: return 0.0f;
+        case 0:
+            return load.inertiaPowerAcc;
+        case 2:
+            return load.inertiaPowerDec;
+        default:
+            return 0.0f;
     }
 }
 
@@ -105,7 +108,7 @@ void ComputeMassesAndLoadPowersAt(const ElevatorInputs& in, float carLoad, Eleva
     const double accel = DivOf(v, in.t1, "t1");
     const double decel = DivOf(-v, in.t3, "t3");
     const double p[kSegmentCount] = {
-        (s * accel + lift) * v, lift * v, (s * decel + lift) * v,
+        (s * accel + lift) * v, lift * v,  (s * decel + lift) * v,
         (s * accel - lift) * v, -lift * v, (s * decel - lift) * v,
     };
     for (int k = 0; k < kSegmentCount; ++k) l.segments[static_cast<std::size_t>(k)].loadPower = Store(p[k]);
@@ -139,11 +142,11 @@ void ComputeTorques(const ElevatorInputs& in, ElevatorLoad& l) {
     const double pm1 = l.segments[0].shaftPower;
     const double pm2 = l.segments[1].shaftPower;
     // The motor stands still without a speed or without a gear.
-    l.demandTorque = Store(DivOf(pm2 * 60.0, l.motorSpeed * kPi * 2.0 * kGravity,
-                                 in.reductionRatio == 0 ? "reduction-ratio" : "speed"));
+    l.demandTorque = Store(
+        DivOf(pm2 * 60.0, l.motorSpeed * kPi * 2.0 * kGravity, in.reductionRatio == 0 ? "reduction-ratio" : "speed"));
     // The constant-speed travel needs no power when the car and its
     // counterweight balance: no load, or a weighting coefficient of 1.
-    const char* balanced = in.meEfficiency == 0                     ? "me-efficiency"
+    const char* balanced = in.meEfficiency == 0                   ? "me-efficiency"
                            : in.maxLoad != 0 && in.weighting == 1 ? "weighting"
                                                                   : "max-load";
     l.maxTorque = Store(DivOf(pm1, pm2, balanced) * l.demandTorque);
@@ -165,13 +168,13 @@ SegmentCurrents ComputeSegmentCurrent(const ElevatorInputs& in, const SegmentLoa
     if (s.mode == DriveMode::Motor) {
         c.electricalPower = Store(DivOf(pm, in.motorEfficiency, "motor-efficiency"));
         c.vfdCurrent = Store(DivOf(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfMotor,
-                                    in.vfdVoltage == 0 ? "vfd-voltage" : "pf-motor"));
+                                   in.vfdVoltage == 0 ? "vfd-voltage" : "pf-motor"));
         c.dcPower = Store(DivOf(DivOf(pm, in.motorEfficiency, "motor-efficiency"), in.vfdEfficiency, "vfd-efficiency"));
         c.unitCurrent = 0.0f;
     } else {
         c.electricalPower = Store(pm * in.motorEfficiency);
         c.vfdCurrent = Store(DivOf(c.electricalPower, in.vfdVoltage * kSqrt3 * in.pfGenerator,
-                                    in.vfdVoltage == 0 ? "vfd-voltage" : "pf-generator"));
+                                   in.vfdVoltage == 0 ? "vfd-voltage" : "pf-generator"));
         c.dcPower = Store(pm * in.motorEfficiency * in.vfdEfficiency);
         c.unitCurrent = Store(DivOf(kUnitCurrentFactor * c.dcPower, in.sourceVoltage * kSqrt3, "source-voltage"));
     }
@@ -288,9 +291,12 @@ double PeakRegenerativePower(const std::array<SegmentCurrents, kSegmentCount>& c
 
 const char* PatternText(FeedbackPattern pattern) {
     switch (pattern) {
-        case FeedbackPattern::A: return "A";
-        case FeedbackPattern::B: return "B";
-        case FeedbackPattern::AB: return "AB";
+        case FeedbackPattern::A:
+            return "A";
+        case FeedbackPattern::B:
+            return "B";
+        case FeedbackPattern::AB:
+            return "AB";
     }
     return "";
 }

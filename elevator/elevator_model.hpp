@@ -16,11 +16,11 @@ namespace zun {
 inline constexpr int kSegmentCount = 6;
 // The travel segments, in order.
 inline constexpr const char* kSegmentNames[kSegmentCount] = {
-    ZUN_TR_NOOP("Segments", "up accelerate"),   ZUN_TR_NOOP("Segments", "up run"),
-    ZUN_TR_NOOP("Segments", "up decelerate"),   ZUN_TR_NOOP("Segments", "down accelerate"),
-    ZUN_TR_NOOP("Segments", "down run"),        ZUN_TR_NOOP("Segments", "down decelerate")};
+    ZUN_TR_NOOP("Segments", "up accelerate"), ZUN_TR_NOOP("Segments", "up run"),
+    ZUN_TR_NOOP("Segments", "up decelerate"), ZUN_TR_NOOP("Segments", "down accelerate"),
+    ZUN_TR_NOOP("Segments", "down run"),      ZUN_TR_NOOP("Segments", "down decelerate")};
 inline constexpr double kGravity = 9.8;
-inline constexpr double kPi = 3.14;        // the model's value of pi
+inline constexpr double kPi = 3.14;  // the model's value of pi
 inline constexpr double kUnitCurrentFactor = 1.1;
 inline constexpr double kMaxWeighting = 0.61;
 inline constexpr const char* kWeightingLimitText = kSaidWeightingCapped.source;
@@ -33,23 +33,23 @@ inline constexpr const char* kSuspensionTexts[] = {"1:1", "2:1"};
 
 // The entry texts of both elevator pages, in the order they are read.
 struct ElevatorTexts {
-    std::string pfMotor = "0.8";        // Edit9
-    std::string pfGenerator = "0.8";    // Edit21
-    std::string t1, t2, t3, t4;         // Edit16 to Edit19
-    std::string sourceVoltage;          // Edit15
-    std::string vfdVoltage;             // Edit14
-    std::string maxLoad;                // Edit4
-    std::string carWeight;              // Edit5
-    std::string weighting = "0.5";      // Edit6
-    std::string speed;                  // Edit8, m/min
-    std::string cableDiameter;          // Edit7
-    std::string meEfficiency = "0.9";   // Edit10
-    std::string motorEfficiency = "0.8";// Edit13
-    std::string vfdEfficiency = "0.9";  // Edit20
-    std::string inertia;                // Edit11
-    std::string reductionRatio;         // Edit12
-    std::optional<Suspension> suspension;      // ComboBox3
-    std::optional<VoltageClass> voltage;       // ComboBox2
+    std::string pfMotor = "0.8";           // Edit9
+    std::string pfGenerator = "0.8";       // Edit21
+    std::string t1, t2, t3, t4;            // Edit16 to Edit19
+    std::string sourceVoltage;             // Edit15
+    std::string vfdVoltage;                // Edit14
+    std::string maxLoad;                   // Edit4
+    std::string carWeight;                 // Edit5
+    std::string weighting = "0.5";         // Edit6
+    std::string speed;                     // Edit8, m/min
+    std::string cableDiameter;             // Edit7
+    std::string meEfficiency = "0.9";      // Edit10
+    std::string motorEfficiency = "0.8";   // Edit13
+    std::string vfdEfficiency = "0.9";     // Edit20
+    std::string inertia;                   // Edit11
+    std::string reductionRatio;            // Edit12
+    std::optional<Suspension> suspension;  // ComboBox3
+    std::optional<VoltageClass> voltage;   // ComboBox2
 };
 
 // The entry texts by zun-size's option names (also the batch columns and
@@ -97,7 +97,7 @@ ElevatorInputs ReadElevatorInputs(const ElevatorTexts& texts);
 enum class DriveMode { Motor, Generator };
 
 struct SegmentLoad {
-    float loadPower = 0;   // P, W
+    float loadPower = 0;  // P, W
     DriveMode mode = DriveMode::Motor;
     float shaftPower = 0;  // Pm, W
 };
@@ -108,14 +108,14 @@ struct ElevatorLoad {
     float counterMass = 0;  // M_cw, kg
     float massSum = 0;
     float massDifference = 0;
-    float ropeSpeed = 0;    // v_r, m/s
-    float motorSpeed = 0;   // n, rpm
-    float angularSpeed = 0; // ω, rad/s
+    float ropeSpeed = 0;     // v_r, m/s
+    float motorSpeed = 0;    // n, rpm
+    float angularSpeed = 0;  // ω, rad/s
     float inertiaPowerAcc = 0;
     float inertiaPowerDec = 0;
     std::array<SegmentLoad, kSegmentCount> segments{};
-    float demandTorque = 0; // Td, kg-m
-    float maxTorque = 0;    // Tmax, kg-m
+    float demandTorque = 0;  // Td, kg-m
+    float maxTorque = 0;     // Tmax, kg-m
 };
 
 // The steps of the load model, each usable alone so that the click handler
@@ -153,7 +153,7 @@ struct ElevatorRequirement {
     bool upComputed = false;                 // d2 to x2 formed
     float upDuty = 0, upPermissibleCurrent = 0, upEquivalentCurrent = 0;
     int upTimeIndex = 0;
-    float selectionCurrent = 0;              // x, A
+    float selectionCurrent = 0;  // x, A
     // A duty below 1 %ED or a time below 0.1 s sized at the table's edge.
     std::vector<Said> notes;
 
@@ -179,8 +179,8 @@ inline constexpr const char* kNoFeedbackText = kSaidNoFeedback.source;
 // rule, or gives nothing when its down deceleration (segment 6) returns no
 // current. A duty or working time outside the table raises an Error naming
 // the figure and its range.
-std::optional<ElevatorRequirement> ComputeElevatorRequirement(const std::array<SegmentCurrents, kSegmentCount>& currents,
-                                               const ElevatorInputs& in, const DeratingTable& table);
+std::optional<ElevatorRequirement> ComputeElevatorRequirement(
+    const std::array<SegmentCurrents, kSegmentCount>& currents, const ElevatorInputs& in, const DeratingTable& table);
 
 // The over-current text of the elevator for a voltage class.
 const char* ElevatorOverCurrentText(VoltageClass voltage);

@@ -16,9 +16,9 @@ constexpr double kJoulesPerKwh = 3.6e6;
 constexpr double kSecondsPerHour = 3600;
 constexpr double kSecondsPerDay = 86400;
 constexpr double kDefaultDays = 365;
-constexpr double kChopperVoltage220 = 380;   // V, for the 220 V class
-constexpr double kChopperVoltage380 = 760;   // V, for the 380 V and 440 V classes
-constexpr double kLowVoltageDrive = 250;     // V: a drive up to this is of the 220 V class
+constexpr double kChopperVoltage220 = 380;  // V, for the 220 V class
+constexpr double kChopperVoltage380 = 760;  // V, for the 380 V and 440 V classes
+constexpr double kLowVoltageDrive = 250;    // V: a drive up to this is of the 220 V class
 
 // An optional number entry: nothing when not given; else its value, which
 // must lie within [min, max] (`what` names it in the message).
@@ -27,14 +27,16 @@ std::optional<double> Number(const std::string& text, const char* entry, const c
     return ReadEntry(entry, [&] {
         const double value = ParseDecimal(text);
         if (!(value >= min && value <= max)) {
-            throw Error(Say(kSaidEnergyEntryOutside, {what, PrintableExcerpt(text, 40), FormatNumber(min), FormatNumber(max)}));
+            throw Error(
+                Say(kSaidEnergyEntryOutside, {what, PrintableExcerpt(text, 40), FormatNumber(min), FormatNumber(max)}));
         }
         return value;
     });
 }
 
 std::optional<int> Category(const std::string& text) {
-    const auto value = Number(text, "usage-category", ZUN_TR_NOOP("Energy", "The usage category"), 1, kUsageCategoryCount);
+    const auto value =
+        Number(text, "usage-category", ZUN_TR_NOOP("Energy", "The usage category"), 1, kUsageCategoryCount);
     if (!value) return std::nullopt;
     if (*value != std::floor(*value)) {
         throw Error(Say(kSaidUsageCategory, {PrintableExcerpt(text, 40)}), "usage-category");
@@ -52,12 +54,15 @@ struct Common {
 
 Common ReadCommon(const EnergyEntries& e, EnergyResult& r) {
     Common c;
-    if (auto v = Number(e.daysPerYear, "days-per-year", ZUN_TR_NOOP("Energy", "The days per year"), 1, 366)) c.days = *v;
-    if (auto v = Number(e.unitEfficiency, "unit-efficiency", ZUN_TR_NOOP("Energy", "The unit's efficiency"), 0, 1)) c.efficiency = *v;
+    if (auto v = Number(e.daysPerYear, "days-per-year", ZUN_TR_NOOP("Energy", "The days per year"), 1, 366))
+        c.days = *v;
+    if (auto v = Number(e.unitEfficiency, "unit-efficiency", ZUN_TR_NOOP("Energy", "The unit's efficiency"), 0, 1))
+        c.efficiency = *v;
     c.price = Number(e.energyPrice, "energy-price", ZUN_TR_NOOP("Energy", "The energy price"), 0, 1e9);
     c.unitPrice = Number(e.unitPrice, "unit-price", ZUN_TR_NOOP("Energy", "The unit's price"), 0, 1e12);
     c.co2 = Number(e.co2PerKwh, "co2-per-kwh", ZUN_TR_NOOP("Energy", "The CO2 factor"), 0, 1e5);
-    c.chopper = Number(e.chopperVoltage, "chopper-voltage", ZUN_TR_NOOP("Energy", "The chopper's switch-on voltage"), 1, 1e5);
+    c.chopper =
+        Number(e.chopperVoltage, "chopper-voltage", ZUN_TR_NOOP("Energy", "The chopper's switch-on voltage"), 1, 1e5);
     r.daysPerYear = c.days;
     r.unitEfficiency = c.efficiency;
     r.currency = e.currency;
@@ -118,10 +123,11 @@ void CheckFinite(EnergyResult& r, const char* sizing, const char* usage) {
     for (auto& [percent, joules] : r.roundTripByLoad) check(joules, sizing);
     for (double& kwh : r.kwhPerCategory) check(kwh, sizing);
     const std::pair<std::optional<double>*, const char*> figures[] = {
-        {&r.roundTripEnergy, sizing}, {&r.returnPower, sizing},     {&r.brakingTravelEnergy, sizing},
-        {&r.kwhPerYear, usage},       {&r.heatKwhPerYear, usage},   {&r.heatAverageWatts, usage},
-        {&r.savingsPerYear, "energy-price"}, {&r.paybackYears, "unit-price"}, {&r.co2KgPerYear, "co2-per-kwh"},
-        {&r.maxResistance, "chopper-voltage"}};
+        {&r.roundTripEnergy, sizing},        {&r.returnPower, sizing},
+        {&r.brakingTravelEnergy, sizing},    {&r.kwhPerYear, usage},
+        {&r.heatKwhPerYear, usage},          {&r.heatAverageWatts, usage},
+        {&r.savingsPerYear, "energy-price"}, {&r.paybackYears, "unit-price"},
+        {&r.co2KgPerYear, "co2-per-kwh"},    {&r.maxResistance, "chopper-voltage"}};
     for (const auto& [v, entry] : figures) {
         if (*v) check(**v, entry);
     }
@@ -155,9 +161,9 @@ std::pair<double, double> TravelEnergies(const ElevatorInputs& in) {
 }
 
 bool AnyEnergyEntry(const EnergyEntries& e) {
-    for (const std::string* text : {&e.usageCategory, &e.tripsPerDay, &e.daysPerYear, &e.carLoad, &e.hoursPerYear,
-                                    &e.unitEfficiency, &e.energyPrice, &e.currency, &e.unitPrice, &e.co2PerKwh,
-                                    &e.chopperVoltage}) {
+    for (const std::string* text :
+         {&e.usageCategory, &e.tripsPerDay, &e.daysPerYear, &e.carLoad, &e.hoursPerYear, &e.unitEfficiency,
+          &e.energyPrice, &e.currency, &e.unitPrice, &e.co2PerKwh, &e.chopperVoltage}) {
         if (!text->empty()) return true;
     }
     return false;
@@ -188,8 +194,9 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
     // Every category at its own trips and car load.
     for (int k = 1; k <= kUsageCategoryCount; ++k) {
         const double energy = RoundTripEnergyAt(in, kgAt(CategoryCarLoadPercent(k, in.maxLoad)));
-        r.kwhPerCategory[static_cast<std::size_t>(k - 1)] =
-            energy * kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)] / 2.0 * c.days / kJoulesPerKwh * c.efficiency;
+        r.kwhPerCategory[static_cast<std::size_t>(k - 1)] = energy *
+                                                            kCategoryTripsPerDay[static_cast<std::size_t>(k - 1)] /
+                                                            2.0 * c.days / kJoulesPerKwh * c.efficiency;
     }
     r.hasCategories = true;
 
@@ -224,8 +231,9 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
     r.averagePower = AverageRegenerativePower(full, in);
     const auto [up, down] = TravelEnergies(in);
     r.brakingTravelEnergy = std::max(up, down);
-    const VoltageClass voltage =
-        in.voltage ? *in.voltage : in.vfdVoltage <= kLowVoltageDrive ? VoltageClass::V220 : VoltageClass::V380;
+    const VoltageClass voltage = in.voltage                          ? *in.voltage
+                                 : in.vfdVoltage <= kLowVoltageDrive ? VoltageClass::V220
+                                                                     : VoltageClass::V380;
     Worth(c, r, dcKwh, voltage);
     CheckFinite(r, "max-load", e.usageCategory.empty() ? "trips-per-day" : "usage-category");
     return r;
@@ -235,7 +243,8 @@ EnergyResult ElevatorEnergyOf(const ElevatorInputs& in, const EnergyEntries& e) 
 EnergyResult SimpleEnergy(const SimpleSelectionInputs& in, const SimpleSelectionResult& s, const EnergyEntries& e,
                           std::optional<double> traceShare) {
     EnergyResult r;
-    const auto hours = Number(e.hoursPerYear, "hours-per-year", ZUN_TR_NOOP("Energy", "The operating hours per year"), 0, 8784);
+    const auto hours =
+        Number(e.hoursPerYear, "hours-per-year", ZUN_TR_NOOP("Energy", "The operating hours per year"), 0, 8784);
     const Common c = ReadCommon(e, r);
     if (!in.voltage || !s.voltage || !s.unitCurrent) {
         throw Error(Say(kSaidEnergyNeedsVoltage));
@@ -290,7 +299,7 @@ EnergyBlock CaseEnergyKeepingWhatHolds(const EnergyCase& sized, EnergyEntries en
             return block;
         } catch (const Error& e) {
             const auto field = std::find_if(kEnergyEntryFields.begin(), kEnergyEntryFields.end(),
-                                             [&](const EnergyEntryField& f) { return e.entry() == f.option; });
+                                            [&](const EnergyEntryField& f) { return e.entry() == f.option; });
             if (field == kEnergyEntryFields.end() || (entries.*(field->field)).empty()) {
                 block.failure = e;
                 return block;

@@ -61,6 +61,7 @@ struct EnergyEntryField {
     bool simple;
     const char* label;  // as the energy window and the report name it
 };
+// clang-format off
 inline const std::vector<EnergyEntryField> kEnergyEntryFields = {
     {"usage-category", &EnergyEntries::usageCategory, true, false, ZUN_TR_NOOP("Energy", "Usage category")},
     {"trips-per-day", &EnergyEntries::tripsPerDay, true, false, ZUN_TR_NOOP("Energy", "Trips per day (a trip is one travel)")},
@@ -74,6 +75,7 @@ inline const std::vector<EnergyEntryField> kEnergyEntryFields = {
     {"co2-per-kwh", &EnergyEntries::co2PerKwh, true, true, ZUN_TR_NOOP("Energy", "CO₂ of the mains (g/kWh)")},
     {"chopper-voltage", &EnergyEntries::chopperVoltage, true, true, ZUN_TR_NOOP("Energy", "Chopper switch-on voltage (V)")},
 };
+// clang-format on
 
 // Where an entry's value came from.
 enum class EntrySource { Typed, Category, Default };
@@ -87,12 +89,12 @@ struct EnergyResult {
     double daysPerYear = 365;
     std::optional<double> carLoadPercent;
     EntrySource carLoadSource = EntrySource::Typed;
-    std::optional<double> roundTripEnergy;      // J, at the car load used
+    std::optional<double> roundTripEnergy;                     // J, at the car load used
     std::array<double, kUsageCategoryCount> kwhPerCategory{};  // elevator: at the mains, per year
     bool hasCategories = false;
     // Simple duty.
-    std::optional<double> returnPower;          // P, W
-    std::optional<double> dutyFraction;         // t ÷ T (1 when continuous)
+    std::optional<double> returnPower;   // P, W
+    std::optional<double> dutyFraction;  // t ÷ T (1 when continuous)
     // A measured trace's: its whole average braking current ÷ P, the share
     // of P returned on average; the year's energy, the resistor's average
     // and heat take it instead of t ÷ T (the worst window, which sizes).
@@ -100,20 +102,20 @@ struct EnergyResult {
     std::optional<double> hoursPerYear;
     // Both.
     double unitEfficiency = 1;
-    std::optional<double> kwhPerYear;           // at the mains (× η_u)
-    std::optional<double> savingsPerYear;       // in the currency
+    std::optional<double> kwhPerYear;      // at the mains (× η_u)
+    std::optional<double> savingsPerYear;  // in the currency
     std::string currency;
-    std::optional<double> paybackYears;         // nothing with `paybackNever`
+    std::optional<double> paybackYears;  // nothing with `paybackNever`
     bool paybackNever = false;
     std::optional<double> co2KgPerYear;
     // The entries the money and CO₂ figures use, as read.
-    std::optional<double> energyPrice;          // per kWh, in the currency
-    std::optional<double> unitPrice;            // in the currency
-    std::optional<double> co2PerKwh;            // g/kWh
+    std::optional<double> energyPrice;  // per kWh, in the currency
+    std::optional<double> unitPrice;    // in the currency
+    std::optional<double> co2PerKwh;    // g/kWh
     // The braking resistor instead, at the design load.
-    double peakPower = 0;                       // W
-    double averagePower = 0;                    // W over the cycle
-    double chopperVoltage = 0;                  // U_on, V
+    double peakPower = 0;       // W
+    double averagePower = 0;    // W over the cycle
+    double chopperVoltage = 0;  // U_on, V
     EntrySource chopperSource = EntrySource::Default;
     std::optional<double> maxResistance;        // R_max = U_on² ÷ P_peak, Ω (none when nothing is braked)
     std::optional<double> brakingTravelEnergy;  // J, the largest single braking travel
@@ -154,7 +156,7 @@ struct EnergyCase {
     SimpleSelectionInputs simpleInputs{};
     SimpleSelectionResult simple{};
     ElevatorInputs elevatorInputs{};
-    std::string model;  // the model the sizing named, or "" for none
+    std::string model;                 // the model the sizing named, or "" for none
     std::optional<double> traceShare;  // a measured trace's duty: EnergyResult::traceShare
 };
 

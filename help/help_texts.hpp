@@ -11,12 +11,15 @@ inline constexpr const char* kReductionRatioHelp =
 inline constexpr const char* kVfdVoltageHelp =
     ZUN_TR_NOOP("Help", "When the motor speed to the highest, Max. operation of the inverter output voltage");
 // The commas are full-width (U+FF0C); the second follows a space.
-inline constexpr const char* kMotorPowerFactorHelp = ZUN_TR_NOOP("Help", "When Motor mode，Max speed ，Power Factor of VFD.");
-inline constexpr const char* kGeneratorPowerFactorHelp = ZUN_TR_NOOP("Help", "When Generator mode，Max speed ，Power Factor of VFD.");
+inline constexpr const char* kMotorPowerFactorHelp =
+    ZUN_TR_NOOP("Help", "When Motor mode，Max speed ，Power Factor of VFD.");
+inline constexpr const char* kGeneratorPowerFactorHelp =
+    ZUN_TR_NOOP("Help", "When Generator mode，Max speed ，Power Factor of VFD.");
 
 // How the energy window and the report's energy section get their figures.
-inline constexpr const char* kEnergyMethodHelp =
-    ZUN_TR_NOOP("Help", "Elevator: the energy per round trip at a car load runs the load model with the car at that load and the "
+inline constexpr const char* kEnergyMethodHelp = ZUN_TR_NOOP(
+    "Help",
+    "Elevator: the energy per round trip at a car load runs the load model with the car at that load and the "
     "counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at "
     "half). A year is that energy at the average car load × trips per day ÷ 2 × days; ISO 25745-2 usage "
     "categories give trips and car load. Simple duty: P = 1.732 × V × I for t of every T, over the operating "

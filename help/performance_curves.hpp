@@ -11,10 +11,10 @@ namespace zun {
 inline constexpr double kContinuousLevel = 80.0;  // no curve falls below it
 
 struct PerformanceCurve {
-    std::string name;   // legend text: "10%ED" ... "Continuous"
-    int duty;           // %ED; 0 for the continuous line
-    unsigned rgb;       // drawing colour 0xRRGGBB
-    double endTime;     // s: where the curve meets the continuous line and ends
+    std::string name;                               // legend text: "10%ED" ... "Continuous"
+    int duty;                                       // %ED; 0 for the continuous line
+    unsigned rgb;                                   // drawing colour 0xRRGGBB
+    double endTime;                                 // s: where the curve meets the continuous line and ends
     std::vector<std::pair<double, double>> points;  // (working time s, per cent), tabulated
 
     // The curve at a working time: its 1 s value below 1 s, a monotone cubic

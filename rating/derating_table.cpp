@@ -99,8 +99,9 @@ public:
     DeratingTable Finish() {
         if (!token_.empty() && !Done()) EndToken(token_);
         if (!Done()) {
-            throw Error::Coded("table_short", Fill(ZUN_TR("Table", "The derating table %1 holds only %2 numbers; it needs "
-                                                                   "24000 (six duty classes of 4000 working times)"),
+            throw Error::Coded("table_short", Fill(ZUN_TR("Table",
+                                                          "The derating table %1 holds only %2 numbers; it needs "
+                                                          "24000 (six duty classes of 4000 working times)"),
                                                    {Quoted(name_), std::to_string(count_)}));
         }
         if (extra_ > 0) {
@@ -114,15 +115,17 @@ private:
     bool Done() const { return count_ == kDutyClassCount * kTimeSteps; }
 
     [[noreturn]] void Damaged(std::string_view token, const std::string& why) const {
-        throw Error::Coded("table_damaged",
-                           Fill(ZUN_TR("Table", "The derating table %1 is damaged: number %2 ('%3') %4"),
-                                {Quoted(name_), std::to_string(count_ + 1), PrintableExcerpt(token, kQuotedCharacters), why}));
+        throw Error::Coded(
+            "table_damaged",
+            Fill(ZUN_TR("Table", "The derating table %1 is damaged: number %2 ('%3') %4"),
+                 {Quoted(name_), std::to_string(count_ + 1), PrintableExcerpt(token, kQuotedCharacters), why}));
     }
 
     void CheckByteOrderMark(std::string_view token) const {
         if (count_ == 0 && token.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-            throw Error::Coded("table_damaged", Fill(ZUN_TR("Table", "The derating table %1 starts with a UTF-8 byte-order "
-                                                                     "mark: save it as plain text without one"),
+            throw Error::Coded("table_damaged", Fill(ZUN_TR("Table",
+                                                            "The derating table %1 starts with a UTF-8 byte-order "
+                                                            "mark: save it as plain text without one"),
                                                      {Quoted(name_)}));
         }
     }
@@ -143,11 +146,13 @@ private:
         const auto r = static_cast<std::size_t>(count_ / kTimeSteps);
         const auto j = static_cast<std::size_t>(count_ % kTimeSteps);
         if (value < 0.0f) {
-            throw Error::Coded("table_negative",
-                               Fill(ZUN_TR("Table", "The derating table %1 holds a negative number on line %2: '%3' at %4 "
-                                                    "%ED and %5 s; a permissible current cannot be negative"),
-                                    {Quoted(name_), std::to_string(line_), PrintableExcerpt(token, kQuotedCharacters),
-                                     std::to_string(kDutyClasses[r]), FormatNumber(static_cast<double>(j + 1) / 10.0)}));
+            throw Error::Coded(
+                "table_negative",
+                Fill(ZUN_TR("Table",
+                            "The derating table %1 holds a negative number on line %2: '%3' at %4 "
+                            "%ED and %5 s; a permissible current cannot be negative"),
+                     {Quoted(name_), std::to_string(line_), PrintableExcerpt(token, kQuotedCharacters),
+                      std::to_string(kDutyClasses[r]), FormatNumber(static_cast<double>(j + 1) / 10.0)}));
         }
         table_.rows[r][j] = value;
         ++count_;
@@ -186,13 +191,14 @@ fs::path FindDeratingFile(const fs::path& workingDir, const fs::path& programDir
     auto named = [](const fs::path& dir, const char* unknown) {
         return dir.empty() ? std::string(Translate("Table", unknown)) : PrintableText(dir.string());
     };
-    throw Error::Coded("table_not_found",
-                       Fill(ZUN_TR("Table", "The derating table \"bked.txt\" was not found: looked in the working "
-                                            "directory %1, beside the program in %2 and in the installed data folder %3. "
-                                            "Put \"bked.txt\" in one of these folders"),
-                            {named(workingDir, ZUN_TR_NOOP("Table", "(unavailable)")),
-                             named(programDir, ZUN_TR_NOOP("Table", "(unknown)")),
-                             named(dataDir, ZUN_TR_NOOP("Table", "(none)"))}));
+    throw Error::Coded(
+        "table_not_found",
+        Fill(ZUN_TR("Table",
+                    "The derating table \"bked.txt\" was not found: looked in the working "
+                    "directory %1, beside the program in %2 and in the installed data folder %3. "
+                    "Put \"bked.txt\" in one of these folders"),
+             {named(workingDir, ZUN_TR_NOOP("Table", "(unavailable)")),
+              named(programDir, ZUN_TR_NOOP("Table", "(unknown)")), named(dataDir, ZUN_TR_NOOP("Table", "(none)"))}));
 }
 
 DeratingTable LoadDeratingTable() { return LoadDeratingTable(FindDeratingFile()); }
@@ -247,11 +253,13 @@ TableSource SharedTableSource(std::shared_ptr<const LoadedTable> table) {
 }
 
 std::string TableTooLargeText(const std::string& name, std::optional<std::uintmax_t> bytes) {
-    return bytes ? Fill(ZUN_TR("Table", "The derating table %1 is %2, more than the %3 (16 MiB) a derating table may "
-                                        "have: it is not a derating table"),
+    return bytes ? Fill(ZUN_TR("Table",
+                               "The derating table %1 is %2, more than the %3 (16 MiB) a derating table may "
+                               "have: it is not a derating table"),
                         {Quoted(name), ByteCount(*bytes), ByteCount(kMaxTableFileBytes)})
-                 : Fill(ZUN_TR("Table", "The derating table %1 runs on past the %2 (16 MiB) a derating table may have: "
-                                        "it is not a derating table"),
+                 : Fill(ZUN_TR("Table",
+                               "The derating table %1 runs on past the %2 (16 MiB) a derating table may have: "
+                               "it is not a derating table"),
                         {Quoted(name), ByteCount(kMaxTableFileBytes)});
 }
 
@@ -266,9 +274,7 @@ DeratingTable ParseDeratingTable(std::string_view text, const std::string& name,
 namespace {
 
 // "0.83" for a note: two decimals, or more where two would show nothing.
-std::string NoteNumber(double value) {
-    return value >= 0.01 ? FormatNumber(RoundTo(value, 2)) : MessageNumber(value);
-}
+std::string NoteNumber(double value) { return value >= 0.01 ? FormatNumber(RoundTo(value, 2)) : MessageNumber(value); }
 
 }  // namespace
 

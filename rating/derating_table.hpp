@@ -17,7 +17,7 @@
 namespace zun {
 
 inline constexpr int kDutyClassCount = 6;
-inline constexpr int kTimeSteps = 4000;  // 0.1 s to 400.0 s in steps of 0.1 s
+inline constexpr int kTimeSteps = 4000;                        // 0.1 s to 400.0 s in steps of 0.1 s
 inline constexpr double kMaxTableSeconds = kTimeSteps / 10.0;  // the longest working time the table holds
 inline constexpr std::array<int, kDutyClassCount> kDutyClasses{10, 25, 40, 60, 80, 100};
 inline constexpr const char* kDeratingFileName = "bked.txt";
@@ -45,9 +45,8 @@ std::string TableTooLargeText(const std::string& name, std::optional<std::uintma
 // the program, then the installed data folder. Raises an Error naming every
 // place looked in when none holds it.
 std::filesystem::path FindDeratingFile();
-std::filesystem::path FindDeratingFile(const std::filesystem::path& workingDir,
-                                        const std::filesystem::path& programDir,
-                                        const std::filesystem::path& dataDir = InstalledDataDirectory());
+std::filesystem::path FindDeratingFile(const std::filesystem::path& workingDir, const std::filesystem::path& programDir,
+                                       const std::filesystem::path& dataDir = InstalledDataDirectory());
 
 // Reads "bked.txt" as FindDeratingFile() locates it.
 DeratingTable LoadDeratingTable();

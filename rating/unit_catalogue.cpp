@@ -7,13 +7,25 @@ namespace zun {
 namespace {
 
 constexpr std::array<UnitModel, 7> kModels220{{
-    {"ZUN-L01", 30}, {"ZUN-L02", 48}, {"ZUN-L03", 57}, {"ZUN-L04", 73.5},
-    {"ZUN-L05", 90}, {"ZUN-L06", 120}, {"ZUN-L07", 150},
+    {"ZUN-L01", 30},
+    {"ZUN-L02", 48},
+    {"ZUN-L03", 57},
+    {"ZUN-L04", 73.5},
+    {"ZUN-L05", 90},
+    {"ZUN-L06", 120},
+    {"ZUN-L07", 150},
 }};
 
 constexpr std::array<UnitModel, 9> kModels380{{
-    {"ZUN-H01", 15.8}, {"ZUN-H02", 25.5}, {"ZUN-H03", 30}, {"ZUN-H04", 37.5}, {"ZUN-H05", 48},
-    {"ZUN-H06", 64.5}, {"ZUN-H07", 73.5}, {"ZUN-H08", 90}, {"ZUN-H09", 112.5},
+    {"ZUN-H01", 15.8},
+    {"ZUN-H02", 25.5},
+    {"ZUN-H03", 30},
+    {"ZUN-H04", 37.5},
+    {"ZUN-H05", 48},
+    {"ZUN-H06", 64.5},
+    {"ZUN-H07", 73.5},
+    {"ZUN-H08", 90},
+    {"ZUN-H09", 112.5},
 }};
 
 }  // namespace
@@ -47,18 +59,24 @@ ModelMargin MarginOfModel(VoltageClass voltage, float selectionCurrent, const Un
 
 const char* VoltageText(VoltageClass voltage) {
     switch (voltage) {
-        case VoltageClass::V220: return "220V";
-        case VoltageClass::V380: return "380V";
-        case VoltageClass::V440: return "440V";
+        case VoltageClass::V220:
+            return "220V";
+        case VoltageClass::V380:
+            return "380V";
+        case VoltageClass::V440:
+            return "440V";
     }
     return "";
 }
 
 int VoltageNumber(VoltageClass voltage) {
     switch (voltage) {
-        case VoltageClass::V220: return 220;
-        case VoltageClass::V380: return 380;
-        case VoltageClass::V440: return 440;
+        case VoltageClass::V220:
+            return 220;
+        case VoltageClass::V380:
+            return 380;
+        case VoltageClass::V440:
+            return 440;
     }
     return 0;
 }

@@ -16,7 +16,7 @@
 namespace zun {
 namespace {
 
-constexpr double kPageWidth = 595.276;   // A4 in points
+constexpr double kPageWidth = 595.276;  // A4 in points
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 48;
 constexpr double kTextWidth = kPageWidth - 2 * kMargin;
@@ -71,8 +71,8 @@ struct PdfDocument::Impl {
         for (;;) {
             keep = Utf8CutLength(text, keep);
             g_object_unref(layout);
-            layout = Layout(text.substr(0, keep) + "… (" + std::to_string(characters) + " characters)", size, bold,
-                            width);
+            layout =
+                Layout(text.substr(0, keep) + "… (" + std::to_string(characters) + " characters)", size, bold, width);
             if (Height(layout) <= maxHeight || keep == 0) return layout;
             keep = keep * 4 / 5;
         }
@@ -411,7 +411,9 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
     constexpr double kLeft = 52, kBottom = 30, kTop = 16, kRight = 10;
     const double left = x0 + kLeft, right = x0 + width - kRight;
     const double top = chartTop + kTop, bottom = chartTop + chart.height - kBottom;
-    auto px = [&](double x) { return left + ((chart.logarithmicX ? std::log10(x) : x) - xmin) / (xmax - xmin) * (right - left); };
+    auto px = [&](double x) {
+        return left + ((chart.logarithmicX ? std::log10(x) : x) - xmin) / (xmax - xmin) * (right - left);
+    };
     auto py = [&](double y) { return bottom - (y - ymin) / (ymax - ymin) * (bottom - top); };
 
     // Grid and axis labels.
@@ -439,7 +441,7 @@ void PdfDocument::Impl::DrawChart(const ChartSpec& chart, double x0, double widt
                 SetColour(cr, k == 1 ? 0xCCCCCC : 0xEEEEEE);
                 cairo_new_path(cr);
                 cairo_new_path(cr);
-            cairo_move_to(cr, px(v), top);
+                cairo_move_to(cr, px(v), top);
                 cairo_line_to(cr, px(v), bottom);
                 cairo_stroke(cr);
                 if (k == 1) label(AxisLabel(v), px(v), bottom + 3, false, true);
@@ -553,8 +555,8 @@ void PdfDocument::Finish() {
         // A failed write keeps its reason for the commit; cairo's own
         // failures are named here.
         if (impl_->out) impl_->out->ThrowIfFailed();
-        throw Error::Coded("report_unwritable",
-                           Fill(ZUN_TR("Report", "The report could not be written: %1"), {cairo_status_to_string(status)}));
+        throw Error::Coded("report_unwritable", Fill(ZUN_TR("Report", "The report could not be written: %1"),
+                                                     {cairo_status_to_string(status)}));
     }
 }
 

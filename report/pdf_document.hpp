@@ -31,8 +31,8 @@ public:
     // Rows of cells; the first row is drawn as a heading row when `header`.
     // Column widths are shares of the text width. A note below the table
     // stays on the page of its last row.
-    void Table(const std::vector<double>& columnShares, const std::vector<std::vector<std::string>>& rows,
-               bool header, const std::string& note = {}) override;
+    void Table(const std::vector<double>& columnShares, const std::vector<std::vector<std::string>>& rows, bool header,
+               const std::string& note = {}) override;
     void Chart(const ChartSpec& chart) override;
     // Two charts of the same height beside each other.
     void ChartPair(const ChartSpec& left, const ChartSpec& right) override;

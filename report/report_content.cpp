@@ -88,9 +88,10 @@ public:
     // "Exact values": every value above at full single precision.
     void Section(ReportDocument& doc) const {
         doc.Heading(ZUN_TR("Report", "Exact values"));
-        doc.Paragraph(ZUN_TR("Report", "The tables above round their values to five significant digits for reading. "
-                                       "These are the values the calculation holds, in single precision, to the last "
-                                       "digit."));
+        doc.Paragraph(ZUN_TR("Report",
+                             "The tables above round their values to five significant digits for reading. "
+                             "These are the values the calculation holds, in single precision, to the last "
+                             "digit."));
         Rows rows;
         for (const auto& [name, value] : exact_) rows.push_back({name, value});
         const char* quantity = ZUN_TR("Report", "Quantity");
@@ -124,8 +125,9 @@ void SegmentsTable(ReportDocument& doc, const ElevatorResult& r, ExactValues& ex
                             FormatSingle(c.dcPower), FormatSingle(c.unitCurrent)});
     }
     doc.Table({0.17, 0.11, 0.15, 0.15, 0.14, 0.14, 0.14}, exact.Readable(segments, {2, 3, 4, 5, 6}, true), true,
-              ZUN_TR("Report", "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
-                               "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732)."));
+              ZUN_TR("Report",
+                     "A segment feeds back when its DC-bus power is below zero; the unit current is the AC "
+                     "current the unit returns to the mains, 1.1 × DC-bus power ÷ (source voltage × 1.732)."));
 }
 
 // The permissible current over working time at a duty, from the table in
@@ -147,23 +149,26 @@ void ResultRows(Rows& rows, VoltageClass voltage, float x, const std::optional<U
                 const std::vector<float>& permissible) {
     const auto models = UnitCatalogue(voltage);
     if (!model) {
-        rows.push_back({ZUN_TR("Report", "Model"), ZUN_TR("Report", "none"),
-                        Fill(ZUN_TR("Report", "The selection current %1 A exceeds the largest %2 model, %3, whose "
-                                              "limit is %4 A"),
-                             {ReadableNumber(x), VoltageText(voltage), models.back().name,
-                              FormatNumber(models.back().limit)})});
+        rows.push_back(
+            {ZUN_TR("Report", "Model"), ZUN_TR("Report", "none"),
+             Fill(ZUN_TR("Report",
+                         "The selection current %1 A exceeds the largest %2 model, %3, whose "
+                         "limit is %4 A"),
+                  {ReadableNumber(x), VoltageText(voltage), models.back().name, FormatNumber(models.back().limit)})});
         return;
     }
-    rows.push_back({ZUN_TR("Report", "Model"), model->name,
-                    Fill(ZUN_TR("Report", "The smallest %1 model whose current limit is not below the selection current"),
-                         {VoltageText(voltage)})});
+    rows.push_back(
+        {ZUN_TR("Report", "Model"), model->name,
+         Fill(ZUN_TR("Report", "The smallest %1 model whose current limit is not below the selection current"),
+              {VoltageText(voltage)})});
     rows.push_back({ZUN_TR("Report", "Current limit"), FormatNumber(model->limit) + " A", ""});
     const ModelMargin m = MarginOfModel(voltage, x, *model, permissible);
     rows.push_back({ZUN_TR("Report", "Share of the limit used"),
                     m.sharePercent ? FixedText(*m.sharePercent, 1) + " %" : ZUN_TR("Report", "does not apply"),
                     m.sharePercent ? ZUN_TR("Report", "Selection current over the model's limit; the rest is headroom")
-                                   : ZUN_TR("Report", "A selection current or permissible current that is not positive "
-                                                      "has no share")});
+                                   : ZUN_TR("Report",
+                                            "A selection current or permissible current that is not positive "
+                                            "has no share")});
     if (m.nextSmaller) {
         rows.push_back({ZUN_TR("Report", "Next smaller model"), m.nextSmaller->name,
                         Fill(ZUN_TR("Report", "Does not fit: its limit of %1 A is below the selection current of %2 A"),
@@ -224,6 +229,7 @@ Rows Paired(const Rows& rows, const std::vector<std::string>& header) {
 void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
     const TraceSummary& s = t.summary;
     doc.Heading(ZUN_TR("Report", "Measured trace"));
+    // clang-format off
     std::vector<std::vector<std::string>> rows = {
         {ZUN_TR("Report", "File"), t.file},
         {"SHA-256", t.sha256},
@@ -238,9 +244,11 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
         {ZUN_TR("Report", "Period T"), s.periodText + " s"},
         {ZUN_TR("Report", "Gaps"), s.gapCount == 0 ? std::string(ZUN_TR("Report", "none")) : std::to_string(s.gapCount)},
     };
+    // clang-format on
     doc.Table({0.3, 0.7}, rows, false,
-              ZUN_TR("Report", "The braking current holds from each sample to the next; the worst window is the "
-                               "period's window with the most charge. t, T and P are the duty sized above."));
+              ZUN_TR("Report",
+                     "The braking current holds from each sample to the next; the worst window is the "
+                     "period's window with the most charge. t, T and P are the duty sized above."));
     if (!s.warnings.empty()) NotesAndWarnings(doc, {}, s.warnings);
     // The picture the windows and the page show.
     doc.Drawing(TracePicture(t.envelope, s));
@@ -249,10 +257,11 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint) {
     doc.Heading(ZUN_TR("Report", "Coverage map"));
-    doc.Paragraph(Fill(ZUN_TR("Report", "The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, "
-                                        "%8 values) needs, the other entries as this report gives them. Every cell is "
-                                        "this case sized again with those two entries replaced; the ring is the case "
-                                        "itself."),
+    doc.Paragraph(Fill(ZUN_TR("Report",
+                              "The model each pair of values of %1 (%2 to %3, %4 values) and %5 (%6 to %7, "
+                              "%8 values) needs, the other entries as this report gives them. Every cell is "
+                              "this case sized again with those two entries replaced; the ring is the case "
+                              "itself."),
                        {map.x.entry, FormatNumber(map.x.from), FormatNumber(map.x.to), std::to_string(map.x.count),
                         map.y.entry, FormatNumber(map.y.from), FormatNumber(map.y.to), std::to_string(map.y.count)}));
     doc.Drawing(CoveragePicture(map, casePoint));
@@ -268,6 +277,7 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
     const char* typed = ZUN_TR("Report", "typed");
     const char* fromSelection = ZUN_TR("Report", "from the selection");
     doc.Heading(ZUN_TR("Report", "Energy and the alternative"));
+    // clang-format off
     doc.Paragraph(elevator ? ZUN_TR("Report", "The energy per round trip at a car load Q runs the load model with the car at Q plus its "
                              "weight and the counterweight as built, and sums the DC-bus power of every segment that "
                              "feeds back over its time (ramps at half). A year is that energy at the average car "
@@ -276,11 +286,14 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
                            : ZUN_TR("Report", "While the unit works it returns P = 1.732 × V × I (the voltage and unit AC current of "
                              "the selection, power factor 1) for t of every T; a year is P × t ÷ T × operating hours. "
                              "The braking resistor is taken at the same duty."));
+    // clang-format on
     Rows entries{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Source")}};
     if (elevator) {
-        if (e.usageCategory) entries.push_back({ZUN_TR("Report", "Usage category"), std::to_string(*e.usageCategory), typed});
+        if (e.usageCategory)
+            entries.push_back({ZUN_TR("Report", "Usage category"), std::to_string(*e.usageCategory), typed});
         if (e.tripsPerDay) {
-            entries.push_back({ZUN_TR("Report", "Trips per day"), ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
+            entries.push_back(
+                {ZUN_TR("Report", "Trips per day"), ReadableNumber(*e.tripsPerDay), source(e.tripsSource)});
         }
         if (e.carLoadPercent) {
             entries.push_back({ZUN_TR("Report", "Average car load"),
@@ -292,8 +305,9 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
         entries.push_back({ZUN_TR("Report", "Share of time t ÷ T"), ReadableNumber(*e.dutyFraction), fromSelection});
         if (e.traceShare) {
             entries.push_back({ZUN_TR("Report", "Average share over the whole trace"), ReadableNumber(*e.traceShare),
-                               ZUN_TR("Report", "its average braking current ÷ P: the year, the average power and the "
-                                                "heat take it; t ÷ T, the worst window's, sizes the unit")});
+                               ZUN_TR("Report",
+                                      "its average braking current ÷ P: the year, the average power and the "
+                                      "heat take it; t ÷ T, the worst window's, sizes the unit")});
         }
         if (e.hoursPerYear) {
             entries.push_back({ZUN_TR("Report", "Operating hours per year"), ReadableNumber(*e.hoursPerYear), typed});
@@ -344,16 +358,16 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
                          ZUN_TR("Report", "Returned to the mains")});
     }
     if (e.savingsPerYear) {
-        worth.push_back({ZUN_TR("Report", "Savings per year"), money(*e.savingsPerYear),
-                         ZUN_TR("Report", "At the energy price")});
+        worth.push_back(
+            {ZUN_TR("Report", "Savings per year"), money(*e.savingsPerYear), ZUN_TR("Report", "At the energy price")});
     }
     if (e.paybackYears) {
-        worth.push_back({ZUN_TR("Report", "Simple payback"), YearsText(*e.paybackYears),
-                         ZUN_TR("Report", "Unit price ÷ savings")});
+        worth.push_back(
+            {ZUN_TR("Report", "Simple payback"), YearsText(*e.paybackYears), ZUN_TR("Report", "Unit price ÷ savings")});
     }
     if (e.paybackNever) {
-        worth.push_back({ZUN_TR("Report", "Simple payback"), ZUN_TR("Report", "never"),
-                         ZUN_TR("Report", "Nothing is returned")});
+        worth.push_back(
+            {ZUN_TR("Report", "Simple payback"), ZUN_TR("Report", "never"), ZUN_TR("Report", "Nothing is returned")});
     }
     if (e.co2KgPerYear) {
         worth.push_back({ZUN_TR("Report", "CO₂ avoided per year"), ReadableNumber(*e.co2KgPerYear) + " kg",
@@ -380,8 +394,9 @@ void DrawEnergySection(ReportDocument& doc, const EnergyResult& e, bool elevator
     if (e.kwhPerYear && e.heatKwhPerYear) {
         const std::string kwh = ReadableNumber(*e.kwhPerYear);
         versus.push_back({ZUN_TR("Report", "A year"),
-                          e.savingsPerYear ? Fill(ZUN_TR("Report", "%1 kWh returned, worth %2"), {kwh, money(*e.savingsPerYear)})
-                                           : Fill(ZUN_TR("Report", "%1 kWh returned"), {kwh}),
+                          e.savingsPerYear
+                              ? Fill(ZUN_TR("Report", "%1 kWh returned, worth %2"), {kwh, money(*e.savingsPerYear)})
+                              : Fill(ZUN_TR("Report", "%1 kWh returned"), {kwh}),
                           Fill(ZUN_TR("Report", "%1 kWh as heat, %2 W on average in the cabinet"),
                                {ReadableNumber(*e.heatKwhPerYear), ReadableNumber(*e.heatAverageWatts)})});
     }
@@ -406,15 +421,17 @@ std::string ReportTimeText(std::time_t time) { return UtcText(time, "%Y-%m-%d %H
 void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
     // The case's name heads its report ("Current selection · Crane hoist · …").
     const std::string named = facts.caseName.empty() ? kind : kind + " · " + PrintableExcerpt(facts.caseName, 80);
-    doc.Title(Translate("Report", kReportTitle), named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
+    doc.Title(Translate("Report", kReportTitle),
+              named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
     doc.Table({0.22, 0.78},
               {{ZUN_TR("Report", "Derating table"), PrintableText(facts.tablePath)},
                {ZUN_TR("Report", "Size"), Fill(ZUN_TR("Report", "%1 bytes"), {std::to_string(facts.tableBytes)})},
                {"SHA-256", facts.tableSha256},
                {ZUN_TR("Report", "Origin"),
                 facts.shippedTable ? ZUN_TR("Report", "the table shipped with ZUN_ST")
-                                   : ZUN_TR("Report", "not the shipped table: a table of its own (check it is the one "
-                                                      "intended)")}},
+                                   : ZUN_TR("Report",
+                                            "not the shipped table: a table of its own (check it is the one "
+                                            "intended)")}},
               false);
     if (!facts.caseNotes.empty()) {
         // The notes line by line, each shown as text, bounded.
@@ -448,14 +465,15 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
     const char* noneChosen = ZUN_TR("Report", "(none chosen)");
     doc.Heading(ZUN_TR("Report", "Inputs"));
     Rows inputs{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "As typed"), ZUN_TR("Report", "As read")}};
-    inputs.push_back({ZUN_TR("Report", "Voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V"
-                                 : ZUN_TR("Report", "no model is selected")});
-    inputs.push_back({ZUN_TR("Report", "Condition"),
-                      in.condition ? Translate("Selection", kConditionTexts[static_cast<int>(*in.condition)]) : noneChosen,
-                      !in.condition                              ? ""
-                      : *in.condition == CurrentCondition::DcBus ? ZUN_TR("Report", "the drive's DC-bus current")
-                                                                 : ZUN_TR("Report", "the unit's AC output current")});
+    inputs.push_back(
+        {ZUN_TR("Report", "Voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
+         in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : ZUN_TR("Report", "no model is selected")});
+    inputs.push_back(
+        {ZUN_TR("Report", "Condition"),
+         in.condition ? Translate("Selection", kConditionTexts[static_cast<int>(*in.condition)]) : noneChosen,
+         !in.condition                              ? ""
+         : *in.condition == CurrentCondition::DcBus ? ZUN_TR("Report", "the drive's DC-bus current")
+                                                    : ZUN_TR("Report", "the unit's AC output current")});
     inputs.push_back({ZUN_TR("Report", "Current"), Quoted(in.currentText), Single(*r.current, "A")});
     inputs.push_back({ZUN_TR("Report", "Temperature"), Quoted(in.temperatureText),
                       r.temperatureText ? Fill(ZUN_TR("Report", "%1 ℃, corrected: %2"),
@@ -477,9 +495,10 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
             steps.push_back({std::to_string(k + 1), (*profile)[k].current, (*profile)[k].time});
         }
         doc.Table({0.2, 0.4, 0.4}, steps, true);
-        doc.Paragraph(ZUN_TR("Report", "The profile is condensed into the working time, period and current above: the "
-                                       "peak current in whole amperes, carried for the time that gives the profile's "
-                                       "ampere-seconds."));
+        doc.Paragraph(ZUN_TR("Report",
+                             "The profile is condensed into the working time, period and current above: the "
+                             "peak current in whole amperes, carried for the time that gives the profile's "
+                             "ampere-seconds."));
     }
 
     doc.Heading(ZUN_TR("Report", "Working"));
@@ -533,13 +552,14 @@ void DrawSimpleReport(ReportDocument& doc, const ReportFacts& facts, const Loade
     if (in.continuous) {
         curve.series.push_back(PermissibleCurve(table.table, 100.0f, 0xC62828));
         doc.Chart(curve);
-        doc.Paragraph(ZUN_TR("Report", "A continuous duty does not read the table: its permissible current is taken "
-                                       "as 80 %."));
+        doc.Paragraph(ZUN_TR("Report",
+                             "A continuous duty does not read the table: its permissible current is taken "
+                             "as 80 %."));
     } else {
         curve.series.push_back(PermissibleCurve(table.table, *r.duty, 0xC62828));
-        curve.marks.push_back({{*r.timeIndex * 0.1, *r.permissibleCurrent},
-                               "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " +
-                                   ReadableNumber(*r.permissibleCurrent) + " %"});
+        curve.marks.push_back(
+            {{*r.timeIndex * 0.1, *r.permissibleCurrent},
+             "t = " + FormatNumber(*r.timeIndex * 0.1) + " s, p = " + ReadableNumber(*r.permissibleCurrent) + " %"});
         doc.Chart(curve);
     }
     if (energy) DrawEnergySection(doc, *energy, false);
@@ -574,9 +594,9 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     entry(ZUN_TR("Report", "Inertia"), t.inertia, Single(in.inertia, "kg·m²"));
     entry(ZUN_TR("Report", "Reduction ratio"), t.reductionRatio, FormatSingle(in.reductionRatio));
     entry(ZUN_TR("Report", "Motor efficiency"), t.motorEfficiency, FormatSingle(in.motorEfficiency));
-    inputs.push_back({ZUN_TR("Report", "ZUN voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
-                      in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V"
-                                 : ZUN_TR("Report", "no model is selected")});
+    inputs.push_back(
+        {ZUN_TR("Report", "ZUN voltage class"), in.voltage ? VoltageText(*in.voltage) : noneChosen,
+         in.voltage ? std::to_string(VoltageNumber(*in.voltage)) + " V" : ZUN_TR("Report", "no model is selected")});
     const char* whole = ZUN_TR("Report", "%1 V (whole)");
     entry(ZUN_TR("Report", "VFD voltage"), t.vfdVoltage, Fill(whole, {std::to_string(in.vfdVoltage)}));
     entry(ZUN_TR("Report", "Power factor (motor)"), t.pfMotor, FormatSingle(in.pfMotor));
@@ -589,30 +609,38 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
     entry(ZUN_TR("Report", "T4 stand"), t.t4, Single(in.t4, "s"));
     const std::string entryWord = ZUN_TR("Report", "Entry"), typedWord = ZUN_TR("Report", "As typed"),
                       readWord = ZUN_TR("Report", "As read");
-    doc.Table({0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
-              Paired(exact.Readable(inputs, {2}, false), {entryWord, typedWord, readWord, entryWord, typedWord, readWord}),
-              true);
+    doc.Table(
+        {0.20, 0.09, 0.21, 0.20, 0.09, 0.21},
+        Paired(exact.Readable(inputs, {2}, false), {entryWord, typedWord, readWord, entryWord, typedWord, readWord}),
+        true);
 
     const char* shownAs = ZUN_TR("Report", "Shown as %1 %2");
     doc.Heading(ZUN_TR("Report", "Working: load and motor"));
-    doc.Table(kWorkingColumns,
-              exact.Readable({{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")},
-               {ZUN_TR("Report", "Car mass"), Single(l.carMass, "kg"), ZUN_TR("Report", "Max. load + elevator weight")},
-               {ZUN_TR("Report", "Counterweight mass"), Single(l.counterMass, "kg"),
-                ZUN_TR("Report", "Weighting × max. load + elevator weight")},
-               {ZUN_TR("Report", "Mass sum"), Single(l.massSum, "kg"), ZUN_TR("Report", "Moved in every segment")},
-               {ZUN_TR("Report", "Mass difference"), Single(l.massDifference, "kg"),
-                ZUN_TR("Report", "Car side less counterweight side")},
-               {ZUN_TR("Report", "Car speed"), Single(l.carSpeed, "m/s"), ZUN_TR("Report", "Speed ÷ 60")},
-               {ZUN_TR("Report", "Rope speed"), Single(l.ropeSpeed, "m/s"), ZUN_TR("Report", "Car speed × suspension ratio")},
-               {ZUN_TR("Report", "Motor demand speed"), Single(l.motorSpeed, "rpm"), Fill(shownAs, {*r.motorSpeedText, "rpm"})},
-               {ZUN_TR("Report", "Angular speed"), Single(l.angularSpeed, "rad/s"), ZUN_TR("Report", "Motor speed × 2π ÷ 60")},
-               {ZUN_TR("Report", "Inertia power, accelerating"), Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
-               {ZUN_TR("Report", "Inertia power, decelerating"), Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
-               {ZUN_TR("Report", "Motor demand torque"), Single(l.demandTorque, "kg-m"), Fill(shownAs, {*r.torqueText, "kg-m"})},
-               {ZUN_TR("Report", "Max. motor torque"), Single(l.maxTorque, "kg-m"), Fill(shownAs, {*r.maxTorqueText, "kg-m"})}},
-                             {1}, true),
-              true);
+    doc.Table(
+        kWorkingColumns,
+        exact.Readable(
+            {{ZUN_TR("Report", "Quantity"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Meaning")},
+             {ZUN_TR("Report", "Car mass"), Single(l.carMass, "kg"), ZUN_TR("Report", "Max. load + elevator weight")},
+             {ZUN_TR("Report", "Counterweight mass"), Single(l.counterMass, "kg"),
+              ZUN_TR("Report", "Weighting × max. load + elevator weight")},
+             {ZUN_TR("Report", "Mass sum"), Single(l.massSum, "kg"), ZUN_TR("Report", "Moved in every segment")},
+             {ZUN_TR("Report", "Mass difference"), Single(l.massDifference, "kg"),
+              ZUN_TR("Report", "Car side less counterweight side")},
+             {ZUN_TR("Report", "Car speed"), Single(l.carSpeed, "m/s"), ZUN_TR("Report", "Speed ÷ 60")},
+             {ZUN_TR("Report", "Rope speed"), Single(l.ropeSpeed, "m/s"),
+              ZUN_TR("Report", "Car speed × suspension ratio")},
+             {ZUN_TR("Report", "Motor demand speed"), Single(l.motorSpeed, "rpm"),
+              Fill(shownAs, {*r.motorSpeedText, "rpm"})},
+             {ZUN_TR("Report", "Angular speed"), Single(l.angularSpeed, "rad/s"),
+              ZUN_TR("Report", "Motor speed × 2π ÷ 60")},
+             {ZUN_TR("Report", "Inertia power, accelerating"), Single(l.inertiaPowerAcc, "W"), "J × ω² ÷ T1"},
+             {ZUN_TR("Report", "Inertia power, decelerating"), Single(l.inertiaPowerDec, "W"), "J × ω² ÷ T3"},
+             {ZUN_TR("Report", "Motor demand torque"), Single(l.demandTorque, "kg-m"),
+              Fill(shownAs, {*r.torqueText, "kg-m"})},
+             {ZUN_TR("Report", "Max. motor torque"), Single(l.maxTorque, "kg-m"),
+              Fill(shownAs, {*r.maxTorqueText, "kg-m"})}},
+            {1}, true),
+        true);
 
     doc.Heading(ZUN_TR("Report", "Working: the six travel segments"));
     SegmentsTable(doc, r, exact);
@@ -636,7 +664,8 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
                      Fill(toOneDecimal, {"|I_u6| ÷ p1 × 150"})});
         if (req->upComputed) {
             q.push_back({ZUN_TR("Report", "Duty d2"), Single(req->upDuty, "%ED"), "T3 × 100 ÷ (T1 + T2 + T3 + T4)"});
-            q.push_back({ZUN_TR("Report", "Time index idx2"), std::to_string(req->upTimeIndex), Fill(rounded, {"10 × T3"})});
+            q.push_back(
+                {ZUN_TR("Report", "Time index idx2"), std::to_string(req->upTimeIndex), Fill(rounded, {"10 × T3"})});
             q.push_back({ZUN_TR("Report", "Permissible current p2"), Single(req->upPermissibleCurrent, "%"),
                          Fill(fromTable, {"d2", "idx2"})});
             q.push_back({ZUN_TR("Report", "Equivalent current x2"), Single(req->upEquivalentCurrent, "A"),
@@ -717,12 +746,12 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
     std::size_t k = 0;
     for (const CaseOutcome& o : outcomes) {
         ++k;
-        rows.push_back({CaseShownName(o.name, k),
-                        o.kind == SizingCase::Kind::Elevator ? ZUN_TR("Report", "elevator")
-                                                             : ZUN_TR("Report", "current selection"),
-                        o.model ? *o.model : ZUN_TR("Report", "none"),
-                        o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
-                        o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", Translate("Status", o.status.c_str())});
+        rows.push_back(
+            {CaseShownName(o.name, k),
+             o.kind == SizingCase::Kind::Elevator ? ZUN_TR("Report", "elevator")
+                                                  : ZUN_TR("Report", "current selection"),
+             o.model ? *o.model : ZUN_TR("Report", "none"), o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
+             o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", Translate("Status", o.status.c_str())});
     }
     doc.Table({0.22, 0.14, 0.11, 0.11, 0.12, 0.30}, rows, true);
     const ProjectTotals totals = TotalsOf(outcomes);
@@ -741,8 +770,9 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
                         ZUN_TR("Report", "Cases with an energy price")});
     }
     doc.Table(kWorkingColumns, sums, true);
-    doc.Paragraph(ZUN_TR("Report", "Each case that ran to its end follows with its own report, computed with the "
-                                   "table above."));
+    doc.Paragraph(ZUN_TR("Report",
+                         "Each case that ran to its end follows with its own report, computed with the "
+                         "table above."));
     k = 0;
     for (const CaseOutcome& o : outcomes) {
         ++k;

@@ -30,10 +30,10 @@ struct ChartSpec {
     std::string title;
     std::string xTitle{}, yTitle{};
     std::vector<ChartSeries> series{};
-    std::vector<ChartMark> marks{};   // points marked with a ring and a label
+    std::vector<ChartMark> marks{};  // points marked with a ring and a label
     bool logarithmicX = false;
-    bool bars = false;                // each point a bar from 0, one unit of x wide at most
-    double height = 190;              // points
+    bool bars = false;    // each point a bar from 0, one unit of x wide at most
+    double height = 190;  // points
 };
 
 class ReportDocument {
@@ -59,13 +59,13 @@ public:
 // when it was made, and the derating table it was computed from.
 struct ReportFacts {
     std::string version;
-    std::time_t madeAt = 0;          // seconds since 1970, UTC
+    std::time_t madeAt = 0;  // seconds since 1970, UTC
     std::string tablePath;
     std::uintmax_t tableBytes = 0;
-    std::string tableSha256;         // lower-case hexadecimal
-    bool shippedTable = false;       // the table that comes with the program
-    std::string caseName;            // the case the report is of, "" for none
-    std::string caseNotes;           // the case's notes, "" for none
+    std::string tableSha256;    // lower-case hexadecimal
+    bool shippedTable = false;  // the table that comes with the program
+    std::string caseName;       // the case the report is of, "" for none
+    std::string caseNotes;      // the case's notes, "" for none
 };
 
 // A time as UTC in strftime's `format`.

@@ -30,9 +30,10 @@ std::time_t ReportTime() {
     const char* end = epoch + std::strlen(epoch);
     const auto [ptr, ec] = std::from_chars(epoch, end, seconds);
     if (ec != std::errc() || ptr != end || seconds < 0) {
-        throw Error::Coded("report_date_invalid",
-                           Fill(ZUN_TR("Report", "SOURCE_DATE_EPOCH ('%1') is not a whole number of seconds since 1970"),
-                                {PrintableText(epoch)}));
+        throw Error::Coded(
+            "report_date_invalid",
+            Fill(ZUN_TR("Report", "SOURCE_DATE_EPOCH ('%1') is not a whole number of seconds since 1970"),
+                 {PrintableText(epoch)}));
     }
     return static_cast<std::time_t>(seconds);
 }
@@ -76,7 +77,7 @@ std::string Sha256Of(const std::filesystem::path& path, std::uintmax_t& bytes, s
                      const std::function<bool(std::uintmax_t, std::uintmax_t)>& progress = nullptr) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) throw cannotRead(errno);
-    struct stat st{};
+    struct stat st {};
     const std::uintmax_t size =
         ::fstat(::fileno(file.get()), &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::uintmax_t>(st.st_size) : 0;
     sha256_ctx context;
@@ -123,9 +124,10 @@ std::string TraceFileSha256(const std::filesystem::path& path,
                                                          {PrintableText(path.string()), SystemErrorText(error)}));
         },
         [&] {
-            return Error::Coded("trace_changed",
-                                Fill(ZUN_TR("Report", "The trace \"%1\" runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it"),
-                                     {PrintableText(path.string()), std::to_string(kMaxTraceFileBytes)}));
+            return Error::Coded(
+                "trace_changed",
+                Fill(ZUN_TR("Report", "The trace \"%1\" runs on past %2 bytes (1 GiB), more than ZUN_ST reads: cut it"),
+                     {PrintableText(path.string()), std::to_string(kMaxTraceFileBytes)}));
         },
         progress);
 }
@@ -139,8 +141,9 @@ ReportFacts GatherReportFacts(const LoadedTable& table) {
     facts.shippedTable = facts.tableSha256 == ZUN_SHIPPED_TABLE_SHA256;
     if (LoadDeratingTable(table.path).rows != table.table.rows) {
         throw Error::Coded("table_changed",
-                           Fill(ZUN_TR("Report", "The derating table \"%1\" has changed since the calculation: calculate again "
-                                                 "before saving the report"),
+                           Fill(ZUN_TR("Report",
+                                       "The derating table \"%1\" has changed since the calculation: calculate again "
+                                       "before saving the report"),
                                 {PrintableText(facts.tablePath)}));
     }
     return facts;

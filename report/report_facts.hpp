@@ -20,7 +20,6 @@
 
 namespace zun {
 
-
 // When a report is made: SOURCE_DATE_EPOCH when it is set (so that a report
 // can be made again byte for byte), else now. A value that is not a whole
 // number of seconds raises an Error.

@@ -23,15 +23,16 @@ const LoadedTable& TableOf(const std::shared_ptr<const LoadedTable>& table, cons
                            Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
                                 {failure->text()}));
     }
-    if (!table) throw Error::Coded("report_refused", ZUN_TR("Report", "No report is written for a calculation that did not read a table"));
+    if (!table)
+        throw Error::Coded("report_refused",
+                           ZUN_TR("Report", "No report is written for a calculation that did not read a table"));
     return *table;
 }
 
 // Lays the report out once to count its pages, then writes it through a
 // temporary file beside the target, renamed into place only when the
 // whole report is on disk.
-void WriteReport(const fs::path& file, const std::string& creationDate,
-                 const std::function<void(PdfDocument&)>& draw) {
+void WriteReport(const fs::path& file, const std::string& creationDate, const std::function<void(PdfDocument&)>& draw) {
     if (file.empty()) throw Error::Coded("report_refused", ZUN_TR("Report", "No file name was given for the report"));
     PdfDocument count(nullptr, Translate("Report", kReportTitle), creationDate);
     draw(count);
@@ -55,31 +56,31 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
     facts.caseNotes = heading.notes;
-    WriteReport(file, CreationDate(facts.madeAt),
-                [&](PdfDocument& doc) {
-                    DrawSimpleReport(doc, facts, table, in, r, profile, energy);
-                    if (trace) DrawTraceSection(doc, *trace);
-                    if (map) DrawCoverageSection(doc, map->map, map->casePoint);
-                });
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
+        DrawSimpleReport(doc, facts, table, in, r, profile, energy);
+        if (trace) DrawTraceSection(doc, *trace);
+        if (map) DrawCoverageSection(doc, map->map, map->casePoint);
+    });
 }
 
 void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const ElevatorResult& r,
                          const EnergyResult* energy, const CaseHeading& heading, const ReportMap* map) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     if (!r.inputs || !r.charts) {
-        throw Error::Coded("report_refused", ZUN_TR("Report", "No report is written for a calculation that did not reach its end"));
+        throw Error::Coded("report_refused",
+                           ZUN_TR("Report", "No report is written for a calculation that did not reach its end"));
     }
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
     facts.caseNotes = heading.notes;
-    WriteReport(file, CreationDate(facts.madeAt),
-                [&](PdfDocument& doc) {
-                    DrawElevatorReport(doc, facts, table, t, r, energy);
-                    if (map) DrawCoverageSection(doc, map->map, map->casePoint);
-                });
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
+        DrawElevatorReport(doc, facts, table, t, r, energy);
+        if (map) DrawCoverageSection(doc, map->map, map->casePoint);
+    });
 }
 
-void WriteProjectReport(const fs::path& file, const std::string& projectName, const std::vector<CaseOutcome>& outcomes) {
+void WriteProjectReport(const fs::path& file, const std::string& projectName,
+                        const std::vector<CaseOutcome>& outcomes) {
     // The table of the first case that read one: every case read the same.
     std::shared_ptr<const LoadedTable> table;
     for (const CaseOutcome& o : outcomes) {
@@ -87,7 +88,9 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName, co
         if (o.elevator && o.elevator->table) table = o.elevator->table;
         if (table) break;
     }
-    if (!table) throw Error::Coded("report_refused", ZUN_TR("Report", "No project report is written: no case read a derating table"));
+    if (!table)
+        throw Error::Coded("report_refused",
+                           ZUN_TR("Report", "No project report is written: no case read a derating table"));
     const ReportFacts facts = GatherReportFacts(*table);
     WriteReport(file, CreationDate(facts.madeAt),
                 [&](PdfDocument& doc) { DrawProjectReport(doc, facts, projectName, outcomes); });

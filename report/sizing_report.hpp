@@ -20,11 +20,12 @@ namespace zun {
 
 inline constexpr const char* kSaveReportText = ZUN_TR_NOOP("Report", "Save sizing report…");
 inline constexpr const char* kSaveReportCaption = ZUN_TR_NOOP("Report", "Save sizing report");
-inline constexpr const char* kReportEntriesChangedText =
-    ZUN_TR_NOOP("Report", "The entries changed since the last calculation: calculate first, so that the sizing report shows the entries "
+inline constexpr const char* kReportEntriesChangedText = ZUN_TR_NOOP(
+    "Report",
+    "The entries changed since the last calculation: calculate first, so that the sizing report shows the entries "
     "on the screen");
-inline constexpr const char* kReportNeedsCalculationText =
-    ZUN_TR_NOOP("Report", "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end");
+inline constexpr const char* kReportNeedsCalculationText = ZUN_TR_NOOP(
+    "Report", "Calculate first: the sizing report is made of the last calculation on this tab that ran to its end");
 
 // Writes the report of a simple selection (with the working-condition
 // profile it came from, when there is one) or of an elevator calculation.

@@ -104,7 +104,8 @@ TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
                 EXPECT_EQ(single.status, 1) << single.err;
                 // The command names the option; the row keeps the window's text and names the column.
                 const std::string option = errorColumn.is_null() ? "" : "--" + errorColumn.get<std::string>() + ": ";
-                EXPECT_EQ("zun-size: " + option + error.get<std::string>() + "\n", single.err) << kind << " row " << row;
+                EXPECT_EQ("zun-size: " + option + error.get<std::string>() + "\n", single.err)
+                    << kind << " row " << row;
             }
         }
         EXPECT_EQ(row, rows.size()) << kind;
@@ -112,11 +113,10 @@ TEST_F(Batch, EachRowIsWhatTheSingleCaseCommandGives) {
 }
 
 TEST_F(Batch, QuotingByteOrderMarkAndLineEndsPassThroughUnchanged) {
-    const std::string file =
-        Write("q.csv",
-              "\xEF\xBB\xBFname,current,temperature,continuous,voltage,condition\r\n"
-              "\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc\r\n"
-              " spaced ,20,45,1,,\r\n");
+    const std::string file = Write("q.csv",
+                                   "\xEF\xBB\xBFname,current,temperature,continuous,voltage,condition\r\n"
+                                   "\"Line, \"\"A\"\"\r\nsecond line\",20,45,yes,380,dc\r\n"
+                                   " spaced ,20,45,1,,\r\n");
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")),
@@ -133,10 +133,10 @@ TEST_F(Batch, RowsThatFailKeepTheirPlaceAndTheBatchGoesOn) {
     const std::string file = Write("f.csv",
                                    "current,temperature,time,period,voltage,condition\n"
                                    "20,45,10,40,380,dc\n"
-                                   "20,45,10\n"                      // too few cells
-                                   "20,45,10,40,380,dc,extra\n"      // too many
-                                   "20,45,10,40,400,dc\n"            // no such voltage class
-                                   "20,45,10,0,380,dc\n"             // the calculation fails
+                                   "20,45,10\n"                  // too few cells
+                                   "20,45,10,40,380,dc,extra\n"  // too many
+                                   "20,45,10,40,400,dc\n"        // no such voltage class
+                                   "20,45,10,0,380,dc\n"         // the calculation fails
                                    "20,45,10,40,380,dc\n");
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable});
     EXPECT_EQ(r.status, 1);
@@ -234,8 +234,8 @@ TEST_F(Batch, OutputFileAndReportsNamedAfterTheRows) {
                                    "Broken,abc,45,yes,380,dc\n");
     const auto output = dir.path() / "out.csv";
     const auto reports = dir.path() / "reports";
-    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--output", output.string(), "--report-dir",
-                        reports.string()});
+    const auto r = ZunSize(
+        {"batch", "simple", file, "--table", kTable, "--output", output.string(), "--report-dir", reports.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(SimpleCsv(test::FileBytes(output)).size(), 5u);
@@ -259,8 +259,8 @@ const std::string kDutyHeader = "current,temperature,continuous,voltage,conditio
 // A cell or column name that is not UTF-8 neither ends the batch nor loses
 // a row, in either format: its bad bytes become U+FFFD and the row says so.
 TEST_F(Batch, BytesThatAreNotUtf8AreReplacedAndNoted) {
-    const std::string file = Write("u.csv", "note,n\xFFte," + kDutyHeader + "\nfine,ok," + kDuty + "\nbad\xC3(,x," + kDuty +
-                                                "\nlast,ok," + kDuty + "\n");
+    const std::string file = Write("u.csv", "note,n\xFFte," + kDutyHeader + "\nfine,ok," + kDuty + "\nbad\xC3(,x," +
+                                                kDuty + "\nlast,ok," + kDuty + "\n");
     const auto jsonl = ZunSize({"batch", "simple", file, "--table", kTable, "--format", "jsonl"});
     ASSERT_EQ(jsonl.status, 0) << jsonl.err;
     std::vector<nlohmann::json> rows;
@@ -291,6 +291,7 @@ TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
         const char* format;
         std::string err;  // empty: accepted
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"model," + kDutyHeader, "csv", "zun-size: the column 'model' has the name of a result column; rename it\n"},
         {"Messages," + kDutyHeader, "csv", "zun-size: the column 'Messages' has the name of a result column; rename it\n"},
@@ -300,10 +301,11 @@ TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
         {",," + kDutyHeader, "csv", "zun-size: the header names the column '' more than once\n"},
         {"model,row,messages,selection_current," + kDutyHeader, "jsonl", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        const std::string file = Write("h.csv", c.header + "\n" +
-                                                    std::string(std::count(c.header.begin(), c.header.end(), ',') - 4,
-                                                                'x') + "," + kDuty + "\n");
+        const std::string file =
+            Write("h.csv", c.header + "\n" + std::string(std::count(c.header.begin(), c.header.end(), ',') - 4, 'x') +
+                               "," + kDuty + "\n");
         const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--format", c.format});
         if (c.err.empty()) {
             EXPECT_EQ(r.status, 1) << c.header << ": " << r.err;  // the first cell does not line up: see below
@@ -314,14 +316,16 @@ TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
         EXPECT_EQ(r.out, "") << c.header;
     }
     // In JSON Lines the passed-through cells have a room of their own.
-    const auto r = ZunSize({"batch", "simple",
-                            Write("j.csv", "model,row,messages,selection_current," + kDutyHeader + "\nMY-MODEL,r,m,s," + kDuty + "\n"),
-                            "--table", kTable, "--format", "jsonl"});
+    const auto r = ZunSize(
+        {"batch", "simple",
+         Write("j.csv", "model,row,messages,selection_current," + kDutyHeader + "\nMY-MODEL,r,m,s," + kDuty + "\n"),
+         "--table", kTable, "--format", "jsonl"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["model"], "ZUN-H04");
     EXPECT_EQ(j["row"], 1);
-    EXPECT_EQ(j["columns"], (nlohmann::json{{"model", "MY-MODEL"}, {"row", "r"}, {"messages", "m"}, {"selection_current", "s"}}));
+    EXPECT_EQ(j["columns"],
+              (nlohmann::json{{"model", "MY-MODEL"}, {"row", "r"}, {"messages", "m"}, {"selection_current", "s"}}));
 }
 
 // A header that misspells an input is refused, not passed through; an
@@ -329,13 +333,15 @@ TEST_F(Batch, HeadersThatWouldHideAResultOrAnInputAreRefused) {
 TEST_F(Batch, AMisspeltInputIsRefusedAndAnErrorNamesItsColumn) {
     for (const auto& [header, near] : {std::pair{"curent,temperature,continuous,voltage,condition", "current"},
                                        {"current,temperature,continuous,voltge,condition", "voltage"}}) {
-        const auto r = ZunSize({"batch", "simple", Write("m.csv", std::string(header) + "\n" + kDuty + "\n"), "--table", kTable});
+        const auto r =
+            ZunSize({"batch", "simple", Write("m.csv", std::string(header) + "\n" + kDuty + "\n"), "--table", kTable});
         EXPECT_EQ(r.status, 2) << header;
         EXPECT_NE(r.err.find(std::string("did you mean '") + near + "'?"), std::string::npos) << r.err;
     }
-    const auto r = ZunSize({"batch", "simple",
-                            Write("e.csv", kDutyHeader + "\n20,hot,yes,380V,DC\nabc,45,yes,380,dc\n20,45,yes,380 V,Ac\n"),
-                            "--table", kTable, "--format", "jsonl"});
+    const auto r =
+        ZunSize({"batch", "simple",
+                 Write("e.csv", kDutyHeader + "\n20,hot,yes,380V,DC\nabc,45,yes,380,dc\n20,45,yes,380 V,Ac\n"),
+                 "--table", kTable, "--format", "jsonl"});
     EXPECT_EQ(r.status, 1);
     std::istringstream lines(r.out);
     std::vector<nlohmann::json> rows;
@@ -356,9 +362,11 @@ TEST_F(Batch, AHeaderOfTooManyColumnsIsRefusedAtOnce) {
     // Wider than a record may be, it is refused for its length.
     r = ZunSize({"batch", "simple", Write("wider.csv", std::string(4'200'000, ',') + "\n"), "--table", kTable});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "zun-size: " + dir.path().string() + "/wider.csv is not CSV: record 1 runs on for more than 4 MiB\n");
+    EXPECT_EQ(r.err,
+              "zun-size: " + dir.path().string() + "/wider.csv is not CSV: record 1 runs on for more than 4 MiB\n");
     // A data row as wide is that row's error.
-    const auto row = ZunSize({"batch", "simple", Write("row.csv", kDutyHeader + "\n" + std::string(100'000, ',') + "\n" + kDuty + "\n"),
+    const auto row = ZunSize({"batch", "simple",
+                              Write("row.csv", kDutyHeader + "\n" + std::string(100'000, ',') + "\n" + kDuty + "\n"),
                               "--table", kTable});
     EXPECT_EQ(row.status, 1);
     const auto rows = SimpleCsv(row.out);
@@ -378,16 +386,20 @@ TEST_F(Batch, CarriageReturnsAloneEndLinesInErrors) {
 
 TEST_F(Batch, ReportNamesAreSafeShortEnoughAndGivenOnce) {
     const std::string longName(300, 'L');
-    const std::string file = Write("n.csv", "name," + kDutyHeader + "\n" +
-                                                longName + "," + kDuty + "\n" +
-                                                longName + "," + kDuty + "\n"
-                                                "\xE2\x80\xAEgnp.exe\xC2\x85," + kDuty + "\n"
-                                                "a," + kDuty + "\na," + kDuty + "\na-2," + kDuty + "\n");
+    const std::string file =
+        Write("n.csv", "name," + kDutyHeader + "\n" + longName + "," + kDuty + "\n" + longName + "," + kDuty +
+                           "\n"
+                           "\xE2\x80\xAEgnp.exe\xC2\x85," +
+                           kDuty +
+                           "\n"
+                           "a," +
+                           kDuty + "\na," + kDuty + "\na-2," + kDuty + "\n");
     const auto reports = dir.path() / "reports";
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--report-dir", reports.string()});
     ASSERT_EQ(r.status, 0) << r.out;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(reports)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(reports))
+        names.push_back(entry.path().filename().string());
     ASSERT_EQ(names.size(), 6u);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -414,8 +426,9 @@ TEST(ReportNames, ManyEqualNamesTakeLinearTime) {
 TEST_F(Batch, ATableCellOfTenThousandDigitsStaysOnItsPage) {
     const std::string digits = "1." + std::string(10'000, '0');
     const auto reports = dir.path() / "reports";
-    const auto r = ZunSize({"batch", "simple", Write("d.csv", "name," + kDutyHeader + "\nlong,20," + digits + ",yes,380,dc\n"),
-                            "--table", kTable, "--report-dir", reports.string()});
+    const auto r =
+        ZunSize({"batch", "simple", Write("d.csv", "name," + kDutyHeader + "\nlong,20," + digits + ",yes,380,dc\n"),
+                 "--table", kTable, "--report-dir", reports.string()});
     ASSERT_EQ(r.status, 0) << r.out;
     const std::string text = test::PdfText(reports / "long.pdf");
     EXPECT_NE(text.find("(10004 characters)"), std::string::npos) << text.substr(0, 3000);
@@ -432,7 +445,8 @@ TEST(ZunSizeTable, TheReadableOutputNamesTheTableItRead) {
     auto args = examples::ElevatorOptions(examples::Elevator());
     args.insert(args.end(), {"--table", own.string()});
     const auto elevator = test::RunZunSize(args);
-    EXPECT_NE(elevator.out.find("  Table                   " + own.string() + " (not the shipped table: a table of its own)\n"),
+    EXPECT_NE(elevator.out.find("  Table                   " + own.string() +
+                                " (not the shipped table: a table of its own)\n"),
               std::string::npos)
         << elevator.out;
 }
@@ -446,17 +460,17 @@ namespace {
 // Batch takes the energy entries as columns and writes the same figures as
 // the single case.
 TEST_F(Batch, EnergyColumnsGiveTheSingleCasesFigures) {
-    const std::string file = Write("e.csv", kDutyHeader + ",hours-per-year,energy-price\n" + kDuty + ",2000,0.3\n" +
-                                                kDuty + ",2000,-1\n");
+    const std::string file =
+        Write("e.csv", kDutyHeader + ",hours-per-year,energy-price\n" + kDuty + ",2000,0.3\n" + kDuty + ",2000,-1\n");
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--format", "jsonl"});
     EXPECT_EQ(r.status, 1);
     std::istringstream lines(r.out);
     std::vector<nlohmann::json> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(rows.size(), 2u);
-    const auto single = ZunSize({"simple", "--current", "20", "--temperature", "45", "--continuous", "--voltage", "380",
-                                 "--condition", "dc", "--table", kTable, "--json", "--hours-per-year", "2000",
-                                 "--energy-price", "0.3"});
+    const auto single =
+        ZunSize({"simple", "--current", "20", "--temperature", "45", "--continuous", "--voltage", "380", "--condition",
+                 "dc", "--table", kTable, "--json", "--hours-per-year", "2000", "--energy-price", "0.3"});
     const auto j = nlohmann::json::parse(single.out);
     EXPECT_EQ(rows[0]["energy"], j["energy"]);
     EXPECT_EQ(rows[0]["resistor"], j["resistor"]);
@@ -518,7 +532,8 @@ TEST_F(Batch, ProjectsInAndOut) {
 // their error, and the other kind's cases untouched; the file may be the
 // one read.
 TEST_F(Batch, AProjectSavedAgainKeepsEveryCaseAndKey) {
-    const std::string file = Write("mixed.zunproj", R"({"format":"zun-project","version":1,"name":"Tower","site":"Taichung",
+    const std::string file =
+        Write("mixed.zunproj", R"({"format":"zun-project","version":1,"name":"Tower","site":"Taichung",
   "cases":[
     {"format":"zun-case","version":1,"kind":"simple","name":"hoist","notes":"n","mine":1,
      "entries":{"current":"20","temperature":"45","time":"10","period":"40","x":"y"},
@@ -531,8 +546,10 @@ TEST_F(Batch, AProjectSavedAgainKeepsEveryCaseAndKey) {
     const std::string before = test::FileBytes(file);
     const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--save-project", file});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("1 case is not simple cases: their rows end in an error, and the project saved keeps them as they were"),
-              std::string::npos)
+    EXPECT_NE(
+        r.err.find(
+            "1 case is not simple cases: their rows end in an error, and the project saved keeps them as they were"),
+        std::string::npos)
         << r.err;
     const auto saved = nlohmann::ordered_json::parse(test::FileBytes(file));
     const auto was = nlohmann::ordered_json::parse(before);
@@ -584,9 +601,9 @@ TEST_F(Batch, ZunSizeCaseGivesALineForEveryCaseAndEscapesWhatItPrints) {
     EXPECT_NE(readable.out.find("\\x1b]0;x\\x07\\x1b[2J\\x0aModel ZUN-H99"), std::string::npos) << readable.out;
 
     const std::string kept = (dir.path() / "g.zun").string();
-    const auto broken = ZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
-                                 "45", "--time", "10", "--period", "40", "--table", kTable, "--energy-price", "-1",
-                                 "--save-case", kept});
+    const auto broken =
+        ZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45", "--time",
+                 "10", "--period", "40", "--table", kTable, "--energy-price", "-1", "--save-case", kept});
     EXPECT_EQ(broken.status, 1);
     ASSERT_TRUE(ReadCaseFile(kept).Saved()->error) << broken.err;
     EXPECT_EQ(broken.err, "zun-size: --energy-price: " + ReadCaseFile(kept).Saved()->error->text + "\n");
@@ -601,7 +618,8 @@ TEST_F(Batch, BlanksAroundCellsAndAReportFolderThatHoldsFiles) {
                                    "b,20,45,\t1 ,\t380 V, AC\n");
     fs::create_directory(dir.path() / "reports");
     Write("reports/a.pdf", "the customer's own file");
-    const auto r = ZunSize({"batch", "simple", file, "--table", kTable, "--report-dir", (dir.path() / "reports").string()});
+    const auto r =
+        ZunSize({"batch", "simple", file, "--table", kTable, "--report-dir", (dir.path() / "reports").string()});
     EXPECT_EQ(r.status, 0) << r.err;
     const auto rows = SimpleCsv(r.out);
     ASSERT_EQ(rows.size(), 3u);
@@ -628,8 +646,9 @@ TEST_F(Batch, ALineThatIsNotUtf8AffectsOnlyItsRow) {
     EXPECT_EQ(rows[0]["model"], "ZUN-H02");
     EXPECT_EQ(rows[1]["error"], "'2\xef\xbf\xbd' is not a valid floating point value.");
     EXPECT_EQ(rows[1]["error_code"], "not_a_number");
-    EXPECT_EQ(rows[1]["messages"].back(),
-              R"({"code":"case_read_note","text":"line 2 holds bytes that are not UTF-8: they are read as U+FFFD"})"_json);
+    EXPECT_EQ(
+        rows[1]["messages"].back(),
+        R"({"code":"case_read_note","text":"line 2 holds bytes that are not UTF-8: they are read as U+FFFD"})"_json);
     EXPECT_EQ(rows[2]["model"], "ZUN-H02");
 }
 
@@ -650,9 +669,9 @@ struct RandomEntry {
 
 // Texts at the edges of every entry: zero, signs, the float range, the
 // table's edges, texts that are not numbers, blanks around a number.
-const std::vector<std::string> kEdgeTexts = {"0",    "-1",   "-0.001", "1e308", "1e-300", "3.5e38", "abc", "",
-                                             " 12 ", "0.05", "0.1",    "400",   "400.1",  "60",     "60.1", "-10",
-                                             "-10.1", "100", "1e5",    "7.",    ".5",     "+3",     "1,5",  "1e-45"};
+const std::vector<std::string> kEdgeTexts = {"0",     "-1",   "-0.001", "1e308", "1e-300", "3.5e38", "abc",  "",
+                                             " 12 ",  "0.05", "0.1",    "400",   "400.1",  "60",     "60.1", "-10",
+                                             "-10.1", "100",  "1e5",    "7.",    ".5",     "+3",     "1,5",  "1e-45"};
 
 std::string Joined(const std::vector<std::string>& args) {
     std::string all;
@@ -682,15 +701,27 @@ TEST_F(Batch, RandomRowsAreWhatTheSingleCaseCommandGives) {
                                        {"time", false, 0, 420},
                                        {"period", false, 0, 900},
                                        {"hours-per-year", false, 0, 9000, true}};
-    std::vector<RandomEntry> elevator = {
-        {"max-load", true, 0, 5000},         {"car-weight", true, 0, 5000},     {"weighting", false, 0.3, 0.6},
-        {"speed", true, 0, 360},             {"cable-diameter", true, 0, 1},    {"me-efficiency", false, 0.5, 1},
-        {"inertia", true, 0, 0.5},           {"reduction-ratio", true, 0, 60},  {"motor-efficiency", false, 0.5, 1},
-        {"vfd-voltage", true, 180, 480},     {"pf-motor", false, 0.5, 1},        {"pf-generator", false, 0.5, 1},
-        {"source-voltage", true, 180, 480},  {"vfd-efficiency", false, 0.8, 1}, {"t1", true, 0, 8},
-        {"t2", true, 0, 40},                 {"t3", true, 0, 8},                {"t4", true, 0, 90},
-        {"usage-category", false, 1, 6.4, true}, {"trips-per-day", false, 0, 3000, true},
-        {"car-load", false, 0, 100, true}};
+    std::vector<RandomEntry> elevator = {{"max-load", true, 0, 5000},
+                                         {"car-weight", true, 0, 5000},
+                                         {"weighting", false, 0.3, 0.6},
+                                         {"speed", true, 0, 360},
+                                         {"cable-diameter", true, 0, 1},
+                                         {"me-efficiency", false, 0.5, 1},
+                                         {"inertia", true, 0, 0.5},
+                                         {"reduction-ratio", true, 0, 60},
+                                         {"motor-efficiency", false, 0.5, 1},
+                                         {"vfd-voltage", true, 180, 480},
+                                         {"pf-motor", false, 0.5, 1},
+                                         {"pf-generator", false, 0.5, 1},
+                                         {"source-voltage", true, 180, 480},
+                                         {"vfd-efficiency", false, 0.8, 1},
+                                         {"t1", true, 0, 8},
+                                         {"t2", true, 0, 40},
+                                         {"t3", true, 0, 8},
+                                         {"t4", true, 0, 90},
+                                         {"usage-category", false, 1, 6.4, true},
+                                         {"trips-per-day", false, 0, 3000, true},
+                                         {"car-load", false, 0, 100, true}};
     simple.insert(simple.end(), energy.begin(), energy.end());
     elevator.insert(elevator.end(), energy.begin(), energy.end());
     const std::vector<std::string> voltages = {"220", "380", "440", "380V", ""};
@@ -751,7 +782,8 @@ TEST_F(Batch, RandomRowsAreWhatTheSingleCaseCommandGives) {
             }
             const auto single = ZunSize(singles[row]);
             ASSERT_NE(single.status, 2) << single.err;
-            EXPECT_EQ(got, nlohmann::json::parse(single.out)) << kind << " row " << row + 1 << ": " << Joined(singles[row]);
+            EXPECT_EQ(got, nlohmann::json::parse(single.out))
+                << kind << " row " << row + 1 << ": " << Joined(singles[row]);
         }
         EXPECT_EQ(row, singles.size()) << kind;
         EXPECT_GT(sized, 700) << kind;  // most rows size, so that their charts and figures are compared

@@ -44,7 +44,8 @@ std::string SchemaError(const nlohmann::json& schema, const nlohmann::ordered_js
         for (const auto& branch : schema["oneOf"]) matched += SchemaError(branch, value, at).empty() ? 1 : 0;
         if (matched != 1) return at + ": matches " + std::to_string(matched) + " of its oneOf branches";
     }
-    if (schema.contains("const") && nlohmann::json(value) != schema["const"]) return at + ": not " + schema["const"].dump();
+    if (schema.contains("const") && nlohmann::json(value) != schema["const"])
+        return at + ": not " + schema["const"].dump();
     if (schema.contains("enum")) {
         bool found = false;
         for (const auto& e : schema["enum"]) found = found || nlohmann::json(value) == e;
@@ -59,18 +60,23 @@ std::string SchemaError(const nlohmann::json& schema, const nlohmann::ordered_js
         }
         for (auto it = value.begin(); it != value.end(); ++it) {
             if (schema.contains("properties") && schema["properties"].contains(it.key())) {
-                if (auto e = SchemaError(schema["properties"][it.key()], it.value(), at + "." + it.key()); !e.empty()) return e;
+                if (auto e = SchemaError(schema["properties"][it.key()], it.value(), at + "." + it.key()); !e.empty())
+                    return e;
             } else if (schema.contains("additionalProperties") && schema["additionalProperties"].is_object()) {
-                if (auto e = SchemaError(schema["additionalProperties"], it.value(), at + "." + it.key()); !e.empty()) return e;
+                if (auto e = SchemaError(schema["additionalProperties"], it.value(), at + "." + it.key()); !e.empty())
+                    return e;
             }
         }
     }
     if (value.is_array()) {
-        if (schema.contains("minItems") && value.size() < schema["minItems"].get<std::size_t>()) return at + ": too few items";
-        if (schema.contains("maxItems") && value.size() > schema["maxItems"].get<std::size_t>()) return at + ": too many items";
+        if (schema.contains("minItems") && value.size() < schema["minItems"].get<std::size_t>())
+            return at + ": too few items";
+        if (schema.contains("maxItems") && value.size() > schema["maxItems"].get<std::size_t>())
+            return at + ": too many items";
         if (schema.contains("items")) {
             for (std::size_t k = 0; k < value.size(); ++k) {
-                if (auto e = SchemaError(schema["items"], value[k], at + "[" + std::to_string(k) + "]"); !e.empty()) return e;
+                if (auto e = SchemaError(schema["items"], value[k], at + "[" + std::to_string(k) + "]"); !e.empty())
+                    return e;
             }
         }
     }
@@ -105,9 +111,12 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
     lift.weighting = "0.62";
     lift.suspension.reset();
 
-    std::vector<SizingCase> cases = {SizingCase::FromSimple(examples::SimpleDuty()), SizingCase::FromSimple(odd),
-                                     SizingCase::FromSimple(continuous), SizingCase::FromSimple(examples::SimpleDuty(), &steps),
-                                     SizingCase::FromElevator(examples::Elevator()), SizingCase::FromElevator(lift)};
+    std::vector<SizingCase> cases = {SizingCase::FromSimple(examples::SimpleDuty()),
+                                     SizingCase::FromSimple(odd),
+                                     SizingCase::FromSimple(continuous),
+                                     SizingCase::FromSimple(examples::SimpleDuty(), &steps),
+                                     SizingCase::FromElevator(examples::Elevator()),
+                                     SizingCase::FromElevator(lift)};
     cases[1].SetName("Kran, Halle 3 — 起重機");
     cases[1].SetNotes("a comma, \"quotes\" and\na line end");
     EnergyEntries energy;
@@ -115,12 +124,17 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
     energy.currency = "€";
     energy.energyPrice = "0,3";
     cases[4].SetEnergy(energy);
-    cases[4].SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {Say(kSaidWeightingCapped)},
-                       .error = std::nullopt, .tableSha256 = "abc", .program = "0.2.0", .language = "design"});
+    cases[4].SetSaved({.model = "ZUN-H01",
+                       .selectionCurrent = 9.0,
+                       .messages = {Say(kSaidWeightingCapped)},
+                       .error = std::nullopt,
+                       .tableSha256 = "abc",
+                       .program = "0.2.0",
+                       .language = "design"});
     // A duty condensed from a trace keeps its trace block.
     const fs::path trace = dir.Write("t.csv", "time,current\n0,5\n1,10\n2,0\n");
-    ASSERT_EQ(test::RunZunSize({"trace", trace.string(), "--temperature", "45", "--voltage", "380", "--condition", "dc", "--table", kTable,
-                                "--save-case", Path("traced.zun").string()})
+    ASSERT_EQ(test::RunZunSize({"trace", trace.string(), "--temperature", "45", "--voltage", "380", "--condition", "dc",
+                                "--table", kTable, "--save-case", Path("traced.zun").string()})
                   .status,
               0);
     cases.push_back(ReadCaseFile(Path("traced.zun")));
@@ -227,10 +241,12 @@ TEST_F(CaseFiles, ProjectsAndJsonLinesOfCases) {
     WriteProjectFile(Path("t2.zunproj"), opened);
     EXPECT_EQ(test::FileBytes(Path("t2.zunproj")), test::FileBytes(Path("t.zunproj")));
 
-    std::ofstream(Path("l.jsonl")) << project.cases[0].json().dump() << "\n\n" << project.cases[1].json().dump() << "\n";
+    std::ofstream(Path("l.jsonl")) << project.cases[0].json().dump() << "\n\n"
+                                   << project.cases[1].json().dump() << "\n";
     EXPECT_EQ(ReadProjectFile(Path("l.jsonl")).cases.size(), 2u);
     std::ofstream(Path("bad.jsonl")) << project.cases[0].json().dump() << "\n{\"format\":\"zun-case\"\n";
-    EXPECT_NE(test::ErrorOf([&] { ReadProjectFile(Path("bad.jsonl")); }).find("is damaged at line 2"), std::string::npos);
+    EXPECT_NE(test::ErrorOf([&] { ReadProjectFile(Path("bad.jsonl")); }).find("is damaged at line 2"),
+              std::string::npos);
 
     // The text of a file the browser was handed reads as the file does.
     for (const char* name : {"t.zunproj", "l.jsonl", "bad.jsonl"}) {
@@ -242,8 +258,9 @@ TEST_F(CaseFiles, ProjectsAndJsonLinesOfCases) {
             EXPECT_EQ(ReadProjectText(text, Path(name).string()).Text(), ReadProjectFile(Path(name)).Text()) << name;
         }
     }
-    EXPECT_NE(test::ErrorOf([&] { ReadProjectText(std::string(kMaxCaseFileBytes + 1, ' '), "huge.zun"); })
-                  .find("is larger than 64 MiB"),
+    EXPECT_NE(test::ErrorOf([&] {
+                  ReadProjectText(std::string(kMaxCaseFileBytes + 1, ' '), "huge.zun");
+              }).find("is larger than 64 MiB"),
               std::string::npos);
 }
 
@@ -265,11 +282,12 @@ TEST_F(CaseFiles, ZunSizeSavesAndSizesCases) {
     const auto half = dir.Write("half.txt", test::TableText(test::MakeTable(50.0f)));
     const auto changed = test::RunZunSize({"case", saved, "--table", half.string()});
     EXPECT_EQ(changed.status, 0);
-    EXPECT_NE(changed.err.find("saved with ZUN-H01; the table read now gives ZUN-H0"), std::string::npos) << changed.err;
+    EXPECT_NE(changed.err.find("saved with ZUN-H01; the table read now gives ZUN-H0"), std::string::npos)
+        << changed.err;
 
     // An error is kept in the case and ends zun-size case with 1.
-    const auto broken = test::RunZunSize({"simple", "--current", "abc", "--temperature", "45", "--continuous", "--table",
-                                          kTable, "--save-case", Path("b.zun").string()});
+    const auto broken = test::RunZunSize({"simple", "--current", "abc", "--temperature", "45", "--continuous",
+                                          "--table", kTable, "--save-case", Path("b.zun").string()});
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(ReadCaseFile(Path("b.zun")).Saved()->error, "'abc' is not a valid floating point value.");
     const auto rerun = test::RunZunSize({"case", Path("b.zun").string(), "--table", kTable});
@@ -280,8 +298,8 @@ TEST_F(CaseFiles, ZunSizeSavesAndSizesCases) {
     SizingCase named = SizingCase::FromSimple(examples::SimpleDuty());
     named.SetName("Crane hoist");
     WriteCaseFile(Path("named.zun"), named);
-    const auto report = test::RunZunSize({"case", Path("named.zun").string(), "--table", kTable, "--report",
-                                          Path("named.pdf").string()});
+    const auto report = test::RunZunSize(
+        {"case", Path("named.zun").string(), "--table", kTable, "--report", Path("named.pdf").string()});
     ASSERT_EQ(report.status, 0) << report.err;
     EXPECT_NE(test::PdfText(Path("named.pdf")).find("Current selection · Crane hoist · ZUN_ST"), std::string::npos);
 }

@@ -39,6 +39,7 @@ TEST(CaseFormat, FixedTextsReadToTheirEntries) {
         std::string text;
         std::string simple;  // SimpleText of the entries
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"saved by 0.2.0",
          R"({"format":"zun-case","version":1,"kind":"simple","name":"Kran","notes":"",)"
@@ -58,6 +59,7 @@ TEST(CaseFormat, FixedTextsReadToTheirEntries) {
         {"null choices", R"({"format":"zun-case","version":1,"kind":"simple","choices":{"voltage":null,"condition":null}})",
          "- -  A  C /"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(SimpleText(CaseOf(c.text).SimpleInputs()), c.simple) << c.name;
 
     const SizingCase saved = CaseOf(cases[0].text);
@@ -91,6 +93,7 @@ TEST(CaseFormat, AnInvalidChoiceIsTheCasesErrorNamingIt) {
         std::string error;
         std::string entry;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {R"({"voltage":"400"})", "simple", "voltage '400' is not 220, 380, 440 or empty", "voltage"},
         {R"({"condition":"xx"})", "simple", "condition 'xx' is not dc, ac or empty", "condition"},
@@ -98,6 +101,7 @@ TEST(CaseFormat, AnInvalidChoiceIsTheCasesErrorNamingIt) {
         {R"({"suspension":"1:1","voltage":"380 volts"})", "elevator", "voltage '380 volts' is not 220, 380, 440 or empty",
          "voltage"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const SizingCase sized = CaseOf(std::string(R"({"format":"zun-case","version":1,"kind":")") + c.kind +
                                         R"(","choices":)" + c.choices + "}");
@@ -114,8 +118,13 @@ TEST(CaseFormat, AnInvalidChoiceIsTheCasesErrorNamingIt) {
 
 TEST(CaseFormat, TheWriterWritesTheFixedText) {
     SizingCase simple = SizingCase::FromSimple(examples::SimpleDuty());
-    simple.SetSaved({.model = "ZUN-H02", .selectionCurrent = 22.444447, .messages = {}, .error = std::nullopt,
-                     .tableSha256 = "ab", .program = "0.2.0", .language = "design"});
+    simple.SetSaved({.model = "ZUN-H02",
+                     .selectionCurrent = 22.444447,
+                     .messages = {},
+                     .error = std::nullopt,
+                     .tableSha256 = "ab",
+                     .program = "0.2.0",
+                     .language = "design"});
     EXPECT_EQ(simple.Text(), R"({
   "format": "zun-case",
   "version": 1,
@@ -190,12 +199,14 @@ TEST(CaseFormat, AProjectsUnknownKeysSurviveASaveInTheirPlaces) {
 // (in their places among the new result's keys); a saved result without
 // unknown keys is written as before.
 TEST(CaseFormat, ACaseSavedAgainKeepsItsUnknownKeysInTheirPlaces) {
-    const auto opened = SizingCase::FromJson(nlohmann::ordered_json::parse(
-        R"({"format":"zun-case","future_top":{"a":1},"version":1,"kind":"simple",)"
-        R"("entries":{"current":"20","future_entry":"x","temperature":"45","time":"10","period":"40"},)"
-        R"("choices":{"voltage":"380","future_choice":7,"condition":"dc"},)"
-        R"("saved":{"model":"ZUN-H02","future_saved":[1,2],"selection_current":20,"messages":[],"error":null,"error_code":"x",)"
-        R"("table_sha256":"","program":"old"}})"), "c.zun");
+    const auto opened = SizingCase::FromJson(
+        nlohmann::ordered_json::parse(
+            R"({"format":"zun-case","future_top":{"a":1},"version":1,"kind":"simple",)"
+            R"("entries":{"current":"20","future_entry":"x","temperature":"45","time":"10","period":"40"},)"
+            R"("choices":{"voltage":"380","future_choice":7,"condition":"dc"},)"
+            R"("saved":{"model":"ZUN-H02","future_saved":[1,2],"selection_current":20,"messages":[],"error":null,"error_code":"x",)"
+            R"("table_sha256":"","program":"old"}})"),
+        "c.zun");
     SimpleSelectionInputs typed = opened.SimpleInputs();
     typed.currentText = "30";
     SizingCase updated = opened.Updated(SizingCase::FromSimple(typed));
@@ -211,8 +222,10 @@ TEST(CaseFormat, ACaseSavedAgainKeepsItsUnknownKeysInTheirPlaces) {
         return k;
     };
     const nlohmann::ordered_json& doc = updated.json();
-    EXPECT_EQ(keys(doc), (std::vector<std::string>{"format", "future_top", "version", "kind", "entries", "choices", "saved"}));
-    EXPECT_EQ(keys(doc["entries"]), (std::vector<std::string>{"current", "future_entry", "temperature", "time", "period"}));
+    EXPECT_EQ(keys(doc),
+              (std::vector<std::string>{"format", "future_top", "version", "kind", "entries", "choices", "saved"}));
+    EXPECT_EQ(keys(doc["entries"]),
+              (std::vector<std::string>{"current", "future_entry", "temperature", "time", "period"}));
     EXPECT_EQ(doc["entries"]["current"], "30");
     EXPECT_EQ(keys(doc["choices"]), (std::vector<std::string>{"voltage", "future_choice", "condition", "continuous"}));
     EXPECT_EQ(doc["saved"].dump(),
@@ -222,8 +235,9 @@ TEST(CaseFormat, ACaseSavedAgainKeepsItsUnknownKeysInTheirPlaces) {
     SizingCase plain = SizingCase::FromSimple(typed);
     plain.SetSaved(result);
     plain.SetSaved(result);
-    EXPECT_EQ(plain.json()["saved"].dump(),
-              R"({"model":"ZUN-H03","selection_current":30.0,"messages":[],"error":null,"table_sha256":"t","program":"new"})");
+    EXPECT_EQ(
+        plain.json()["saved"].dump(),
+        R"({"model":"ZUN-H03","selection_current":30.0,"messages":[],"error":null,"table_sha256":"t","program":"new"})");
 }
 
 // Only the whole number 1 is version 1, for cases and projects alike.
@@ -247,8 +261,8 @@ TEST(CaseFormat, VersionsAtTheirEdges) {
     for (const Case& c : cases) {
         const std::string version = *c.version ? std::string(R"("version":)") + c.version + "," : std::string();
         const std::string caseText = R"({"format":"zun-case",)" + version + R"("kind":"simple"})";
-        const std::string projectText =
-            R"({"format":"zun-project",)" + version + R"("name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple"}]})";
+        const std::string projectText = R"({"format":"zun-project",)" + version +
+                                        R"("name":"p","cases":[{"format":"zun-case","version":1,"kind":"simple"}]})";
         for (const std::string& text : {caseText, projectText}) {
             const std::string error = test::ErrorOf([&] { ReadProjectText(text, "f.zunproj"); });
             if (c.error.empty()) {
@@ -272,7 +286,8 @@ TEST(CaseFormat, TheSizeBoundAtItsEdge) {
     text += ' ';
     const fs::path over = dir.Write("over.zun", text);
     EXPECT_NE(test::ErrorOf([&] { ReadCaseFile(over); }).find("is larger than 64 MiB"), std::string::npos);
-    EXPECT_NE(test::ErrorOf([&] { ReadProjectText(text, "over.zun"); }).find("is larger than 64 MiB"), std::string::npos);
+    EXPECT_NE(test::ErrorOf([&] { ReadProjectText(text, "over.zun"); }).find("is larger than 64 MiB"),
+              std::string::npos);
 }
 
 // Nesting is bounded while reading, wherever it is; keys given twice, NUL
@@ -289,6 +304,7 @@ TEST(CaseFormat, NestingKeysGivenTwiceAndNulBytesAreNamed) {
         std::string text;
         std::string error;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"one level too deep", caseWith(nested(kMaxJsonDepth)), "is damaged at line 1, column 121: nesting deeper than 64"},
         {"150,000 levels in a project",
@@ -303,6 +319,7 @@ TEST(CaseFormat, NestingKeysGivenTwiceAndNulBytesAreNamed) {
         {"a NUL byte", std::string(R"({"format":"zun-case","version":1,"kind":"simple"})") + '\0' + "{}",
          "is damaged at line 1, column 50: a NUL byte"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string error = test::ErrorOf([&] { ReadProjectText(c.text, "f.zun"); });
         if (c.error.empty()) {
@@ -327,17 +344,24 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
     ElevatorTexts liftNoVoltage = examples::Elevator();
     liftNoVoltage.voltage.reset();
     SizingCase savedOther = SizingCase::FromSimple(examples::SimpleDuty());
-    savedOther.SetSaved({.model = "ZUN-H01", .selectionCurrent = 9.0, .messages = {}, .error = std::nullopt,
-                         .tableSha256 = "ab", .program = "0.2.0", .language = "design"});
+    savedOther.SetSaved({.model = "ZUN-H01",
+                         .selectionCurrent = 9.0,
+                         .messages = {},
+                         .error = std::nullopt,
+                         .tableSha256 = "ab",
+                         .program = "0.2.0",
+                         .language = "design"});
     SizingCase energyBroken = SizingCase::FromSimple(examples::SimpleDuty());
     EnergyEntries price;
     price.energyPrice = "-1";
     energyBroken.SetEnergy(price);
 
     SizingProject project;
+    // clang-format off
     project.cases = {SizingCase::FromSimple(examples::SimpleDuty()), SizingCase::FromSimple(over),
                      SizingCase::FromSimple(noVoltage), SizingCase::FromSimple(broken), SizingCase::FromElevator(lift),
                      SizingCase::FromElevator(liftNoVoltage), savedOther, energyBroken};
+    // clang-format on
     int hashed = 0;
     const auto outcomes = SizeProject(project, FileTableSource(kTable), [&](const LoadedTable&) {
         ++hashed;
@@ -362,7 +386,8 @@ TEST(ProjectSizing, EachCaseIsSizedByTheOneFunction) {
     };
     for (std::size_t k = 0; k < expected.size(); ++k) {
         const CaseOutcome& o = outcomes[k];
-        EXPECT_EQ(o.status.substr(0, std::string(expected[k].status).size()), expected[k].status) << k << ": " << o.status;
+        EXPECT_EQ(o.status.substr(0, std::string(expected[k].status).size()), expected[k].status)
+            << k << ": " << o.status;
         EXPECT_EQ(o.model, expected[k].model) << k;
         EXPECT_EQ(o.failed, expected[k].failed) << k;
         EXPECT_EQ(o.saved.model, expected[k].model) << k;
@@ -397,9 +422,9 @@ TEST(ProjectSizing, TotalsAddTheCasesThatRanToTheirEnd) {
     SimpleSelectionInputs broken = examples::SimpleDuty();
     broken.periodText = "0";
     SizingProject project;
-    project.cases = {withEnergy("2000", "0.2", "EUR"), withEnergy("1000", "0.1", "EUR"), withEnergy("1000", "3", "TWD"),
-                     withEnergy("1000", "", ""), SizingCase::FromSimple(broken),
-                     SizingCase::FromElevator(examples::Elevator())};
+    project.cases = {withEnergy("2000", "0.2", "EUR"), withEnergy("1000", "0.1", "EUR"),
+                     withEnergy("1000", "3", "TWD"),   withEnergy("1000", "", ""),
+                     SizingCase::FromSimple(broken),   SizingCase::FromElevator(examples::Elevator())};
     const auto outcomes = SizeProject(project, FileTableSource(kTable));
     const ProjectTotals t = TotalsOf(outcomes);
     EXPECT_EQ(t.cases, 6u);
@@ -410,8 +435,7 @@ TEST(ProjectSizing, TotalsAddTheCasesThatRanToTheirEnd) {
     EXPECT_EQ(t.kwhPerYear, kwh);
     ASSERT_EQ(t.savingsPerYear.size(), 2u);
     EXPECT_EQ(t.savingsPerYear[0].first, "EUR");
-    EXPECT_EQ(t.savingsPerYear[0].second,
-              *outcomes[0].energy->savingsPerYear + *outcomes[1].energy->savingsPerYear);
+    EXPECT_EQ(t.savingsPerYear[0].second, *outcomes[0].energy->savingsPerYear + *outcomes[1].energy->savingsPerYear);
     EXPECT_EQ(t.savingsPerYear[1].first, "TWD");
     EXPECT_EQ(t.savingsPerYear[1].second, *outcomes[2].energy->savingsPerYear);
 }

@@ -21,8 +21,8 @@ struct ProcessRun {
 // Runs a shell command line in which $ZUN_SIZE names the program; stderr is kept.
 ProcessRun Shell(const test::TempDir& dir, const std::string& commandLine) {
     const auto errFile = dir.path() / "stderr.txt";
-    const std::string command = "ZUN_SIZE='" ZUN_SIZE_PROGRAM "'; export ZUN_SIZE; (" + commandLine + ") 2>'" +
-                                errFile.string() + "'";
+    const std::string command =
+        "ZUN_SIZE='" ZUN_SIZE_PROGRAM "'; export ZUN_SIZE; (" + commandLine + ") 2>'" + errFile.string() + "'";
     const int raw = std::system(command.c_str());
     std::ifstream in(errFile);
     std::stringstream err;
@@ -30,8 +30,9 @@ ProcessRun Shell(const test::TempDir& dir, const std::string& commandLine) {
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), err.str()};
 }
 
-const std::string kSimple = "\"$ZUN_SIZE\" simple --voltage 380 --condition dc --current 20 --temperature 45 "
-                            "--time 10 --period 40";
+const std::string kSimple =
+    "\"$ZUN_SIZE\" simple --voltage 380 --condition dc --current 20 --temperature 45 "
+    "--time 10 --period 40";
 
 TEST(ZunSizeProcess, RemovedWorkingDirectoryCountsAsOneWithoutTheTable) {
     test::TempDir dir;
@@ -67,7 +68,8 @@ namespace {
 // A batch read from a pipe on purpose keeps every byte of its header.
 TEST(ZunSizeProcess, ABatchFromAPipeKeepsItsFirstBytes) {
     test::TempDir dir;
-    const auto r = Shell(dir, "cat '" ZUN_SOURCE_DIR "/examples/duties.csv' | \"$ZUN_SIZE\" batch simple /dev/stdin "
+    const auto r = Shell(dir, "cat '" ZUN_SOURCE_DIR
+                              "/examples/duties.csv' | \"$ZUN_SIZE\" batch simple /dev/stdin "
                               "--table '" ZUN_SOURCE_DIR "/data/bked.txt' --output '" +
                                   (dir.path() / "out.csv").string() + "'");
     EXPECT_EQ(r.status, 1) << r.err;  // the example's broken row

@@ -30,8 +30,9 @@ protected:
 
     std::vector<std::string> Example(std::vector<std::string> extra = {}) {
         const SimpleSelectionInputs duty = examples::SimpleDuty();
-        std::vector<std::string> a{"simple", "--voltage", "380", "--condition", "dc", "--current", duty.currentText,
-                                   "--temperature", duty.temperatureText, "--table", table};
+        std::vector<std::string> a{"simple",    "--voltage",      "380",           "--condition",        "dc",
+                                   "--current", duty.currentText, "--temperature", duty.temperatureText, "--table",
+                                   table};
         a.insert(a.end(), extra.begin(), extra.end());
         return a;
     }
@@ -55,14 +56,16 @@ TEST_F(ZunSize, SimpleWorkedExampleAsJson) {
     // Single-precision values read back to the same single-precision number.
     const float unit = static_cast<float>(j["unit_current"].get<double>());
     EXPECT_EQ(unit, static_cast<float>((1.414 * 380 + 80) * 20.0f / (1.732 * 380)));
-    EXPECT_EQ(static_cast<float>(j["selection_current"].get<double>()), static_cast<float>(21.6f / static_cast<double>(0.9f)));
+    EXPECT_EQ(static_cast<float>(j["selection_current"].get<double>()),
+              static_cast<float>(21.6f / static_cast<double>(0.9f)));
 }
 
 TEST_F(ZunSize, SimpleContinuousJsonLeavesOutDutyKeys) {
     const auto r = Run(Example({"--continuous", "--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
-    for (const char* key : {"duty", "duty_text", "time_index", "permissible_current"}) EXPECT_FALSE(j.contains(key)) << key;
+    for (const char* key : {"duty", "duty_text", "time_index", "permissible_current"})
+        EXPECT_FALSE(j.contains(key)) << key;
     EXPECT_EQ(j["model"], "ZUN-H04");
 }
 
@@ -70,7 +73,8 @@ TEST_F(ZunSize, SimpleReadableReportNamesModelAndMargin) {
     const auto r = Run(Example({"--time", "10", "--period", "40"}));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("25 %ED"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ZUN-H02 (limit 25.5 A; the selection current uses 94.1 % of it)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ZUN-H02 (limit 25.5 A; the selection current uses 94.1 % of it)"), std::string::npos)
+        << r.out;
 }
 
 // Beside the model: how far the current and the temperature may rise, and
@@ -125,7 +129,8 @@ TEST_F(ZunSize, ErrorsExitOneWithTheErrorBoxText) {
     r = Run({"simple", "--voltage", "380", "--current", "1", "--temperature", "1", "--continuous", "--table", table});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("Choose a condition"), std::string::npos);
-    r = Run({"simple", "--current", "1", "--temperature", "1", "--continuous", "--table", (dir.path() / "none.txt").string()});
+    r = Run({"simple", "--current", "1", "--temperature", "1", "--continuous", "--table",
+             (dir.path() / "none.txt").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("none.txt\" cannot be read"), std::string::npos);
 }
@@ -155,6 +160,7 @@ TEST_F(ZunSize, UsageErrorsSuggestAndNameEverythingMissing) {
         std::vector<std::string> args;
         std::string err;  // the first line
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {{"simpel"}, "zun-size: unknown command 'simpel'; did you mean 'simple'?"},
         {{"elevatr", "--t1", "2"}, "zun-size: unknown command 'elevatr'; did you mean 'elevator'?"},
@@ -167,6 +173,7 @@ TEST_F(ZunSize, UsageErrorsSuggestAndNameEverythingMissing) {
          "zun-size: elevator needs --car-weight, --speed, --cable-diameter, --inertia, --reduction-ratio, "
          "--vfd-voltage, --source-voltage, --t1, --t2, --t3 and --t4"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto r = Run(c.args);
         EXPECT_EQ(r.status, 2) << c.err;
@@ -184,8 +191,8 @@ TEST_F(ZunSize, ChoicesAsTheWindowWritesThemAndNoVoltageSaidOnStderr) {
         EXPECT_EQ(r.status, 0) << voltage << " " << condition << ": " << r.err;
         EXPECT_EQ(r.out, plain.out) << voltage << " " << condition;
     }
-    const auto none = Run({"simple", "--condition", "dc", "--current", "20", "--temperature", "45", "--continuous",
-                           "--table", table});
+    const auto none = Run(
+        {"simple", "--condition", "dc", "--current", "20", "--temperature", "45", "--continuous", "--table", table});
     EXPECT_EQ(none.status, 0);
     EXPECT_NE(none.out.find("none selected: no voltage class chosen"), std::string::npos);
     EXPECT_EQ(none.err, "zun-size: no voltage class was given (--voltage 220, 380 or 440): no model is selected\n");
@@ -238,15 +245,18 @@ TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
     r = Run(Example({"--time", "1", "--period", "120", "--json"}));
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
-    EXPECT_EQ(j["notes"], nlohmann::json::array({{{"code", "duty_below_table"}, {"text", note}, {"args", {"duty", "0.83"}}}}));
+    EXPECT_EQ(j["notes"],
+              nlohmann::json::array({{{"code", "duty_below_table"}, {"text", note}, {"args", {"duty", "0.83"}}}}));
     EXPECT_EQ(j["messages"], nlohmann::json::array());
     EXPECT_FALSE(j.contains("warnings"));
-    EXPECT_FALSE(nlohmann::json::parse(Run(Example({"--time", "10", "--period", "40", "--json"})).out).contains("notes"));
+    EXPECT_FALSE(
+        nlohmann::json::parse(Run(Example({"--time", "10", "--period", "40", "--json"})).out).contains("notes"));
 
     const struct {
         const char* current;
         std::vector<std::string> extra;
         std::string err;
+        // clang-format off
     } refused[] = {
         {"-5", {"--time", "10", "--period", "40"}, "zun-size: --current: The current -5 A cannot be negative.\n"},
         {"20", {"--time", "-10", "--period", "40"}, "zun-size: --time: The working time -10 s cannot be negative.\n"},
@@ -255,6 +265,7 @@ TEST_F(ZunSize, TheTablesEdgesAreSizedAndImpossibleEntriesNamed) {
          "zun-size: --time: The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a "
          "longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box.\n"},
     };
+    // clang-format on
     for (const auto& c : refused) {
         std::vector<std::string> args = Example(c.extra);
         args[6] = c.current;  // after "--current"
@@ -395,8 +406,8 @@ TEST_F(ZunSizeElevator, HugeEntriesAreWrittenWhole) {
     int rows = 0;
     while (std::getline(lines, line)) {
         if (line.find("Energy returned") != std::string::npos) energy = line;
-        for (const char* segment : {"up accelerate", "up run", "up decelerate", "down accelerate", "down run",
-                                    "down decelerate"}) {
+        for (const char* segment :
+             {"up accelerate", "up run", "up decelerate", "down accelerate", "down run", "down decelerate"}) {
             if (line.rfind(std::string("  ") + segment + " ", 0) == 0) ++rows;
         }
     }
@@ -404,7 +415,8 @@ TEST_F(ZunSizeElevator, HugeEntriesAreWrittenWhole) {
     // 3.175e64 kJ, all 65 digits of it, and 8.82e63 Wh.
     const auto kj = energy.find(" kJ");
     ASSERT_NE(kj, std::string::npos) << energy;
-    const std::string number = energy.substr(energy.find_first_of("0123456789"), kj - energy.find_first_of("0123456789"));
+    const std::string number =
+        energy.substr(energy.find_first_of("0123456789"), kj - energy.find_first_of("0123456789"));
     EXPECT_EQ(number.size(), 65u + 3u) << number;
     EXPECT_EQ(number.substr(0, 6), "317519") << number;
 }
@@ -487,8 +499,8 @@ namespace {
 TEST(ZunSizeEnergy, JsonReadableAndErrors) {
     const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
     auto args = examples::ElevatorOptions(examples::Elevator());
-    args.insert(args.end(), {"--table", table, "--json", "--usage-category", "3", "--energy-price", "0.3",
-                             "--unit-price", "1500"});
+    args.insert(args.end(),
+                {"--table", table, "--json", "--usage-category", "3", "--energy-price", "0.3", "--unit-price", "1500"});
     const auto r = test::RunZunSize(args);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
@@ -513,9 +525,9 @@ TEST(ZunSizeEnergy, JsonReadableAndErrors) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.err, "zun-size: --car-load: The car load '120' lies outside 0 to 100.\n");
 
-    const auto simple = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                          "--temperature", "45", "--time", "10", "--period", "40", "--table", table,
-                                          "--json", "--hours-per-year", "2000"});
+    const auto simple =
+        test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--time", "10", "--period", "40", "--table", table, "--json", "--hours-per-year", "2000"});
     ASSERT_EQ(simple.status, 0) << simple.err;
     const auto s = nlohmann::json::parse(simple.out);
     EXPECT_EQ(s["energy"]["duty_fraction"], 0.25);
@@ -549,12 +561,15 @@ TEST(ZunSizeOutputs, AnOutputNamingAnInputIsRefusedBeforeAnythingIsWritten) {
     fs::create_symlink(table, dir.path() / "link.txt");
     const std::string t = table.string(), v = trace.string(), b = batch.string();
     const fs::path caseFile = dir.path() / "c.zun";
-    ASSERT_EQ(test::RunZunSize({"trace", v, "--temperature", "45", "--table", t, "--save-case", caseFile.string()}).status, 0);
+    ASSERT_EQ(
+        test::RunZunSize({"trace", v, "--temperature", "45", "--table", t, "--save-case", caseFile.string()}).status,
+        0);
     const std::string c = caseFile.string();
-    const std::vector<std::string> duty = {"--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
-                                           "45", "--time", "10", "--period", "40", "--table", t};
-    const std::vector<std::string> lift = examples::WithOptions(examples::ElevatorOptions(examples::Elevator()),
-                                                                {"--table", t});
+    const std::vector<std::string> duty = {"--voltage",     "380", "--condition", "dc", "--current", "20",
+                                           "--temperature", "45",  "--time",      "10", "--period",  "40",
+                                           "--table",       t};
+    const std::vector<std::string> lift =
+        examples::WithOptions(examples::ElevatorOptions(examples::Elevator()), {"--table", t});
     auto with = [](std::vector<std::string> head, const std::vector<std::string>& tail) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -596,9 +611,16 @@ TEST(ZunSizeOutputs, AnOutputNamingAnInputIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), files) << k.output;
     }
     // Two outputs naming one file, through a link too.
-    const auto two = test::RunZunSize({"map", "simple", "--x", "current:1:2:2", "--y", "time:1:2:2", "--voltage",
-                                       "380", "--condition", "dc", "--temperature", "45", "--period", "40", "--table", t, "--csv",
-                                       (dir.path() / "m.out").string(), "--svg", (dir.path() / "m.out").string()});
+    const auto two = test::RunZunSize({"map",           "simple",
+                                       "--x",           "current:1:2:2",
+                                       "--y",           "time:1:2:2",
+                                       "--voltage",     "380",
+                                       "--condition",   "dc",
+                                       "--temperature", "45",
+                                       "--period",      "40",
+                                       "--table",       t,
+                                       "--csv",         (dir.path() / "m.out").string(),
+                                       "--svg",         (dir.path() / "m.out").string()});
     EXPECT_EQ(two.status, 2);
     EXPECT_EQ(two.err, "zun-size: --csv and --svg name the same file " + (dir.path() / "m.out").string() +
                            ": give each its own\n");

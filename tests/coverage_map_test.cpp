@@ -41,6 +41,7 @@ TEST(CoverageMap, TheRangesAreReadStrictly) {
         const char* y;
         bool elevator;
         const char* error;  // "" when read
+        // clang-format off
     } cases[] = {
         {"speed:30:150:200", "max-load:300:3000:200", true, ""},
         {"time:1:40:2", "current:5:100:1000", false, ""},
@@ -49,6 +50,7 @@ TEST(CoverageMap, TheRangesAreReadStrictly) {
         {"speed:1:40:20", "current:5:100:20", false, "'speed' is not an entry that can vary"},
         {"time:40:1:20", "current:5:100:20", false, "FROM must lie below TO"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string error = test::ErrorOf([&] { ReadMapRanges(c.x, c.y, c.elevator); });
         if (*c.error == '\0') {
@@ -130,10 +132,10 @@ TEST(WhatIfPictures, TheMapShowsItsModelsBoundariesAndTheCase) {
     // The legend names the models the map holds, and no other.
     std::set<std::string> models;
     for (const MapCell& c : map.cells) models.insert(c.model.value_or("none"));
-    EXPECT_EQ(models, (std::set<std::string>{"ZUN-H01", "ZUN-H02", "ZUN-H03", "ZUN-H04", "ZUN-H05", "ZUN-H06",
-                                             "ZUN-H07"}));
-    for (const char* shown : {">ZUN-H01 (15.8 A)<", ">ZUN-H07 (73.5 A)<", ">Speed (m/min)<", ">Max. load (kg)<",
-                              ">the case<"}) {
+    EXPECT_EQ(models,
+              (std::set<std::string>{"ZUN-H01", "ZUN-H02", "ZUN-H03", "ZUN-H04", "ZUN-H05", "ZUN-H06", "ZUN-H07"}));
+    for (const char* shown :
+         {">ZUN-H01 (15.8 A)<", ">ZUN-H07 (73.5 A)<", ">Speed (m/min)<", ">Max. load (kg)<", ">the case<"}) {
         EXPECT_NE(svg.find(shown), std::string::npos) << shown;
     }
     EXPECT_EQ(svg.find("ZUN-H08"), std::string::npos);
@@ -172,9 +174,10 @@ TEST(CoverageMap, ZunSizeWritesTheMapAsCsvAndSvg) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string csv = (dir / "map.csv").string(), svg = (dir / "map.svg").string();
-    auto r = test::RunZunSize({"map", "simple", "--x", "time:0:40:5", "--y", "current:10:30:3", "--voltage", "380",
-                               "--condition", "dc", "--temperature", "45", "--period", "40", "--table", kTable,
-                               "--csv", csv, "--svg", svg});
+    auto r = test::RunZunSize({"map",       "simple", "--x",         "time:0:40:5", "--y",           "current:10:30:3",
+                               "--voltage", "380",    "--condition", "dc",          "--temperature", "45",
+                               "--period",  "40",     "--table",     kTable,        "--csv",         csv,
+                               "--svg",     svg});
     // The time of 0 is an error in every row of the map; the map goes on.
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "zun-size: 3 of 15 cells ended in an error\n");
@@ -196,14 +199,15 @@ TEST(CoverageMap, ZunSizeWritesTheMapAsCsvAndSvg) {
                           "--condition", "dc", "--period", "40", "--table", kTable});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "zun-size: map needs --temperature (all but the two entries of the map)\n");
-    r = test::RunZunSize({"map", "elevator", "--x", "speed:1:2:2", "--y", "speed:1:2:2", "--suspension", "1:1",
-                          "--table", kTable});
+    r = test::RunZunSize(
+        {"map", "elevator", "--x", "speed:1:2:2", "--y", "speed:1:2:2", "--suspension", "1:1", "--table", kTable});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: --x/--y: The map's two entries must differ; both are speed.\n");
     // The report ends with the map when asked; the map needs the report.
     const std::string pdf = (dir / "report.pdf").string();
-    r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
-                          "--time", "10", "--period", "40", "--table", kTable, "--report", pdf, "--map",
+    r = test::RunZunSize({"simple",       "--voltage",       "380",  "--condition", "dc", "--current",
+                          "20",           "--temperature",   "45",   "--time",      "10", "--period",
+                          "40",           "--table",         kTable, "--report",    pdf,  "--map",
                           "time:1:40:10", "current:5:100:10"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(test::PdfText(pdf).find("Models over time and current, 380 V class"), std::string::npos);
@@ -212,8 +216,9 @@ TEST(CoverageMap, ZunSizeWritesTheMapAsCsvAndSvg) {
                           "current:5:100:10"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("--map requires --report"), std::string::npos) << r.err;
-    r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
-                          "--time", "10", "--period", "40", "--table", kTable, "--report", pdf, "--map",
+    r = test::RunZunSize({"simple",       "--voltage",     "380",  "--condition", "dc", "--current",
+                          "20",           "--temperature", "45",   "--time",      "10", "--period",
+                          "40",           "--table",       kTable, "--report",    pdf,  "--map",
                           "time:1:40:10", "speed:5:100:10"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("zun-size: --map: 'speed' is not an entry that can vary"), std::string::npos) << r.err;

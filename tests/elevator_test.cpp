@@ -157,14 +157,15 @@ TEST(ElevatorRequirementRounding, TimeIndexTiesGoToEven) {
     in.t1 = 1;
     in.t2 = 1;
     in.t4 = 10;
-    for (const auto& [t3, index] : std::vector<std::pair<float, int>>{{6.25f, 62}, {6.75f, 68}, {6.35f, 63} /* held just below 6.35 */}) {
+    for (const auto& [t3, index] :
+         std::vector<std::pair<float, int>>{{6.25f, 62}, {6.75f, 68}, {6.35f, 63} /* held just below 6.35 */}) {
         in.t3 = t3;
         const auto q = ComputeElevatorRequirement(c, in, table);
         EXPECT_EQ(q->pattern, FeedbackPattern::B);
         EXPECT_EQ(q->timeIndex, index) << t3;
     }
     c[2] = {-100, -1, -100, -2};  // up deceleration feeds back as well
-    c[4].unitCurrent = -1;         // and the down run carries current
+    c[4].unitCurrent = -1;        // and the down run carries current
     in.t3 = 0.25f;
     in.t4 = 1;
     const auto q = ComputeElevatorRequirement(c, in, table);
@@ -177,9 +178,10 @@ TEST(ElevatorRequirementRounding, TimeIndexTiesGoToEven) {
         in.t3 = t3;
         const auto edge = ComputeElevatorRequirement(c, in, table);
         EXPECT_EQ(edge->upTimeIndex, 1) << t3;
-        EXPECT_EQ(TextsOf(edge->notes), std::vector<std::string>{std::string("The up-deceleration time T3 of ") + text +
-                                                        " s lies below the table's 0.1 s; it is sized at 0.1 s, "
-                                                        "which is on the safe side"});
+        EXPECT_EQ(TextsOf(edge->notes),
+                  std::vector<std::string>{std::string("The up-deceleration time T3 of ") + text +
+                                           " s lies below the table's 0.1 s; it is sized at 0.1 s, "
+                                           "which is on the safe side"});
     }
     in.t3 = 0.05f;  // the single just above 0.05 rounds to index 1
     EXPECT_TRUE(ComputeElevatorRequirement(c, in, table)->notes.empty());
@@ -231,6 +233,7 @@ struct FailureCase {
 };
 
 TEST_F(Elevator, FailuresEndWhereTheyHappenKeepWhatCameBeforeAndNameTheirEntry) {
+    // clang-format off
     const FailureCase cases[] = {
         {"bad power factor first", {{&ElevatorTexts::pfMotor, "x"}, {&ElevatorTexts::inertia, ""}}, "'x' is not a valid floating point value", false, 0, false, false, "pf-motor"},
         {"empty inertia", {{&ElevatorTexts::inertia, ""}}, "'' is not a valid floating point value", false, 0, false, false, "inertia"},
@@ -252,6 +255,7 @@ TEST_F(Elevator, FailuresEndWhereTheyHappenKeepWhatCameBeforeAndNameTheirEntry) 
         {"motor efficiency 0", {{&ElevatorTexts::motorEfficiency, "0"}}, kDivisionByZero, true, 0, false, false, "motor-efficiency"},
         {"VFD efficiency 0", {{&ElevatorTexts::vfdEfficiency, "0"}}, kDivisionByZero, true, 0, false, false, "vfd-efficiency"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto t = Example();
         for (const auto& [field, text] : c.change) t.*field = text;
@@ -286,7 +290,8 @@ TEST_F(Elevator, LightDutiesAreSizedAndImpossibleDutiesNamed) {
     ASSERT_TRUE(r.failure);
     EXPECT_NE(r.failure->text().find("must lie above 0 and at most 100 %ED"), std::string::npos) << r.failure->text();
     EXPECT_TRUE(r.charts);
-    EXPECT_EQ(TextsOf(r.warnings), std::vector<std::string>{"T4 -100 s: no travel takes a negative time; check the entry"});
+    EXPECT_EQ(TextsOf(r.warnings),
+              std::vector<std::string>{"T4 -100 s: no travel takes a negative time; check the entry"});
 }
 
 // Entries no real lift has are used as entered, as before, and warned
@@ -297,6 +302,7 @@ TEST_F(Elevator, ImpossibleEntriesAreWarnedAboutAndKeepTheirFigures) {
         std::string ElevatorTexts::*field;
         const char* text;
         const char* warning;
+        // clang-format off
     } cases[] = {
         {&ElevatorTexts::carWeight, "-5", "Car weight -5 kg: no real car weighs less than nothing; check the entry"},
         {&ElevatorTexts::maxLoad, "-1000", "Max. load -1000 kg: no real load weighs less than nothing; check the entry"},
@@ -313,6 +319,7 @@ TEST_F(Elevator, ImpossibleEntriesAreWarnedAboutAndKeepTheirFigures) {
         {&ElevatorTexts::t1, "-2", "T1 -2 s: no travel takes a negative time; check the entry"},
         {&ElevatorTexts::t3, "-0.5", "T3 -0.5 s: no travel takes a negative time; check the entry"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ElevatorTexts t = Example();
         t.*c.field = c.text;
@@ -374,7 +381,8 @@ TEST(CyclePlot, PhasesStartAtTheirOwnTimes) {
     // T4 = 0: the stops still add one point each, at 0.
     auto charts = PlotElevatorCycle(1, 1, 1, 0, 100, c);
     std::vector<double> zeros;
-    for (const auto& p : charts.vfdCurrent) if (p.y == 0) zeros.push_back(p.x);
+    for (const auto& p : charts.vfdCurrent)
+        if (p.y == 0) zeros.push_back(p.x);
     EXPECT_EQ(zeros, (std::vector<double>{0.1 * 30, 0.1 * 60}));
     // T1 = 0.35 s: 0, 0.1, 0.2, 0.3, then phase 2 from 0.35 s.
     charts = PlotElevatorCycle(0.35f, 1, 1, 1, 100, c);
@@ -402,8 +410,8 @@ bool Ascending(const std::vector<ChartPoint>& points) {
 TEST(CyclePlot, SeriesRunForwardInTimeWhateverTheSigns) {
     std::array<SegmentCurrents, kSegmentCount> c{};
     for (int k = 0; k < kSegmentCount; ++k) c[k] = {0, static_cast<float>(k + 1), 0, -static_cast<float>(k)};
-    const std::array<std::array<float, 4>, 5> cases{{
-        {2, 5, 2, 10}, {2, 5, 2, -12}, {-1, 5, 2, 10}, {2, -3, 2, 4}, {2, 5, 2, -600000}}};
+    const std::array<std::array<float, 4>, 5> cases{
+        {{2, 5, 2, 10}, {2, 5, 2, -12}, {-1, 5, 2, 10}, {2, -3, 2, 4}, {2, 5, 2, -600000}}};
     for (const auto& [t1, t2, t3, t4] : cases) {
         const auto charts = PlotElevatorCycle(t1, t2, t3, t4, 100, c);
         for (const auto* series : {&charts.vfdCurrent, &charts.unitCurrent, &charts.motorSpeed}) {
@@ -418,7 +426,8 @@ TEST(CyclePlot, SeriesRunForwardInTimeWhateverTheSigns) {
     // The stop phases are empty; at the time 2 s the up acceleration's last
     // point (1) comes before the up run's first (2), as drawn.
     std::vector<double> atTwo;
-    for (const auto& p : charts.vfdCurrent) if (std::fabs(p.x - 2.0) < 1e-9) atTwo.push_back(p.y);
+    for (const auto& p : charts.vfdCurrent)
+        if (std::fabs(p.x - 2.0) < 1e-9) atTwo.push_back(p.y);
     ASSERT_GE(atTwo.size(), 2u);
     const auto one = std::find(atTwo.begin(), atTwo.end(), 1.0);
     const auto two = std::find(atTwo.begin(), atTwo.end(), 2.0);
@@ -493,7 +502,8 @@ TEST(CyclePlot, CountingTheSamplesIsRunningTheCounter) {
         const double a = static_cast<float>(start(random) / scale / 100.0);
         const double b = static_cast<float>(length(random) / scale / 10.0);
         const float first = static_cast<float>(10.0 * a);
-        ASSERT_EQ(SingleCounterSteps(first, 10.0 * (a + b)), run(first, 10.0 * (a + b))) << first << " " << 10.0 * (a + b);
+        ASSERT_EQ(SingleCounterSteps(first, 10.0 * (a + b)), run(first, 10.0 * (a + b)))
+            << first << " " << 10.0 * (a + b);
     }
     // The tie that rounds down past 512: one sample more than the plain count.
     EXPECT_EQ(SingleCounterSteps(483.6000061f, 512.5999927520752), 30);

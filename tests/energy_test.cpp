@@ -44,9 +44,9 @@ TEST(Energy, ABalancedCarGivesAnEnergyNotAnError) {
 }
 
 TEST(Energy, UsageCategoriesTheirTripsAndCarLoads) {
-    const std::tuple<int, double, double> carLoads[] = {
-        {1, 630, 7.5}, {3, 1000, 4.5}, {2, 1600, 3.0}, {3, 2500, 2.0}, {4, 800, 9.0}, {4, 1275, 6.0},
-        {4, 2000, 3.5}, {4, 2001, 2.2}, {5, 630, 16}, {6, 1000, 11}, {5, 1500, 7}, {6, 3000, 4.5}};
+    const std::tuple<int, double, double> carLoads[] = {{1, 630, 7.5}, {3, 1000, 4.5}, {2, 1600, 3.0}, {3, 2500, 2.0},
+                                                        {4, 800, 9.0}, {4, 1275, 6.0}, {4, 2000, 3.5}, {4, 2001, 2.2},
+                                                        {5, 630, 16},  {6, 1000, 11},  {5, 1500, 7},   {6, 3000, 4.5}};
     for (const auto& [category, load, percent] : carLoads) {
         EXPECT_EQ(CategoryCarLoadPercent(category, load), percent) << category << " at " << load << " kg";
     }
@@ -73,21 +73,23 @@ TEST(Energy, TheResistorFollowsTheDriveNotTheMains) {
         const char* source;
         double chopper;
     };
-    for (const Case& c : {Case{"220", "380", 380}, Case{"380", "220", 760}, Case{"250", "440", 380}, Case{"251", "220", 760}}) {
+    for (const Case& c :
+         {Case{"220", "380", 380}, Case{"380", "220", 760}, Case{"250", "440", 380}, Case{"251", "220", 760}}) {
         ElevatorTexts t = examples::Elevator();
         t.voltage.reset();
         t.vfdVoltage = c.vfd;
         t.sourceVoltage = c.source;
         const ElevatorResult r = CalculateElevator(t, FileTableSource(kTable));
         ASSERT_TRUE(r.inputs) << c.vfd;
-        EXPECT_EQ(ElevatorEnergy(*r.inputs, EnergyEntries{}).chopperVoltage, c.chopper) << c.vfd << " V drive on " << c.source;
+        EXPECT_EQ(ElevatorEnergy(*r.inputs, EnergyEntries{}).chopperVoltage, c.chopper)
+            << c.vfd << " V drive on " << c.source;
     }
 }
 
 TEST(Energy, AYearItsMoneyCo2AndTheResistor) {
     const ElevatorInputs in = WorkedElevator();
     EnergyEntries e;
-    e.usageCategory = "3";   // 300 trips, 4.5 % of 1000 kg
+    e.usageCategory = "3";  // 300 trips, 4.5 % of 1000 kg
     e.daysPerYear = "300";
     e.unitEfficiency = "0.9";
     e.energyPrice = "0.3";
@@ -125,7 +127,8 @@ TEST(Energy, FiguresAppearOnlyWithTheirEntries) {
     EXPECT_FALSE(r.kwhPerYear);
     EXPECT_FALSE(r.savingsPerYear);
     EXPECT_FALSE(r.co2KgPerYear);
-    EXPECT_EQ(TextsOf(r.notes), std::vector<std::string>{"A yearly energy needs the trips per day or a usage category"});
+    EXPECT_EQ(TextsOf(r.notes),
+              std::vector<std::string>{"A yearly energy needs the trips per day or a usage category"});
     EnergyEntries trips;
     trips.tripsPerDay = "200";
     EXPECT_EQ(TextsOf(ElevatorEnergy(WorkedElevator(), trips).notes),

@@ -68,8 +68,10 @@ std::vector<Writer> Writers() {
     const auto simple = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(kTable));
     const auto elevator = CalculateElevator(examples::Elevator(), FileTableSource(kTable));
     return {
-        {"simple report", [=](const fs::path& f) { return FailureOf([&] { WriteSimpleReport(f, examples::SimpleDuty(), simple); }); }},
-        {"elevator report", [=](const fs::path& f) { return FailureOf([&] { WriteElevatorReport(f, examples::Elevator(), elevator); }); }},
+        {"simple report",
+         [=](const fs::path& f) { return FailureOf([&] { WriteSimpleReport(f, examples::SimpleDuty(), simple); }); }},
+        {"elevator report",
+         [=](const fs::path& f) { return FailureOf([&] { WriteElevatorReport(f, examples::Elevator(), elevator); }); }},
         {"zun-size --report",
          [](const fs::path& f) {
              const auto r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
@@ -83,7 +85,8 @@ std::vector<Writer> Writers() {
              std::string text = "name,current,temperature,continuous,voltage,condition\n";
              for (int k = 0; k < 6000; ++k) text += "lift " + std::to_string(k) + ",20,45,yes,380,dc\n";
              std::ofstream(csv) << text;
-             const auto r = test::RunZunSize({"batch", "simple", csv.string(), "--table", kTable.string(), "--output", f.string()});
+             const auto r = test::RunZunSize(
+                 {"batch", "simple", csv.string(), "--table", kTable.string(), "--output", f.string()});
              return r.status == 0 ? std::string() : r.err;
          }},
     };
@@ -125,9 +128,9 @@ TEST(WholeOrAbsent, AFailedWriteAnywhereLeavesNothingAndSaysWhy) {
 TEST(WholeOrAbsent, ErrorsOfTheCommandSayZunSize) {
     FullDiskAt full(1);
     test::TempDir dir;
-    const auto r = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                     "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
-                                     (dir.path() / "r.pdf").string()});
+    const auto r =
+        test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--continuous", "--table", kTable.string(), "--report", (dir.path() / "r.pdf").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "zun-size: The report \"" + (dir.path() / "r.pdf").string() +
                          "\" cannot be written: No space left on device.\n");
@@ -236,15 +239,16 @@ TEST(SpecialFiles, LinksPipesAndDevicesAsTargets) {
     if (::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
         WriteCaseFile(null, SizingCase::FromSimple(examples::SimpleDuty()));
         EXPECT_TRUE(fs::is_character_file(null));
-        const auto n = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                         "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
-                                         null.string()});
+        const auto n =
+            test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature",
+                              "45", "--continuous", "--table", kTable.string(), "--report", null.string()});
         EXPECT_EQ(n.status, 0) << n.err;
         EXPECT_TRUE(fs::is_character_file(null));
     }
-    const auto twice = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                         "--temperature", "45", "--continuous", "--table", kTable.string(), "--report",
-                                         (dir.path() / "same").string(), "--save-case", (dir.path() / "./same").string()});
+    const auto twice =
+        test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "20", "--temperature", "45",
+                          "--continuous", "--table", kTable.string(), "--report", (dir.path() / "same").string(),
+                          "--save-case", (dir.path() / "./same").string()});
     EXPECT_EQ(twice.status, 2);
     EXPECT_EQ(twice.err, "zun-size: --report and --save-case name the same file " + (dir.path() / "./same").string() +
                              ": give each its own\n");
@@ -252,8 +256,9 @@ TEST(SpecialFiles, LinksPipesAndDevicesAsTargets) {
 
     const fs::path fifo = dir.path() / "out.fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_NE(test::ErrorOf([&] { WriteCaseFile(fifo, SizingCase::FromSimple(examples::SimpleDuty())); })
-                  .find("cannot be written: nothing reads the pipe"),
+    EXPECT_NE(test::ErrorOf([&] {
+                  WriteCaseFile(fifo, SizingCase::FromSimple(examples::SimpleDuty()));
+              }).find("cannot be written: nothing reads the pipe"),
               std::string::npos);
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -270,9 +275,10 @@ TEST(SpecialFiles, LinksPipesAndDevicesAsTargets) {
 TEST(WholeOrAbsent, AFileSizeLimitIsReported) {
     test::TempDir dir;
     const std::string report = (dir.path() / "r.pdf").string();
-    const std::string command = "ulimit -f 1; '" ZUN_SIZE_PROGRAM "' simple --voltage 380 --condition dc --current 20 "
-                                "--temperature 45 --continuous --table '" + kTable.string() + "' --report '" + report +
-                                "' 2>&1; echo \"exit $?\"";
+    const std::string command = "ulimit -f 1; '" ZUN_SIZE_PROGRAM
+                                "' simple --voltage 380 --condition dc --current 20 "
+                                "--temperature 45 --continuous --table '" +
+                                kTable.string() + "' --report '" + report + "' 2>&1; echo \"exit $?\"";
     const std::string out = test::CommandOutput(command);
     EXPECT_NE(out.find("cannot be written: File too large"), std::string::npos) << out;
     EXPECT_NE(out.find("exit 1"), std::string::npos) << out;
@@ -286,9 +292,9 @@ TEST(WholeOrAbsent, AProjectTooLargeToReadIsRefusedBeforeTheFirstRow) {
     std::string text = "current,temperature,continuous,voltage,condition\n";
     for (std::size_t k = 0; k <= kMaxProjectCases; ++k) text += "20,45,yes,380,dc\n";
     const fs::path in = dir.Write("in.csv", text);
-    const auto r = test::RunZunSize({"batch", "simple", in.string(), "--table", kTable.string(), "--output",
-                                     (dir.path() / "out.csv").string(), "--save-project",
-                                     (dir.path() / "p.zunproj").string()});
+    const auto r =
+        test::RunZunSize({"batch", "simple", in.string(), "--table", kTable.string(), "--output",
+                          (dir.path() / "out.csv").string(), "--save-project", (dir.path() / "p.zunproj").string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("has more than 100000 rows, more than a project holds"), std::string::npos) << r.err;
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"in.csv"});
@@ -323,11 +329,12 @@ TEST(WholeOrAbsent, AFolderAsTheTargetIsRefusedBeforeAnyRow) {
     fs::create_directory(dir.path() / "out");
     fs::create_directory(dir.path() / "reports");
     std::ofstream(dir.path() / "in.csv") << "current,temperature,continuous,voltage,condition\n20,45,yes,380,dc\n";
-    const auto r = test::RunZunSize({"batch", "simple", (dir.path() / "in.csv").string(), "--table", kTable.string(),
-                                     "--output", (dir.path() / "out").string(), "--report-dir",
-                                     (dir.path() / "reports").string()});
+    const auto r =
+        test::RunZunSize({"batch", "simple", (dir.path() / "in.csv").string(), "--table", kTable.string(), "--output",
+                          (dir.path() / "out").string(), "--report-dir", (dir.path() / "reports").string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zun-size: The output \"" + (dir.path() / "out").string() + "\" cannot be written: Is a directory.\n");
+    EXPECT_EQ(r.err,
+              "zun-size: The output \"" + (dir.path() / "out").string() + "\" cannot be written: Is a directory.\n");
     EXPECT_TRUE(Names(dir.path() / "reports").empty());  // no row was sized
 }
 
@@ -340,7 +347,8 @@ TEST(SpecialFiles, APipeWithoutWriterIsRefusedNotWaitedFor) {
     EXPECT_EQ(test::ErrorOf([&] { LoadDeratingTable(fifo); }),
               "The derating table \"" + fifo.string() +
                   "\" is not a file: it is a pipe or device that gives no data (nothing writes to it)");
-    const std::string command = "cd '" + dir.path().string() + "' && timeout 20 '" ZUN_SIZE_PROGRAM
+    const std::string command = "cd '" + dir.path().string() +
+                                "' && timeout 20 '" ZUN_SIZE_PROGRAM
                                 "' simple --voltage 380 --condition dc --current 20 --temperature 45 --continuous "
                                 ">/dev/null 2>&1";
     const int raw = std::system(command.c_str());
@@ -355,10 +363,11 @@ TEST(SpecialFiles, APipeAsACaseOrBatchFileIsRefusedNotWaitedFor) {
     const fs::path fifo = dir.path() / "in.zunproj";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     EXPECT_EQ(test::ErrorOf([&] { ReadProjectFile(fifo); }),
-              "The file \"" + fifo.string() + "\" is not a file: it is a pipe or device that gives no data (nothing writes to it)");
+              "The file \"" + fifo.string() +
+                  "\" is not a file: it is a pipe or device that gives no data (nothing writes to it)");
     for (const std::string& args : {"case '" + fifo.string() + "'", "batch simple '" + fifo.string() + "'"}) {
-        const std::string command = "timeout 20 '" ZUN_SIZE_PROGRAM "' " + args + " --table '" + kTable.string() +
-                                    "' >/dev/null 2>&1";
+        const std::string command =
+            "timeout 20 '" ZUN_SIZE_PROGRAM "' " + args + " --table '" + kTable.string() + "' >/dev/null 2>&1";
         const int raw = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << args;
         EXPECT_NE(WEXITSTATUS(raw), 124) << args << " waited for the pipe";
@@ -367,7 +376,8 @@ TEST(SpecialFiles, APipeAsACaseOrBatchFileIsRefusedNotWaitedFor) {
 }
 
 TEST(SpecialFiles, APipeReadOnPurposeStillWorks) {
-    const std::string command = "cat '" + kTable.string() + "' | '" ZUN_SIZE_PROGRAM
+    const std::string command = "cat '" + kTable.string() +
+                                "' | '" ZUN_SIZE_PROGRAM
                                 "' simple --voltage 380 --condition dc --current 20 --temperature 45 --time 10 "
                                 "--period 40 --table /dev/stdin --json";
     const std::string out = test::CommandOutput(command);
@@ -430,7 +440,8 @@ TEST(Interrupted, AStoppedBatchLeavesNoTemporaryFile) {
             ::_exit(127);
         }
         // Until the first reports are there, so that it is mid-way.
-        for (int k = 0; k < 400 && (!fs::exists(dir.path() / "reports") || Names(dir.path() / "reports").size() < 3); ++k) {
+        for (int k = 0; k < 400 && (!fs::exists(dir.path() / "reports") || Names(dir.path() / "reports").size() < 3);
+             ++k) {
             ::usleep(25'000);
         }
         ::kill(child, signal);

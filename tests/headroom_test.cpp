@@ -64,8 +64,8 @@ struct SimpleCase {
 
 TEST(Headroom, SimpleDutyEqualsTheScanAndHoldsAtItsEdge) {
     const SimpleCase cases[] = {
-        {"380", "20", "45", "10", "40", false}, {"380", "1", "25", "3", "60", false},
-        {"220", "40", "55", "30", "60", false}, {"440", "50", "59.9", "5", "10", false},
+        {"380", "20", "45", "10", "40", false},    {"380", "1", "25", "3", "60", false},
+        {"220", "40", "55", "30", "60", false},    {"440", "50", "59.9", "5", "10", false},
         {"380", "11", "60", "0.05", "100", false}, {"220", "5", "45", "", "", true},
         {"380", "0.1", "45", "400", "400", false},
     };
@@ -132,9 +132,11 @@ struct LiftCase {
 };
 
 TEST(Headroom, ElevatorEqualsTheScanAndHoldsAtItsEdge) {
+    // clang-format off
     const LiftCase cases[] = {
         {"1000", "60", "380", "10"}, {"450", "45", "220", "20"}, {"2000", "90", "440", "5"}, {"630", "60", "380", "200"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ElevatorTexts t = examples::Elevator();
         t.maxLoad = c.maxLoad;

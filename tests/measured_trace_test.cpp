@@ -44,6 +44,7 @@ TEST(MeasuredTrace, EachReadingRule) {
         const char* text;
         TraceOptions options;
         std::vector<TraceSample> samples;
+        // clang-format off
     } cases[] = {
         {"a header, commas, seconds", "time,current\n0,5\n1,10\n2,0\n", {}, {{0, 5}, {1, 10}, {2, 0}}},
         {"no header: columns by position", "0,5\n1,10\n2,0\n", {}, {{0, 5}, {1, 10}, {2, 0}}},
@@ -74,6 +75,7 @@ TEST(MeasuredTrace, EachReadingRule) {
          {{0, 20}, {1, 5}, {2, 0}}},
         {"a header ending in a separator", "time,current,\n0,3,\n1,4,\n", {}, {{0, 3}, {1, 4}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const MeasuredTrace t = ReadTraceText(c.text, c.options);
         ASSERT_EQ(t.samples.size(), c.samples.size()) << c.name;
@@ -92,6 +94,7 @@ TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
         TraceOptions options;
         const char* error;
         const char* entry;
+        // clang-format off
     } cases[] = {
         {"time,current\n0,1\n2,1\n2,3\n", {}, "Line 4, column 'time': the time 2 s does not rise above the one before (2 s)",
          "time-column"},
@@ -122,6 +125,7 @@ TEST(MeasuredTrace, RefusalsNameTheLineAndTheColumn) {
          "The period 2 s must lie above 0 and within the trace's 1 s", "period"},
         {"0,1\n1,1\n", With([](TraceOptions& o) { o.period = 0; }), "The period 0 s must lie above 0", "period"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Error error("");
         try {
@@ -240,9 +244,9 @@ TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
         double charge, start, working;
         const char* timeText;
     } cases[] = {
-        {std::nullopt, 90, 0, 3, "3"},   // the whole trace: 90 A·s ÷ 30 A
-        {5, 50, 0, 1.7, "1.7"},          // 50 ÷ 30 = 1.67
-        {1, 30, 3, 1, "1"},              // the peak's own second; t at most T
+        {std::nullopt, 90, 0, 3, "3"},  // the whole trace: 90 A·s ÷ 30 A
+        {5, 50, 0, 1.7, "1.7"},         // 50 ÷ 30 = 1.67
+        {1, 30, 3, 1, "1"},             // the peak's own second; t at most T
         {0.5, 15, 3, 0.5, "0.5"},
     };
     for (const auto& c : cases) {
@@ -307,7 +311,8 @@ TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
 TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     const test::TempDir dir;
     const std::string file = (dir.path() / "drive.csv").string();
-    std::ofstream(file) << "Logger XY\nsite 4\nZeit [ms];Strom [A]\n0;0\n1000;10\n3000;30\n4000;0\n10000;20\n12000;0\n20000;0\n";
+    std::ofstream(file)
+        << "Logger XY\nsite 4\nZeit [ms];Strom [A]\n0;0\n1000;10\n3000;30\n4000;0\n10000;20\n12000;0\n20000;0\n";
     auto r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc",
                                "--temperature", "45", "--period", "5", "--table", kTable, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -316,9 +321,9 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     EXPECT_EQ(j["trace"]["period_text"], "5");
     EXPECT_EQ(j["trace"]["current_text"], "30");
     EXPECT_EQ(j["trace"]["samples"], 7);
-    const auto simple = test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "30",
-                                          "--temperature", "45", "--time", "1.7", "--period", "5", "--table", kTable,
-                                          "--json"});
+    const auto simple =
+        test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", "30", "--temperature", "45",
+                          "--time", "1.7", "--period", "5", "--table", kTable, "--json"});
     ASSERT_EQ(simple.status, 0) << simple.err;
     nlohmann::json expected = nlohmann::json::parse(simple.out);
     nlohmann::json shown = j;
@@ -354,8 +359,9 @@ TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     std::ofstream(file) << "time,current\n0,1\n0,2\n";
     r = test::RunZunSize({"trace", file, "--temperature", "45", "--table", kTable});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
-                     "(0 s)\n");
+    EXPECT_EQ(r.err,
+              "zun-size: --time-column: Line 3, column 'time': the time 0 s does not rise above the one before "
+              "(0 s)\n");
 }
 
 // The median step is the lower median of the steps, whether the trace has
@@ -386,11 +392,13 @@ TEST(MeasuredTrace, TheMedianStepIsTheLowerMedian) {
 // a point or a decimal comma, short or long, plain or with an exponent.
 TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
     std::mt19937_64 random(2026);
+    // clang-format off
     std::vector<std::string> texts = {"0",      "-0",        "+7",        "0.1",        "0.30000000000000004",
                                       ".5",     "5.",        "1e22",      "1e23",       "9007199254740993",
                                       "1e-22",  "1.5e-23",   "123456789012345678901", "0000000000000000000012.5",
                                       "4.9e-324", "3.4e38", "2.2250738585072014e-308",
                                       "12345678901234567.89", "-12.5e+3"};
+    // clang-format on
     char buffer[64];
     for (int k = 0; k < 20000; ++k) {
         const double v = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 70);
@@ -415,8 +423,9 @@ TEST(MeasuredTrace, CellsReadAsTheNumberReaderReadsThem) {
             const TraceSamples& s = parser.samples();
             ASSERT_EQ(s.size(), texts.size());
             // Beyond what a single holds, a current is refused where it is read.
-            EXPECT_EQ(test::ErrorOf([&] { parser.Feed(std::string("99999") + separator + "1.7976931348623157e308\n"); }),
-                      "Line 20021, column 'v': the current 1.7977e+308 A is beyond what ZUN_ST holds (3.4e38 A)");
+            EXPECT_EQ(
+                test::ErrorOf([&] { parser.Feed(std::string("99999") + separator + "1.7976931348623157e308\n"); }),
+                "Line 20021, column 'v': the current 1.7977e+308 A is beyond what ZUN_ST holds (3.4e38 A)");
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 std::string dot = texts[k];
                 std::replace(dot.begin(), dot.end(), ',', '.');
@@ -457,8 +466,9 @@ TEST(MeasuredTrace, FilesBeyondTheBoundsAreRefused) {
     std::ofstream(huge) << "time,current\n0,1\n1,2\n";
     std::filesystem::resize_file(huge, kMaxTraceFileBytes + 1);
     EXPECT_EQ(test::ErrorOf([&] { ReadTraceFile(huge, {}); }),
-              "The trace \"" + huge.string() + "\" is 1073741825 bytes, more than the 1073741824 bytes (1 GiB) ZUN_ST "
-              "reads: cut it");
+              "The trace \"" + huge.string() +
+                  "\" is 1073741825 bytes, more than the 1073741824 bytes (1 GiB) ZUN_ST "
+                  "reads: cut it");
     const std::filesystem::path endless = dir.path() / "endless.csv";
     std::ofstream(endless) << "time,current\n0," << std::string(2 << 20, '1');
     EXPECT_EQ(test::ErrorOf([&] { ReadTraceFile(endless, {}); }),
@@ -512,9 +522,9 @@ TEST(MeasuredTrace, TheBoundsHoldAtTheirEdge) {
 // figures and the same model.
 TEST(MeasuredTrace, BothExampleTracesSizeAlike) {
     const std::string dir = std::string(ZUN_SOURCE_DIR) + "/examples/";
-    const auto plain = test::RunZunSize({"trace", dir + "lift-dc-bus.csv", "--braking-sign", "negative", "--voltage", "380",
-                                         "--condition", "dc", "--temperature", "45", "--period", "60", "--table", kTable,
-                                         "--json"});
+    const auto plain =
+        test::RunZunSize({"trace", dir + "lift-dc-bus.csv", "--braking-sign", "negative", "--voltage", "380",
+                          "--condition", "dc", "--temperature", "45", "--period", "60", "--table", kTable, "--json"});
     const auto european = test::RunZunSize({"trace", dir + "lift-dc-bus-eu.csv", "--skip-lines", "2", "--braking-sign",
                                             "negative", "--voltage", "380", "--condition", "dc", "--temperature", "45",
                                             "--period", "60", "--table", kTable, "--json"});
@@ -564,7 +574,8 @@ TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
     };
     // One column is braking: a current column named beside a power column is refused.
     t.currentColumn = "I";
-    EXPECT_EQ(test::ErrorOf([&] { ReadTraceOptions(t); }), "A current column and a power column are both named: name one");
+    EXPECT_EQ(test::ErrorOf([&] { ReadTraceOptions(t); }),
+              "A current column and a power column are both named: name one");
     for (const auto& c : refused) {
         TraceOptionTexts bad;
         bad.*c.field = c.text;
@@ -582,15 +593,19 @@ TEST(MeasuredTrace, OptionTextsReadOrAreRefusedByTheirEntry) {
 TEST(MeasuredTrace, ACaseSavedFromATraceGivesItsEnergyAgain) {
     const test::TempDir dir;
     const std::string casePath = (dir.path() / "lift.zun").string();
+    // clang-format off
     const auto run = test::RunZunSize({"trace", std::string(ZUN_SOURCE_DIR) + "/examples/lift-dc-bus.csv",
                                        "--braking-sign", "negative", "--voltage", "380", "--condition", "dc",
                                        "--temperature", "45", "--period", "60", "--hours-per-year", "3000",
                                        "--energy-price", "0.2", "--currency", "EUR", "--co2-per-kwh", "450",
                                        "--unit-price", "2000", "--table", kTable, "--json", "--save-case", casePath});
+    // clang-format on
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadCaseFile(casePath).json()["energy"],
-              (nlohmann::ordered_json{{"hours-per-year", "3000"}, {"energy-price", "0.2"}, {"currency", "EUR"},
-                                      {"unit-price", "2000"}, {"co2-per-kwh", "450"}}));
+    EXPECT_EQ(ReadCaseFile(casePath).json()["energy"], (nlohmann::ordered_json{{"hours-per-year", "3000"},
+                                                                               {"energy-price", "0.2"},
+                                                                               {"currency", "EUR"},
+                                                                               {"unit-price", "2000"},
+                                                                               {"co2-per-kwh", "450"}}));
     const auto again = test::RunZunSize({"case", casePath, "--table", kTable, "--json"});
     ASSERT_EQ(again.status, 0) << again.err;
     const auto traced = nlohmann::json::parse(run.out), sized = nlohmann::json::parse(again.out);
@@ -628,9 +643,10 @@ TEST(MeasuredTrace, ACaseKeepsItsTraceAndSaysWhenItIsGoneOrChanged) {
     const auto sha = [&](const std::filesystem::path&) { return record->sha256; };
     const auto other = [](const std::filesystem::path&) { return std::string(64, '0'); };
     EXPECT_EQ(TraceFileChange(*record, dir.path(), sha), std::nullopt);
-    EXPECT_EQ(TraceFileChange(*record, dir.path(), other),
-              "The trace \"logs/drive.csv\" this case was sized from has changed since (its SHA-256 differs); the saved "
-              "figures are kept");
+    EXPECT_EQ(
+        TraceFileChange(*record, dir.path(), other),
+        "The trace \"logs/drive.csv\" this case was sized from has changed since (its SHA-256 differs); the saved "
+        "figures are kept");
     EXPECT_EQ(TraceFileChange(*record, dir.path() / "elsewhere", sha),
               "The trace \"logs/drive.csv\" this case was sized from is gone; the saved figures are kept");
     // zun-size case says so, and sizes the saved figures.
@@ -689,11 +705,11 @@ TEST(MeasuredTrace, TraceNamesFollowTheCaseAndNameOnlyTraceFiles) {
     fs::create_directories(dir.path() / "elsewhere" / "deep");
     std::ofstream(dir.path() / "site" / "logs" / "t.csv") << "time,current\n0,5\n1,10\n2,0\n";
     const fs::path first = dir.path() / "site" / "c.zun";
-    ASSERT_EQ(test::RunZunSize({"trace", (dir.path() / "site" / "logs" / "t.csv").string(), "--voltage", "380",
-                                "--condition", "dc", "--temperature", "45", "--table", kTable, "--save-case",
-                                first.string()})
-                  .status,
-              0);
+    ASSERT_EQ(
+        test::RunZunSize({"trace", (dir.path() / "site" / "logs" / "t.csv").string(), "--voltage", "380", "--condition",
+                          "dc", "--temperature", "45", "--table", kTable, "--save-case", first.string()})
+            .status,
+        0);
     EXPECT_EQ(ReadCaseFile(first).Trace()->file, "logs/t.csv");
     // Saved as a project in another folder: named from there (in full, as
     // it lies outside that folder), and found.
@@ -729,12 +745,14 @@ TEST(MeasuredTrace, TraceNamesFollowTheCaseAndNameOnlyTraceFiles) {
     for (const char* named : {"/etc/passwd", "/dev/null", "/tmp"}) {
         TraceRecord odd = *away.Trace();
         odd.file = named;
-        EXPECT_EQ(TraceFileChange(odd, away.home(), [](const fs::path&) -> std::string {
-                      ADD_FAILURE() << "hashed";
-                      return "";
-                  }),
-                  "\"" + std::string(named) + "\", the trace this case names, is not a trace file (a device, a folder "
-                  "or a file of the system's own): it is not read; the saved figures are kept");
+        EXPECT_EQ(TraceFileChange(odd, away.home(),
+                                  [](const fs::path&) -> std::string {
+                                      ADD_FAILURE() << "hashed";
+                                      return "";
+                                  }),
+                  "\"" + std::string(named) +
+                      "\", the trace this case names, is not a trace file (a device, a folder "
+                      "or a file of the system's own): it is not read; the saved figures are kept");
     }
 }
 

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         const float f = BitCast<float>(static_cast<std::uint32_t>(bits));
         const double d = BitCast<double>(bits);
         // A value of the calculations' size: 0.001 to 100000 with few digits.
-        const double plain = static_cast<double>(bits % 100000000u) / std::pow(10.0, static_cast<double>((bits >> 60) % 6));
+        const double plain =
+            static_cast<double>(bits % 100000000u) / std::pow(10.0, static_cast<double>((bits >> 60) % 6));
         line = Shortest(f) + " " + Shortest(d) + " " + General(d, 15) + " " + General(plain, 15) + " " +
                General(plain, 5) + " " + Fixed(plain, static_cast<int>(bits % 4)) + " " + zun::ReadableNumber(plain) +
                " " + zun::FormatSingle(static_cast<float>(plain));

@@ -19,6 +19,7 @@ using namespace number_text;
 using test::BitCast;
 
 TEST(NumberTextContract, ShortestFloatPicksTheShorterLayoutFixedOnATie) {
+    // clang-format off
     const std::pair<float, const char*> cases[] = {
         {18.759f, "18.759"},        {24.000002f, "24.000002"}, {100.0f, "100"},          {0.0001f, "1e-04"}, {0.001f, "0.001"},
         {1e-5f, "1e-05"},           {1.5e-7f, "1.5e-07"},      {1e20f, "1e+20"},          {1e10f, "1e+10"},
@@ -28,32 +29,51 @@ TEST(NumberTextContract, ShortestFloatPicksTheShorterLayoutFixedOnATie) {
         {std::numeric_limits<float>::infinity(), "inf"},       {-std::numeric_limits<float>::infinity(), "-inf"},
         {std::numeric_limits<float>::quiet_NaN(), "nan"},
     };
+    // clang-format on
     for (const auto& [value, text] : cases) EXPECT_EQ(Shortest(value), text) << text;
 }
 
 TEST(NumberTextContract, ShortestDouble) {
+    // clang-format off
     const std::pair<double, const char*> cases[] = {
         {0.1 + 0.2, "0.30000000000000004"}, {1e300, "1e+300"}, {5e-324, "5e-324"}, {DBL_MAX, "1.7976931348623157e+308"},
         {1e21, "1e+21"}, {9007199254740993.0, "9007199254740992"}, {123456.0, "123456"}, {0.000123, "0.000123"}, {-7.0, "-7"},
     };
+    // clang-format on
     for (const auto& [value, text] : cases) EXPECT_EQ(Shortest(value), text) << text;
 }
 
 TEST(NumberTextContract, GeneralAndFixedRoundTiesToEven) {
     const std::tuple<double, int, const char*> general[] = {
-        {30.0, 15, "30"}, {16.7, 15, "16.7"}, {1e15, 15, "1e+15"}, {123456789012345678.0, 15, "1.23456789012346e+17"},
-        {0.0001, 15, "0.0001"}, {0.00001, 15, "1e-05"}, {2.5, 1, "2"}, {3.5, 1, "4"}, {0.125, 2, "0.12"},
-        {1432.44, 5, "1432.4"}, {-0.0, 5, "-0"}, {6.02214076e23, 5, "6.0221e+23"},
+        {30.0, 15, "30"},
+        {16.7, 15, "16.7"},
+        {1e15, 15, "1e+15"},
+        {123456789012345678.0, 15, "1.23456789012346e+17"},
+        {0.0001, 15, "0.0001"},
+        {0.00001, 15, "1e-05"},
+        {2.5, 1, "2"},
+        {3.5, 1, "4"},
+        {0.125, 2, "0.12"},
+        {1432.44, 5, "1432.4"},
+        {-0.0, 5, "-0"},
+        {6.02214076e23, 5, "6.0221e+23"},
         {std::numeric_limits<double>::infinity(), 15, "inf"},
         // Written as ties, but held a little below: they round down.
-        {0.15, 1, "0.1"}, {0.35, 1, "0.3"}, {1.45, 2, "1.4"}, {2.675, 3, "2.67"},
+        {0.15, 1, "0.1"},
+        {0.35, 1, "0.3"},
+        {1.45, 2, "1.4"},
+        {2.675, 3, "2.67"},
         // Carries through every digit.
-        {9.9999999999999995e7, 15, "100000000"}, {999999.96, 7, "1000000"}, {-9.96e-5, 2, "-0.0001"},
+        {9.9999999999999995e7, 15, "100000000"},
+        {999999.96, 7, "1000000"},
+        {-9.96e-5, 2, "-0.0001"},
     };
     for (const auto& [value, precision, text] : general) EXPECT_EQ(General(value, precision), text) << text;
     const std::tuple<double, int, const char*> fixed[] = {
-        {2.675, 2, "2.67"}, {0.5, 0, "0"}, {1.5, 0, "2"}, {1e22, 1, "10000000000000000000000.0"},
-        {-0.0, 1, "-0.0"}, {0.1, 20, "0.10000000000000000555"}, {1e-7, 3, "0.000"}, {123.456, 4, "123.4560"},
+        {2.675, 2, "2.67"}, {0.5, 0, "0"},
+        {1.5, 0, "2"},      {1e22, 1, "10000000000000000000000.0"},
+        {-0.0, 1, "-0.0"},  {0.1, 20, "0.10000000000000000555"},
+        {1e-7, 3, "0.000"}, {123.456, 4, "123.4560"},
     };
     for (const auto& [value, decimals, text] : fixed) EXPECT_EQ(Fixed(value, decimals), text) << text;
     EXPECT_EQ(Fixed(DBL_MAX, 0).size(), 309u);

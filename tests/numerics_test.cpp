@@ -25,12 +25,14 @@ struct RoundCase {
 };
 
 TEST(Rounding, RoundsHalvesToEvenAndShowsShortestText) {
+    // clang-format off
     const RoundCase cases[] = {
         {22.25, 1, "22.2"},   {22.35, 1, "22.4"},   {0.25, 1, "0.2"},      {0.35, 1, "0.3"} /* 0.35 is held just below 0.35 */,
         {33.333332061767578, 1, "33.3"},             {1433.12, 1, "1433.1"}, {1440.0, 1, "1440"},
         {-0.04, 1, "0"},      {130.456, 2, "130.46"}, {0.125, 2, "0.12"},    {15.2f, 3, "15.2"},
         {0.602f, 3, "0.602"}, {0.002f, 3, "0.002"}, {16.0f, 3, "16"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(RoundTo(c.value, c.decimals)), c.text) << c.value << " to " << c.decimals;
     }
@@ -49,15 +51,15 @@ TEST(NumberText, GeneralFormatWithFifteenDigits) {
 
 TEST(DecimalParser, AcceptsPlainDecimalNotationWithBlanksAround) {
     const std::pair<const char*, double> ok[] = {
-        {"1", 1},     {" 2.5 ", 2.5}, {"-3e2", -300}, {"+.5", 0.5}, {"5.", 5},
-        {"\t7\t", 7}, {"1E-3", 0.001}, {"-0", 0},     {"1e-400", 0},
+        {"1", 1},     {" 2.5 ", 2.5},  {"-3e2", -300}, {"+.5", 0.5},  {"5.", 5},
+        {"\t7\t", 7}, {"1E-3", 0.001}, {"-0", 0},      {"1e-400", 0},
     };
     for (const auto& [text, value] : ok) EXPECT_DOUBLE_EQ(ParseDecimal(text), value) << text;
 }
 
 TEST(DecimalParser, RejectsEverythingElseWithTheBoxText) {
-    const char* bad[] = {"", " ", "abc", "nan", "NaN", "inf", "-Infinity", "0x1p3", "1e999", "-1e400",
-                         "1,5", "1 2", "--1", "e5", ".", "1e", "1e+", "12abc", "٣"};
+    const char* bad[] = {"",    " ",   "abc", "nan", "NaN", "inf", "-Infinity", "0x1p3", "1e999", "-1e400",
+                         "1,5", "1 2", "--1", "e5",  ".",   "1e",  "1e+",       "12abc", "٣"};
     for (const char* text : bad) {
         EXPECT_EQ(ErrorOf([&] { ParseDecimal(text); }), Quoted(text, "floating point value"));
     }
@@ -84,7 +86,8 @@ TEST(WholeParser, ReadsSignedDecimalIntegersInThe32BitRange) {
     EXPECT_EQ(ParseWhole("+0"), 0);
     EXPECT_EQ(ParseWhole("2147483647"), 2147483647);
     EXPECT_EQ(ParseWhole("-2147483648"), -2147483647 - 1);
-    for (const char* text : {"2.5", "", "2147483648", "-2147483649", "1e3", "0x10", "$10", "- 1", "99999999999999999999"}) {
+    for (const char* text :
+         {"2.5", "", "2147483648", "-2147483649", "1e3", "0x10", "$10", "- 1", "99999999999999999999"}) {
         EXPECT_EQ(ErrorOf([&] { ParseWhole(text); }), Quoted(text, "integer value"));
     }
 }

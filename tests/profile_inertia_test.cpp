@@ -76,7 +76,8 @@ TEST(EvaluateProfile, ZeroAndNegativeTimes) {
     EXPECT_EQ(s.periodText, "11");
     EXPECT_EQ(*s.chargeSum, 300.0f + 50 - 80);
     // Used as entered, and warned about; a zero time is no warning.
-    EXPECT_EQ(TextsOf(s.warnings), std::vector<std::string>{"Step 2: time -4 s: no step lasts a negative time; check the entry"});
+    EXPECT_EQ(TextsOf(s.warnings),
+              std::vector<std::string>{"Step 2: time -4 s: no step lasts a negative time; check the entry"});
     EXPECT_TRUE(EvaluateProfile({{"30", "10"}, {"20", "0"}, {"10", "5"}}).warnings.empty());
 }
 
@@ -142,7 +143,8 @@ TEST(EvaluateProfile, HugeTimesAreDrawnFromStepEndsWithTheSameFigures) {
     const auto small = EvaluateProfile({{"30", "10"}, {"10", "20"}});
     std::vector<ChartPoint> corners;
     for (std::size_t k = 0; k < small.points.size(); ++k) {
-        const bool first = k == 0 || small.points[k - 1].y != small.points[k].y || small.points[k - 1].x == small.points[k].x;
+        const bool first =
+            k == 0 || small.points[k - 1].y != small.points[k].y || small.points[k - 1].x == small.points[k].x;
         const bool last = k + 1 == small.points.size() || small.points[k + 1].y != small.points[k].y ||
                           small.points[k + 1].x == small.points[k].x;
         if (first || last) corners.push_back(small.points[k]);

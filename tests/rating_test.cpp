@@ -16,10 +16,10 @@ namespace zun {
 namespace {
 
 using test::Entry;
+using test::ErrorOf;
 using test::MakeTable;
 using test::TableText;
 using test::TempDir;
-using test::ErrorOf;
 
 TEST(LoadDeratingTable, AnyMixOfWhiteSpaceLoadsTheSameTable) {
     const DeratingTable expected = MakeTable();
@@ -45,9 +45,9 @@ TEST(LoadDeratingTable, NumbersAfterThe24000thAreNeverRead) {
 TEST(LoadDeratingTable, BlocksAreDutyClassesInOrder) {
     DeratingTable t = MakeTable();
     const DeratingTable loaded = ParseDeratingTable(TableText(t), "t");
-    EXPECT_EQ(Entry(const_cast<DeratingTable&>(loaded), 0, 1), 100.0f);        // first number
+    EXPECT_EQ(Entry(const_cast<DeratingTable&>(loaded), 0, 1), 100.0f);                // first number
     EXPECT_EQ(Entry(const_cast<DeratingTable&>(loaded), 5, 4000), Entry(t, 5, 4000));  // last number
-    EXPECT_EQ(Entry(const_cast<DeratingTable&>(loaded), 1, 1), 110.0f);        // 4001st number
+    EXPECT_EQ(Entry(const_cast<DeratingTable&>(loaded), 1, 1), 110.0f);                // 4001st number
 }
 
 TEST(LoadDeratingTable, ReportsWhatToFix) {
@@ -131,8 +131,9 @@ TEST(LoadDeratingTable, FilesOverTheBoundAreRefusedBeforeReading) {
         }
     }
     // Text handed over whole (the browser's file) has the same bound.
-    EXPECT_NE(ErrorOf([&] { ParseDeratingTable(std::string(kMaxTableFileBytes + 1, ' '), "big.txt"); })
-                  .find("is 16777217 bytes, more than the 16777216 bytes"),
+    EXPECT_NE(ErrorOf([&] {
+                  ParseDeratingTable(std::string(kMaxTableFileBytes + 1, ' '), "big.txt");
+              }).find("is 16777217 bytes, more than the 16777216 bytes"),
               std::string::npos);
 }
 
@@ -213,16 +214,21 @@ TEST_P(QuotedTokens, ShowWhatIsReallyThere) {
 INSTANTIATE_TEST_SUITE_P(
     LoadDeratingTable, QuotedTokens,
     ::testing::Values(
-        QuotedCase{"Nul", std::string("150\0x 150\n", 10),
-                   "is damaged: number 1 ('150\\x00x') is not a valid number"},
+        QuotedCase{"Nul", std::string("150\0x 150\n", 10), "is damaged: number 1 ('150\\x00x') is not a valid number"},
         QuotedCase{"Escape", "1 \x1b[31mred", "is damaged: number 2 ('\\x1b[31mred') is not a valid number"},
-        QuotedCase{"InvalidUtf8", "\xff\xfe" "1", "is damaged: number 1 ('\\xff\\xfe1') is not a valid number"},
+        QuotedCase{"InvalidUtf8",
+                   "\xff\xfe"
+                   "1",
+                   "is damaged: number 1 ('\\xff\\xfe1') is not a valid number"},
         QuotedCase{"C1Control", "1\xc2\x9b", "is damaged: number 1 ('1\\xc2\\x9b') is not a valid number"},
         QuotedCase{"LongCutWithEllipsis", std::string(45, '9') + "x",
                    "is damaged: number 1 ('" + std::string(40, '9') + "…') is not a valid number"},
         QuotedCase{"CutOnAWholeCharacter", "1" + std::string(20, 'a') + "電流過大無符合機種電流過大無符合機種電流過大",
-                   "is damaged: number 1 ('1" + std::string(20, 'a') + "電流過大無符合機種電流過大無符合機種電…') is not a valid number"},
-        QuotedCase{"ByteOrderMark", "\xEF\xBB\xBF" "100 100",
+                   "is damaged: number 1 ('1" + std::string(20, 'a') +
+                       "電流過大無符合機種電流過大無符合機種電…') is not a valid number"},
+        QuotedCase{"ByteOrderMark",
+                   "\xEF\xBB\xBF"
+                   "100 100",
                    "starts with a UTF-8 byte-order mark: save it as plain text without one"},
         QuotedCase{"TooLargeForSingle", "100 3.5e38",
                    "is damaged: number 2 ('3.5e38') is out of range: it is too large for single precision"}),
@@ -262,7 +268,7 @@ struct LookupCase {
 
 TEST(PermissibleCurrent, ChoosesRowsAndInterpolatesInTheDuty) {
     DeratingTable t = MakeTable();
-    Entry(t, 0, 1) = 130.456f;   // rounded to two decimals when used alone
+    Entry(t, 0, 1) = 130.456f;  // rounded to two decimals when used alone
     Entry(t, 1, 1) = 120.004f;
     Entry(t, 2, 1) = 100.0f;
     Entry(t, 4, 7) = 90.0f;
@@ -270,15 +276,15 @@ TEST(PermissibleCurrent, ChoosesRowsAndInterpolatesInTheDuty) {
     Entry(t, 0, 4000) = 81.0f;
     Entry(t, 5, 4000) = 79.999f;
     const LookupCase cases[] = {
-        {1.0f, 1, 130.46},                                 // row 0 alone, rounded
+        {1.0f, 1, 130.46},  // row 0 alone, rounded
         {10.0f, 1, 130.46},
         {10.5f, 1, (0.5 * 120.004f + 14.5 * 130.456f) / 15},  // 0.5/15 on 25 %ED, 14.5/15 on 10 %ED
-        {25.0f, 1, 120.0},                                 // row 1 alone, rounded
+        {25.0f, 1, 120.0},                                    // row 1 alone, rounded
         {25.01f, 1, ((25.01f - 25.0) * 100.0 + (40.0 - 25.01f) * 120.004f) / 15},  // not rounded
         {100.0f, 7, 80.0},
         {99.9f, 7, ((99.9f - 80.0) * 80.0 + (100.0 - 99.9f) * 90.0) / 20},
         {80.0f, 7, 90.0},
-        {5.0f, 4000, 81.0},                                // last entry of a block
+        {5.0f, 4000, 81.0},  // last entry of a block
         {100.0f, 4000, 80.0},
     };
     for (const auto& c : cases) {

@@ -47,6 +47,7 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
     const auto pdf = dir.path() / "simple.pdf";
     WriteSimpleReport(pdf, in, r);
     const std::string text = test::PdfText(pdf);
+    // clang-format off
     ExpectInOrder(text, {"ZUN sizing report", "Current selection", ProgramVersion(), "2025-12-12 09:00 UTC",
                          kShippedTable.string(), "SHA-256", "the table shipped with ZUN_ST",
                          "Inputs", "380V", "VFD DCBUS", "\"20\"", "20 A", "\"45\"", "45 ℃", "\"10\"", "10 s",
@@ -58,6 +59,7 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
                          "H03 from 22.7 A", "Permissible current over working time",
                          "Exact values", "Unit AC current I", FormatSingle(*r.unitCurrent) + " A",
                          "Selection current x", FormatSingle(*r.selectionCurrent) + " A"});
+    // clang-format on
     std::string packed = text;  // pdftotext writes "1 / 2" as "1/2"
     std::erase(packed, ' ');
     EXPECT_NE(packed.find("1/2"), std::string::npos);
@@ -82,20 +84,29 @@ TEST_F(SizingReport, TheEnergySectionListsWhatItsMoneyUses) {
     const auto pdf = dir.path() / "energy.pdf";
     WriteElevatorReport(pdf, t, r, &energy);
     const std::string text = test::PdfText(pdf);
-    ExpectInOrder(text, {"Energy and the alternative", "Energy price", "0.30 EUR/kWh", "Currency", "EUR",
-                         "Unit price with installation", "1500.00 EUR", "CO₂ of the mains", "400 g/kWh",
-                         "Savings per year", MoneyText(*energy.savingsPerYear, "EUR"), "Simple payback",
-                         YearsText(*energy.paybackYears)});
+    ExpectInOrder(text,
+                  {"Energy and the alternative", "Energy price", "0.30 EUR/kWh", "Currency", "EUR",
+                   "Unit price with installation", "1500.00 EUR", "CO₂ of the mains", "400 g/kWh", "Savings per year",
+                   MoneyText(*energy.savingsPerYear, "EUR"), "Simple payback", YearsText(*energy.paybackYears)});
 }
 
 // Values for reading: five significant digits, no trailing zeros, never an
 // exponent in the range a report meets.
 TEST(ReadableNumbers, FiveSignificantDigitsTrailingZerosDropped) {
-    const std::pair<double, const char*> cases[] = {
-        {23.000002, "23"},   {6.2341137, "6.2341"}, {1433.1213, "1433.1"}, {0.05, "0.05"},
-        {-4.8888629, "-4.8889"}, {11352.238, "11352"}, {123456.7, "123457"}, {0.00012345678, "0.00012346"},
-        {0, "0"},            {-0.0, "0"},           {134.54053, "134.54"}, {26.25, "26.25"},
-        {9.999996, "10"},    {1e-7, "1e-07"}};
+    const std::pair<double, const char*> cases[] = {{23.000002, "23"},
+                                                    {6.2341137, "6.2341"},
+                                                    {1433.1213, "1433.1"},
+                                                    {0.05, "0.05"},
+                                                    {-4.8888629, "-4.8889"},
+                                                    {11352.238, "11352"},
+                                                    {123456.7, "123457"},
+                                                    {0.00012345678, "0.00012346"},
+                                                    {0, "0"},
+                                                    {-0.0, "0"},
+                                                    {134.54053, "134.54"},
+                                                    {26.25, "26.25"},
+                                                    {9.999996, "10"},
+                                                    {1e-7, "1e-07"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ReadableNumber(value), text) << value;
 }
 
@@ -107,6 +118,7 @@ TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
     const auto pdf = dir.path() / "elevator.pdf";
     WriteElevatorReport(pdf, t, r);
     const std::string text = test::PdfText(pdf);
+    // clang-format off
     ExpectInOrder(text, {"ZUN sizing report", "Elevator application", "Inputs", "\"1000\"", "1000 kg",
                          "\"0.62\"", "corrected", "Car mass", "Counterweight mass",
                          "Motor demand speed", "Shown as 1433.1 rpm", "Shown as " + *r.torqueText + " kg-m",
@@ -116,7 +128,8 @@ TEST_F(SizingReport, ElevatorWorkedExampleHoldsEverySegmentAndTheRequirement) {
                          "Peak regenerative power", "Result", "Messages", "最大配重係數",
                          "Motor speed over one cycle", "VFD and unit current over one cycle",
                          "Permissible current over working time", "Exact values", "Working time t1",
-                         FormatSingle(r.requirement->workingTime) + " s"});
+               // clang-format on
+               FormatSingle(r.requirement->workingTime) + " s"});
     EXPECT_NE(text.find(r.model ? r.model->name : "none"), std::string::npos);
     // The segments' note stays under its table, never alone atop a page.
     const std::string note = "A segment feeds back when its DC-bus power is below zero";
@@ -141,9 +154,9 @@ TEST_F(SizingReport, ACoverageMapEndsTheReportWithTheCaseMarked) {
     const auto pdf = dir.path() / "map.pdf";
     WriteElevatorReport(pdf, t, r, nullptr, {}, &map);
     const std::string text = test::PdfText(pdf);
-    ExpectInOrder(text, {"Exact values", "Coverage map", "speed (30 to 150, 40 values) and max-load (300 to 3000, 40 values)",
-                         "Models over speed and max-load, 380 V class", "ZUN-H01 (15.8 A)", "ZUN-H07 (73.5 A)",
-                         "the case"});
+    ExpectInOrder(text,
+                  {"Exact values", "Coverage map", "speed (30 to 150, 40 values) and max-load (300 to 3000, 40 values)",
+                   "Models over speed and max-load, 380 V class", "ZUN-H01 (15.8 A)", "ZUN-H07 (73.5 A)", "the case"});
     // On the last page, whole.
     EXPECT_EQ(text.find('\f', text.find("Coverage map")), text.rfind('\f'));
 }
@@ -185,8 +198,9 @@ TEST_F(SizingReport, AFailedCalculationWritesNothingAndLeavesAFileAlone) {
     EXPECT_EQ(files, 1);
     // A folder that cannot take the file: an error, and no temporary file.
     const SimpleSelectionResult ok = CalculateSimpleSelection(examples::SimpleDuty(), FileTableSource(kShippedTable));
-    EXPECT_NE(test::ErrorOf([&] { WriteSimpleReport(dir.path() / "missing" / "r.pdf", examples::SimpleDuty(), ok); })
-                  .find("cannot be written: No such file or directory"),
+    EXPECT_NE(test::ErrorOf([&] {
+                  WriteSimpleReport(dir.path() / "missing" / "r.pdf", examples::SimpleDuty(), ok);
+              }).find("cannot be written: No such file or directory"),
               std::string::npos);
 }
 

@@ -32,7 +32,8 @@ TEST(ShippedTable, RowsFallMonotonicallyAndEndOnTheContinuousLine) {
         const auto& row = table.rows[static_cast<std::size_t>(r)];
         for (int j = 0; j < 10; ++j) EXPECT_EQ(row[static_cast<std::size_t>(j)], row[9]) << "below 1 s, row " << r;
         for (int j = 1; j < kTimeSteps; ++j) {
-            ASSERT_LE(row[static_cast<std::size_t>(j)], row[static_cast<std::size_t>(j - 1)]) << "row " << r << " entry " << j;
+            ASSERT_LE(row[static_cast<std::size_t>(j)], row[static_cast<std::size_t>(j - 1)])
+                << "row " << r << " entry " << j;
             ASSERT_GE(row[static_cast<std::size_t>(j)], 80.0f) << "row " << r << " entry " << j;
         }
         EXPECT_EQ(row[kTimeSteps - 1], 80.0f) << "row " << r;
@@ -44,9 +45,9 @@ TEST(PerformanceCurves, ShapesAsDrawn) {
     const auto curves = PerformanceCurves();
     ASSERT_EQ(curves.size(), 7u);
     const auto& ten = curves[0];
-    EXPECT_NEAR(ten.ValueAt(12), 150, 0.5);        // flat to about 12 s
+    EXPECT_NEAR(ten.ValueAt(12), 150, 0.5);            // flat to about 12 s
     EXPECT_LT(ten.ValueAt(40), ten.ValueAt(20) - 15);  // steep between 20 and 60 s
-    EXPECT_EQ(curves[4].ValueAt(95), 80.0);        // 60 %ED ends on the 80 % line
+    EXPECT_EQ(curves[4].ValueAt(95), 80.0);            // 60 %ED ends on the 80 % line
     EXPECT_GT(curves[4].ValueAt(90), 80.0);
     EXPECT_EQ(curves[3].ValueAt(380), 80.0);
     EXPECT_GT(curves[3].ValueAt(350), 80.0);

@@ -64,8 +64,8 @@ TEST_F(SimpleSelection, WorkedExampleInContinuousModeUses440Volts) {
 
 TEST_F(SimpleSelection, TimeIndexTruncatesTheSinglePrecisionWorkingTime) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"0.7", "10", 6},    {"2.3", "10", 22},       {"4.1", "10", 40},          {"0.3", "10", 3},
-        {"0.1", "10", 1},    {"400", "1000", 4000},   {"399.99", "1000", 3999},
+        {"0.7", "10", 6}, {"2.3", "10", 22},     {"4.1", "10", 40},        {"0.3", "10", 3},
+        {"0.1", "10", 1}, {"400", "1000", 4000}, {"399.99", "1000", 3999},
     };
     for (const auto& [t, period, n] : cases) {
         auto in = Example();
@@ -100,7 +100,7 @@ struct TemperatureCase {
 
 TEST_F(SimpleSelection, TemperatureFactorAndCorrection) {
     const TemperatureCase cases[] = {
-        {"40", 1.0f, nullptr}, {"45", 0.9f, nullptr},  {"60", 0.6f, nullptr}, {"60.5", 0.6f, "60"},
+        {"40", 1.0f, nullptr},  {"45", 0.9f, nullptr},  {"60", 0.6f, nullptr}, {"60.5", 0.6f, "60"},
         {"-10", 1.0f, nullptr}, {"-10.5", 1.0f, "-10"}, {"25", 1.0f, nullptr}, {"1e300", 0.6f, "60"},
     };
     for (bool continuous : {false, true}) {
@@ -251,6 +251,7 @@ TEST_F(SimpleSelection, ZeroInTheTableFailsAfterTheDutyIsShown) {
 }
 
 TEST_F(SimpleSelection, DutyAndWorkingTimeOutsideTheTableAreClearErrors) {
+    // clang-format off
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"0", "10", "The duty 0 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED"},
         {"20", "10", "The duty 200 %ED lies outside the derating table: the working time ÷ period × 100 must lie above 0 and at most 100 %ED"},
@@ -259,6 +260,7 @@ TEST_F(SimpleSelection, DutyAndWorkingTimeOutsideTheTableAreClearErrors) {
         {"400.1", "1000", "The working time 400.1 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box"},
         {"1e30", "1e30", "The working time 1e+30 s lies outside the derating table: it must lie between 0.1 and 400 s; a longer run is a continuous duty: use --continuous, or tick the window's \"Continuous\" box"},
     };
+    // clang-format on
     for (const auto& [t, period, error] : cases) {
         auto in = Example();
         in.workingTimeText = t;
@@ -286,6 +288,7 @@ TEST_F(SimpleSelection, LightDutiesAndShortPulsesAreSizedAtTheTablesEdge) {
         std::vector<std::string> notes;
         int index;
         float permissible;  // 0: as the 1 %ED duty at the same index gives
+        // clang-format off
     } cases[] = {
         {"1", "120", {lightNote}, 10, 140.0f},  // 0.8333 %ED: the 10 %ED row, as 1 %ED is
         {"1", "100", {}, 10, 140.0f},           // exactly 1 %ED
@@ -296,6 +299,7 @@ TEST_F(SimpleSelection, LightDutiesAndShortPulsesAreSizedAtTheTablesEdge) {
                         "The working time of 0.001 s lies below the table's 0.1 s; it is sized at 0.1 s, which is on the safe side"},
          1, 150.0f},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto in = Example();
         in.workingTimeText = c.t;
@@ -304,7 +308,8 @@ TEST_F(SimpleSelection, LightDutiesAndShortPulsesAreSizedAtTheTablesEdge) {
         ASSERT_FALSE(r.failure) << c.t << " " << r.failure->text();
         EXPECT_EQ(TextsOf(r.notes), c.notes) << c.t << "/" << c.period;
         EXPECT_EQ(*r.timeIndex, c.index) << c.t;
-        EXPECT_EQ(*r.permissibleCurrent, c.permissible ? c.permissible : PermissibleCurrent(table, 1.0f, c.index)) << c.t;
+        EXPECT_EQ(*r.permissibleCurrent, c.permissible ? c.permissible : PermissibleCurrent(table, 1.0f, c.index))
+            << c.t;
         EXPECT_TRUE(r.messages.empty());  // the messages' texts are the document's
         EXPECT_TRUE(r.model);
     }

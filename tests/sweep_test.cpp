@@ -92,9 +92,9 @@ TEST(Sweep, EachJsonRowCarriesTheSingleCasesFigures) {
         std::vector<std::string> command;
         std::string entry, range;
     };
-    std::vector<std::string> simple = {"simple", "--voltage", "380", "--condition", "dc", "--current", "20",
-                                       "--temperature", "45", "--time", "10", "--period", "40", "--hours-per-year",
-                                       "2000"};
+    std::vector<std::string> simple = {"simple", "--voltage",        "380", "--condition", "dc", "--current",
+                                       "20",     "--temperature",    "45",  "--time",      "10", "--period",
+                                       "40",     "--hours-per-year", "2000"};
     std::vector<std::string> lift = examples::ElevatorOptions(examples::Elevator());
     lift.insert(lift.end(), {"--usage-category", "3"});
     for (const auto& [command, entry, range] : std::vector<Kind>{{simple, "current", "5:60:12"},
@@ -146,10 +146,12 @@ TEST(Sweep, ZunSizeWritesARowForEachValue) {
     EXPECT_EQ(j["rows"][2]["model"], "ZUN-H02");
     EXPECT_EQ(j["rows"][2]["selection_current"], 22.444447);
 
+    // clang-format off
     r = test::RunZunSize({"sweep", "elevator", "--vary", "speed:30:120:4", "--suspension", "1:1", "--voltage", "380",
                           "--max-load", "1000", "--car-weight", "1200", "--cable-diameter", "0.4", "--inertia", "0.05",
                           "--reduction-ratio", "30", "--vfd-voltage", "380", "--source-voltage", "380", "--t1", "2",
                           "--t2", "5", "--t3", "2", "--t4", "10", "--table", kTable, "--csv"});
+    // clang-format on
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")),
               "speed,model,selection_current,limit,share_percent,kwh_per_year,savings_per_year,peak_power,status,"

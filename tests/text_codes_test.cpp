@@ -41,8 +41,8 @@ constexpr Language kLanguages[] = {Language::Design, Language::English, Language
 
 // A simple duty at 380 V on the DC bus with its current, temperature and timing.
 std::vector<std::string> Simple(const char* current, const char* temperature, std::vector<std::string> extra) {
-    std::vector<std::string> a{"simple",        "--voltage",   "380", "--condition", "dc",  "--current", current,
-                               "--temperature", temperature, "--table", kTable,      "--json"};
+    std::vector<std::string> a{"simple", "--voltage",     "380",       "--condition", "dc",   "--current",
+                               current,  "--temperature", temperature, "--table",     kTable, "--json"};
     a.insert(a.end(), extra.begin(), extra.end());
     return a;
 }
@@ -106,10 +106,9 @@ TEST(TextCodes, ZunSizeGivesItsErrorInJsonWhenAskedForJson) {
     EXPECT_EQ(nlohmann::json::parse(lift.out)["error_code"], "division_by_zero") << lift.out;
     // A what-if value that ends in an error names it by its code too.
     for (Language l : kLanguages) {
-        const test::CliRun sweep =
-            test::RunZunSize({"sweep", "simple", "--vary", "current:-5:10:2", "--temperature", "45", "--time", "10",
-                              "--period", "40", "--voltage", "380", "--condition", "dc", "--table", kTable, "--json",
-                              "--lang", LanguageTag(l)});
+        const test::CliRun sweep = test::RunZunSize(
+            {"sweep", "simple", "--vary", "current:-5:10:2", "--temperature", "45", "--time", "10", "--period", "40",
+             "--voltage", "380", "--condition", "dc", "--table", kTable, "--json", "--lang", LanguageTag(l)});
         EXPECT_EQ(sweep.status, 1);
         const auto rows = nlohmann::json::parse(sweep.out)["rows"];
         EXPECT_EQ(rows[0]["error_code"], "negative_entry") << sweep.out;
@@ -135,12 +134,9 @@ TEST(TextCodes, NameEveryErrorOfABatchRow) {
         const char* code;
         std::vector<std::string> args;
     } expected[] = {
-        {"not_a_number", {"abc"}},
-        {"negative_entry", {"current", "-5", "A"}},
-        {"time_outside_table", {"500"}},
-        {"condition_invalid", {}},
-        {"not_a_number", {""}},
-        {"row_cells", {"7", "6"}},
+        {"not_a_number", {"abc"}},       {"negative_entry", {"current", "-5", "A"}},
+        {"time_outside_table", {"500"}}, {"condition_invalid", {}},
+        {"not_a_number", {""}},          {"row_cells", {"7", "6"}},
     };
     for (Language l : {Language::English, Language::Chinese}) {
         const auto r = test::RunZunSize(
@@ -192,8 +188,13 @@ TEST(TextCodes, ACaseSavedInOneLanguageIsReadInAnother) {
     }
     // A file of an older ZUN_ST holds the texts alone: they stay as saved.
     SizingCase old = SizingCase::FromSimple(over);
-    old.SetSaved({.model = std::nullopt, .selectionCurrent = 9000.0, .messages = {{"", "電流過大，無符合機種", {}, nullptr}},
-                  .error = std::nullopt, .tableSha256 = "t", .program = "0.2.0", .language = ""});
+    old.SetSaved({.model = std::nullopt,
+                  .selectionCurrent = 9000.0,
+                  .messages = {{"", "電流過大，無符合機種", {}, nullptr}},
+                  .error = std::nullopt,
+                  .tableSha256 = "t",
+                  .program = "0.2.0",
+                  .language = ""});
     const SavedResult read = *SizingCase::FromJson(nlohmann::ordered_json::parse(old.Text()), "old").Saved();
     InLanguage english(Language::English);
     EXPECT_EQ(SavedText(read.messages.at(0), read.language), "電流過大，無符合機種");
@@ -211,7 +212,8 @@ TEST(TextCodes, EveryCodeIsSaidAgainFromAFileAsItIsSaidInARun) {
             const char place[] = {'%', k, '\0'};
             if (std::string_view(code->source).find(place) == std::string_view::npos) break;
             const std::size_t index = args.size();
-            args.push_back(index < code->argContexts.size() && code->argContexts[index] ? "duty" : std::string("7.") + k);
+            args.push_back(index < code->argContexts.size() && code->argContexts[index] ? "duty"
+                                                                                        : std::string("7.") + k);
         }
         if (!first.insert({code->code, args.size()}).second) continue;
         Said said;
@@ -292,22 +294,35 @@ TEST(TextCodes, DamagedCasesRefusedRangesAndReportsAreSaidWhollyInTheChosenLangu
         {"too deep", read(std::string(100, '[')), "case_damaged", {"p", "zunproj"}},
         {"a NUL byte", read(std::string("{\"a\"\0}", 6)), "case_damaged", {"p", "zunproj", "NUL"}},
         {"a number too large", read("{\"a\": 1e999}"), "case_damaged", {"p", "zunproj", "e"}},
-        {"a range of no shape", [] { ReadSweepRange("current:1", false); }, "sweep_invalid",
+        {"a range of no shape",
+         [] { ReadSweepRange("current:1", false); },
+         "sweep_invalid",
          {"current", "ENTRY", "FROM", "TO", "N"}},
-        {"an entry that cannot vary", [] { ReadSweepRange("speed:1:2:3", false); }, "sweep_invalid",
+        {"an entry that cannot vary",
+         [] { ReadSweepRange("speed:1:2:3", false); },
+         "sweep_invalid",
          {"speed", "current", "temperature", "time", "period"}},
-        {"a range backwards", [] { ReadSweepRange("current:30:10:3", false); }, "sweep_invalid",
+        {"a range backwards",
+         [] { ReadSweepRange("current:30:10:3", false); },
+         "sweep_invalid",
          {"current", "FROM", "TO"}},
         {"too many values", [] { ReadSweepRange("current:10:30:100000", false); }, "sweep_invalid", {"current", "N"}},
-        {"a map of one entry", [] { ReadMapRanges("current:1:2:3", "current:1:2:3", false); }, "map_invalid",
+        {"a map of one entry",
+         [] { ReadMapRanges("current:1:2:3", "current:1:2:3", false); },
+         "map_invalid",
          {"current"}},
         {"a map too large", [] { ReadMapRanges("current:1:2:3", "time:1:2:1001", false); }, "map_invalid", {"time"}},
         {"a report of nothing", [] { WriteSimpleReport("r.pdf", {}, {}); }, "report_refused", {}},
-        {"a trace block that is no object", [] { TraceRecordOf(nlohmann::ordered_json(5)); }, "trace_option_invalid",
+        {"a trace block that is no object",
+         [] { TraceRecordOf(nlohmann::ordered_json(5)); },
+         "trace_option_invalid",
          {"trace"}},
         {"a trace option that is no text",
-         [] { TraceRecordOf({{"file", "t.csv"}, {"sha256", "0"}, {"options", {{"time-unit", 1}}}}); },
-         "trace_option_invalid", {"trace", "time", "unit"}},
+         [] {
+             TraceRecordOf({{"file", "t.csv"}, {"sha256", "0"}, {"options", {{"time-unit", 1}}}});
+         },
+         "trace_option_invalid",
+         {"trace", "time", "unit"}},
     };
     static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
     static const std::regex word("[A-Za-z][A-Za-z_]*");

@@ -26,10 +26,12 @@ TEST(LanguageTags, AreReadAsTyped) {
         const char* tag;
         std::optional<Language> language;
     } cases[] = {
-        {"design", Language::Design}, {"DESIGN", Language::Design}, {"en", Language::English},
-        {"en-GB", Language::English}, {"en_US", Language::English}, {"zh-TW", Language::Chinese},
-        {"zh_TW", Language::Chinese}, {"zh-Hant", Language::Chinese}, {"zh", Language::Chinese},
-        {"", std::nullopt},           {"de", std::nullopt},          {"english", std::nullopt},
+        {"design", Language::Design}, {"DESIGN", Language::Design},
+        {"en", Language::English},    {"en-GB", Language::English},
+        {"en_US", Language::English}, {"zh-TW", Language::Chinese},
+        {"zh_TW", Language::Chinese}, {"zh-Hant", Language::Chinese},
+        {"zh", Language::Chinese},    {"", std::nullopt},
+        {"de", std::nullopt},         {"english", std::nullopt},
         {"zhx", std::nullopt},        {"e", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseLanguage(c.tag), c.language) << c.tag;
@@ -105,9 +107,8 @@ TEST(CoreTexts, AChineseSentenceEndsWithTheChineseFullStop) {
 }
 
 TEST(CoreTexts, ZunSizeSpeaksTheLanguageOfLangOrZunLang) {
-    const std::vector<std::string> hot = {"simple",      "--voltage",     "380", "--condition", "dc",
-                                          "--current",   "9000",          "--temperature", "70",
-                                          "--continuous"};
+    const std::vector<std::string> hot = {"simple",    "--voltage", "380",           "--condition", "dc",
+                                          "--current", "9000",      "--temperature", "70",          "--continuous"};
     auto with = [&](std::vector<std::string> before) {
         before.insert(before.end(), hot.begin(), hot.end());
         return test::RunZunSize(before);
@@ -140,10 +141,10 @@ TEST(CoreTexts, ZunSizeSpeaksTheLanguageOfLangOrZunLang) {
 }
 
 TEST(CoreTexts, ZunSizesReadableSelectionIsWhollyInChineseAndAligned) {
-    const test::CliRun r = test::RunZunSize({"--lang", "zh-TW", "simple", "--voltage", "380", "--condition", "dc",
-                                             "--current", "20", "--temperature", "45", "--time", "10", "--period",
-                                             "40", "--energy-price", "0.3", "--unit-price", "1500", "--hours-per-year",
-                                             "2000"});
+    const test::CliRun r = test::RunZunSize(
+        {"--lang", "zh-TW",         "simple", "--voltage",        "380", "--condition", "dc", "--current",
+         "20",     "--temperature", "45",     "--time",           "10",  "--period",    "40", "--energy-price",
+         "0.3",    "--unit-price",  "1500",   "--hours-per-year", "2000"});
     ASSERT_EQ(r.status, 0) << r.err;
     // Latin letters only in units, symbols, the models' names and the table's path.
     static const std::regex word("[A-Za-z][A-Za-z_]*");
@@ -166,7 +167,8 @@ TEST(CoreTexts, ZunSizesReadableSelectionIsWhollyInChineseAndAligned) {
             EXPECT_EQ(DisplayColumns(line.substr(0, line.find_first_not_of(' ', label))), valueColumn) << line;
         }
     }
-    EXPECT_NE(r.out.find("  機種                  ZUN-H02（上限 25.5 A；選型電流占其 88.0 %）"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  機種                  ZUN-H02（上限 25.5 A；選型電流占其 88.0 %）"), std::string::npos)
+        << r.out;
 }
 
 TEST(CoreTexts, ZunSizesReadableElevatorIsWhollyInChinese) {
@@ -177,9 +179,9 @@ TEST(CoreTexts, ZunSizesReadableElevatorIsWhollyInChinese) {
     ASSERT_EQ(r.status, 0) << r.err;
     // Latin letters only in units, symbols, the models' names and the table's path.
     static const std::regex word("[A-Za-z][A-Za-z_]*");
-    static const std::set<std::string> allowed = {"A", "V",  "W",     "s",   "ED",  "ZUN", "H",  "kWh", "kJ",  "Wh",
-                                                  "kg", "m", "rpm",   "P",   "Pm",  "I_vfd", "I_u", "t", "x", "L",
-                                                  "B",  "AB", "min"};
+    static const std::set<std::string> allowed = {"A",   "V",  "W",  "s", "ED",  "ZUN", "H",  "kWh",
+                                                  "kJ",  "Wh", "kg", "m", "rpm", "P",   "Pm", "I_vfd",
+                                                  "I_u", "t",  "x",  "L", "B",   "AB",  "min"};
     std::istringstream lines(r.out);
     std::string line;
     while (std::getline(lines, line)) {
@@ -197,14 +199,20 @@ TEST(CoreTexts, AnUnknownLanguageIsAUsageErrorOrAWarning) {
     const std::string usage = "Run 'zun-size --help' for the usage.\n";
     for (const auto& [args, env, status, err] :
          std::vector<std::tuple<std::vector<std::string>, const char*, int, std::string>>{
-             {{"--lang", "fr", "--version"}, nullptr, 2,
+             {{"--lang", "fr", "--version"},
+              nullptr,
+              2,
               "zun-size: --lang: 'fr' is not a language of zun-size (en, zh-TW or design)\n" + usage},
-             {{"--lang", "simple", "--version"}, nullptr, 2,
+             {{"--lang", "simple", "--version"},
+              nullptr,
+              2,
               "zun-size: --lang: 'simple' is not a language of zun-size (en, zh-TW or design)\n" + usage},
+             // clang-format off
              {{"--lang", "en", "--lang=zh-TW", "--version"}, nullptr, 2, "zun-size: --lang is given more than once\n" + usage},
              {{"--lang", std::string(300, 'x'), "--version"}, nullptr, 2,
               "zun-size: --lang: '" + std::string(40, 'x') + "…' is not a language of zun-size (en, zh-TW or design)\n" + usage},
              {{"--version"}, "klingon", 0,
+              // clang-format on
               "zun-size: warning: ZUN_LANG: 'klingon' is not a language of zun-size (en, zh-TW or design); the texts "
               "as designed are used\n"},
          }) {
@@ -266,9 +274,9 @@ TEST(CoreTexts, TheSizingReportIsWrittenWhollyInTheChosenLanguage) {
     static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
     static const std::regex word("[A-Za-z][A-Za-z_]*");
     static const std::set<std::string> allowed = {
-        "ZUN", "ZUN_ST", "ED", "SHA", "ISO", "kWh", "Wh", "kW", "W", "kJ", "J", "kg", "m", "min", "s", "rad", "rpm",
-        "A", "V", "g", "t", "T", "P", "S", "I", "L", "Q", "d", "n", "p", "x", "idx", "u", "U_on", "R_max", "Pm",
-        "H", "AB", "B", "Adc", "Aac", "CO", "e", "UTC", "I_u"};
+        "ZUN", "ZUN_ST", "ED", "SHA",  "ISO",   "kWh", "Wh", "kW", "W", "kJ",  "J",   "kg", "m", "min", "s",
+        "rad", "rpm",    "A",  "V",    "g",     "t",   "T",  "P",  "S", "I",   "L",   "Q",  "d", "n",   "p",
+        "x",   "idx",    "u",  "U_on", "R_max", "Pm",  "H",  "AB", "B", "Adc", "Aac", "CO", "e", "UTC", "I_u"};
     for (const Language language : {Language::English, Language::Chinese}) {
         for (std::size_t k = 0; k < runs.size(); ++k) {
             const auto pdf = dir.path() / ("report" + std::to_string(k) + LanguageTag(language) + ".pdf");
@@ -298,7 +306,8 @@ TEST(CoreTexts, TheSizingReportIsWrittenWhollyInTheChosenLanguage) {
 // summary) follow the language too; as designed they stay word for word.
 TEST(CoreTexts, ZunSizesStderrLinesFollowTheLanguage) {
     test::TempDir dir;
-    const std::string rows = dir.Write("rows.csv", "current,temperature,time,period\n20,45,10,40\nabc,45,10,40\n").string();
+    const std::string rows =
+        dir.Write("rows.csv", "current,temperature,time,period\n20,45,10,40\nabc,45,10,40\n").string();
     const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
     struct Case {
         std::vector<std::string> args;
@@ -307,7 +316,8 @@ TEST(CoreTexts, ZunSizesStderrLinesFollowTheLanguage) {
     };
     const Case cases[] = {
         {{"simple", "--current", "1"}, "Run 'zun-size --help' for the usage.\n", "執行 'zun-size --help' 查看用法。\n"},
-        {{"batch", "simple", rows, "--table", table}, "zun-size: 1 of 2 rows ended in an error\n",
+        {{"batch", "simple", rows, "--table", table},
+         "zun-size: 1 of 2 rows ended in an error\n",
          "zun-size: 2 列中有 1 列以錯誤結束\n"},
     };
     // A warning said before the error that ends the lift's calculation.
@@ -334,21 +344,24 @@ TEST(CoreTexts, ZunSizesOtherOutputsFollowTheLanguage) {
     test::TempDir dir;
     const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
     const std::string trace = std::string(ZUN_SOURCE_DIR) + "/examples/lift-dc-bus.csv";
-    const std::string rows = dir.Write("rows.csv", "current,temperature,time,period,tag\n20,45,10,40,a\n30,45,10\n").string();
+    const std::string rows =
+        dir.Write("rows.csv", "current,temperature,time,period,tag\n20,45,10,40,a\n30,45,10\n").string();
     const std::string misspelt = dir.Write("misspelt.csv", "currnt,temperature,time,period\n20,45,10,40\n").string();
     const std::string twice = dir.Write("twice.csv", "current,current,temperature,time,period\n").string();
     const std::string project = (dir.path() / "p.zunproj").string();
-    ASSERT_EQ(test::RunZunSize({"batch", "simple", rows, "--table", table, "--save-project", project}).status, cli::kExitError);
-    const std::vector<std::string> duty = {"--temperature", "40", "--time", "10", "--period", "60",
-                                           "--voltage", "380", "--condition", "dc", "--table", table};
+    ASSERT_EQ(test::RunZunSize({"batch", "simple", rows, "--table", table, "--save-project", project}).status,
+              cli::kExitError);
+    const std::vector<std::string> duty = {"--temperature", "40",  "--time",      "10", "--period", "60",
+                                           "--voltage",     "380", "--condition", "dc", "--table",  table};
     const auto with = [](std::vector<std::string> args, const std::vector<std::string>& more) {
         args.insert(args.end(), more.begin(), more.end());
         return args;
     };
     const struct {
         std::vector<std::string> args;
-        const char* design;           // words as designed, on either stream
+        const char* design;            // words as designed, on either stream
         std::set<std::string> theirs;  // Latin words in Chinese beyond the common ones
+        // clang-format off
     } cases[] = {
         {{"profile", "10:2", "20:3", "5:4"}, "Working-condition profile (3 steps)", {}},
         {{"profile", "12"}, "steps: a step reads CURRENT:TIME", {"steps"}},
@@ -384,20 +397,23 @@ TEST(CoreTexts, ZunSizesOtherOutputsFollowTheLanguage) {
          "passing through the columns tag (not inputs of zun-size simple)",
          {"tag"}},
     };
+    // clang-format on
     static const std::regex chinese("[\\xE3-\\xE9][\\x80-\\xBF]{2}");
     // Option names, paths, models and numbers with their units are not words.
-    static const std::regex notWords("--[a-z0-9-]+|[^ \\n'\"「」（）:]*/[^ \\n'\"「」（）:]*|ZUN-H[0-9]+|ZUN_ST|zun-size|"
-                                     "[0-9][0-9A-Za-z.]*");
+    static const std::regex notWords(
+        "--[a-z0-9-]+|[^ \\n'\"「」（）:]*/[^ \\n'\"「」（）:]*|ZUN-H[0-9]+|ZUN_ST|zun-size|"
+        "[0-9][0-9A-Za-z.]*");
     static const std::regex word("[A-Za-z][A-Za-z_]*");
-    static const std::set<std::string> common = {"A",    "V",    "W",   "s",  "ms",   "kWh", "kJ",  "ED",
-                                                 "Adc",  "Aac",  "sec", "P",  "S",    "T",   "t",   "HP",
-                                                 "RPM",  "ZUN",  "CURRENT", "TIME", "ENTRY", "FROM", "TO", "N",
-                                                 "FILE", "DIR",  "simple", "elevator", "profile", "inertia",
-                                                 "batch", "case", "sweep", "map", "trace", "x", "y", "max", "min"};
+    static const std::set<std::string> common = {
+        "A",     "V",    "W",     "s",   "ms",    "kWh", "kJ",     "ED",       "Adc",     "Aac",
+        "sec",   "P",    "S",     "T",   "t",     "HP",  "RPM",    "ZUN",      "CURRENT", "TIME",
+        "ENTRY", "FROM", "TO",    "N",   "FILE",  "DIR", "simple", "elevator", "profile", "inertia",
+        "batch", "case", "sweep", "map", "trace", "x",   "y",      "max",      "min"};
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
         const test::CliRun design = test::RunZunSize(args);
-        EXPECT_NE((design.out + design.err).find(c.design), std::string::npos) << c.design << " in:\n" << design.out << design.err;
+        EXPECT_NE((design.out + design.err).find(c.design), std::string::npos) << c.design << " in:\n"
+                                                                               << design.out << design.err;
         EXPECT_FALSE(std::regex_search(design.out + design.err, chinese)) << design.out << design.err;
         args.insert(args.begin(), {"--lang", "zh-TW"});
         const test::CliRun zh = test::RunZunSize(args);
@@ -405,8 +421,8 @@ TEST(CoreTexts, ZunSizesOtherOutputsFollowTheLanguage) {
         const std::string said = std::regex_replace(zh.out + zh.err, notWords, " ");
         EXPECT_TRUE(std::regex_search(said, chinese)) << c.design << ": " << zh.out << zh.err;
         for (auto w = std::sregex_iterator(said.begin(), said.end(), word); w != std::sregex_iterator(); ++w) {
-            EXPECT_TRUE(common.count(w->str()) || c.theirs.count(w->str()))
-                << c.design << ": " << w->str() << " in:\n" << zh.out << zh.err;
+            EXPECT_TRUE(common.count(w->str()) || c.theirs.count(w->str())) << c.design << ": " << w->str() << " in:\n"
+                                                                            << zh.out << zh.err;
         }
     }
 }

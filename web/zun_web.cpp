@@ -85,8 +85,8 @@ Json ReadableFigures(const Json& result) {
             for (const Json& item : value) {
                 if (item.is_number()) texts.push_back(ReadableNumber(item.get<double>()));
                 if (item.is_object() && item.contains("car_load") && item.contains("energy")) {
-                    texts.push_back(ReadableNumber(item["car_load"].get<double>()) + " %: " +
-                                    ReadableNumber(item["energy"].get<double>() / 1000.0) + " kJ");
+                    texts.push_back(ReadableNumber(item["car_load"].get<double>()) +
+                                    " %: " + ReadableNumber(item["energy"].get<double>() / 1000.0) + " kJ");
                 }
                 if (item.is_string()) texts.push_back(item);
             }
@@ -103,15 +103,18 @@ Json MarginJson(VoltageClass voltage, float selectionCurrent, const UnitModel& m
     const ModelMargin m = MarginOfModel(voltage, selectionCurrent, model, permissible);
     Json j = {{"model", m.model.name}, {"limit", FormatNumber(m.model.limit)}};
     j["share"] = m.sharePercent ? Json(FixedText(*m.sharePercent, 1)) : Json(nullptr);
-    j["next_smaller"] = m.nextSmaller ? Json{{"model", m.nextSmaller->name}, {"limit", FormatNumber(m.nextSmaller->limit)}}
-                                      : Json(nullptr);
+    j["next_smaller"] = m.nextSmaller
+                            ? Json{{"model", m.nextSmaller->name}, {"limit", FormatNumber(m.nextSmaller->limit)}}
+                            : Json(nullptr);
     return j;
 }
 
 TableSource PageTableSource() {
     return [] {
-        if (!Table()) throw Error::Coded("table_not_found",
-                               ZUN_TR("Web", "No derating table is loaded: open the page again, or choose a table file"));
+        if (!Table())
+            throw Error::Coded(
+                "table_not_found",
+                ZUN_TR("Web", "No derating table is loaded: open the page again, or choose a table file"));
         return Table();
     };
 }
@@ -129,7 +132,9 @@ public:
                const std::string& note) override {
         blocks_.push_back({{"type", "table"}, {"shares", shares}, {"rows", rows}, {"header", header}, {"note", note}});
     }
-    void Chart(const ChartSpec& chart) override { blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(chart)}}}); }
+    void Chart(const ChartSpec& chart) override {
+        blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(chart)}}});
+    }
     void ChartPair(const ChartSpec& left, const ChartSpec& right) override {
         blocks_.push_back({{"type", "charts"}, {"charts", {ChartJson(left), ChartJson(right)}}});
     }
@@ -147,7 +152,7 @@ private:
         }
         for (const ChartMark& m : c.marks) marks.push_back({{"x", m.at.x}, {"y", m.at.y}, {"label", m.label}});
         return {{"title", c.title}, {"x_title", c.xTitle}, {"y_title", c.yTitle}, {"log_x", c.logarithmicX},
-                {"bars", c.bars}, {"series", series}, {"marks", marks}};
+                {"bars", c.bars},   {"series", series},    {"marks", marks}};
     }
     Json blocks_ = Json::array();
 };
@@ -192,12 +197,10 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
             out["check_messages"] = s.result.checkMessages;
             if (s.result.charts) {
                 const CyclePoints& c = *s.result.charts;
-                out["charts"] = {{"vfd_current", Points(c.vfdCurrent)},
-                                 {"unit_current", Points(c.unitCurrent)},
-                                 {"motor_speed", Points(c.motorSpeed)},
-                                 {"current_axis", {c.currentMin, c.currentMax}},
-                                 {"speed_axis", {c.speedMin, c.speedMax}},
-                                 {"thinned", c.thinned}};
+                out["charts"] = {
+                    {"vfd_current", Points(c.vfdCurrent)},    {"unit_current", Points(c.unitCurrent)},
+                    {"motor_speed", Points(c.motorSpeed)},    {"current_axis", {c.currentMin, c.currentMax}},
+                    {"speed_axis", {c.speedMin, c.speedMax}}, {"thinned", c.thinned}};
             }
         } else {
             const SimpleSizing s = o.SimpleSized();
@@ -229,7 +232,8 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
+        return Text(
+            ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -251,9 +255,10 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
             if (failure) {
-                throw Error::Coded("report_refused",
-                                   Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
-                                        {failure->text()}));
+                throw Error::Coded(
+                    "report_refused",
+                    Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
+                         {failure->text()}));
             }
         };
         if (sized.kind() == SizingCase::Kind::Elevator) {
@@ -263,9 +268,9 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
                                s.energy ? &*s.energy : nullptr);
         } else {
             const std::optional<TraceRecord> trace = sized.Trace();
-            const SimpleSizing s = SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), tables, false,
-                                                  trace ? TraceEnergyShare(trace->figures, sized.SimpleInputs())
-                                                        : std::nullopt);
+            const SimpleSizing s =
+                SizeSimpleCase(sized.SimpleInputs(), sized.Energy(), tables, false,
+                               trace ? TraceEnergyShare(trace->figures, sized.SimpleInputs()) : std::nullopt);
             refuse(s.failure);
             const std::optional<WorkingConditionProfile> profile = sized.Profile();
             DrawSimpleReport(doc, facts, *s.result.table, sized.SimpleInputs(), s.result, profile ? &*profile : nullptr,
@@ -275,7 +280,8 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("report_refused", Fill(ZUN_TR("Web", "The report cannot be made: %1"), {e.what()}))));
+        return Text(ErrorJson(
+            Error::Coded("report_refused", Fill(ZUN_TR("Web", "The report cannot be made: %1"), {e.what()}))));
     }
 }
 
@@ -286,7 +292,8 @@ std::string ProjectReport(const std::string& projectText, const std::string& tab
     try {
         const SizingProject project = ReadProjectText(projectText, PageProject());
         if (project.cases.empty()) {
-            throw Error::Coded("project_empty", ZUN_TR("Web", "The project has no cases yet: add the entries of a tab first"));
+            throw Error::Coded("project_empty",
+                               ZUN_TR("Web", "The project has no cases yet: add the entries of a tab first"));
         }
         const TableSource tables = PageTableSource();
         const std::vector<CaseOutcome> outcomes =
@@ -303,7 +310,8 @@ std::string ProjectReport(const std::string& projectText, const std::string& tab
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("report_refused", Fill(ZUN_TR("Web", "The project report cannot be made: %1"), {e.what()}))));
+        return Text(ErrorJson(
+            Error::Coded("report_refused", Fill(ZUN_TR("Web", "The project report cannot be made: %1"), {e.what()}))));
     }
 }
 
@@ -324,13 +332,15 @@ std::string LoadTable(const std::string& text, const std::string& name) {
 // A chosen table file measured before it is read: the core's bound and text.
 std::string CheckTableSize(const std::string& name, double bytes) {
     if (!(bytes > static_cast<double>(kMaxTableFileBytes))) return Text({{"ok", true}});
-    return Text(ErrorJson(Error::Coded("table_too_large", TableTooLargeText(name, static_cast<std::uintmax_t>(bytes)))));
+    return Text(
+        ErrorJson(Error::Coded("table_too_large", TableTooLargeText(name, static_cast<std::uintmax_t>(bytes)))));
 }
 
 std::string EvaluateSteps(const std::string& stepsText) {
     try {
         WorkingConditionProfile steps;
-        for (const Json& step : Json::parse(stepsText)) steps.push_back({step.value("current", ""), step.value("time", "")});
+        for (const Json& step : Json::parse(stepsText))
+            steps.push_back({step.value("current", ""), step.value("time", "")});
         const ProfileSummary p = EvaluateProfile(steps);
         Json out = {{"points", Points(p.points)}, {"thinned", p.thinned}, {"point_count", p.pointCount}};
         if (p.axisMax) out["axis_max"] = *p.axisMax;
@@ -346,7 +356,8 @@ std::string EvaluateSteps(const std::string& stepsText) {
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("steps_invalid", Fill(ZUN_TR("Web", "The steps cannot be read: %1"), {e.what()}))));
+        return Text(
+            ErrorJson(Error::Coded("steps_invalid", Fill(ZUN_TR("Web", "The steps cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -367,7 +378,8 @@ std::string Catalogues() {
     for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
         j["voltages"].push_back({{"option", std::to_string(VoltageNumber(v))}, {"text", VoltageText(v)}});
     }
-    j["conditions"] = {{{"option", "dc"}, {"text", kConditionTexts[0]}}, {{"option", "ac"}, {"text", kConditionTexts[1]}}};
+    j["conditions"] = {{{"option", "dc"}, {"text", kConditionTexts[0]}},
+                       {{"option", "ac"}, {"text", kConditionTexts[1]}}};
     j["suspensions"] = {kSuspensionTexts[0], kSuspensionTexts[1]};
     Json models = Json::object();
     for (VoltageClass v : {VoltageClass::V220, VoltageClass::V380, VoltageClass::V440}) {
@@ -389,8 +401,8 @@ std::string Catalogues() {
             xs.push_back(x);
             ys.push_back(y);
         }
-        curves.push_back({{"name", c.name}, {"duty", c.duty}, {"rgb", c.rgb}, {"end_time", c.endTime},
-                          {"x", xs}, {"y", ys}});
+        curves.push_back(
+            {{"name", c.name}, {"duty", c.duty}, {"rgb", c.rgb}, {"end_time", c.endTime}, {"x", xs}, {"y", ys}});
     }
     j["curves"] = curves;
     j["limits"] = {{"case_name", kCaseNameCharacters}, {"case_notes", kCaseNotesCharacters}};
@@ -416,7 +428,8 @@ std::string UpdatedCase(const std::string& openedText, const std::string& shownT
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
+        return Text(
+            ErrorJson(Error::Coded("case_invalid", Fill(ZUN_TR("Web", "The case cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -448,7 +461,8 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         project.name = name;
         std::size_t k = 0;
         nlohmann::ordered_json cases = ReadJson(casesText, PageProject());
-        if (!cases.is_array()) throw Error::Coded("project_invalid", ZUN_TR("Web", "The page's project is not a list of cases"));
+        if (!cases.is_array())
+            throw Error::Coded("project_invalid", ZUN_TR("Web", "The page's project is not a list of cases"));
         if (cases.size() > kMaxProjectCases) {
             throw Error::Coded("project_too_large",
                                Fill(ZUN_TR("Web", "A project holds at most %1 cases; this one has %2: split it"),
@@ -468,15 +482,17 @@ std::string ProjectText(const std::string& name, const std::string& casesText, c
         }
         std::string text = project.Text();
         if (text.size() > kMaxCaseFileBytes) {
-            throw Error::Coded("file_too_large",
-                               Fill(ZUN_TR("Web", "The project would be larger than %1 MiB, more than ZUN_ST reads: split it"),
-                                    {std::to_string(kMaxCaseFileBytes >> 20)}));
+            throw Error::Coded(
+                "file_too_large",
+                Fill(ZUN_TR("Web", "The project would be larger than %1 MiB, more than ZUN_ST reads: split it"),
+                     {std::to_string(kMaxCaseFileBytes >> 20)}));
         }
         return Text({{"text", std::move(text)}});
     } catch (const Error& e) {
         return Text(ErrorJson(e));
     } catch (const std::exception& e) {
-        return Text(ErrorJson(Error::Coded("project_invalid", Fill(ZUN_TR("Web", "The project cannot be written: %1"), {e.what()}))));
+        return Text(ErrorJson(
+            Error::Coded("project_invalid", Fill(ZUN_TR("Web", "The project cannot be written: %1"), {e.what()}))));
     }
 }
 
@@ -488,7 +504,8 @@ std::string WhatIfOffer(const std::string& caseText, const std::string& entry, i
         const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const bool elevator = sized.kind() == SizingCase::Kind::Elevator;
         Json entries = Json::array();
-        for (const std::string& e : SweepEntries(elevator)) entries.push_back({{"entry", e}, {"label", SweepEntryLabel(e)}});
+        for (const std::string& e : SweepEntries(elevator))
+            entries.push_back({{"entry", e}, {"label", SweepEntryLabel(e)}});
         Json out = {{"baseline", WhatIfBaselineText(sized, PageTableSource())}, {"entries", entries}};
         if (!entry.empty()) {
             const std::optional<double> value =
@@ -527,7 +544,9 @@ std::string SweepCase(const std::string& caseText, const std::string& range) {
         Json rows = Json::array();
         for (const SweepPoint& p : points) {
             rows.push_back({{"value", p.text},
-                            {"model", p.model ? *p.model : p.failed ? p.status : std::string(Translate("Status", p.status.c_str()))},
+                            {"model", p.model    ? *p.model
+                                      : p.failed ? p.status
+                                                 : std::string(Translate("Status", p.status.c_str()))},
                             {"selection", p.selectionCurrent ? ReadableNumber(*p.selectionCurrent) : ""},
                             {"share", p.sharePercent ? FixedText(*p.sharePercent, 1) + " %" : ""},
                             {"kwh", p.kwhPerYear ? ReadableNumber(*p.kwhPerYear) : ""},
@@ -586,7 +605,8 @@ std::string TraceBegin(const std::string& optionsText, const std::string& name, 
     PageTrace& t = Trace();
     t.parser.reset();
     try {
-        if (const auto refusal = TraceSizeRefusal(name, static_cast<std::uintmax_t>(bytes))) throw Error::Coded("trace_too_large", *refusal);
+        if (const auto refusal = TraceSizeRefusal(name, static_cast<std::uintmax_t>(bytes)))
+            throw Error::Coded("trace_too_large", *refusal);
         nlohmann::ordered_json record = {{"file", name}, {"sha256", ""}};
         record["options"] = ReadJson(optionsText, "the trace's options");
         t.options = ReadTraceOptions(TraceRecordOf(record).options);
@@ -609,7 +629,8 @@ std::string TraceStep(Step&& step) {
         return Text(ErrorJson(e));
     } catch (const std::bad_alloc&) {
         t.parser.reset();
-        return Text(ErrorJson(Error::Coded("trace_too_large", ZUN_TR("Web", "The trace is too large for this browser's memory"))));
+        return Text(ErrorJson(
+            Error::Coded("trace_too_large", ZUN_TR("Web", "The trace is too large for this browser's memory"))));
     }
 }
 

@@ -21,15 +21,24 @@ int IndexOf(const std::optional<Choice>& choice) {
 CaseBoxes::CaseBoxes(Ui::TForm1& form) : f_(form) {}
 
 std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> CaseBoxes::ElevatorBoxes() const {
-    return {{f_.Edit9, &ElevatorTexts::pfMotor},         {f_.Edit21, &ElevatorTexts::pfGenerator},
-            {f_.Edit16, &ElevatorTexts::t1},             {f_.Edit17, &ElevatorTexts::t2},
-            {f_.Edit18, &ElevatorTexts::t3},             {f_.Edit19, &ElevatorTexts::t4},
-            {f_.Edit15, &ElevatorTexts::sourceVoltage},  {f_.Edit14, &ElevatorTexts::vfdVoltage},
-            {f_.Edit4, &ElevatorTexts::maxLoad},         {f_.Edit5, &ElevatorTexts::carWeight},
-            {f_.Edit6, &ElevatorTexts::weighting},       {f_.Edit8, &ElevatorTexts::speed},
-            {f_.Edit7, &ElevatorTexts::cableDiameter},   {f_.Edit10, &ElevatorTexts::meEfficiency},
-            {f_.Edit13, &ElevatorTexts::motorEfficiency}, {f_.Edit20, &ElevatorTexts::vfdEfficiency},
-            {f_.Edit11, &ElevatorTexts::inertia},        {f_.Edit12, &ElevatorTexts::reductionRatio}};
+    return {{f_.Edit9, &ElevatorTexts::pfMotor},
+            {f_.Edit21, &ElevatorTexts::pfGenerator},
+            {f_.Edit16, &ElevatorTexts::t1},
+            {f_.Edit17, &ElevatorTexts::t2},
+            {f_.Edit18, &ElevatorTexts::t3},
+            {f_.Edit19, &ElevatorTexts::t4},
+            {f_.Edit15, &ElevatorTexts::sourceVoltage},
+            {f_.Edit14, &ElevatorTexts::vfdVoltage},
+            {f_.Edit4, &ElevatorTexts::maxLoad},
+            {f_.Edit5, &ElevatorTexts::carWeight},
+            {f_.Edit6, &ElevatorTexts::weighting},
+            {f_.Edit8, &ElevatorTexts::speed},
+            {f_.Edit7, &ElevatorTexts::cableDiameter},
+            {f_.Edit10, &ElevatorTexts::meEfficiency},
+            {f_.Edit13, &ElevatorTexts::motorEfficiency},
+            {f_.Edit20, &ElevatorTexts::vfdEfficiency},
+            {f_.Edit11, &ElevatorTexts::inertia},
+            {f_.Edit12, &ElevatorTexts::reductionRatio}};
 }
 
 SimpleSelectionInputs CaseBoxes::SimpleInputs() const {

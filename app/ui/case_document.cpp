@@ -27,7 +27,9 @@ CaseDocument::CaseDocument(Window window, CaseBoxes& boxes, MessageSink& message
       tables_(std::move(tables)),
       traceCheck_(new TraceCheck(window_.widget)),
       document_(window_.widget,
-                {QStringLiteral("case"), QStringLiteral("cases"), QStringLiteral("ZUN cases (*.zun);;All files (*)"),
+                {QStringLiteral("case"),
+                 QStringLiteral("cases"),
+                 QStringLiteral("ZUN cases (*.zun);;All files (*)"),
                  {QStringLiteral(".zun")}},
                 messages, files, [this] { return CurrentCase().Text(); }) {
     connect(traceCheck_, &TraceCheck::ended, this, [this](const QString& said) {

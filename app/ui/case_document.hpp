@@ -31,11 +31,11 @@ class CaseDocument : public QObject {
 public:
     // What the document asks of its window.
     struct Window {
-        QWidget* widget;                                  // titled with the file, parent of its dialogs
-        std::function<SizingCase::Kind()> shownKind;      // the tab shown
-        std::function<void(const SizingCase&)> show;      // boxes, tab and views filled; calculated once
-        std::function<void()> clear;                      // boxes, views and results as at start-up
-        std::function<const EnergyEntries&()> energy;     // the energy window's entries
+        QWidget* widget;                               // titled with the file, parent of its dialogs
+        std::function<SizingCase::Kind()> shownKind;   // the tab shown
+        std::function<void(const SizingCase&)> show;   // boxes, tab and views filled; calculated once
+        std::function<void()> clear;                   // boxes, views and results as at start-up
+        std::function<const EnergyEntries&()> energy;  // the energy window's entries
     };
     CaseDocument(Window window, CaseBoxes& boxes, MessageSink& messages, FileNameSource& files, TableSource tables);
 

@@ -50,13 +50,12 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     // The project window takes the main window's entries and opens a case in it.
     QObject::connect(form1_.get(), &TForm1::projectRequested, project_.get(),
                      [this] { forms_.Project->ShowBeside(forms_.Form1); });
-    QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(),
-                     [this] {
-                         // Named as the main window names it: the case's name or its file's.
-                         SizingCase sized = forms_.Form1->CurrentCase();
-                         if (sized.name().empty()) sized.SetName(forms_.Form1->CaseName());
-                         forms_.Project->AddCase(sized);
-                     });
+    QObject::connect(project_.get(), &ProjectWindow::addCurrentRequested, form1_.get(), [this] {
+        // Named as the main window names it: the case's name or its file's.
+        SizingCase sized = forms_.Form1->CurrentCase();
+        if (sized.name().empty()) sized.SetName(forms_.Form1->CaseName());
+        forms_.Project->AddCase(sized);
+    });
     QObject::connect(form1_.get(), &TForm1::projectFileOpened, project_.get(), [this](const QString& file) {
         Guarded(messages_, [&] {
             if (!forms_.Project->MaySetChangesAside()) return;
@@ -77,7 +76,8 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
     // its figures to the main window as the steps do.
     trace_ = std::make_unique<TraceWindow>(messages, *files, [] {
         auto hash = std::make_shared<Sha256Stream>();
-        return TraceWindow::ByteHash{[hash](std::string_view bytes) { hash->Add(bytes); }, [hash] { return hash->Hex(); }};
+        return TraceWindow::ByteHash{[hash](std::string_view bytes) { hash->Add(bytes); },
+                                     [hash] { return hash->Hex(); }};
     });
     forms_.Trace = trace_.get();
     QObject::connect(form4_.get(), &TForm4::traceRequested, trace_.get(),

@@ -34,8 +34,9 @@ namespace zun::ui {
 namespace {
 
 constexpr const char* kStepsChangedText =
-    QT_TRANSLATE_NOOP("zun::ui::TForm1", "The working-condition steps changed since they were handed over: press ✓ in "
-                                         "the working-condition window to hand them over");
+    QT_TRANSLATE_NOOP("zun::ui::TForm1",
+                      "The working-condition steps changed since they were handed over: press ✓ in "
+                      "the working-condition window to hand them over");
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -251,7 +252,6 @@ void TForm1::dropEvent(QDropEvent* event) {
     case_.OpenDropped(event->mimeData()->urls());
 }
 
-
 void TForm1::AnnounceEnergyCase() { emit energyCaseShown(results_.EnergyCaseOf(ShownKind())); }
 
 SizingCase::Kind TForm1::ShownKind() const {
@@ -268,10 +268,10 @@ void TForm1::SetUpFromCore() {
     for (const auto& [box, field] : boxes_.ElevatorBoxes()) box->setText(Text(kElevatorDefaults.*field));
     // The buttons' pictures, a little smaller than the buttons.
     const std::pair<QToolButton*, Picture> pictures[] = {
-        {SpeedButton9, Picture::ChartIcon},   {SpeedButton10, Picture::ChartIcon}, {SpeedButton1, Picture::CheckMark},
-        {SpeedButton13, Picture::Help},       {SpeedButton6, Picture::Help},       {SpeedButton5, Picture::Help},
-        {SpeedButton12, Picture::Help},       {SpeedButton2, Picture::RightArrow}, {SpeedButton7, Picture::Help},
-        {SpeedButton8, Picture::Help},        {SpeedButton11, Picture::Help},      {SpeedButton3, Picture::LeftArrow},
+        {SpeedButton9, Picture::ChartIcon}, {SpeedButton10, Picture::ChartIcon}, {SpeedButton1, Picture::CheckMark},
+        {SpeedButton13, Picture::Help},     {SpeedButton6, Picture::Help},       {SpeedButton5, Picture::Help},
+        {SpeedButton12, Picture::Help},     {SpeedButton2, Picture::RightArrow}, {SpeedButton7, Picture::Help},
+        {SpeedButton8, Picture::Help},      {SpeedButton11, Picture::Help},      {SpeedButton3, Picture::LeftArrow},
         {SpeedButton4, Picture::CheckMark}};
     for (const auto& [button, picture] : pictures) {
         const QSize size = button->size() - QSize(8, 8);
@@ -396,8 +396,8 @@ void TForm1::SpeedButton3Click() { NarrowView(); }
 void TForm1::SpeedButton2Click() {
     PageControl2->setCurrentWidget(TabSheet5);
     SetOverallWidth(kWideWidth);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label27, Label28, Label29, Label30, Panel3, Panel4, Panel5,
-                                                      Panel6, Image2}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label27, Label28, Label29, Label30, Panel3, Panel4, Panel5, Panel6, Image2}) {
         w->show();
     }
     Chart1->hide();
@@ -448,9 +448,7 @@ void TForm1::Retranslate() {
     if (results_.elevator && !Notes2->text().isEmpty()) ShowElevatorNotes(Notes2, *results_.elevator);
 }
 
-void TForm1::ComboBox4Change() {
-    Panel7->setText(Panel7Text());
-}
+void TForm1::ComboBox4Change() { Panel7->setText(Panel7Text()); }
 
 void TForm1::SpeedButton5Click() { forms_.Form2->ShowToFront(this); }
 void TForm1::SpeedButton9Click() { forms_.Form3->ShowToFront(this); }
@@ -476,7 +474,8 @@ void TForm1::SpeedButton1Click() {
 void TForm1::SpeedButton4Click() {
     results_.elevator.reset();
     const AnnounceAtEnd announce{[this] { AnnounceEnergyCase(); }};
-    results_.elevator = RunElevatorCalculation(ElevatorControlsOf(*this, {Chart1, Chart2, Series1, Series2, Series3}), messages_, tables_);
+    results_.elevator = RunElevatorCalculation(ElevatorControlsOf(*this, {Chart1, Chart2, Series1, Series2, Series3}),
+                                               messages_, tables_);
 }
 
 void TForm1::SetProfileTexts(const QString& workingTime, const QString& period, const QString& current,

@@ -50,9 +50,9 @@ void TraceCheck::Start(const TraceRecord& record, const std::filesystem::path& h
         }
     });
     thread_->setObjectName(QStringLiteral("trace check"));
-    progress_ = new QProgressDialog(tr("Checking the trace %1 this case was sized from…")
-                                        .arg(QString::fromStdString(PrintableText(record.file))),
-                                    tr("Cancel"), 0, 1000, window_);
+    progress_ = new QProgressDialog(
+        tr("Checking the trace %1 this case was sized from…").arg(QString::fromStdString(PrintableText(record.file))),
+        tr("Cancel"), 0, 1000, window_);
     progress_->setMinimumDuration(300);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

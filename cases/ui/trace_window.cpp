@@ -46,7 +46,8 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QComboBox* Choices(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> items) {
+QComboBox* Choices(QWidget* parent, const char* name,
+                   std::initializer_list<std::pair<const char*, const char*>> items) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const auto& [text, data] : items) box->addItem(QString::fromUtf8(text), QString::fromUtf8(data));
@@ -225,7 +226,7 @@ void TraceWindow::Read() {
     auto r = std::make_shared<Reading>();
     r->file = FileEdit->text().toStdString();
     r->options = OptionTexts();
-    ReadTraceOptions(r->options);  // an entry that cannot be read is named now
+    ReadTraceOptions(r->options);             // an entry that cannot be read is named now
     RefuseSpecialFile(r->file, "The trace");  // a pipe would keep the reading waiting
     reading_ = r;
     thread_ = QThread::create([r, sha256 = sha256_] {
@@ -310,18 +311,19 @@ void TraceWindow::Retranslate() {
     BrakingSign->setItemText(1, tr("negative"));
     BusVoltage->setPlaceholderText(tr("V, for a power"));
     Period->setPlaceholderText(tr("the whole trace"));
-    for (QComboBox* box : {TimeColumn, ValueColumn}) box->setToolTip(tr("The column's header name, or its number from 1"));
+    for (QComboBox* box : {TimeColumn, ValueColumn})
+        box->setToolTip(tr("The column's header name, or its number from 1"));
     const std::pair<QWidget*, QString> labels[] = {
-        {TimeColumn, tr("&Time column")},       {TimeUnit, tr("Time &unit")},
-        {Quantity, tr("&Braking from")},        {ValueColumn, tr("&Its column")},
-        {BusVoltage, tr("Bus &voltage (V)")},   {BrakingSign, tr("Braking &sign")},
-        {SkipLines, tr("Lines to s&kip")},      {Period, tr("&Period T (s)")},
+        {TimeColumn, tr("&Time column")},  {TimeUnit, tr("Time &unit")},         {Quantity, tr("&Braking from")},
+        {ValueColumn, tr("&Its column")},  {BusVoltage, tr("Bus &voltage (V)")}, {BrakingSign, tr("Braking &sign")},
+        {SkipLines, tr("Lines to s&kip")}, {Period, tr("&Period T (s)")},
     };
     for (const auto& [field, label] : labels) SetFormLabel(form_, field, label);
     ReadButton->setText(tr("&Read"));
     CancelButton->setText(tr("Cancel"));
-    useNote_->setText(tr("The working time t, the period T and the peak current P go to the main window, as the "
-                         "steps' figures do."));
+    useNote_->setText(
+        tr("The working time t, the period T and the peak current P go to the main window, as the "
+           "steps' figures do."));
     UseButton->setText(tr("&Use"));
     // The figures' names come from the core, in the language.
     if (shownView_) ShowFigureRows(*shownView_);

@@ -121,7 +121,8 @@ WhatIfWindow::WhatIfWindow(MessageSink& messages, TableSource tables)
     connect(MapStopButton, &QPushButton::clicked, this, &WhatIfWindow::StopMap);
     // A new entry offers its own range, around the case's value.
     for (RangeControls* range : {&Sweep, &MapX, &MapY}) {
-        connect(range->entry, &QComboBox::activated, this, [this, range] { OfferRange(*range, range->count->value()); });
+        connect(range->entry, &QComboBox::activated, this,
+                [this, range] { OfferRange(*range, range->count->value()); });
     }
     Retranslate();
 }
@@ -196,7 +197,9 @@ void WhatIfWindow::ShowCase(const SizingCase& sized, bool coverage) {
         box->clear();
         for (const std::string& e : entries) box->addItem(Q(SweepEntryLabel(e)), Q(e));
     }
-    auto choose = [](QComboBox* box, const char* entry) { box->setCurrentIndex(box->findData(QString::fromUtf8(entry))); };
+    auto choose = [](QComboBox* box, const char* entry) {
+        box->setCurrentIndex(box->findData(QString::fromUtf8(entry)));
+    };
     choose(Sweep.entry, elevator ? "max-load" : "current");
     choose(MapX.entry, elevator ? "speed" : "time");
     choose(MapY.entry, elevator ? "max-load" : "current");

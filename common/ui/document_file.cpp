@@ -76,10 +76,11 @@ void DocumentFile::UpdateTitle() {
 }
 
 bool DocumentFile::MaySetAside() {
-    return zun::ui::MaySetAside(messages_, DisplayName(), [this] { return HasUnsavedChanges(); },
-                                [this] {
-                                    if (save_) save_();
-                                });
+    return zun::ui::MaySetAside(
+        messages_, DisplayName(), [this] { return HasUnsavedChanges(); },
+        [this] {
+            if (save_) save_();
+        });
 }
 
 QString DocumentFile::AskOpenName(const QString& caption) {

@@ -20,10 +20,10 @@ class MessageSink;
 class FileNameSource;
 
 struct DocumentKind {
-    QString noun;         // "case": "The case has changes that are not saved…"
-    QString settingsKey;  // "cases": the folder and the recent files are kept under it
-    QString filter;       // the dialogs' file types
-    QStringList suffixes; // ".zun": the first is added to a name that ends in none
+    QString noun;          // "case": "The case has changes that are not saved…"
+    QString settingsKey;   // "cases": the folder and the recent files are kept under it
+    QString filter;        // the dialogs' file types
+    QStringList suffixes;  // ".zun": the first is added to a name that ends in none
 };
 
 class DocumentFile {

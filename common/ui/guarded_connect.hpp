@@ -9,9 +9,8 @@ namespace zun::ui {
 
 template <typename Sender, typename Signal, typename Window>
 void ConnectGuarded(Sender* sender, Signal signal, Window* window, MessageSink& messages, void (Window::*handler)()) {
-    QObject::connect(sender, signal, window, [window, handler, &messages] {
-        Guarded(messages, [window, handler] { (window->*handler)(); });
-    });
+    QObject::connect(sender, signal, window,
+                     [window, handler, &messages] { Guarded(messages, [window, handler] { (window->*handler)(); }); });
 }
 
 }  // namespace zun::ui

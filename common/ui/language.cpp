@@ -49,15 +49,15 @@ void ApplyLanguage(Language language) {
     t.program.reset();
     t.qt.reset();
     switch (language) {
-    case Language::English:
-        t.program = Load(QStringLiteral("zun_st_en"), QStringLiteral(":/i18n"));
-        break;
-    case Language::Chinese:
-        t.program = Load(QStringLiteral("zun_st_zh_TW"), QStringLiteral(":/i18n"));
-        t.qt = Load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        break;
-    case Language::Design:
-        break;
+        case Language::English:
+            t.program = Load(QStringLiteral("zun_st_en"), QStringLiteral(":/i18n"));
+            break;
+        case Language::Chinese:
+            t.program = Load(QStringLiteral("zun_st_zh_TW"), QStringLiteral(":/i18n"));
+            t.qt = Load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            break;
+        case Language::Design:
+            break;
     }
     if (told || t.program || t.qt) {
         // Qt posts the change: the windows take it now, not at the next turn
@@ -182,9 +182,12 @@ void SetFormLabel(QFormLayout* form, QWidget* field, const QString& text) {
 }
 
 void SetCaption(QWidget* widget, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
-    else if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(text);
 }
 
 }  // namespace zun::ui

@@ -31,9 +31,12 @@ MessageSink::Answer MessageBoxSink::AskToSave(const QString& text) {
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
-        case QMessageBox::Save: return Answer::Save;
-        case QMessageBox::Discard: return Answer::Discard;
-        default: return Answer::Cancel;
+        case QMessageBox::Save:
+            return Answer::Save;
+        case QMessageBox::Discard:
+            return Answer::Discard;
+        default:
+            return Answer::Cancel;
     }
 }
 
@@ -57,8 +60,10 @@ bool MaySetAside(MessageSink& messages, const QString& name, const std::function
         case MessageSink::Answer::Save:
             save();
             return !unsaved();
-        case MessageSink::Answer::Discard: return true;
-        case MessageSink::Answer::Cancel: return false;
+        case MessageSink::Answer::Discard:
+            return true;
+        case MessageSink::Answer::Cancel:
+            return false;
     }
     return false;
 }

@@ -14,16 +14,26 @@ namespace {
 
 const char* ResourceOf(Picture picture) {
     switch (picture) {
-        case Picture::Banner: return ":/pictures/banner.svg";
-        case Picture::CheckMark: return ":/pictures/check.svg";
-        case Picture::RightArrow: return ":/pictures/arrow_right.svg";
-        case Picture::LeftArrow: return ":/pictures/arrow_left.svg";
-        case Picture::Help: return ":/pictures/help.svg";
-        case Picture::ChartIcon: return ":/pictures/chart.svg";
-        case Picture::Plus: return ":/pictures/plus.svg";
-        case Picture::Minus: return ":/pictures/minus.svg";
-        case Picture::DutySketch: return ":/pictures/duty_sketch.svg";
-        case Picture::SpeedProfile: return ":/pictures/speed_profile.svg";
+        case Picture::Banner:
+            return ":/pictures/banner.svg";
+        case Picture::CheckMark:
+            return ":/pictures/check.svg";
+        case Picture::RightArrow:
+            return ":/pictures/arrow_right.svg";
+        case Picture::LeftArrow:
+            return ":/pictures/arrow_left.svg";
+        case Picture::Help:
+            return ":/pictures/help.svg";
+        case Picture::ChartIcon:
+            return ":/pictures/chart.svg";
+        case Picture::Plus:
+            return ":/pictures/plus.svg";
+        case Picture::Minus:
+            return ":/pictures/minus.svg";
+        case Picture::DutySketch:
+            return ":/pictures/duty_sketch.svg";
+        case Picture::SpeedProfile:
+            return ":/pictures/speed_profile.svg";
     }
     return "";
 }

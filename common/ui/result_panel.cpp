@@ -20,7 +20,8 @@ void SetStale(QLabel* panel, bool stale) {
     palette.setColor(QPalette::WindowText, stale ? QColor(0x9E, 0x9E, 0x9E) : QColor(Qt::black));
     panel->setPalette(palette);
     panel->setProperty(kStaleProperty, stale);
-    panel->setToolTip(stale ? QCoreApplication::translate("ResultPanel", kStaleToolTip) + panel->property(kEntriesProperty).toString()
+    panel->setToolTip(stale ? QCoreApplication::translate("ResultPanel", kStaleToolTip) +
+                                  panel->property(kEntriesProperty).toString()
                             : QString());
 }
 
@@ -63,7 +64,8 @@ void ShowNotes(QLabel* label, const std::vector<Said>& notes, const std::vector<
     for (const Said& n : notes) items << QStringLiteral("ⓘ ") + QString::fromStdString(ErrorBoxText(SayAgain(n)));
     QStringList shown = items.mid(0, kShown);
     if (items.size() > kShown)
-        shown << QCoreApplication::translate("ResultPanel", "+%1 more: point here to read them").arg(items.size() - kShown);
+        shown << QCoreApplication::translate("ResultPanel", "+%1 more: point here to read them")
+                     .arg(items.size() - kShown);
     QStringList tip = items;
     if (!headroom.empty()) {
         // A figure keeps its unit on its line; each entry's figure has a line.

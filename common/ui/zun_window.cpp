@@ -25,8 +25,8 @@ void ZunWindow::ShowToFront(const QWidget* anchor) {
     show();
     if (!placed_) {
         // Placed once the frame is known, so that the whole window is centred.
-        const QRect area = anchor ? anchor->frameGeometry()
-                                  : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024));
+        const QRect area =
+            anchor ? anchor->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024));
         QRect frame = frameGeometry();
         frame.moveCenter(area.center());
         move(frame.topLeft());
@@ -66,7 +66,8 @@ void ZunWindow::FitIntoArea(const QRect& area) {
     // window laid out by a layout keeps it.
     if (layout()) return;
     const QMargins margins(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                           frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+                           frameGeometry().right() - geometry().right(),
+                           frameGeometry().bottom() - geometry().bottom());
     const QSize room(area.width() - margins.left() - margins.right(), area.height() - margins.top() - margins.bottom());
     const bool fits = formSize_.width() <= room.width() && formSize_.height() <= room.height();
     if (fits && !form_) return;
@@ -124,8 +125,8 @@ bool ZunWindow::event(QEvent* event) {
     // around the window where it stands): looked at again on the events a
     // framed window gets, its first paint and activation among them.
     const auto type = event->type();
-    const bool looked = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate ||
-                        type == QEvent::Paint;
+    const bool looked =
+        type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate || type == QEvent::Paint;
     if (placed_ && !adjusting_ && adjustments_ < 8 && looked && frameGeometry() != geometry() && screen()) {
         const QRect area = screen()->availableGeometry();
         if (!area.contains(frameGeometry())) {

@@ -57,9 +57,9 @@ private:
     bool placed_ = false;
     bool adjusting_ = false;
     int adjustments_ = 0;  // kept on screen after the window manager framed it
-    QSize formSize_;               // the form's own size, as designed
+    QSize formSize_;       // the form's own size, as designed
     QScrollArea* scroll_ = nullptr;
-    QWidget* form_ = nullptr;      // the form inside the scroll area
+    QWidget* form_ = nullptr;  // the form inside the scroll area
     bool closesOnEscape_ = false;
 };
 

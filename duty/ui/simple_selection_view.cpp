@@ -54,8 +54,8 @@ SimpleSelectionRun RunSimpleSelection(const SimpleSelectionControls& c, MessageS
     }
     if (r.failure && r.failure->namesBox()) {
         // A value no duty can have: the message names the box by its label.
-        const QLabel* label = r.failure->entry() == "current" ? c.currentLabel
-                              : r.failure->entry() == "time"  ? c.workingTimeLabel
+        const QLabel* label = r.failure->entry() == "current"  ? c.currentLabel
+                              : r.failure->entry() == "time"   ? c.workingTimeLabel
                               : r.failure->entry() == "period" ? c.periodLabel
                                                                : nullptr;
         if (label) {

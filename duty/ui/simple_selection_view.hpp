@@ -13,15 +13,15 @@ namespace zun::ui {
 class MessageSink;
 
 struct SimpleSelectionControls {
-    QComboBox* voltage;     // ComboBox1
-    QComboBox* condition;   // ComboBox4
-    QLineEdit* current;     // Edit3
-    QLineEdit* temperature; // Edit22
-    QLineEdit* workingTime; // Edit1
-    QLineEdit* period;      // Edit2
-    QCheckBox* continuous;  // CheckBox1
-    QLabel* duty;           // Panel1
-    QLabel* model;          // Panel2
+    QComboBox* voltage;       // ComboBox1
+    QComboBox* condition;     // ComboBox4
+    QLineEdit* current;       // Edit3
+    QLineEdit* temperature;   // Edit22
+    QLineEdit* workingTime;   // Edit1
+    QLineEdit* period;        // Edit2
+    QCheckBox* continuous;    // CheckBox1
+    QLabel* duty;             // Panel1
+    QLabel* model;            // Panel2
     QLabel* notes = nullptr;  // the notes and warnings beside the result
     // The boxes' labels, which name a box whose value is refused.
     QLabel* currentLabel = nullptr;

@@ -24,7 +24,6 @@ namespace {
 constexpr int kColumnWidth = 90;
 constexpr int kGridRowHeight = 24;
 
-
 QToolButton* GlyphButton(QWidget* parent, const char* name, int y, Picture picture) {
     auto* button = Place<PictureButton>(parent, name, 312, y, 33, 33);
     button->setIcon(PicturePixmap(picture, QSize(27, 27)));
@@ -103,7 +102,8 @@ TForm4::TForm4(MessageSink& messages)
 
     ConnectGuarded(SpeedButton1, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton1Click);
     connect(StringGrid1, &QTableWidget::itemChanged, this, [this] { emit stepsEdited(DisplayedSteps()); });
-    connect(StringGrid1->model(), &QAbstractItemModel::rowsRemoved, this, [this] { emit stepsEdited(DisplayedSteps()); });
+    connect(StringGrid1->model(), &QAbstractItemModel::rowsRemoved, this,
+            [this] { emit stepsEdited(DisplayedSteps()); });
     ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton2Click);
     ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm4::traceRequested);
@@ -177,8 +177,10 @@ void TForm4::ShowSteps(const WorkingConditionProfile& steps) {
     }
     for (int row = 1; row <= wanted; ++row) {
         const bool given = static_cast<std::size_t>(row) <= steps.size();
-        DisplayedCell(row, 1)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].current) : QString());
-        DisplayedCell(row, 2)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].time) : QString());
+        DisplayedCell(row, 1)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].current)
+                                             : QString());
+        DisplayedCell(row, 2)->setText(given ? QString::fromStdString(steps[static_cast<std::size_t>(row - 1)].time)
+                                             : QString());
     }
 }
 

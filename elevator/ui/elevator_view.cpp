@@ -72,11 +72,11 @@ ElevatorRun RunElevatorCalculation(const ElevatorControls& c, MessageSink& messa
 
     // The entries this calculation's results belong to, for a result that
     // outlives them.
-    ResultPanels panels({c.torque, c.maxTorque, c.speedPanel, c.model},
-                        QCoreApplication::translate("ResultPanel",
-                                                    "%1 kg load, %2 kg car, %3 m/min, %4 kg·m², T1–T4 %5/%6/%7/%8 s")
-                            .arg(c.maxLoad->text(), c.carWeight->text(), c.speed->text(), c.inertia->text(),
-                                 c.t1->text(), c.t2->text(), c.t3->text(), c.t4->text()));
+    ResultPanels panels(
+        {c.torque, c.maxTorque, c.speedPanel, c.model},
+        QCoreApplication::translate("ResultPanel", "%1 kg load, %2 kg car, %3 m/min, %4 kg·m², T1–T4 %5/%6/%7/%8 s")
+            .arg(c.maxLoad->text(), c.carWeight->text(), c.speed->text(), c.inertia->text(), c.t1->text(), c.t2->text(),
+                 c.t3->text(), c.t4->text()));
 
     ElevatorRun run{texts, CalculateElevator(texts, tables), std::nullopt};
     const ElevatorResult& r = run.result;

@@ -14,37 +14,37 @@ namespace zun::ui {
 class MessageSink;
 
 struct ElevatorControls {
-    QComboBox* suspension;  // ComboBox3
-    QComboBox* voltage;     // ComboBox2
-    QLineEdit* pfMotor;     // Edit9
-    QLineEdit* pfGenerator; // Edit21
-    QLineEdit* t1;          // Edit16
-    QLineEdit* t2;          // Edit17
-    QLineEdit* t3;          // Edit18
-    QLineEdit* t4;          // Edit19
-    QLineEdit* sourceVoltage;   // Edit15
-    QLineEdit* vfdVoltage;      // Edit14
-    QLineEdit* maxLoad;         // Edit4
-    QLineEdit* carWeight;       // Edit5
-    QLineEdit* weighting;       // Edit6
-    QLineEdit* speed;           // Edit8
-    QLineEdit* cableDiameter;   // Edit7
-    QLineEdit* meEfficiency;    // Edit10
-    QLineEdit* motorEfficiency; // Edit13
-    QLineEdit* vfdEfficiency;   // Edit20
-    QLineEdit* inertia;         // Edit11
-    QLineEdit* reductionRatio;  // Edit12
-    QLabel* torque;             // Panel3
-    QLabel* speedPanel;         // Panel4
-    QLabel* maxTorque;          // Panel5
-    QLabel* model;              // Panel6
-    QLabel* picture;            // Image2
-    QChartView* currentChart;   // Chart1
-    QChartView* speedChart;     // Chart2
-    QLineSeries* vfdSeries;     // Series1
-    QLineSeries* unitSeries;    // Series2
-    QLineSeries* speedSeries;   // Series3
-    QLabel* notes = nullptr;    // the notes and warnings beside the result
+    QComboBox* suspension;       // ComboBox3
+    QComboBox* voltage;          // ComboBox2
+    QLineEdit* pfMotor;          // Edit9
+    QLineEdit* pfGenerator;      // Edit21
+    QLineEdit* t1;               // Edit16
+    QLineEdit* t2;               // Edit17
+    QLineEdit* t3;               // Edit18
+    QLineEdit* t4;               // Edit19
+    QLineEdit* sourceVoltage;    // Edit15
+    QLineEdit* vfdVoltage;       // Edit14
+    QLineEdit* maxLoad;          // Edit4
+    QLineEdit* carWeight;        // Edit5
+    QLineEdit* weighting;        // Edit6
+    QLineEdit* speed;            // Edit8
+    QLineEdit* cableDiameter;    // Edit7
+    QLineEdit* meEfficiency;     // Edit10
+    QLineEdit* motorEfficiency;  // Edit13
+    QLineEdit* vfdEfficiency;    // Edit20
+    QLineEdit* inertia;          // Edit11
+    QLineEdit* reductionRatio;   // Edit12
+    QLabel* torque;              // Panel3
+    QLabel* speedPanel;          // Panel4
+    QLabel* maxTorque;           // Panel5
+    QLabel* model;               // Panel6
+    QLabel* picture;             // Image2
+    QChartView* currentChart;    // Chart1
+    QChartView* speedChart;      // Chart2
+    QLineSeries* vfdSeries;      // Series1
+    QLineSeries* unitSeries;     // Series2
+    QLineSeries* speedSeries;    // Series3
+    QLabel* notes = nullptr;     // the notes and warnings beside the result
 };
 
 // What a click read and what its calculation reached.

@@ -77,8 +77,7 @@ QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral
 
 }  // namespace
 
-EnergyWindow::EnergyWindow()
-    : ZunWindow(QString(), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
+EnergyWindow::EnergyWindow() : ZunWindow(QString(), QSize(900, 700), kWindow, PixelFont(kArial, 13)) {
     setObjectName(QStringLiteral("EnergyWindow"));
     SetClosesOnEscape(true);
     auto* outer = new QHBoxLayout(this);
@@ -185,8 +184,7 @@ void EnergyWindow::Retranslate() {
         category_->setItemText(k, tr("%1: %2 trips a day").arg(k).arg(trips));
     }
     SetFormLabel(form_, category_, tr("Usage category (ISO 25745-2)"));
-    for (const EntryRow& row : kEntryRows)
-        SetFormLabel(form_, entries_.at(row.option), CoreText("Energy", row.label));
+    for (const EntryRow& row : kEntryRows) SetFormLabel(form_, entries_.at(row.option), CoreText("Energy", row.label));
     method_->setText(CoreText("Help", kEnergyMethodHelp));
     figureGroups_[0]->setTitle(tr("Returned by the feedback unit"));
     figureGroups_[1]->setTitle(tr("Burnt by a braking resistor instead"));
@@ -281,7 +279,7 @@ void EnergyWindow::Show(const EnergyResult& r) {
     figures_["kwh_per_year"]->setText(FigureText(r.kwhPerYear, "kWh"));
     figures_["savings_per_year"]->setText(
         r.savingsPerYear ? QString::fromStdString(MoneyText(*r.savingsPerYear, r.currency)) : "—");
-    figures_["payback_years"]->setText(r.paybackNever  ? tr("never")
+    figures_["payback_years"]->setText(r.paybackNever   ? tr("never")
                                        : r.paybackYears ? QString::fromStdString(YearsText(*r.paybackYears))
                                                         : QStringLiteral("—"));
     figures_["co2_kg_per_year"]->setText(FigureText(r.co2KgPerYear, "kg"));

@@ -13,8 +13,8 @@ namespace {
 
 // The plot frame and its scales.
 constexpr int kLeft = 87, kTop = 44, kRight = 588, kBottom = 388;
-constexpr double kTimeOrigin = 88.0;     // x of 1 s
-constexpr double kDecadeWidth = 167.0;   // pixels per decade of working time
+constexpr double kTimeOrigin = 88.0;    // x of 1 s
+constexpr double kDecadeWidth = 167.0;  // pixels per decade of working time
 constexpr double kPixelsPerPercent = 3.44;
 constexpr double kLowestPercent = 60.0;
 constexpr double kHighestPercent = 160.0;
@@ -79,7 +79,8 @@ QImage DrawPerformanceCurves() {
     p.save();
     p.translate(22, (kTop + kBottom) / 2.0);
     p.rotate(-90);
-    p.drawText(QRectF(-120, -9, 240, 18), Qt::AlignCenter, QCoreApplication::translate("PerformancePicture", "ZUN output current %"));
+    p.drawText(QRectF(-120, -9, 240, 18), Qt::AlignCenter,
+               QCoreApplication::translate("PerformancePicture", "ZUN output current %"));
     p.restore();
 
     // The curves, later ones on top.

@@ -33,8 +33,7 @@ std::optional<int> Selected(const QComboBox* box) {
 }  // namespace
 
 TForm2::TForm2(MessageSink& messages)
-    : ZunWindow(QString(), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)),
-      messages_(messages) {
+    : ZunWindow(QString(), QSize(432, 151), kWindow, PixelFont(kMsSansSerif, 11)), messages_(messages) {
     setObjectName(QStringLiteral("Form2"));
     SetClosesOnEscape(true);
     ComboBox1 = Place<QComboBox>(this, "ComboBox1", 8, 24, 129, 24);
@@ -48,8 +47,8 @@ TForm2::TForm2(MessageSink& messages)
     Button1 = Place<QPushButton>(this, "Button1", 352, 64, 75, 25);
     Button2 = Place<QPushButton>(this, "Button2", 72, 104, 289, 33);
     // The window's own font is 11 px; its controls use 13 px.
-    for (QWidget* control : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, Panel1, Panel2, Button1,
-                                                            Button2}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, Panel1, Panel2, Button1, Button2}) {
         control->setFont(PixelFont(kMsSansSerif, 13));
     }
 
@@ -69,7 +68,8 @@ void TForm2::ComboBox1Click() {
             ComboBox3->show();
             ComboBox2->hide();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -80,9 +80,7 @@ void TForm2::Button1Click() {
     Panel1->setText(QString::fromStdString(InertiaText(selectedInertia_)));
 }
 
-void TForm2::Button2Click() {
-    emit inertiaExported(QString::fromStdString(InertiaText(selectedInertia_)));
-}
+void TForm2::Button2Click() { emit inertiaExported(QString::fromStdString(InertiaText(selectedInertia_))); }
 
 void TForm2::Retranslate() {
     setWindowTitle(tr("馬達慣量"));

@@ -40,7 +40,8 @@ ProjectWindow::ProjectWindow(MessageSink& messages, FileNameSource& files, Table
       files_(files),
       tables_(std::move(tables)),
       document_(this,
-                {QStringLiteral("project"), QStringLiteral("projects"),
+                {QStringLiteral("project"),
+                 QStringLiteral("projects"),
                  QStringLiteral("ZUN projects (*.zunproj);;JSON Lines of cases (*.jsonl);;All files (*)"),
                  {QStringLiteral(".zunproj"), QStringLiteral(".jsonl")}},
                 messages, files, [this] { return project_.Text(); }) {
@@ -190,7 +191,8 @@ void ProjectWindow::SaveProject() {
     if (name.isEmpty()) return;
     // Each case keeps what it gave when the project was saved.
     SizingProject saved = project_;
-    for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k) saved.cases[k].SetSaved(outcomes_[k].saved);
+    for (std::size_t k = 0; k < saved.cases.size() && k < outcomes_.size(); ++k)
+        saved.cases[k].SetSaved(outcomes_[k].saved);
     WriteProjectFile(name.toStdString(), saved);
     project_ = saved;
     document_.Saved(name);
@@ -219,21 +221,24 @@ void ProjectWindow::ShowRows() {
         const int row = static_cast<int>(k);
         const SizingCase& c = project_.cases[k];
         Table->setItem(row, kName, Cell(QString::fromStdString(c.name()), true));
-        Table->setItem(row, kKind, Cell(c.kind() == SizingCase::Kind::Elevator ? tr("elevator")
-                                                                              : tr("current selection")));
+        Table->setItem(row, kKind,
+                       Cell(c.kind() == SizingCase::Kind::Elevator ? tr("elevator") : tr("current selection")));
         const CaseOutcome* o = k < outcomes_.size() ? &outcomes_[k] : nullptr;
         Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : tr("none")));
-        Table->setItem(row, kShare, Cell(o && o->sharePercent ? QString::fromStdString(FixedText(*o->sharePercent, 1)) + " %"
-                                                             : QString()));
+        Table->setItem(
+            row, kShare,
+            Cell(o && o->sharePercent ? QString::fromStdString(FixedText(*o->sharePercent, 1)) + " %" : QString()));
         // A status is said in the language; an error as the core gave it.
-        const QString status = !o                ? QString()
-                               : o->failed       ? QString::fromStdString(o->status)
-                                                 : CoreText("Status", o->status.c_str());
+        const QString status = !o          ? QString()
+                               : o->failed ? QString::fromStdString(o->status)
+                                           : CoreText("Status", o->status.c_str());
         Table->setItem(row, kStatus, Cell(status));
-        Table->setItem(row, kEnergy, Cell(o && o->kwhPerYear ? QString::fromStdString(ReadableNumber(*o->kwhPerYear)) + " kWh"
-                                                            : QString()));
+        Table->setItem(
+            row, kEnergy,
+            Cell(o && o->kwhPerYear ? QString::fromStdString(ReadableNumber(*o->kwhPerYear)) + " kWh" : QString()));
         if (o && o->failed) {
-            for (int column = 0; column < kColumns; ++column) Table->item(row, column)->setForeground(QColor(0xB7, 0x1C, 0x1C));
+            for (int column = 0; column < kColumns; ++column)
+                Table->item(row, column)->setForeground(QColor(0xB7, 0x1C, 0x1C));
         }
     }
     filling_ = false;

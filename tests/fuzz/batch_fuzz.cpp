@@ -21,9 +21,9 @@ namespace {
 
 struct Records {
     std::size_t count = 0;
-    std::size_t width = 0;       // cells of the first record
+    std::size_t width = 0;  // cells of the first record
     bool uniform = true;
-    std::size_t cells = 0;       // of the record being read
+    std::size_t cells = 0;  // of the record being read
 };
 
 // The records of a CSV text as the batch reads it (strict, spaces kept, a
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zun::fuzz::Check(::write(fd, csv.data(), csv.size()) == static_cast<ssize_t>(csv.size()), "write");
     const std::string file = "/proc/self/fd/" + std::to_string(fd);
     const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
-    std::vector<const char*> argv{"zun-size", "batch", elevator ? "elevator" : "simple", file.c_str(), "--table",
+    std::vector<const char*> argv{"zun-size",    "batch",    elevator ? "elevator" : "simple", file.c_str(), "--table",
                                   table.c_str(), "--format", jsonl ? "jsonl" : "csv"};
     std::ostringstream out, err;
     const int status = zun::cli::Run(static_cast<int>(argv.size()), argv.data(), out, err);

@@ -42,10 +42,15 @@ void Simple(const std::vector<std::string>& f, std::uint8_t choice) {
     in.workingTimeText = f[2];
     in.periodText = f[3];
     const SimpleSelectionResult r = ComputeSimpleSelection(in, Table());
-    for (const auto& [value, name] : {std::pair{r.current, "current"}, {r.workingTime, "working time"},
-                                      {r.period, "period"}, {r.duty, "duty"}, {r.permissibleCurrent, "permissible"},
-                                      {r.temperatureFactor, "temperature factor"}, {r.unitCurrent, "unit current"},
-                                      {r.equivalentCurrent, "equivalent"}, {r.selectionCurrent, "selection"}}) {
+    for (const auto& [value, name] : {std::pair{r.current, "current"},
+                                      {r.workingTime, "working time"},
+                                      {r.period, "period"},
+                                      {r.duty, "duty"},
+                                      {r.permissibleCurrent, "permissible"},
+                                      {r.temperatureFactor, "temperature factor"},
+                                      {r.unitCurrent, "unit current"},
+                                      {r.equivalentCurrent, "equivalent"},
+                                      {r.selectionCurrent, "selection"}}) {
         CheckOptional(value, name);
     }
     // A result that ran to its end read the table inside it, and a refused
@@ -56,7 +61,8 @@ void Simple(const std::vector<std::string>& f, std::uint8_t choice) {
 
 void Profile(const std::vector<std::string>& f) {
     WorkingConditionProfile steps;
-    for (std::size_t k = 0; k + 1 < f.size() && steps.size() < kMaxProfileSteps; k += 2) steps.push_back({f[k], f[k + 1]});
+    for (std::size_t k = 0; k + 1 < f.size() && steps.size() < kMaxProfileSteps; k += 2)
+        steps.push_back({f[k], f[k + 1]});
     const ProfileSummary s = EvaluateProfile(steps);
     const std::size_t bound = s.thinned ? 4 * steps.size() : static_cast<std::size_t>(kMaxProfilePoints);
     CheckPoints(s.points, bound, "profile");
@@ -68,9 +74,24 @@ void Profile(const std::vector<std::string>& f) {
 
 void Elevator(const std::vector<std::string>& f, std::uint8_t choice) {
     ElevatorTexts t;
-    std::string* texts[] = {&t.pfMotor, &t.pfGenerator, &t.t1, &t.t2, &t.t3, &t.t4, &t.sourceVoltage, &t.vfdVoltage,
-                            &t.maxLoad, &t.carWeight, &t.weighting, &t.speed, &t.cableDiameter, &t.meEfficiency,
-                            &t.motorEfficiency, &t.vfdEfficiency, &t.inertia, &t.reductionRatio};
+    std::string* texts[] = {&t.pfMotor,
+                            &t.pfGenerator,
+                            &t.t1,
+                            &t.t2,
+                            &t.t3,
+                            &t.t4,
+                            &t.sourceVoltage,
+                            &t.vfdVoltage,
+                            &t.maxLoad,
+                            &t.carWeight,
+                            &t.weighting,
+                            &t.speed,
+                            &t.cableDiameter,
+                            &t.meEfficiency,
+                            &t.motorEfficiency,
+                            &t.vfdEfficiency,
+                            &t.inertia,
+                            &t.reductionRatio};
     for (std::size_t k = 0; k < std::size(texts) && k < f.size(); ++k) *texts[k] = f[k];
     t.suspension = static_cast<Suspension>(choice & 1);
     if ((choice >> 1) % 4 < 3) t.voltage = static_cast<VoltageClass>((choice >> 1) % 4);
@@ -104,9 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> fields = fuzz::Fields(data + 2, size - 2);
     if (fields.size() < 30) fields.resize(30);
     switch (data[0] % 3) {
-        case 0: Simple(fields, data[1]); break;
-        case 1: Profile(fields); break;
-        default: Elevator(fields, data[1]); break;
+        case 0:
+            Simple(fields, data[1]);
+            break;
+        case 1:
+            Profile(fields);
+            break;
+        default:
+            Elevator(fields, data[1]);
+            break;
     }
     return 0;
 }

@@ -24,12 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A choice that is none of its words is the case's error.
             try {
                 (void)c.SimpleInputs();
-            } catch (const zun::Error&) {
-            }
+            } catch (const zun::Error&) {}
             try {
                 (void)c.ElevatorInputs();
-            } catch (const zun::Error&) {
-            }
+            } catch (const zun::Error&) {}
             (void)c.Energy();
             (void)c.Saved();
             (void)c.Profile();

@@ -20,9 +20,7 @@ inline void Check(bool condition, const std::string& what) {
     if (!condition) Fail(what);
 }
 
-inline void CheckFinite(double value, const std::string& what) {
-    Check(std::isfinite(value), what + " is not finite");
-}
+inline void CheckFinite(double value, const std::string& what) { Check(std::isfinite(value), what + " is not finite"); }
 
 // Splits the input into texts at NUL bytes or line ends.
 inline std::vector<std::string> Fields(const std::uint8_t* data, std::size_t size) {

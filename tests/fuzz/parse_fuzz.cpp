@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> expected = ReferenceDecimal(text);
     fuzz::Check(decimal.has_value() == expected.has_value(), "decimal acceptance differs for '" + text + "'");
     if (decimal) {
-        fuzz::Check(std::memcmp(&*decimal, &*expected, sizeof(double)) == 0, "decimal value differs for '" + text + "'");
+        fuzz::Check(std::memcmp(&*decimal, &*expected, sizeof(double)) == 0,
+                    "decimal value differs for '" + text + "'");
         try {
             const float single = ParseSingle(text);
             fuzz::CheckFinite(single, "a single");

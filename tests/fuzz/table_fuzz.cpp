@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const float p = PermissibleCurrent(table, duty, index);
                 fuzz::CheckFinite(p, "a permissible current");
                 fuzz::CheckFinite(EquivalentCurrent(20.0f, p), "an equivalent current");
-            } catch (const Error&) {
-            }
+            } catch (const Error&) {}
         }
     }
     return 0;

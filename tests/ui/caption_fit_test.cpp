@@ -85,15 +85,13 @@ TEST_F(Captions, EveryCaptionFitsItsRoom) {
     // every result panel with a text.
     f().PageControl1->setCurrentWidget(f().TabSheet2);
     Click(f().SpeedButton2);
-    for (QWidget* window : std::initializer_list<QWidget*>{forms().Form1, forms().Form2, forms().Form3,
-                                                           forms().Form4}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{forms().Form1, forms().Form2, forms().Form3, forms().Form4}) {
         for (const Caption& c : CutCaptions(window)) {
-            ADD_FAILURE() << c.name.toStdString() << " \"" << c.text.toStdString() << "\" is " << c.width
-                          << " px wide in " << QFontInfo(window->findChild<QWidget*>(c.name.section('.', 1))->font())
-                                                    .family()
-                                                    .toStdString()
-                          << ", its room " << c.room << " px (scale " << qgetenv("QT_SCALE_FACTOR").toStdString()
-                          << ")";
+            ADD_FAILURE()
+                << c.name.toStdString() << " \"" << c.text.toStdString() << "\" is " << c.width << " px wide in "
+                << QFontInfo(window->findChild<QWidget*>(c.name.section('.', 1))->font()).family().toStdString()
+                << ", its room " << c.room << " px (scale " << qgetenv("QT_SCALE_FACTOR").toStdString() << ")";
         }
     }
 }

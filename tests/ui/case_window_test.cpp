@@ -60,10 +60,11 @@ TEST_F(CaseWindow, SaveOpenAndSizeWithZunSize) {
     EXPECT_EQ(saved.SimpleInputs().currentText, " 20 ");
     EXPECT_EQ(saved.Saved()->model, "ZUN-H02");
 
-    const auto viaCase = zun::test::RunZunSize({"case", (Folder() / "duty.zun").string(), "--table", TablePath().string(), "--json"});
-    const auto direct = zun::test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", " 20 ",
-                                               "--temperature", "45", "--time", "10", "--period", "40", "--table",
-                                               TablePath().string(), "--json"});
+    const auto viaCase =
+        zun::test::RunZunSize({"case", (Folder() / "duty.zun").string(), "--table", TablePath().string(), "--json"});
+    const auto direct =
+        zun::test::RunZunSize({"simple", "--voltage", "380", "--condition", "dc", "--current", " 20 ", "--temperature",
+                               "45", "--time", "10", "--period", "40", "--table", TablePath().string(), "--json"});
     EXPECT_EQ(viaCase.out, direct.out);
 
     f().NewCase();
@@ -83,8 +84,13 @@ TEST_F(CaseWindow, SaveOpenAndSizeWithZunSize) {
 
 TEST_F(CaseWindow, AnElevatorCaseOpensOnItsPageAndSaysWhatChanged) {
     SizingCase lift = SizingCase::FromElevator(examples::Elevator());
-    lift.SetSaved({.model = "ZUN-H09", .selectionCurrent = 99.0, .messages = {}, .error = std::nullopt,
-                   .tableSha256 = "another table", .program = "0.2.0", .language = "design"});
+    lift.SetSaved({.model = "ZUN-H09",
+                   .selectionCurrent = 99.0,
+                   .messages = {},
+                   .error = std::nullopt,
+                   .tableSha256 = "another table",
+                   .program = "0.2.0",
+                   .language = "design"});
     WriteCaseFile(Folder() / "lift.zun", lift);
     Open("lift.zun");
     EXPECT_EQ(f().PageControl1->currentWidget(), f().TabSheet2);
@@ -386,14 +392,15 @@ TEST_F(CaseWindow, SavingAgainKeepsUnknownKeysInTheirPlaces) {
     // cleared goes, the unknown one stays.
     f().Edit3->setText("25");
     nlohmann::ordered_json shown = f().CurrentCase().json();
-    EXPECT_EQ(shown["entries"].dump(), R"({"current":"25","future_entry":"x","temperature":"45","time":"10","period":"40"})");
+    EXPECT_EQ(shown["entries"].dump(),
+              R"({"current":"25","future_entry":"x","temperature":"45","time":"10","period":"40"})");
 
     // A case condensed from a trace opens as it was saved: unchanged.
     const auto trace = Folder() / "t.csv";
     std::ofstream(trace) << "time,current\n0,5\n1,10\n2,0\n";
-    const auto r = zun::test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc",
-                                          "--temperature", "45", "--table", TablePath().string(), "--save-case",
-                                          (Folder() / "traced.zun").string()});
+    const auto r =
+        zun::test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc", "--temperature", "45",
+                               "--table", TablePath().string(), "--save-case", (Folder() / "traced.zun").string()});
     ASSERT_EQ(r.status, 0) << r.err;
     messages_.answer = MessageSink::Answer::Discard;
     Open("traced.zun");
@@ -427,7 +434,8 @@ TEST_F(CaseWindow, TheBoxesGiveBackTheCaseTheyWereFilledWith) {
         f().OpenSizingCase(c);
         const SizingCase back = f().boxes().CaseOfPage(c.kind());
         for (const char* block : {"entries", "choices", "profile", "trace"}) {
-            EXPECT_EQ(back.json().value(block, nlohmann::ordered_json()), c.json().value(block, nlohmann::ordered_json()))
+            EXPECT_EQ(back.json().value(block, nlohmann::ordered_json()),
+                      c.json().value(block, nlohmann::ordered_json()))
                 << block << " of " << c.Text();
         }
     }

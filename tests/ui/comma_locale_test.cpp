@@ -27,7 +27,8 @@ protected:
         const char* point = std::localeconv()->decimal_point;
         if (std::string(point) == ",") return;
 #if ZUN_COMMA_LOCALE_BUILT
-        FAIL() << "the comma locale built into " ZUN_LOCALE_DIR " is not active (the test program sets LC_ALL and LOCPATH)";
+        FAIL() << "the comma locale built into " ZUN_LOCALE_DIR
+                  " is not active (the test program sets LC_ALL and LOCPATH)";
 #else
         GTEST_SKIP() << "no comma locale: localedef or the locale sources of de_DE are missing on this machine";
 #endif
@@ -55,7 +56,8 @@ TEST_F(CommaLocale, SystemErrorsComeInTheProgramsLanguage) {
     EXPECT_EQ(SystemErrorText(ENOSPC), "No space left on device");
     const std::filesystem::path target = Folder() / "r.zun";
     FileWrite::SetWriteFault([](std::size_t) { return ENOSPC; });
-    const std::string error = zun::test::ErrorOf([&] { WriteCaseFile(target, SizingCase::FromSimple(examples::SimpleDuty())); });
+    const std::string error =
+        zun::test::ErrorOf([&] { WriteCaseFile(target, SizingCase::FromSimple(examples::SimpleDuty())); });
     FileWrite::SetWriteFault({});
     EXPECT_EQ(error, "The case file \"" + target.string() + "\" cannot be written: No space left on device");
 }

@@ -222,8 +222,8 @@ TEST_F(ProgramTest, ChartTicksAtRoundValuesWithinTheirRanges) {
 }
 
 TEST(ChartTicks, RoundStepsAndTheirDecimals) {
-    const std::tuple<double, double, int> cases[] = {
-        {3439.49, 500, 0}, {1500000, 200000, 0}, {20, 2.5, 1}, {0.3, 0.05, 2}, {40, 5, 0}, {0, 1, 0}};
+    const std::tuple<double, double, int> cases[] = {{3439.49, 500, 0}, {1500000, 200000, 0}, {20, 2.5, 1},
+                                                     {0.3, 0.05, 2},    {40, 5, 0},           {0, 1, 0}};
     for (const auto& [span, step, decimals] : cases) {
         EXPECT_DOUBLE_EQ(NiceTickStep(span, 8), step) << span;
         EXPECT_EQ(TickDecimals(step), decimals) << step;

@@ -60,9 +60,9 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
     EXPECT_EQ(w().SourceLabel()->text(), "From the last elevator calculation (" + f().Panel6->text() + ").");
 
     auto args = examples::ElevatorOptions(examples::Elevator());
-    args.insert(args.end(), {"--table", TablePath().string(), "--json", "--usage-category", "3", "--energy-price",
-                             "0.3", "--currency", "EUR", "--unit-price", "1500", "--co2-per-kwh", "400",
-                             "--days-per-year", "300"});
+    args.insert(args.end(),
+                {"--table", TablePath().string(), "--json", "--usage-category", "3", "--energy-price", "0.3",
+                 "--currency", "EUR", "--unit-price", "1500", "--co2-per-kwh", "400", "--days-per-year", "300"});
     const auto run = zun::test::RunZunSize(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto j = nlohmann::json::parse(run.out);
@@ -87,9 +87,9 @@ TEST_F(EnergyWindowTest, FiguresAreZunSizesForTheSameEntries) {
     const std::string peak = Shown("peak_power"), kwh = Shown("kwh_per_year"), co2 = Shown("co2_kg_per_year");
     for (const char* bad : {"-1", "abc"}) {
         w().Entry("energy-price")->setText(bad);
-        EXPECT_EQ(w().ErrorLabel()->text(), bad == std::string("-1")
-                                                ? "Energy price per kWh: The energy price '-1' lies outside 0 to 1000000000."
-                                                : "Energy price per kWh: 'abc' is not a valid floating point value.");
+        EXPECT_EQ(w().ErrorLabel()->text(),
+                  bad == std::string("-1") ? "Energy price per kWh: The energy price '-1' lies outside 0 to 1000000000."
+                                           : "Energy price per kWh: 'abc' is not a valid floating point value.");
         EXPECT_EQ(Shown("savings_per_year"), "—");
         EXPECT_EQ(Shown("payback_years"), "—");
         EXPECT_EQ(Shown("peak_power"), peak);

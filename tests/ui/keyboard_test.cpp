@@ -54,9 +54,7 @@ protected:
 };
 
 // The open editor of the grid's current cell.
-QLineEdit* OpenEditor(QTableWidget* grid) {
-    return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
-}
+QLineEdit* OpenEditor(QTableWidget* grid) { return qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex())); }
 
 // Types the steps into the grid as a user does: each cell's text, then Tab.
 // The last cell is left open, still being edited.
@@ -124,8 +122,8 @@ TEST_F(Keyboard, TheGridsButtonsReadTheCellStillBeingEdited) {
 // Escape closes the secondary windows as it closes a dialog; an open grid
 // editor takes its Escape for itself; the main window stays.
 TEST_F(Keyboard, EscapeClosesTheSecondaryWindows) {
-    for (ZunWindow* w : std::initializer_list<ZunWindow*>{forms().Form2, forms().Form3, forms().Form4,
-                                                          forms().Energy, forms().Project}) {
+    for (ZunWindow* w : std::initializer_list<ZunWindow*>{forms().Form2, forms().Form3, forms().Form4, forms().Energy,
+                                                          forms().Project}) {
         w->ShowToFront(&f());
         QApplication::processEvents();
         ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -134,7 +132,8 @@ TEST_F(Keyboard, EscapeClosesTheSecondaryWindows) {
             QWidget* focus = QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())
                                  ? QApplication::focusWidget()
                                  : w;
-            const bool editor = focus->parentWidget() && focus->parentWidget()->objectName() == "qt_scrollarea_viewport";
+            const bool editor =
+                focus->parentWidget() && focus->parentWidget()->objectName() == "qt_scrollarea_viewport";
             QTest::keyClick(focus, Qt::Key_Escape);
             QApplication::processEvents();
             if (!editor) break;
@@ -182,7 +181,8 @@ TEST_F(Keyboard, StepsChangedSinceTheirHandOverAreSaid) {
 // The result panels' menu opens from the keyboard, from a box as well:
 // Shift+F10 and the Menu key.
 TEST_F(Keyboard, TheResultMenuOpensFromTheKeyboard) {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
         f().Edit3->setFocus();
         QTest::keyClick(f().Edit3, key, modifiers);
         QApplication::processEvents();
@@ -204,10 +204,12 @@ TEST_F(Keyboard, TabCyclesThroughEveryPageAndBack) {
         std::vector<QWidget*> expected;
     };
     const std::vector<Page> pages = {
-        {"Current Selection", [&] { f().PageControl1->setCurrentIndex(0); },
+        {"Current Selection",
+         [&] { f().PageControl1->setCurrentIndex(0); },
          {f().SpeedButton9, f().ComboBox1, f().ComboBox4, f().RadioButton1, f().SpeedButton10, f().Edit3, f().Edit22,
           f().Edit1, f().Edit2, f().CheckBox1, f().SpeedButton1}},
-        {"elevator page 1", [&] { f().PageControl1->setCurrentIndex(1); },
+        {"elevator page 1",
+         [&] { f().PageControl1->setCurrentIndex(1); },
          {f().ComboBox3, f().Edit4, f().Edit5, f().Edit6, f().SpeedButton13, f().Edit8, f().Edit7, f().Edit10,
           f().SpeedButton6, f().Edit11, f().SpeedButton5, f().Edit12, f().SpeedButton12, f().Edit13, f().SpeedButton2}},
         {"elevator page 2",

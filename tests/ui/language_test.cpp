@@ -58,8 +58,8 @@ protected:
 };
 
 TEST_F(Languages, TheMenuSwitchesTheOpenWindowsAtOnceAndAsDesignedGivesTodaysTexts) {
-    const QStringList designed = {"工況設定", "電流(A)", "時間(sec)", "負載型式1", "工況圖", "時間(sec)", "電流(A)",
-                                  "Measured trace…"};
+    const QStringList designed = {"工況設定", "電流(A)",   "時間(sec)", "負載型式1",
+                                  "工況圖",   "時間(sec)", "電流(A)",   "Measured trace…"};
     ASSERT_EQ(Texts(), designed);
     // A step no duty has: its warning is said over the chart.
     w.DisplayedCell(1, 1)->setText("10");
@@ -142,18 +142,17 @@ QStringList ShownTexts(QWidget* window) {
 
 // The program's windows, each shown once.
 std::vector<QWidget*> AllWindows(Forms& forms) {
-    return {forms.Form1, forms.Form2,  forms.Form3, forms.Form4,
-            forms.Energy, forms.Project, forms.WhatIf, forms.Trace};
+    return {forms.Form1, forms.Form2, forms.Form3, forms.Form4, forms.Energy, forms.Project, forms.WhatIf, forms.Trace};
 }
 
 // What may stand in a Chinese text in Latin letters: units, symbols of one
 // letter, model and program names, and the languages' own names.
 bool LatinAllowedInChinese(const QString& word) {
     static const QStringList kAllowed = {
-        "A",  "V",    "W",    "kW",  "kWh", "kg",     "m",      "min", "s",       "sec",    "ms",  "RPM",
-        "rpm", "Adc", "Aac",  "ED",  "CO",  "ISO",    "ZUN",    "ST",  "zun",     "size",   "Hz",  "kJ",
-        "g",  "zunproj", "jsonl", "csv", "txt", "tsv", "dat",   "pdf", "English", "LANG",   "en",  "zh",
-        "TW", "design", "R_max", "U_on", "max", "on", "HP", "KW",
+        "A",    "V",   "W",   "kW",      "kWh",    "kg",    "m",    "min", "s",   "sec", "ms",
+        "RPM",  "rpm", "Adc", "Aac",     "ED",     "CO",    "ISO",  "ZUN", "ST",  "zun", "size",
+        "Hz",   "kJ",  "g",   "zunproj", "jsonl",  "csv",   "txt",  "tsv", "dat", "pdf", "English",
+        "LANG", "en",  "zh",  "TW",      "design", "R_max", "U_on", "max", "on",  "HP",  "KW",
     };
     return word.size() == 1 || kAllowed.contains(word) || word.startsWith(QLatin1String("ZUN"));
 }
@@ -237,7 +236,8 @@ TEST_F(Languages, TheNotesBesideAResultFollowTheLanguage) {
     Choose("en");
     const QString english = f().Notes1->text() + '\n' + f().Notes1->toolTip();
     EXPECT_TRUE(english.contains(QStringLiteral("The duty of 0.83 %ED lies below"))) << english.toStdString();
-    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{9FFF}]")))) << english.toStdString();
+    EXPECT_FALSE(english.contains(QRegularExpression(QStringLiteral("[\\x{2E80}-\\x{9FFF}]"))))
+        << english.toStdString();
     Choose("zh-TW");
     EXPECT_EQ(f().Notes1->text() + '\n' + f().Notes1->toolTip(), chinese);
     EXPECT_TRUE(TakeBoxes().empty());

@@ -42,9 +42,9 @@ TEST_F(MainWindow, StartsWithEveryControlAsDesigned) {
     for (QWidget* w : ResultArea(f())) EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(f().Label30->isHidden());
     EXPECT_FALSE(f().Panel6->isHidden());
-    const std::pair<QLineEdit*, const char*> defaults[] = {
-        {f().Edit6, "0.5"}, {f().Edit10, "0.9"}, {f().Edit13, "0.8"}, {f().Edit9, "0.8"}, {f().Edit21, "0.8"},
-        {f().Edit20, "0.9"}, {f().Edit3, ""},   {f().Edit11, ""},    {f().Edit19, ""}};
+    const std::pair<QLineEdit*, const char*> defaults[] = {{f().Edit6, "0.5"}, {f().Edit10, "0.9"}, {f().Edit13, "0.8"},
+                                                           {f().Edit9, "0.8"}, {f().Edit21, "0.8"}, {f().Edit20, "0.9"},
+                                                           {f().Edit3, ""},    {f().Edit11, ""},    {f().Edit19, ""}};
     for (const auto& [edit, text] : defaults) EXPECT_EQ(edit->text(), text) << edit->objectName().toStdString();
     EXPECT_EQ(f().Chart1->chart()->title(), "VFD & ZUN Current");
     EXPECT_EQ(f().Chart2->chart()->title(), "Moter speed");
@@ -165,7 +165,7 @@ TEST_F(MainWindow, ContinuousLocksWorkingTimeAndPeriodAcrossSettings) {
     EXPECT_FALSE(f().Edit22->isHidden());
 
     f().Edit3->setText("30");  // as the working-condition window hands it over
-    Click(f().RadioButton1);  // simple again: shown, still locked, window stays open
+    Click(f().RadioButton1);   // simple again: shown, still locked, window stays open
     EXPECT_FALSE(f().Edit1->isHidden());
     EXPECT_FALSE(f().CheckBox1->isHidden());
     EXPECT_FALSE(f().Edit1->isEnabled());
@@ -192,8 +192,7 @@ TEST_F(MainWindow, WindowButtonsShowTheirWindowsWherePlaced) {
     for (const auto& [button, window] : buttons) {
         Click(button);
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->frameGeometry().center(), f().frameGeometry().center())
-            << window->objectName().toStdString();
+        EXPECT_EQ(window->frameGeometry().center(), f().frameGeometry().center()) << window->objectName().toStdString();
         window->move(window->pos() + QPoint(37, 21));  // the user moves it, then closes it
         const QPoint moved = window->pos();
         window->close();
@@ -369,9 +368,9 @@ TEST(ErrorGuard, ShowsTheErrorBoxAndKeepsWhatTheHandlerChanged) {
     Guarded(sink, [] {});
     Guarded(sink, [] { throw zun::Error(std::string("before\0after", 12)); });
     EXPECT_EQ(changed, "written");
-    EXPECT_EQ(sink.boxes, (std::vector{ErrorBox("'abc' is not a valid floating point value."),
-                                       ErrorBox("Stopped (see above)"), ErrorBox(""),
-                                       RecordingSink::Box{true, QString::fromUtf8("before\0after.", 13)}}));
+    EXPECT_EQ(sink.boxes,
+              (std::vector{ErrorBox("'abc' is not a valid floating point value."), ErrorBox("Stopped (see above)"),
+                           ErrorBox(""), RecordingSink::Box{true, QString::fromUtf8("before\0after.", 13)}}));
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
@@ -413,8 +412,7 @@ SeenBox ShowAndClose(const std::function<void()>& show) {
     QTimer::singleShot(0, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->icon(), box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()),
-                box->isModal()};
+        seen = {box->icon(), box->windowTitle(), box->text(), static_cast<int>(box->buttons().size()), box->isModal()};
         box->button(QMessageBox::Ok)->click();
     });
     show();
@@ -430,7 +428,8 @@ TEST(MessageBoxes, InformationAndErrorBoxesAreModalWithOneOk) {
     EXPECT_EQ(info.text, "電流過大，無符合機種");
     EXPECT_EQ(info.buttons, 1);
     EXPECT_TRUE(info.modal);
-    auto error = ShowAndClose([&] { Guarded(sink, [] { throw zun::Error("'x' is not a valid floating point value"); }); });
+    auto error =
+        ShowAndClose([&] { Guarded(sink, [] { throw zun::Error("'x' is not a valid floating point value"); }); });
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     EXPECT_EQ(error.title, title);
     EXPECT_EQ(error.text, "'x' is not a valid floating point value.");

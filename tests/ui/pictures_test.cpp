@@ -32,10 +32,10 @@ TEST(PerformancePicture, CurvesPassThroughTheirTabulatedPoints) {
         double percent;
         QColor colour;
     } points[] = {
-        {"10%ED", 10, 150, QColor(0, 0, 128)},     {"10%ED", 50, 115, QColor(0, 0, 128)},
-        {"40%ED", 10, 120, QColor(255, 255, 0)},   {"80%ED", 5, 89, QColor(128, 0, 0)},
+        {"10%ED", 10, 150, QColor(0, 0, 128)},        {"10%ED", 50, 115, QColor(0, 0, 128)},
+        {"40%ED", 10, 120, QColor(255, 255, 0)},      {"80%ED", 5, 89, QColor(128, 0, 0)},
         {"Continuous", 100, 80, QColor(0, 128, 128)}, {"25%ED", 20, 129, QColor(255, 0, 255)},
-        {"50%ED", 2, 119, QColor(0, 255, 255)},    {"60%ED", 50, 90, QColor(128, 0, 128)},
+        {"50%ED", 2, 119, QColor(0, 255, 255)},       {"60%ED", 50, 90, QColor(128, 0, 128)},
         {"10%ED", 30, 135, QColor(0, 0, 128)},
     };
     for (const auto& p : points) {
@@ -44,8 +44,7 @@ TEST(PerformancePicture, CurvesPassThroughTheirTabulatedPoints) {
         const double y = 388 - (p.percent - 60) * 3.44;
         EXPECT_TRUE(ColourNear(image, x, y, p.colour)) << p.curve << " at " << p.seconds << " s";
         // A point one decade off or 10 % off must not show the same curve.
-        EXPECT_FALSE(ColourNear(image, x, y - 34.4, p.colour) && ColourNear(image, x, y + 34.4, p.colour))
-            << p.curve;
+        EXPECT_FALSE(ColourNear(image, x, y - 34.4, p.colour) && ColourNear(image, x, y + 34.4, p.colour)) << p.curve;
     }
     EXPECT_FALSE(ColourNear(image, 88 + 167 * std::log10(10.0), 388 - (139 - 60) * 3.44, QColor(0, 0, 128)));
 }

@@ -95,7 +95,8 @@ TEST_F(ProfileWindow, ExampleIsChartedAndHandedToTheHiddenBoxes) {
     Click(w.SpeedButton3);
     EXPECT_TRUE(TakeBoxes().empty());
     EXPECT_FALSE(w.Notes->isHidden());
-    EXPECT_TRUE(w.Notes->text().contains("Step 2: time -2 s: no step lasts a negative time")) << w.Notes->text().toStdString();
+    EXPECT_TRUE(w.Notes->text().contains("Step 2: time -2 s: no step lasts a negative time"))
+        << w.Notes->text().toStdString();
 }
 
 TEST_F(ProfileWindow, NegativePeakGivesARangeFromPeakTimesOnePointThreeToZero) {
@@ -127,7 +128,7 @@ TEST_F(ProfileWindow, BadCellsStopWithTheirMessageAndChangeNothingElse) {
 TEST_F(ProfileWindow, DraggedRowsAndColumnsAreReadByPosition) {
     Fill({{"30", "10"}, {"10", "20"}});
     w.StringGrid1->verticalHeader()->moveSection(1, 0);  // step 2 dragged to the top
-    EXPECT_EQ(Label(1), "負載型式2");  // the label travels with its row
+    EXPECT_EQ(Label(1), "負載型式2");                    // the label travels with its row
     Click(w.SpeedButton3);
     EXPECT_EQ(w.Series1->at(0), QPointF(0, 10));
     EXPECT_EQ(w.Series1->at(21), QPointF(20, 30));

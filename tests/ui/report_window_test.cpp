@@ -219,8 +219,8 @@ TEST_F(ReportWindow, TheDialogProposesANameInTheFolderLastUsed) {
     TakeBoxes();
     PressCtrlP();  // cancelled
     ASSERT_EQ(files_.suggested.size(), 2u);
-    EXPECT_EQ(files_.suggested[1], QString::fromStdString((Folder() / "elevator-").string()) + f().Panel6->text() +
-                                       "-" + today + ".pdf");
+    EXPECT_EQ(files_.suggested[1],
+              QString::fromStdString((Folder() / "elevator-").string()) + f().Panel6->text() + "-" + today + ".pdf");
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(OnScreen, EveryWindowInEveryViewStaysOnTheScreen) {
     ExpectOnScreen(&f());
 
     // Placed centred over the main window, then kept on the screen.
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(f().SpeedButton5), static_cast<QAbstractButton*>(f().SpeedButton10)}) {
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(f().SpeedButton5), static_cast<QAbstractButton*>(f().SpeedButton10)}) {
         Click(button);
     }
     f().PageControl1->setCurrentIndex(0);

@@ -91,10 +91,12 @@ TEST_F(TraceWindowTest, ReadOffTheInterfaceThreadShownAsTheCoreReadsItAndUsedAsT
     f().ComboBox4->setCurrentIndex(0);
     f().Edit22->setText(QStringLiteral("40"));
     Click(f().SpeedButton1);
-    const SimpleSizing sized = SizeSimpleCase(
-        TraceDutyInputs(core.summary, VoltageClass::V380, CurrentCondition::DcBus, "40"), {}, FileTableSource(TablePath()));
+    const SimpleSizing sized =
+        SizeSimpleCase(TraceDutyInputs(core.summary, VoltageClass::V380, CurrentCondition::DcBus, "40"), {},
+                       FileTableSource(TablePath()));
     ASSERT_TRUE(sized.result.model);
-    EXPECT_TRUE(f().Panel2->text().contains(QString::fromUtf8(sized.result.model->name))) << f().Panel2->text().toStdString();
+    EXPECT_TRUE(f().Panel2->text().contains(QString::fromUtf8(sized.result.model->name)))
+        << f().Panel2->text().toStdString();
 
     // Saved beside the trace, the case names it relatively; opened after
     // the trace is gone, it says so and keeps the figures.
@@ -175,8 +177,9 @@ TEST_F(TraceWindowTest, NoTraceWaitsOnTheInterfaceThread) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Guarded(messages_, [&] { w().ReadFile(QString::fromStdString(fifo)); });
     EXPECT_FALSE(w().reading());
-    const std::string pipe = "\" is a pipe or a device, not a file: the windows read files only (zun-size reads a "
-                             "pipe on purpose)";
+    const std::string pipe =
+        "\" is a pipe or a device, not a file: the windows read files only (zun-size reads a "
+        "pipe on purpose)";
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox(("The trace \"" + fifo + pipe).c_str())});
     Guarded(messages_, [&] { f().OpenCaseFile(QString::fromStdString(fifo)); });
     EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{ErrorBox(("The file \"" + fifo + pipe).c_str())});
@@ -184,20 +187,20 @@ TEST_F(TraceWindowTest, NoTraceWaitsOnTheInterfaceThread) {
     // A case whose trace changed since: hashed off the interface thread.
     const std::string file = WriteTrace("lift.csv", kLog);
     const std::string casePath = (Folder() / "lift.zun").string();
-    ASSERT_EQ(zun::test::RunZunSize({"trace", file, "--braking-sign", "negative", "--voltage", "380", "--condition",
-                                     "dc", "--temperature", "45", "--table", TablePath().string(), "--save-case",
-                                     casePath})
-                  .status,
-              0);
+    ASSERT_EQ(
+        zun::test::RunZunSize({"trace", file, "--braking-sign", "negative", "--voltage", "380", "--condition", "dc",
+                               "--temperature", "45", "--table", TablePath().string(), "--save-case", casePath})
+            .status,
+        0);
     std::ofstream(file, std::ios::app) << "11000;0\n";
     QSignalSpy checked(&f(), &TForm1::traceChecked);
     f().OpenCaseFile(QString::fromStdString(casePath));
     if (f().checkingTrace()) {
         ASSERT_TRUE(checked.wait(10000));
     }
-    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{Info(
-                               "The trace \"lift.csv\" this case was sized from has changed since (its SHA-256 "
-                               "differs); the saved figures are kept")});
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{
+                               Info("The trace \"lift.csv\" this case was sized from has changed since (its SHA-256 "
+                                    "differs); the saved figures are kept")});
     // A gigabyte's check cancelled says nothing.
     std::filesystem::resize_file(file, kMaxTraceFileBytes);
     messages_.answer = MessageSink::Answer::Discard;

@@ -95,8 +95,7 @@ TEST_F(WhatIfWindowTest, EveryRowAndEveryMapIsTheCoresForTheCase) {
     Click(w().MapButton);
     const auto [x, y] = ReadMapRanges("t4:1:40:6", "max-load:0:3000:5", true);
     const CoverageMap map = MapElevator(f().CurrentCase().ElevatorInputs(), x, y, tables);
-    EXPECT_EQ(w().MapPicture->svg(),
-              SvgText(CoveragePicture(map, std::make_pair(10.0, 1000.0)), "Liberation Sans"));
+    EXPECT_EQ(w().MapPicture->svg(), SvgText(CoveragePicture(map, std::make_pair(10.0, 1000.0)), "Liberation Sans"));
     EXPECT_TRUE(TakeBoxes().empty());
 }
 

@@ -63,6 +63,7 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
         std::function<bool()> done;
     };
     const std::filesystem::path saved = Folder() / "keys.zun";
+    // clang-format off
     const std::vector<Case> cases = {
         {"ctrl+e", [] {}, [&] { return forms().Energy->isVisible(); }},
         {"ctrl+j", [] {}, [&] { return forms().Project->isVisible(); }},
@@ -82,6 +83,7 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
          [&] { files_.names.push_back(QString::fromStdString(saved.string())); },
          [&] { return f().Edit3->text() == "21"; }},
     };
+    // clang-format on
     examples::Enter(f(), examples::SimpleDuty());
     Click(f().SpeedButton1);
     TakeBoxes();
@@ -156,8 +158,10 @@ TEST_F(X11Keys, TheLanguageChangesTheTitleBarsBothWaysAndTheKeysStay) {
     };
     showSteps();
     EXPECT_TRUE(Within([] { return xTitle() == "工況設定"; })) << xTitle();
-    for (const auto& [tag, title] : {std::pair{"en", "Working conditions"}, {"zh-TW", "工況設定"},
-                                     {"design", "工況設定"}, {"en", "Working conditions"}}) {
+    for (const auto& [tag, title] : {std::pair{"en", "Working conditions"},
+                                     {"zh-TW", "工況設定"},
+                                     {"design", "工況設定"},
+                                     {"en", "Working conditions"}}) {
         choose(tag);
         showSteps();
         EXPECT_TRUE(Within([&] { return xTitle() == title; })) << tag << ": " << xTitle();

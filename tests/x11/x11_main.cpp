@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariable("QT_QPA_PLATFORM") != QStringLiteral("xcb") || qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::fprintf(stderr, "zun_x11_tests: run under tests/x11/run_under_x11.sh (an X server and a window manager)\n");
+        std::fprintf(stderr,
+                     "zun_x11_tests: run under tests/x11/run_under_x11.sh (an X server and a window manager)\n");
         return 1;
     }
     const zun::ui::test::RunSettingsFolder settings;

@@ -45,9 +45,8 @@ public:
         const QString pdf = QDir(folder_).filePath(name + ".pdf");
         files.names.push_back(pdf);
         Guarded(f.messages(), [&] { f.SaveSizingReport(); });
-        QProcess::execute(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), pdf,
-                           QDir(folder_).filePath(name)});
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                       QStringLiteral("80"), pdf, QDir(folder_).filePath(name)});
         QTextStream(stdout) << pdf << "\n";
     }
 
@@ -204,11 +203,13 @@ int main(int argc, char** argv) {
     inertia.ComboBox3->setCurrentIndex(59);
     inertia.Button1Click();
     shoot.Take(&inertia, "form2_inertia_lookup");
-    InEachLanguage([&](const char* suffix) { shoot.Take(&inertia, QStringLiteral("form2_inertia_lookup%1").arg(suffix)); });
+    InEachLanguage(
+        [&](const char* suffix) { shoot.Take(&inertia, QStringLiteral("form2_inertia_lookup%1").arg(suffix)); });
 
     program.forms().Form3->ShowToFront(&f);
     shoot.Take(program.forms().Form3, "form3_curves");
-    InEachLanguage([&](const char* suffix) { shoot.Take(program.forms().Form3, QStringLiteral("form3_curves%1").arg(suffix)); });
+    InEachLanguage(
+        [&](const char* suffix) { shoot.Take(program.forms().Form3, QStringLiteral("form3_curves%1").arg(suffix)); });
 
     // The working-condition window after the example: 30 A for 10 s, then 10 A for 20 s.
     TForm4& profile = *program.forms().Form4;
@@ -226,7 +227,8 @@ int main(int argc, char** argv) {
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
     shoot.Take(&profile, "form4_profile_warning");
     // The same in the other two languages, switched while the window is open.
-    InEachLanguage([&](const char* suffix) { shoot.Take(&profile, QStringLiteral("form4_profile_warning%1").arg(suffix)); });
+    InEachLanguage(
+        [&](const char* suffix) { shoot.Take(&profile, QStringLiteral("form4_profile_warning%1").arg(suffix)); });
     profile.DisplayedCell(2, 2)->setText("20");
     Guarded(messages, [&] { profile.SpeedButton3Click(); });
 

@@ -47,11 +47,13 @@ int main(int argc, char** argv) {
     const double phases[] = {in.t1, in.t2, in.t3, in.t4};
     std::mt19937 random(3);
     std::normal_distribution<double> ripple(0.0, 0.02);
-    std::string plain = "# The worked lift's DC-bus current (A) every 10 ms: ten minutes of usage-category-3 round "
-                        "trips\ntime [s],dc_bus_current [A]\n";
-    std::string european = "Logger ZX-8 firmware 2.4;Channel 3: DC bus\n"
-                           "Start 2026-12-13 09:00:00;Interval 10 ms\n"
-                           "Zeit [ms];I_DC [A]\n";
+    std::string plain =
+        "# The worked lift's DC-bus current (A) every 10 ms: ten minutes of usage-category-3 round "
+        "trips\ntime [s],dc_bus_current [A]\n";
+    std::string european =
+        "Logger ZX-8 firmware 2.4;Channel 3: DC bus\n"
+        "Start 2026-12-13 09:00:00;Interval 10 ms\n"
+        "Zeit [ms];I_DC [A]\n";
     const double loads[] = {1.0, 1.5, 0.5};
     long long sample = 0;
     for (int trip = 0; sample < 60'000; ++trip) {

@@ -50,15 +50,21 @@ std::string Decoded(const std::string& s) {
         const std::size_t end = s.find(';', i);
         if (end == std::string::npos) throw std::runtime_error("an '&' without its ';'");
         const std::string name = s.substr(i + 1, end - i - 1);
-        if (name == "amp") out += '&';
-        else if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (!name.empty() && name[0] == '#') {
             unsigned long cp = name.size() > 1 && name[1] == 'x' ? std::stoul(name.substr(2), nullptr, 16)
                                                                  : std::stoul(name.substr(1), nullptr, 10);
-            if (cp < 0x80) out += static_cast<char>(cp);
+            if (cp < 0x80)
+                out += static_cast<char>(cp);
             else if (cp < 0x800) {
                 out += static_cast<char>(0xC0 | (cp >> 6));
                 out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -244,8 +250,9 @@ const char* LanguageEnum(const std::string& language) {
 }
 
 int Cpp(const std::string& out, const std::vector<TsFile>& files) {
-    std::string cpp = "// Generated from i18n/*.ts by ts_catalogue: edit those, not this.\n"
-                      "#include \"common/texts.hpp\"\n\nnamespace zun {\nnamespace {\n";
+    std::string cpp =
+        "// Generated from i18n/*.ts by ts_catalogue: edit those, not this.\n"
+        "#include \"common/texts.hpp\"\n\nnamespace zun {\nnamespace {\n";
     std::string cases;
     for (const TsFile& f : files) {
         const std::string name = std::string("k") + LanguageEnum(f.language) + "Texts";
