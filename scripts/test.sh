@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the whole
-# suite (windows on the offscreen platform); the browser edition (the core
-# under node, the page in chromium against zun-size); the core tests again
+# Installs what is missing, checks the code's format, builds everything and
+# runs every test: the whole suite (windows on the offscreen platform); the
+# browser edition (the core under node, the page in chromium against
+# zun-size, ESLint on the page's modules); the core tests again
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
 # harness for 30 s; builds and checks the Debian package; last, checks that
 # every file the builds read comes from a package of the install list.
@@ -11,6 +12,13 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+# The code as .clang-format writes it (clang-format -i FILE mends a file).
+if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+  git ls-files -z -- '*.cpp' '*.hpp' '*.h'
+else
+  find . -path './build*' -prune -o -path ./web/node_modules -prune -o \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print0
+fi | xargs -0 clang-format --dry-run --Werror
 trap 'scripts/own-build-trees.sh build build-sanitize build-fuzz build-web web/node_modules' EXIT
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
