@@ -2,7 +2,7 @@
 // by the core (the figures, the columns found, the picture with its worst
 // window shaded), then "Use for the duty" hands t, T and P over as the
 // steps do. Nothing leaves the computer.
-import { t, m, setFilled } from './i18n.js';
+import { t, m, setFilled, pageLanguage } from './i18n.js';
 import { state } from './store.js';
 import { $, entry, showMessages, saidText } from './page.js';
 import { applyContinuous } from './entries.js';
@@ -99,7 +99,7 @@ function read() {
     endReading();
     showMessages([['error', () => t('The trace cannot be read in this browser: %1', event.message || t('its worker failed'))]], 'simple');
   };
-  worker.postMessage({ file, options });
+  worker.postMessage({ file, options, language: pageLanguage() });
 }
 
 function use() {

@@ -11,25 +11,26 @@ let core = null;
 
 onmessage = async ({ data }) => {
   core ||= await ZunCore();
-  const { file, options } = data;
+  const { file, options, language } = data;
+  // The figures are said in the page's language.
+  core.setLanguage(language);
   const failed = (answer) => JSON.parse(answer).error !== undefined;
   let answer = core.traceBegin(JSON.stringify(options), file.name, file.size);
   if (failed(answer)) {
     postMessage({ done: true, answer });
     return;
   }
-  const decoder = new TextDecoder('utf-8');
+  // The bytes as they are, for the core to say what is wrong with them.
   for (let at = 0; at < file.size; at += PIECE) {
     const bytes = new Uint8Array(await file.slice(at, at + PIECE).arrayBuffer());
-    answer = core.traceFeed(decoder.decode(bytes, { stream: true }));
+    answer = core.traceFeed(bytes);
     if (failed(answer)) {
       postMessage({ done: true, answer });
       return;
     }
     postMessage({ done: false, progress: Math.min(at + PIECE, file.size), total: file.size });
   }
-  answer = core.traceFeed(decoder.decode());
-  if (!failed(answer)) answer = core.traceEnd();
+  answer = core.traceEnd();
   let sha256 = '';
   if (!failed(answer) && file.size <= SHA_LIMIT) {
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await file.arrayBuffer()));

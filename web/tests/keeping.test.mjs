@@ -407,6 +407,49 @@ test('a file that is not UTF-8 is named as zun-size names it', async () => {
   await context.close();
 });
 
+// A trace read on the page: its figures in the page's language, and bytes
+// that are not UTF-8 named as zun-size names them.
+async function readTrace(page, file, period = '') {
+  await page.locator('input[name="setting"][value="trace"]').check();
+  if (period) await page.locator('#trace-period').fill(period);
+  await page.locator('#trace-file').setInputFiles(file);
+}
+
+test('a trace read on a Chinese page says its figures in Chinese, as zun-size says them', async () => {
+  const trace = new URL('../../examples/lift-dc-bus.csv', import.meta.url).pathname;
+  const readable = spawnSync(ZUN_SIZE, ['--lang', 'zh-TW', 'trace', trace, '--temperature', '45', '--voltage', '380', '--condition', 'dc'],
+    { encoding: 'utf8' }).stdout;
+  const context = await browser.newContext({ locale: 'zh-TW' });
+  const errors = [];
+  const page = await newPage(context, errors);
+  await readTrace(page, trace);
+  await page.waitForSelector('#trace-picture svg', { timeout: 20000 });
+  const rows = await page.locator('#trace-figures').evaluate((dl) =>
+    [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent]));
+  assert.equal(rows.length, 7);
+  const lines = readable.split('\n').map((line) => line.trim().split(/\s{2,}/));
+  for (const [label, value] of rows) assert.ok(lines.some(([l, v]) => l === label && v === value), `${label}: ${value}`);
+  assert.ok(rows.some(([label]) => label === '峰值電流 P'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a trace with bytes that are not UTF-8 is named as zun-size names it', async () => {
+  const file = join(dir, 'latin1.csv');
+  writeFileSync(file, Buffer.concat([Buffer.from('time [s],current [A]\n0,5\n1,'), Buffer.from([0xe9]), Buffer.from('\n2,0\n')]));
+  const run = spawnSync(ZUN_SIZE, ['--lang', 'en', 'trace', 'latin1.csv', '--temperature', '45', '--voltage', '380', '--condition', 'dc'],
+    { encoding: 'utf8', cwd: dir });
+  // The page has no options to name: the rest is zun-size's, byte for byte.
+  const expected = run.stderr.trim().replace(/^zun-size: --current-column: /, '');
+  assert.equal(expected, "Line 3, column 'current [A]': '\\xe9' is not a number.");
+  const { page, context, errors } = await open(browser, url);
+  await readTrace(page, file);
+  await page.waitForFunction(() => document.querySelector('#messages li') !== null, null, { timeout: 20000 });
+  assert.deepEqual(await messages(page), [expected]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the page\'s server answers a malformed address with 400 and goes on', async () => {
   const get = (path) => new Promise((resolve, reject) => {
     request({ host: '127.0.0.1', port: server.address().port, path }, (response) => {
