@@ -241,10 +241,9 @@ TEST_F(CaseFiles, ProjectsAndJsonLinesOfCases) {
     WriteProjectFile(Path("t2.zunproj"), opened);
     EXPECT_EQ(test::FileBytes(Path("t2.zunproj")), test::FileBytes(Path("t.zunproj")));
 
-    std::ofstream(Path("l.jsonl")) << project.cases[0].json().dump() << "\n\n"
-                                   << project.cases[1].json().dump() << "\n";
+    test::WriteFile(Path("l.jsonl"), project.cases[0].json().dump() + "\n\n" + project.cases[1].json().dump() + "\n");
     EXPECT_EQ(ReadProjectFile(Path("l.jsonl")).cases.size(), 2u);
-    std::ofstream(Path("bad.jsonl")) << project.cases[0].json().dump() << "\n{\"format\":\"zun-case\"\n";
+    test::WriteFile(Path("bad.jsonl"), project.cases[0].json().dump() + "\n{\"format\":\"zun-case\"\n");
     EXPECT_NE(test::ErrorOf([&] { ReadProjectFile(Path("bad.jsonl")); }).find("is damaged at line 2"),
               std::string::npos);
 

@@ -311,8 +311,8 @@ TEST(MeasuredTrace, TheDutyHandedOverAndItsRounding) {
 TEST(MeasuredTrace, ZunSizeSizesTheDutyAsSimpleSizesItsTexts) {
     const test::TempDir dir;
     const std::string file = (dir.path() / "drive.csv").string();
-    std::ofstream(file)
-        << "Logger XY\nsite 4\nZeit [ms];Strom [A]\n0;0\n1000;10\n3000;30\n4000;0\n10000;20\n12000;0\n20000;0\n";
+    test::WriteFile(
+        file, "Logger XY\nsite 4\nZeit [ms];Strom [A]\n0;0\n1000;10\n3000;30\n4000;0\n10000;20\n12000;0\n20000;0\n");
     auto r = test::RunZunSize({"trace", file, "--skip-lines", "2", "--voltage", "380", "--condition", "dc",
                                "--temperature", "45", "--period", "5", "--table", kTable, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -703,7 +703,7 @@ TEST(MeasuredTrace, TraceNamesFollowTheCaseAndNameOnlyTraceFiles) {
     const test::TempDir dir;
     fs::create_directories(dir.path() / "site" / "logs");
     fs::create_directories(dir.path() / "elsewhere" / "deep");
-    std::ofstream(dir.path() / "site" / "logs" / "t.csv") << "time,current\n0,5\n1,10\n2,0\n";
+    test::WriteFile(dir.path() / "site" / "logs" / "t.csv", "time,current\n0,5\n1,10\n2,0\n");
     const fs::path first = dir.path() / "site" / "c.zun";
     ASSERT_EQ(
         test::RunZunSize({"trace", (dir.path() / "site" / "logs" / "t.csv").string(), "--voltage", "380", "--condition",

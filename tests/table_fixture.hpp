@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "common/number_text.hpp"
@@ -41,7 +42,9 @@ class TempDir {
 public:
     TempDir() {
         char pattern[] = "/tmp/zun-test-XXXXXX";
-        path_ = ::mkdtemp(pattern);
+        const char* made = ::mkdtemp(pattern);
+        if (made == nullptr) throw std::runtime_error("the test could not make a temporary folder");
+        path_ = made;
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
     TempDir(const TempDir&) = delete;
@@ -49,7 +52,10 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         const auto p = path_ / name;
-        std::ofstream(p, std::ios::binary) << text;
+        std::ofstream out(p, std::ios::binary);
+        out << text;
+        out.close();
+        if (!out) throw std::runtime_error("the test could not write " + p.string());
         return p;
     }
 

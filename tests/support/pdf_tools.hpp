@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace zun::test {
@@ -26,6 +28,18 @@ inline std::string PdfText(const std::filesystem::path& pdf) {
 // pdffonts' table: one line a font, with its "emb" column.
 inline std::string PdfFonts(const std::filesystem::path& pdf) {
     return CommandOutput("pdffonts '" + pdf.string() + "' 2>&1");
+}
+
+// Writes a test's input file whole (appended to with `append`), or fails the
+// test with the reason: an input that was not written must not pass for one
+// that was refused.
+inline std::filesystem::path WriteFile(const std::filesystem::path& file, const std::string& text,
+                                       bool append = false) {
+    std::ofstream out(file, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    out << text;
+    out.close();
+    if (!out) throw std::runtime_error("the test could not write " + file.string());
+    return file;
 }
 
 inline std::string FileBytes(const std::filesystem::path& file) {

@@ -381,7 +381,7 @@ TEST_F(CaseWindow, SavingAgainKeepsUnknownKeysInTheirPlaces) {
   "after_all": [1, 2]
 }
 )";
-    std::ofstream(Folder() / "future.zun") << text;
+    zun::test::WriteFile(Folder() / "future.zun", text);
     Open("future.zun");
     EXPECT_FALSE(f().isWindowModified());
     f().SaveCase();
@@ -397,7 +397,7 @@ TEST_F(CaseWindow, SavingAgainKeepsUnknownKeysInTheirPlaces) {
 
     // A case condensed from a trace opens as it was saved: unchanged.
     const auto trace = Folder() / "t.csv";
-    std::ofstream(trace) << "time,current\n0,5\n1,10\n2,0\n";
+    zun::test::WriteFile(trace, "time,current\n0,5\n1,10\n2,0\n");
     const auto r =
         zun::test::RunZunSize({"trace", trace.string(), "--voltage", "380", "--condition", "dc", "--temperature", "45",
                                "--table", TablePath().string(), "--save-case", (Folder() / "traced.zun").string()});

@@ -21,6 +21,7 @@
 #include "common/ui/svg_picture.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "program_fixture.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/zun_size_run.hpp"
 
 namespace zun::ui::test {
@@ -30,9 +31,7 @@ class TraceWindowTest : public ProgramTest {
 protected:
     TraceWindow& w() { return *forms().Trace; }
     std::string WriteTrace(const char* name, const std::string& text) {
-        const std::filesystem::path file = Folder() / name;
-        std::ofstream(file) << text;
-        return file.string();
+        return zun::test::WriteFile(Folder() / name, text).string();
     }
     // Reads and waits for the reading to end.
     void ReadAndWait(const std::string& file) {
@@ -192,7 +191,7 @@ TEST_F(TraceWindowTest, NoTraceWaitsOnTheInterfaceThread) {
                                "--temperature", "45", "--table", TablePath().string(), "--save-case", casePath})
             .status,
         0);
-    std::ofstream(file, std::ios::app) << "11000;0\n";
+    zun::test::WriteFile(file, "11000;0\n", true);
     QSignalSpy checked(&f(), &TForm1::traceChecked);
     f().OpenCaseFile(QString::fromStdString(casePath));
     if (f().checkingTrace()) {
