@@ -1,5 +1,6 @@
 // Debian's chromium, launched by its path, headless; never a downloaded one.
 import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
 
 export const CHROMIUM = process.env.ZUN_CHROMIUM || '/usr/bin/chromium';
 
@@ -15,6 +16,17 @@ export function launch() {
 // (private, like an incognito window) cannot do, such as installing an app.
 export function launchWithProfile(dir) {
   return chromium.launchPersistentContext(dir, { executablePath: CHROMIUM, args: ARGS });
+}
+
+// The built page served on a free port and Debian's chromium launched, for a
+// test file's before(); stop() for its after().
+export async function startPage(app) {
+  const server = await serve(app);
+  const browser = await launch();
+  return {
+    server, browser, url: `http://127.0.0.1:${server.address().port}/`,
+    stop: async () => { await browser.close(); server.close(); },
+  };
 }
 
 // Opens the page and waits until the core and the table are in.

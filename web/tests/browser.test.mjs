@@ -11,25 +11,21 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 import { tmpdir } from 'node:os';
-import { serve, CONTENT_TYPES } from '../serve.mjs';
-import { launch, launchWithProfile, open, enter, calculate } from './browser.mjs';
+import { CONTENT_TYPES } from '../serve.mjs';
+import { startPage, launchWithProfile, open, enter, calculate } from './browser.mjs';
 import { simpleCases, elevatorCases, SIMPLE_EXAMPLE, ELEVATOR_EXAMPLE } from './cases.mjs';
 
 const APP = process.env.ZUN_WEB_APP;
 const ZUN_SIZE = process.env.ZUN_SIZE;
 const TABLE = process.env.ZUN_TABLE;
 const SHOTS = process.env.ZUN_SHOTS || mkdtempSync(join(tmpdir(), 'zun-shots-'));
-let server, browser, url;
+let started, browser, url;
 
 before(async () => {
-  server = await serve(APP);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
+  started = await startPage(APP);
+  ({ browser, url } = started);
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+after(async () => { await started?.stop(); });
 
 // Left out when empty: the choices and the energy entries (an empty text
 // entry is given as it is).

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { tmpdir } from 'node:os';
 import { request } from 'node:http';
 import { serve } from '../serve.mjs';
-import { launch, open, enter, calculate } from './browser.mjs';
+import { startPage, open, enter, calculate } from './browser.mjs';
 import { SIMPLE_EXAMPLE } from './cases.mjs';
 
 const APP = process.env.ZUN_WEB_APP;
@@ -20,17 +20,13 @@ const ZUN_SIZE = process.env.ZUN_SIZE;
 const partKey = (part) => `zun-st.work.v2.${part}`;
 const OLD_KEY = 'zun-st.work.v1';
 const ASIDE_KEY = 'zun-st.work.aside';
-let server, browser, url;
+let started, server, browser, url;
 
 before(async () => {
-  server = await serve(APP);
-  url = `http://127.0.0.1:${server.address().port}/`;
-  browser = await launch();
+  started = await startPage(APP);
+  ({ server, browser, url } = started);
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+after(async () => { await started?.stop(); });
 
 const dir = mkdtempSync(join(tmpdir(), 'zun-keeping-'));
 
