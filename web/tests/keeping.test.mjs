@@ -248,6 +248,25 @@ test('a project held in storage with null in it opens, adds and switches languag
   await context.close();
 });
 
+test('a project shows 200 rows at a time: 200 cases on one page, 201 on two', async () => {
+  for (const [count, range, pages] of [[200, 'Cases 1 to 200 of 200', false], [201, 'Cases 1 to 200 of 201', true]]) {
+    const { page, context, errors } = await openWithKept(keptProject(Array.from({ length: count }, (_, k) => simpleCase(`case ${k + 1}`, '20'))));
+    await page.waitForFunction((n) => (globalThis.zun.state.projectNow || []).length === n, count);
+    await page.locator('[role="tab"][aria-controls="project"]').click();
+    assert.equal(await page.locator('#project-rows tr').count(), 200, `${count} cases`);
+    assert.equal(await page.locator('#project-pages').isVisible(), pages, `${count} cases`);
+    assert.equal(await page.locator('#project-range').textContent(), range, `${count} cases`);
+    if (pages) {
+      await page.locator('[data-action="project-next"]').click();
+      assert.equal(await page.locator('#project-rows tr').count(), 1);
+      assert.equal(await page.locator('#project-range').textContent(), 'Cases 201 to 201 of 201');
+      assert.ok(await page.locator('[data-action="project-next"]').isDisabled());
+    }
+    assert.deepEqual(errors, [], `${count} cases`);
+    await context.close();
+  }
+});
+
 test('a 10,000-case project is sized in a worker: no long freeze opening it or after a reload', async () => {
   const cases = Array.from({ length: 10000 }, (_, k) => simpleCase(`case ${k + 1}`, String(5 + (k % 80))));
   const file = join(dir, 'large.zunproj');
@@ -362,8 +381,13 @@ test('two languages chosen in quick succession: the last one chosen is the langu
 test('a long entry is bounded as typed, and echoed cut as zun-size cuts it', async () => {
   const { page, context, errors } = await open(browser, url);
   const box = page.locator('[data-kind="simple"] [data-option="current"]');
-  await box.fill('1'.repeat(1000));
-  assert.equal((await box.inputValue()).length, 200);
+  // 200 characters are kept whole; one more is not taken.
+  for (const [typed, kept] of [[200, 200], [201, 200], [1000, 200]]) {
+    await box.fill('');
+    await box.pressSequentially('1'.repeat(Math.min(typed, 201)));
+    if (typed > 201) await box.fill('1'.repeat(typed));
+    assert.equal((await box.inputValue()).length, kept, `${typed} typed`);
+  }
   await enter(page, 'simple', SIMPLE_EXAMPLE);
   // Longer than a box takes, as a case file may hold it.
   const long = `${'1x'.repeat(500000)}`;
