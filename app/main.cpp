@@ -1,7 +1,8 @@
 // ZUN_ST: start-up creates the four windows and runs the message loop with
 // the main window; closing it ends the program with exit code 0. A case
 // file named on the command line (ZUN_ST case.zun) is opened. The language
-// is the one last chosen, or for this run the one given by --lang
+// is the one last chosen (on a first start the system's where it is
+// Traditional Chinese), or for this run the one given by --lang
 // (en, zh-TW or design). --help prints the usage and ends.
 #include <QApplication>
 #include <QTextStream>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         zun::ui::InstallFontSubstitutions();
         QString wrongLanguage;
         const auto given = zun::ui::CommandLineLanguage(QApplication::arguments(), &wrongLanguage);
-        zun::ui::ApplyLanguage(given.value_or(zun::ui::SavedLanguage()));
+        zun::ui::ApplyLanguage(given.value_or(zun::ui::StartLanguage()));
         const QStringList args = zun::ui::WithoutLanguageOption(QApplication::arguments());
         // Options are for the terminal: the usage, or what is not one.
         for (qsizetype k = 1; k < args.size(); ++k) {

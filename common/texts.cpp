@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
@@ -57,6 +58,34 @@ std::optional<Language> ParseLanguage(std::string_view tag) {
     if (s == "en" || s.rfind("en-", 0) == 0) return Language::English;
     if (s == "zh" || s.rfind("zh-", 0) == 0) return Language::Chinese;
     return std::nullopt;
+}
+
+namespace {
+
+// zh_TW.UTF-8, zh-HK, zh_Hant_TW, zh_TW@euro: Traditional Chinese.
+bool IsTraditionalChinese(std::string_view locale) {
+    const std::string s = Folded(locale.substr(0, locale.find_first_of(".@")));
+    return s == "zh-tw" || s == "zh-hk" || s == "zh-mo" || s == "zh-hant" || s.rfind("zh-hant-", 0) == 0;
+}
+
+}  // namespace
+
+std::optional<Language> SystemLanguage(const LocaleVariables& v) {
+    std::string_view locale = !v.lc_all.empty() ? v.lc_all : !v.lc_messages.empty() ? v.lc_messages : v.lang;
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) {
+        return std::nullopt;  // LANGUAGE does not count for the C locale either
+    }
+    if (!v.language.empty()) locale = v.language.substr(0, v.language.find(':'));
+    if (IsTraditionalChinese(locale)) return Language::Chinese;
+    return std::nullopt;
+}
+
+std::optional<Language> SystemLanguage() {
+    const auto get = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    return SystemLanguage({get("LANGUAGE"), get("LC_ALL"), get("LC_MESSAGES"), get("LANG")});
 }
 
 const char* LanguageTag(Language language) {

@@ -19,6 +19,20 @@ enum class Language { Design, English, Chinese };
 // "-" do not matter; "zh", "zh-Hant" and "zh-HK" count as Chinese); nothing
 // for any other text.
 std::optional<Language> ParseLanguage(std::string_view tag);
+// The language a first start takes from the system's locale: Traditional
+// Chinese where the messages' locale is zh_TW, zh_HK, zh_MO or zh_Hant (with
+// any encoding or modifier); nothing otherwise, the program then keeps its
+// texts as designed. Given the variables as the environment holds them (an
+// empty view for one that is not set): LANGUAGE, the first of its list, counts
+// unless the locale is C or POSIX; then LC_ALL, LC_MESSAGES and LANG, the
+// first that is set.
+struct LocaleVariables {
+    std::string_view language, lc_all, lc_messages, lang;
+};
+std::optional<Language> SystemLanguage(const LocaleVariables& variables);
+// The same from this process's environment.
+std::optional<Language> SystemLanguage();
+
 // "design", "en", "zh-TW".
 const char* LanguageTag(Language language);
 // The name each language goes by in a language choice: "As designed",

@@ -26,7 +26,8 @@ cmake --build build -j "$jobs"
 LC_ALL=C.UTF-8 ctest --test-dir build --output-on-failure -j "$jobs"
 # The whole suite again under a German and a Traditional Chinese locale
 # (built into build/locale): numbers keep the point, messages stay in one
-# language, and the texts as designed stay the default.
+# language, and the windows' texts stay as the test chooses them (a first
+# start's language from LANG is tested by ZunSt.UsageOnTheTerminal).
 for locale in de_DE.UTF-8 zh_TW.UTF-8; do
   if [ -f "build/locale/$locale/LC_NUMERIC" ]; then
     LOCPATH="$PWD/build/locale" LC_ALL=$locale ctest --test-dir build --output-on-failure -j "$jobs"

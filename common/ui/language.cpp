@@ -72,9 +72,14 @@ void ApplyLanguage(Language language) {
 
 Language CurrentLanguage() { return Installed().language; }
 
-Language SavedLanguage() {
+std::optional<Language> SavedLanguage() {
     const QSettings settings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST"));
-    return ParseLanguage(settings.value(kLanguageKey).toString().toStdString()).value_or(Language::Design);
+    return ParseLanguage(settings.value(kLanguageKey).toString().toStdString());
+}
+
+Language StartLanguage() {
+    if (const auto saved = SavedLanguage()) return *saved;
+    return SystemLanguage().value_or(Language::Design);
 }
 
 void SaveLanguage(Language language) {

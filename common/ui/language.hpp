@@ -20,8 +20,12 @@ namespace zun::ui {
 void ApplyLanguage(Language language);
 Language CurrentLanguage();
 
-// The language remembered from the last choice (As designed until one is made).
-Language SavedLanguage();
+// The language remembered from the last choice; nothing until one is made.
+std::optional<Language> SavedLanguage();
+// The language a run starts in without --lang: the one last chosen, else on a
+// first start the system's where it is Traditional Chinese, else the texts as
+// designed.
+Language StartLanguage();
 void SaveLanguage(Language language);
 
 // The language given on the command line ("--lang en", "--lang=zh-TW"),
