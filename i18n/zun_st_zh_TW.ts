@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>Trips per day (a trip is one travel)</source>
-        <translation>每日趟數（一趟為單程）</translation>
+        <translation>每日運行次數（一次為單程）</translation>
     </message>
     <message>
         <source>Average car load (% of max. load)</source>
-        <translation>平均車廂載重（最大載重的 %）</translation>
+        <translation>平均車廂載重（額定載重的 %）</translation>
     </message>
     <message>
         <source>Operating hours per year</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Chopper switch-on voltage (V)</source>
-        <translation>煞車截波器動作電壓（V）</translation>
+        <translation>制動截波器動作電壓（V）</translation>
     </message>
     <message>
         <source>%1 &apos;%2&apos; lies outside %3 to %4</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>The trips per day</source>
-        <translation>每日趟數</translation>
+        <translation>每日運行次數</translation>
     </message>
     <message>
         <source>The car load</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>A yearly energy needs the trips per day or a usage category</source>
-        <translation>年能量需要每日趟數或使用類別</translation>
+        <translation>年能量需要每日運行次數或使用類別</translation>
     </message>
     <message>
         <source>A yearly energy needs the average car load or a usage category</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Peak braking power</source>
-        <translation>煞車峰值功率</translation>
+        <translation>制動峰值功率</translation>
     </message>
     <message>
         <source>Average over the cycle</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Largest single braking travel</source>
-        <translation>單趟最大煞車能量</translation>
+        <translation>單趟最大制動能量</translation>
     </message>
     <message>
         <source>Heat per year instead of energy returned</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>Max. load (kg)</source>
-        <translation>最大載重(kg)</translation>
+        <translation>額定載重(kg)</translation>
     </message>
     <message>
         <source>Elevator weight (kg)</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>max-load</source>
-        <translation>最大載重</translation>
+        <translation>額定載重</translation>
     </message>
     <message>
         <source>car-weight</source>
@@ -702,7 +702,7 @@
     <name>Help</name>
     <message>
         <source>WC = (WC x Max. load) + EW</source>
-        <translation>配重 = (配重係數 × 最大載重) + 車廂重量</translation>
+        <translation>配重 = (配重係數 × 額定載重) + 車廂重量</translation>
     </message>
     <message>
         <source>效率說明</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Elevator: the energy per round trip at a car load runs the load model with the car at that load and the counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at half). A year is that energy at the average car load × trips per day ÷ 2 × days; ISO 25745-2 usage categories give trips and car load. Simple duty: P = 1.732 × V × I for t of every T, over the operating hours. Energy at the mains is that at the DC bus × the unit&apos;s efficiency. The braking resistor is taken at the design load: R_max = U_on² ÷ peak power; it burns the DC-bus energy as heat. Standby and the drive&apos;s own losses are not counted.</source>
-        <translation>電梯：某車廂載重下每趟往返的能量，以該載重與原設計的配重執行負載模型，加總每個回饋區段的直流匯流排功率乘以其時間（加減速段取一半）。一年的能量為平均車廂載重下的該能量 × 每日趟數 ÷ 2 × 天數；趟數與車廂載重取自 ISO 25745-2 的使用類別。一般工況：P = 1.732 × V × I，每個週期 T 中持續 t，乘以運轉時數。電網側的能量為直流匯流排側的能量 × 回饋單元效率。煞車電阻以設計負載計：R_max = U_on² ÷ 峰值功率；它把直流匯流排的能量化為熱。待機與驅動器本身的損耗不計。</translation>
+        <translation>電梯：某車廂載重下每趟往返的能量，以該載重與原設計的配重執行負載模型，加總每個回饋區段的直流匯流排功率乘以其時間（加減速段取一半）。一年的能量為平均車廂載重下的該能量 × 每日運行次數 ÷ 2 × 天數；趟數與車廂載重取自 ISO 25745-2 的使用類別。一般工況：P = 1.732 × V × I，每個週期 T 中持續 t，乘以運轉時數。電網側的能量為直流匯流排側的能量 × 回饋單元效率。制動電阻以設計負載計：R_max = U_on² ÷ 峰值功率；它把直流匯流排的能量化為熱。待機與驅動器本身的損耗不計。</translation>
     </message>
 </context>
 <context>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>Choose a suspension ratio (1:1 or 2:1) before calculating</source>
-        <translation>計算前請先選擇懸掛比（1:1 或 2:1）</translation>
+        <translation>計算前請先選擇懸吊比（1:1 或 2:1）</translation>
     </message>
     <message>
         <source>The %1 of %2 %ED lies below the table&apos;s 1 %ED; it is sized at 1 %ED, which is on the safe side</source>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>The down travel returns no braking energy to the mains (its deceleration does not feed back): this cycle needs no feedback unit</source>
-        <translation>下行不回送制動能量至電網（其減速不回饋）：此運轉週期不需回生單元</translation>
+        <translation>下行不回送制動能量至電網（其減速不回饋）：此運轉週期不需回饋單元</translation>
     </message>
 </context>
 <context>
@@ -1086,7 +1086,7 @@
     </message>
     <message>
         <source>Max. load</source>
-        <translation>最大載重</translation>
+        <translation>額定載重</translation>
     </message>
     <message>
         <source>Car weight</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Measured trace</source>
-        <translation>實測波形</translation>
+        <translation>量測記錄</translation>
     </message>
     <message>
         <source>Model</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>the whole trace</source>
-        <translation>整段波形</translation>
+        <translation>整段量測記錄</translation>
     </message>
     <message>
         <source>工況設定 — working-condition steps</source>
@@ -1553,7 +1553,7 @@
     </message>
     <message>
         <source>A braking resistor&apos;s switch-on voltage (V)</source>
-        <translation>制動電阻的啟動電壓 (V)</translation>
+        <translation>制動電阻的動作電壓 (V)</translation>
     </message>
     <message>
         <source>A project holds at most %1 cases: save this one and start another</source>
@@ -1561,7 +1561,7 @@
     </message>
     <message>
         <source>Average car load (% of max. load)</source>
-        <translation>平均車廂載重（最大載重的 %）</translation>
+        <translation>平均車廂載重（額定載重的 %）</translation>
     </message>
     <message>
         <source>CO2 of the mains (g/kWh)</source>
@@ -1641,7 +1641,7 @@
     </message>
     <message>
         <source>Max. load(kg)</source>
-        <translation>最大載重(kg)</translation>
+        <translation>額定載重(kg)</translation>
     </message>
     <message>
         <source>Max. motor torque(kg-m)</source>
@@ -1789,7 +1789,7 @@
     </message>
     <message>
         <source>The braking current over the trace, its worst window shaded</source>
-        <translation>量測記錄中的制動電流，最嚴重的區間以陰影標示</translation>
+        <translation>量測記錄中的制動電流，最嚴苛區間以陰影標示</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is larger than 64 MiB: it is not a derating table, case file or project.</source>
@@ -1829,7 +1829,7 @@
     </message>
     <message>
         <source>The trace could not be used; the figures shown are the last read.</source>
-        <translation>此波形無法使用；顯示的數值為上一次讀取的結果。</translation>
+        <translation>此量測記錄無法使用；顯示的數值為上一次讀取的結果。</translation>
     </message>
     <message>
         <source>The unit&apos;s efficiency (default 1)</source>
@@ -1957,7 +1957,7 @@
     </message>
     <message>
         <source>suspension ratio</source>
-        <translation>懸掛比</translation>
+        <translation>懸吊比</translation>
     </message>
     <message>
         <source>the entries have changed since this result</source>
@@ -2087,7 +2087,7 @@
     <name>Pictures</name>
     <message>
         <source>Regenerative feedback unit</source>
-        <translation>能量回饋單元</translation>
+        <translation>回生回饋單元</translation>
     </message>
     <message>
         <source>selection calculator</source>
@@ -2151,11 +2151,11 @@
     </message>
     <message>
         <source>Braking current over the trace, the worst window of %1 s shaded</source>
-        <translation>整段波形的煞車電流，陰影為 %1 s 的最嚴苛區間</translation>
+        <translation>整段量測記錄的制動電流，陰影為 %1 s 的最嚴苛區間</translation>
     </message>
     <message>
         <source>Braking current over the trace</source>
-        <translation>整段波形的煞車電流</translation>
+        <translation>整段量測記錄的制動電流</translation>
     </message>
     <message>
         <source>Time (s)</source>
@@ -2163,7 +2163,7 @@
     </message>
     <message>
         <source>Braking current (A)</source>
-        <translation>煞車電流(A)</translation>
+        <translation>制動電流(A)</translation>
     </message>
     <message>
         <source>worst window %1–%2 s, S = %3 A·s</source>
@@ -2285,7 +2285,7 @@
     </message>
     <message>
         <source>Braking resistor</source>
-        <translation>煞車電阻</translation>
+        <translation>制動電阻</translation>
     </message>
     <message>
         <source>peak %1 W, average %2 W; switch-on voltage %3 V</source>
@@ -2297,7 +2297,7 @@
     </message>
     <message>
         <source>largest braking travel %1</source>
-        <translation>單趟最大煞車能量 %1</translation>
+        <translation>單趟最大制動能量 %1</translation>
     </message>
     <message>
         <source>burns %1 kWh a year as heat, %2 W on average in the cabinet</source>
@@ -2533,7 +2533,7 @@
     </message>
     <message>
         <source>Share</source>
-        <translation>佔比</translation>
+        <translation>占比</translation>
     </message>
     <message>
         <source>kWh a year</source>
@@ -2704,7 +2704,7 @@
     </message>
     <message>
         <source>Chopper switch-on voltage</source>
-        <translation>制動斬波器啟動電壓</translation>
+        <translation>制動截波器動作電壓</translation>
     </message>
     <message>
         <source>Energy price</source>
@@ -2804,7 +2804,7 @@
     </message>
     <message>
         <source>Feedback unit</source>
-        <translation>回生單元</translation>
+        <translation>回饋單元</translation>
     </message>
     <message>
         <source>Braking resistor</source>
@@ -2852,7 +2852,7 @@
     </message>
     <message>
         <source>%1 kWh as heat, %2 W on average in the cabinet</source>
-        <translation>%1 kWh 變成熱，控制箱內平均 %2 W</translation>
+        <translation>%1 kWh 變成熱，控制櫃內平均 %2 W</translation>
     </message>
     <message>
         <source>Exact values</source>
@@ -3232,7 +3232,7 @@
     </message>
     <message>
         <source>Max. load</source>
-        <translation>最大載重</translation>
+        <translation>額定載重</translation>
     </message>
     <message>
         <source>Elevator weight</source>
@@ -3328,7 +3328,7 @@
     </message>
     <message>
         <source>Max. load + elevator weight</source>
-        <translation>最大載重 + 車廂重量</translation>
+        <translation>額定載重 + 車廂重量</translation>
     </message>
     <message>
         <source>Counterweight mass</source>
@@ -3336,7 +3336,7 @@
     </message>
     <message>
         <source>Weighting × max. load + elevator weight</source>
-        <translation>配重係數 × 最大載重 + 車廂重量</translation>
+        <translation>配重係數 × 額定載重 + 車廂重量</translation>
     </message>
     <message>
         <source>Mass sum</source>
@@ -3971,11 +3971,11 @@
     </message>
     <message>
         <source>suspension ratio</source>
-        <translation>懸掛比</translation>
+        <translation>懸吊比</translation>
     </message>
     <message>
         <source>Max. load(kg)</source>
-        <translation>最大載重(kg)</translation>
+        <translation>額定載重(kg)</translation>
     </message>
     <message>
         <source>Elevator weight(kg)</source>
@@ -4252,7 +4252,7 @@
     </message>
     <message>
         <source>Gaps</source>
-        <translation>缺口</translation>
+        <translation>間隙</translation>
     </message>
     <message>
         <source>none</source>
@@ -4552,7 +4552,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>zun-size: sizes a ZUN regenerative feedback unit from the command line, with the calculations of the ZUN_ST program</source>
-        <translation>zun-size：以 ZUN_ST 程式的計算，從命令列選定 ZUN 能量回饋單元</translation>
+        <translation>zun-size：以 ZUN_ST 程式的計算，從命令列選定 ZUN 回生回饋單元</translation>
     </message>
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
@@ -4592,7 +4592,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Also give each row&apos;s headroom: how far its current and temperature (or max. load and speed) may rise before the model no longer suffices</source>
-        <translation>另給出每列的餘裕：電流與溫度（或最大載重與速度）在機種不敷使用前可升高多少</translation>
+        <translation>另給出每列的餘裕：電流與溫度（或額定載重與速度）在機種不敷使用前可升高多少</translation>
     </message>
     <message>
         <source>Sizes a case file (.zun), or every case of a project (.zunproj or JSON Lines)</source>
@@ -4688,7 +4688,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Max. load (kg)</source>
-        <translation>最大載重 (kg)</translation>
+        <translation>額定載重 (kg)</translation>
     </message>
     <message>
         <source>Elevator weight (kg)</source>
@@ -4796,7 +4796,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Average car load, % of the maximum load</source>
-        <translation>平均車廂載重，最大載重的 %</translation>
+        <translation>平均車廂載重，額定載重的 %</translation>
     </message>
     <message>
         <source>Operating hours per year</source>
@@ -4828,7 +4828,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>A braking resistor&apos;s switch-on voltage, V (default 380 for 220 V, 760 for 380 and 440 V)</source>
-        <translation>制動電阻的啟動電壓，V（預設：220 V 為 380，380 與 440 V 為 760）</translation>
+        <translation>制動電阻的動作電壓，V（預設：220 V 為 380，380 與 440 V 為 760）</translation>
     </message>
     <message>
         <source>Working-condition profile of 2 to 15 load steps</source>
@@ -4884,7 +4884,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>A measured trace of braking current, condensed into a duty and sized</source>
-        <translation>量測的制動電流波形，濃縮成工況並選型</translation>
+        <translation>制動電流的量測記錄，濃縮成工況並選型</translation>
     </message>
     <message>
         <source>The trace: a text file of times and currents (or powers)</source>
@@ -5378,7 +5378,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Burnt by a braking resistor instead</source>
-        <translation>若改用煞車電阻則燒掉</translation>
+        <translation>若改用制動電阻則燒掉</translation>
     </message>
     <message>
         <source>Energy returned per year by usage category (kWh)</source>
@@ -5586,7 +5586,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Measured trace…</source>
-        <translation>實測波形…</translation>
+        <translation>量測記錄…</translation>
     </message>
     <message>
         <source>工況圖</source>
@@ -5616,15 +5616,15 @@ zun-size does the same from the command line: zun-size --help.
     <name>zun::ui::TraceWindow</name>
     <message>
         <source>Choose a measured trace</source>
-        <translation>選擇實測波形</translation>
+        <translation>選擇量測記錄</translation>
     </message>
     <message>
         <source>Traces (*.csv *.txt *.tsv *.dat);;All files (*)</source>
-        <translation>波形檔 (*.csv *.txt *.tsv *.dat);;所有檔案 (*)</translation>
+        <translation>量測記錄檔 (*.csv *.txt *.tsv *.dat);;所有檔案 (*)</translation>
     </message>
     <message>
         <source>Choose the trace&apos;s file first</source>
-        <translation>請先選擇波形檔</translation>
+        <translation>請先選擇量測記錄檔</translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -5636,7 +5636,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>The trace could not be used; the figures shown are the last read.</source>
-        <translation>此波形無法使用；顯示的數值為上一次讀取的結果。</translation>
+        <translation>此量測記錄無法使用；顯示的數值為上一次讀取的結果。</translation>
     </message>
     <message>
         <source>Read %1.</source>
@@ -5644,7 +5644,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Measured trace</source>
-        <translation>實測波形</translation>
+        <translation>量測記錄</translation>
     </message>
     <message>
         <source>no file chosen</source>
@@ -5680,7 +5680,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>the whole trace</source>
-        <translation>整段波形</translation>
+        <translation>整段量測記錄</translation>
     </message>
     <message>
         <source>The column&apos;s header name, or its number from 1</source>
@@ -5696,7 +5696,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>&amp;Braking from</source>
-        <translation>煞車量取自(&amp;B)</translation>
+        <translation>制動量取自(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Its column</source>
@@ -5708,7 +5708,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Braking &amp;sign</source>
-        <translation>煞車的正負號(&amp;S)</translation>
+        <translation>制動的正負號(&amp;S)</translation>
     </message>
     <message>
         <source>Lines to s&amp;kip</source>
@@ -5736,7 +5736,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Read a trace first</source>
-        <translation>請先讀取波形</translation>
+        <translation>請先讀取量測記錄</translation>
     </message>
 </context>
 <context>

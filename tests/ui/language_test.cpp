@@ -78,7 +78,7 @@ TEST_F(Languages, TheMenuSwitchesTheOpenWindowsAtOnceAndAsDesignedGivesTodaysTex
 
     Choose("zh-TW");
     EXPECT_EQ(Texts(), QStringList({"工況設定", "電流(A)", "時間(sec)", "負載型式1", "工況圖", "時間(sec)", "電流(A)",
-                                    "實測波形…"}));
+                                    "量測記錄…"}));
     EXPECT_TRUE(w.Notes->text().contains("負載型式1：時間 -1 s：時間不可為負")) << w.Notes->text().toStdString();
     // Qt's own buttons follow.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");

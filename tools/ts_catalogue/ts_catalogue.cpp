@@ -9,6 +9,11 @@
 //   ts_catalogue check A.ts ...             fails on an unfinished text, or on
 //                                           placeholders (%1, %s, %n) that
 //                                           differ between text and source
+//   ts_catalogue glossary GLOSSARY.tsv EN.ts ZH.ts
+//                                           fails where a Chinese text says a
+//                                           glossary term another way, or
+//                                           leaves out the term its English
+//                                           text names
 //
 // Standard C++ only, so that every build (the browser edition's too) runs it.
 #include <fcntl.h>
@@ -328,16 +333,120 @@ int Check(const std::vector<TsFile>& files) {
     return faults ? 1 : 0;
 }
 
+// One line of the glossary: an English term; its one Chinese term, then the
+// words a text may say instead where the term is part of a longer phrase
+// ("電動" in 電動模式 for "motor mode"); and the other ways of saying it
+// that no text may use.
+struct Term {
+    std::string english;
+    std::vector<std::string> chinese;
+    std::vector<std::string> others;
+    int line = 0;
+};
+
+std::vector<std::string> Fields(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = line.find(separator, at);
+        fields.push_back(line.substr(at, end - at));
+        if (end == std::string::npos) return fields;
+        at = end + 1;
+    }
+}
+
+std::vector<Term> ReadGlossary(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::vector<Term> terms;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = Fields(line, '\t');
+        if (f.size() < 2 || f.size() > 3 || f[0].empty() || f[1].empty())
+            throw std::runtime_error(path + ":" + std::to_string(n) +
+                                     ": a term is: English, TAB, Chinese (then the words allowed within a phrase), "
+                                     "and optionally TAB, the other ways; words separated by spaces");
+        Term t{f[0], {}, {}, n};
+        for (const std::string& c : Fields(f[1], ' '))
+            if (!c.empty()) t.chinese.push_back(c);
+        if (f.size() == 3)
+            for (const std::string& o : Fields(f[2], ' '))
+                if (!o.empty()) t.others.push_back(o);
+        terms.push_back(std::move(t));
+    }
+    if (in.bad()) throw std::runtime_error("cannot read " + path);
+    return terms;
+}
+
+bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether `text` names `term` as a word (any case, a plural "s" or "es" too).
+bool Names(const std::string& text, const std::string& term) {
+    std::string lower = text, word = term;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+        if (at > 0 && IsWordCharacter(lower[at - 1])) continue;
+        std::size_t end = at + word.size();
+        if (lower.compare(end, 2, "es") == 0 && (end + 2 == lower.size() || !IsWordCharacter(lower[end + 2])))
+            return true;
+        if (end < lower.size() && lower[end] == 's') ++end;
+        if (end == lower.size() || !IsWordCharacter(lower[end])) return true;
+    }
+    return false;
+}
+
+int CheckGlossary(const std::vector<Term>& terms, const TsFile& english, const TsFile& chinese) {
+    std::vector<const Text*> englishTexts;
+    for (const Text& t : english.texts) englishTexts.push_back(&t);
+    const auto englishOf = [&](const Text& t) -> const std::string& {
+        for (const Text* e : englishTexts)
+            if (e->context == t.context && e->source == t.source && e->comment == t.comment && !e->translation.empty())
+                return e->translation;
+        return t.source;
+    };
+    int faults = 0;
+    for (const Text& t : chinese.texts) {
+        const std::string where = chinese.path + ": [" + t.context + "] \"" + t.source + "\" as \"" + t.translation + "\"";
+        const std::string& said = englishOf(t);
+        for (const Term& term : terms) {
+            for (const std::string& other : term.others) {
+                if (t.translation.find(other) != std::string::npos) {
+                    std::cerr << where << ": says " << other << " where the glossary says " << term.chinese[0]
+                              << " (" << term.english << ")\n";
+                    ++faults;
+                }
+            }
+            // The English word itself is an option's, a column's or a key's name.
+            const bool says = std::any_of(term.chinese.begin(), term.chinese.end(), [&](const std::string& c) {
+                return t.translation.find(c) != std::string::npos;
+            }) || Names(t.translation, term.english);
+            if (Names(said, term.english) && !says) {
+                std::cerr << where << ": its English names \"" << term.english << "\" but it does not say "
+                          << term.chinese[0] << "\n";
+                ++faults;
+            }
+        }
+    }
+    if (faults) std::cerr << faults << " glossary fault(s) to mend\n";
+    return faults ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|json|check ...");
+        if (args.empty()) throw std::runtime_error("usage: ts_catalogue cpp|json|check|glossary ...");
         const std::string& mode = args[0];
         if (mode == "json") {
             if (args.size() < 4) throw std::runtime_error("usage: ts_catalogue json FILE.json A.ts CONTEXT...");
             return Json(args[1], Read(args[2]), std::vector<std::string>(args.begin() + 3, args.end()));
+        }
+        if (mode == "glossary") {
+            if (args.size() != 4) throw std::runtime_error("usage: ts_catalogue glossary GLOSSARY.tsv EN.ts ZH.ts");
+            return CheckGlossary(ReadGlossary(args[1]), Read(args[2]), Read(args[3]));
         }
         const std::size_t first = mode == "cpp" ? 2 : 1;
         if (args.size() < first) throw std::runtime_error("too few arguments for " + mode);
