@@ -109,7 +109,7 @@ const char* LanguageName(Language language) {
         case Language::Design:
             break;
     }
-    return "As designed";
+    return "Original texts (English and Chinese)";
 }
 
 void SetTextLanguage(Language language) { chosen.store(language, std::memory_order_relaxed); }

@@ -35,8 +35,9 @@ std::optional<Language> SystemLanguage();
 
 // "design", "en", "zh-TW".
 const char* LanguageTag(Language language);
-// The name each language goes by in a language choice: "As designed",
-// "English", "繁體中文" (each in its own language but the first).
+// The name each language goes by in a language choice: "Original texts
+// (English and Chinese)" for the texts as designed, "English", "繁體中文"
+// (each in its own language but the first, which the windows translate).
 const char* LanguageName(Language language);
 
 // The language of the core's texts for the whole program (Design until set).

@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Cable diameter (m)</source>
-        <translation>Cable diameter (m)</translation>
+        <translation>Traction sheave diameter (m)</translation>
     </message>
     <message>
         <source>ME efficiency</source>
@@ -935,8 +935,12 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>As designed</source>
-        <translation>As designed</translation>
+        <source>Original texts (English and Chinese)</source>
+        <translation>Original texts (English and Chinese)</translation>
+    </message>
+    <message>
+        <source>The program&apos;s texts as it was first written, English and Chinese mixed, word for word; the outputs scripts read (zun-size&apos;s) keep them by default</source>
+        <translation>The program&apos;s texts as it was first written, English and Chinese mixed, word for word; the outputs scripts read (zun-size&apos;s) keep them by default</translation>
     </message>
 </context>
 <context>
@@ -1098,7 +1102,7 @@
     </message>
     <message>
         <source>Cable diameter</source>
-        <translation>Cable diameter</translation>
+        <translation>Traction sheave diameter</translation>
     </message>
     <message>
         <source>ME efficiency</source>
@@ -1569,7 +1573,7 @@
     </message>
     <message>
         <source>Cable diameter(m)</source>
-        <translation>Cable diameter (m)</translation>
+        <translation>Traction sheave diameter (m)</translation>
     </message>
     <message>
         <source>Choose the trace&apos;s file first.</source>
@@ -2172,6 +2176,10 @@
     <message>
         <source>the worst window of T = %1 s</source>
         <translation>the worst window of T = %1 s</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>Continuous</translation>
     </message>
 </context>
 <context>
@@ -3252,7 +3260,7 @@
     </message>
     <message>
         <source>Cable diameter</source>
-        <translation>Cable diameter</translation>
+        <translation>Traction sheave diameter</translation>
     </message>
     <message>
         <source>ME efficiency</source>
@@ -3991,7 +3999,7 @@
     </message>
     <message>
         <source>Cable diameter(m)</source>
-        <translation>Cable diameter (m)</translation>
+        <translation>Traction sheave diameter (m)</translation>
     </message>
     <message>
         <source>ME efficiency</source>
@@ -4704,7 +4712,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Cable diameter (m)</source>
-        <translation>Cable diameter (m)</translation>
+        <translation>Traction sheave diameter (m)</translation>
     </message>
     <message>
         <source>ME efficiency</source>

@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Elevator: the energy per round trip at a car load runs the load model with the car at that load and the counterweight as built, and sums the DC-bus power of every segment that feeds back over its time (ramps at half). A year is that energy at the average car load × trips per day ÷ 2 × days; ISO 25745-2 usage categories give trips and car load. Simple duty: P = 1.732 × V × I for t of every T, over the operating hours. Energy at the mains is that at the DC bus × the unit&apos;s efficiency. The braking resistor is taken at the design load: R_max = U_on² ÷ peak power; it burns the DC-bus energy as heat. Standby and the drive&apos;s own losses are not counted.</source>
-        <translation>電梯：某車廂載重下每趟往返的能量，以該載重與原設計的配重執行負載模型，加總每個回饋區段的直流匯流排功率乘以其時間（加減速段取一半）。一年的能量為平均車廂載重下的該能量 × 每日運行次數 ÷ 2 × 天數；趟數與車廂載重取自 ISO 25745-2 的使用類別。一般工況：P = 1.732 × V × I，每個週期 T 中持續 t，乘以運轉時數。電網側的能量為直流匯流排側的能量 × 回饋單元效率。制動電阻以設計負載計：R_max = U_on² ÷ 峰值功率；它把直流匯流排的能量化為熱。待機與驅動器本身的損耗不計。</translation>
+        <translation>電梯：某車廂載重下每趟往返的能量，以該載重與實際的配重執行負載模型，加總每個回饋區段的直流匯流排功率乘以其時間（加減速段取一半）。一年的能量為平均車廂載重下的該能量 × 每日運行次數 ÷ 2 × 天數；趟數與車廂載重取自 ISO 25745-2 的使用類別。一般工況：P = 1.732 × V × I，每個週期 T 中持續 t，乘以運轉時數。電網側的能量為直流匯流排側的能量 × 回饋單元效率。制動電阻以設計負載計：R_max = U_on² ÷ 峰值功率；它把直流匯流排的能量化為熱。待機與驅動器本身的損耗不計。</translation>
     </message>
 </context>
 <context>
@@ -935,8 +935,12 @@
         <translation>語言</translation>
     </message>
     <message>
-        <source>As designed</source>
-        <translation>原設計</translation>
+        <source>Original texts (English and Chinese)</source>
+        <translation>原始文字（中英混合）</translation>
+    </message>
+    <message>
+        <source>The program&apos;s texts as it was first written, English and Chinese mixed, word for word; the outputs scripts read (zun-size&apos;s) keep them by default</source>
+        <translation>程式最初撰寫時的文字，中英混合，逐字保留；供程式讀取的輸出（zun-size）預設沿用</translation>
     </message>
 </context>
 <context>
@@ -2172,6 +2176,10 @@
     <message>
         <source>the worst window of T = %1 s</source>
         <translation>T = %1 s 的最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>Continuous</source>
+        <translation>連續</translation>
     </message>
 </context>
 <context>
@@ -4531,7 +4539,7 @@ zun-size does the same from the command line: zun-size --help.
 
   FILE          要開啟的案例（.zun）或專案（.zunproj、每行一個案例的 JSON Lines）；
                 量測記錄會改由量測記錄視窗開啟
-  --lang LANG   本次執行的語言：en、zh-TW 或 design（原設計文字）
+  --lang LANG   本次執行的語言：en、zh-TW 或 design（中英混合的原始文字）
   -h, --help    顯示此說明後結束
 
 命令列版本為 zun-size：zun-size --help。
@@ -4556,7 +4564,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>The language of the texts: en, zh-TW, or design (the default: the texts as designed); else the environment&apos;s ZUN_LANG</source>
-        <translation>文字的語言：en、zh-TW 或 design（預設：原設計的文字）；未給時依環境變數 ZUN_LANG</translation>
+        <translation>文字的語言：en、zh-TW 或 design（預設：中英混合的原始文字）；未給時依環境變數 ZUN_LANG</translation>
     </message>
     <message>
         <source>Sizes every row of a CSV file of duties or elevators</source>
@@ -5304,7 +5312,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>; the texts as designed are used</source>
-        <translation>；改用原設計文字</translation>
+        <translation>；改用中英混合的原始文字</translation>
     </message>
     <message>
         <source>%1 would write over %2, the file %3: give it a file of its own</source>
@@ -5704,7 +5712,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>Bus &amp;voltage (V)</source>
-        <translation>匯流排電壓(V)(&amp;V)</translation>
+        <translation>匯流排電壓(&amp;V)</translation>
     </message>
     <message>
         <source>Braking &amp;sign</source>
@@ -5716,7 +5724,7 @@ zun-size does the same from the command line: zun-size --help.
     </message>
     <message>
         <source>&amp;Period T (s)</source>
-        <translation>週期 T(s)(&amp;P)</translation>
+        <translation>週期(&amp;P) T (s)</translation>
     </message>
     <message>
         <source>&amp;Read</source>

@@ -325,8 +325,12 @@ void TraceWindow::Retranslate() {
         tr("The working time t, the period T and the peak current P go to the main window, as the "
            "steps' figures do."));
     UseButton->setText(tr("&Use"));
-    // The figures' names come from the core, in the language.
-    if (shownView_) ShowFigureRows(*shownView_);
+    // The figures' names, the warnings and the picture's words come from the
+    // core, in the language.
+    if (shownView_) {
+        ShowFigureRows(*shownView_);
+        ShowPictureAndWarnings(*shownView_);
+    }
     if (status_) Status->setText(status_());
 }
 
@@ -346,14 +350,18 @@ void TraceWindow::ShowView(const TraceView& view, const TraceRecord& record) {
     }
     TimeColumn->setCurrentIndex(static_cast<int>(view.layout.timeIndex));
     ValueColumn->setCurrentIndex(static_cast<int>(view.layout.valueIndex));
+    ShowPictureAndWarnings(view);
+    shown_ = record;
+    shownView_ = view;
+    UseButton->setEnabled(true);
+}
+
+void TraceWindow::ShowPictureAndWarnings(const TraceView& view) {
     QStringList warnings;
     for (const Said& w : view.summary.warnings) warnings << Q(SayAgain(w));
     Warnings->setText(warnings.join(QLatin1Char('\n')));
     Warnings->setVisible(!warnings.isEmpty());
     Chart->SetSvg(SvgText(TracePicture(view.envelope, view.summary), kPictureFont));
-    shown_ = record;
-    shownView_ = view;
-    UseButton->setEnabled(true);
 }
 
 void TraceWindow::Use() {

@@ -94,6 +94,7 @@ protected:
 
 private:
     void ShowFigureRows(const zun::TraceView& view);
+    void ShowPictureAndWarnings(const zun::TraceView& view);
     // Says how the reading went, again in each new language.
     void SayStatus(std::function<QString()> status);
     struct Reading;

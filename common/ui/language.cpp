@@ -128,6 +128,7 @@ class LanguageMenu : public QMenu {
 public:
     explicit LanguageMenu(QWidget* parent) : QMenu(parent) {
         setObjectName(QStringLiteral("LanguageMenu"));
+        setToolTipsVisible(true);
         auto* group = new QActionGroup(this);
         for (Language language : kLanguages) {
             QAction* action = addAction(QString());
@@ -157,9 +158,13 @@ private:
         const QList<QAction*> choices = actions();
         for (qsizetype i = 0; i < choices.size(); ++i) {
             choices[i]->setText(kLanguages[i] == Language::Design
-                                    ? QCoreApplication::translate("Language", "As designed")
+                                    ? QCoreApplication::translate("Language", "Original texts (English and Chinese)")
                                     : QString::fromUtf8(LanguageName(kLanguages[i])));
         }
+        choices[0]->setToolTip(QCoreApplication::translate(
+            "Language",
+            "The program's texts as it was first written, English and Chinese mixed, word for word; "
+            "the outputs scripts read (zun-size's) keep them by default"));
     }
     void Check() {
         const QList<QAction*> choices = actions();

@@ -37,6 +37,15 @@ QPointF CurvePicturePoint(double seconds, double percent) {
     return {kTimeOrigin + kDecadeWidth * std::log10(seconds), kBottom - (percent - kLowestPercent) * kPixelsPerPercent};
 }
 
+QStringList PerformanceLegend() {
+    QStringList names;
+    for (const PerformanceCurve& curve : PerformanceCurves()) {
+        names << (curve.duty == 0 ? QCoreApplication::translate("Pictures", "Continuous")
+                                  : QString::fromStdString(curve.name));
+    }
+    return names;
+}
+
 QImage DrawPerformanceCurves() {
     QImage image(kCurvePictureWidth, kCurvePictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -112,6 +121,7 @@ QImage DrawPerformanceCurves() {
     p.drawRect(QRect(QPoint(kLegendLeft, kLegendTop), QPoint(kLegendRight - 1, kLegendBottom - 1)));
     p.setFont(serif);
     int row = 0;
+    const QStringList names = PerformanceLegend();
     for (const PerformanceCurve& curve : PerformanceCurves()) {
         const int y = kLegendTop + 13 + row * kLegendRowPitch;
         QPen pen{QColor(QRgb(curve.rgb))};
@@ -119,8 +129,7 @@ QImage DrawPerformanceCurves() {
         p.setPen(pen);
         p.drawLine(kLegendLeft + 6, y, kLegendLeft + 6 + kLegendSample, y);
         p.setPen(Qt::black);
-        p.drawText(QRect(kLegendLeft + 36, y - 9, 70, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(curve.name));
+        p.drawText(QRect(kLegendLeft + 36, y - 9, 70, 18), Qt::AlignLeft | Qt::AlignVCenter, names.at(row));
         ++row;
     }
     return image;

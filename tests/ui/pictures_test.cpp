@@ -4,6 +4,7 @@
 #include "common/ui/pictures.hpp"
 #include "help/performance_curves.hpp"
 #include "help/ui/performance_picture.hpp"
+#include "common/ui/language.hpp"
 #include "program_fixture.hpp"
 
 namespace zun::ui::test {
@@ -47,6 +48,18 @@ TEST(PerformancePicture, CurvesPassThroughTheirTabulatedPoints) {
         EXPECT_FALSE(ColourNear(image, x, y - 34.4, p.colour) && ColourNear(image, x, y + 34.4, p.colour)) << p.curve;
     }
     EXPECT_FALSE(ColourNear(image, 88 + 167 * std::log10(10.0), 388 - (139 - 60) * 3.44, QColor(0, 0, 128)));
+}
+
+// The legend speaks the program's language: the continuous line is named in
+// it (the duty classes read the same in every language).
+TEST(PerformancePicture, TheLegendNamesTheContinuousLineInTheLanguage) {
+    const QStringList classes = {"10%ED", "25%ED", "40%ED", "50%ED", "60%ED", "80%ED"};
+    for (const auto& [language, continuous] :
+         {std::pair{Language::Design, "Continuous"}, {Language::Chinese, "連續"}, {Language::English, "Continuous"}}) {
+        ApplyLanguage(language);
+        EXPECT_EQ(PerformanceLegend(), QStringList(classes) << continuous) << LanguageTag(language);
+    }
+    ApplyLanguage(Language::Design);
 }
 
 TEST(PerformancePicture, FrameGridAndLegendStandWhereDescribed) {

@@ -18,6 +18,7 @@
 
 #include "cases/case_sizing.hpp"
 #include "cases/what_if_pictures.hpp"
+#include "common/ui/language.hpp"
 #include "common/ui/svg_picture.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "program_fixture.hpp"
@@ -113,6 +114,24 @@ TEST_F(TraceWindowTest, ReadOffTheInterfaceThreadShownAsTheCoreReadsItAndUsedAsT
                                "The trace \"lift.csv\" this case was sized from is gone; the saved figures are kept")});
     EXPECT_EQ(f().Edit1->text(), "2.7");
     EXPECT_EQ(f().Edit3->text(), "30");
+}
+
+// A trace read, then the language changed: the picture's title, axes and
+// notes are said again in the new language, as the figures are.
+TEST_F(TraceWindowTest, ThePictureFollowsTheLanguage) {
+    ReadAndWait(WriteTrace("lift.csv", kLog));
+    TraceOptionTexts options;
+    const TraceView core = ReadTraceView(Folder() / "lift.csv", options);
+    const std::string designed = w().Chart->svg();
+    for (const Language language : {Language::Chinese, Language::English, Language::Design}) {
+        ApplyLanguage(language);
+        EXPECT_EQ(w().Chart->svg(), SvgText(TracePicture(core.envelope, core.summary), kPictureFont))
+            << LanguageTag(language);
+    }
+    EXPECT_EQ(w().Chart->svg(), designed);
+    ApplyLanguage(Language::Chinese);
+    EXPECT_NE(w().Chart->svg().find("制動電流"), std::string::npos);
+    ApplyLanguage(Language::Design);
 }
 
 // Both example traces, one lift's log written two ways, give the window

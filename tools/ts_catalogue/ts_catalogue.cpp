@@ -6,9 +6,11 @@
 //                                           one language's texts of the named
 //                                           contexts, as the page loads them:
 //                                           {"context": {"source": "text"}}
-//   ts_catalogue check A.ts ...             fails on an unfinished text, or on
+//   ts_catalogue check A.ts ...             fails on an unfinished text, on
 //                                           placeholders (%1, %s, %n) that
-//                                           differ between text and source
+//                                           differ between text and source, or
+//                                           on a key letter "(&V)" right after
+//                                           a bracket (a unit read twice)
 //   ts_catalogue glossary GLOSSARY.tsv EN.ts ZH.ts
 //                                           fails where a Chinese text says a
 //                                           glossary term another way, or
@@ -326,6 +328,12 @@ int Check(const std::vector<TsFile>& files) {
             } else if (Placeholders(t.source) != Placeholders(t.translation)) {
                 std::cerr << where << ": the placeholders of \"" << t.translation << "\" differ\n";
                 ++faults;
+            } else if (t.translation.find(")(&") != std::string::npos ||
+                       t.translation.find("\xEF\xBC\x89(&") != std::string::npos) {
+                // "電壓(V)(&V)" shows as 電壓(V)(V): the unit said twice.
+                std::cerr << where << ": \"" << t.translation
+                          << "\" puts its key letter in brackets after a bracket: it reads as a unit said twice\n";
+                ++faults;
             }
         }
     }
@@ -408,20 +416,22 @@ int CheckGlossary(const std::vector<Term>& terms, const TsFile& english, const T
     };
     int faults = 0;
     for (const Text& t : chinese.texts) {
-        const std::string where = chinese.path + ": [" + t.context + "] \"" + t.source + "\" as \"" + t.translation + "\"";
+        const std::string where =
+            chinese.path + ": [" + t.context + "] \"" + t.source + "\" as \"" + t.translation + "\"";
         const std::string& said = englishOf(t);
         for (const Term& term : terms) {
             for (const std::string& other : term.others) {
                 if (t.translation.find(other) != std::string::npos) {
-                    std::cerr << where << ": says " << other << " where the glossary says " << term.chinese[0]
-                              << " (" << term.english << ")\n";
+                    std::cerr << where << ": says " << other << " where the glossary says " << term.chinese[0] << " ("
+                              << term.english << ")\n";
                     ++faults;
                 }
             }
             // The English word itself is an option's, a column's or a key's name.
-            const bool says = std::any_of(term.chinese.begin(), term.chinese.end(), [&](const std::string& c) {
-                return t.translation.find(c) != std::string::npos;
-            }) || Names(t.translation, term.english);
+            const bool says =
+                std::any_of(term.chinese.begin(), term.chinese.end(),
+                            [&](const std::string& c) { return t.translation.find(c) != std::string::npos; }) ||
+                Names(t.translation, term.english);
             if (Names(said, term.english) && !says) {
                 std::cerr << where << ": its English names \"" << term.english << "\" but it does not say "
                           << term.chinese[0] << "\n";

@@ -62,7 +62,7 @@ export function drawCurves() {
     return k >= 0 ? c.y[k] : null;
   }))];
   drawChart('curves-chart', data, curves.map((c) => ({
-    label: c.name, stroke: `#${c.rgb.toString(16).padStart(6, '0')}`, width: 2, spanGaps: true,
+    label: c.duty === 0 ? t('Continuous') : c.name, stroke: `#${c.rgb.toString(16).padStart(6, '0')}`, width: 2, spanGaps: true,
   })), { title: t('ZUN Performance'), xLabel: t('Working time (sec)'),
     scales: { x: { time: false, distr: 3 }, y: { range: [60, 160] } },
     axisTitles: [t('Working time (sec)'), t('ZUN output current %')] });
