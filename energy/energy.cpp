@@ -276,7 +276,20 @@ EnergyResult CaseEnergy(const EnergyCase& sized, const EnergyEntries& entries) {
 }
 
 std::string MoneyText(double value, const std::string& currency) {
-    return FixedText(value, 2) + (currency.empty() ? std::string() : " " + currency);
+    // Thousands grouped with commas, whatever the language: 150,000.00.
+    const std::string figure = FixedText(value, 2);
+    std::string grouped;
+    if (figure.find_first_not_of("0123456789.-") == std::string::npos) {
+        const std::size_t sign = !figure.empty() && figure[0] == '-' ? 1 : 0;
+        const std::size_t whole = std::min(figure.find('.'), figure.size());
+        for (std::size_t k = 0; k < figure.size(); ++k) {
+            if (k > sign && k < whole && (whole - k) % 3 == 0) grouped += ',';
+            grouped += figure[k];
+        }
+    } else {
+        grouped = figure;  // inf, nan: as they are
+    }
+    return grouped + (currency.empty() ? std::string() : " " + currency);
 }
 
 std::string YearsText(double years) {

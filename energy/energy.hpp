@@ -141,8 +141,8 @@ double RoundTripEnergyAt(const ElevatorInputs& inputs, float carLoadKg);
 // full load, J.
 std::pair<double, double> TravelEnergies(const ElevatorInputs& inputs);
 
-// Money as money: two decimals and the currency ("95.98 EUR"); years to a
-// tenth ("15.6 years").
+// Money as money: two decimals, thousands grouped, and the currency
+// ("1,095.98 EUR"); years to a tenth ("15.6 years").
 std::string MoneyText(double value, const std::string& currency);
 std::string YearsText(double years);
 

@@ -3694,6 +3694,10 @@
         <source>The check was cancelled</source>
         <translation>The check was cancelled</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>

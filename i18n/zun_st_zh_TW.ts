@@ -3694,6 +3694,10 @@
         <source>The check was cancelled</source>
         <translation>檢查已取消</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>

@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <variant>
 
@@ -20,7 +21,9 @@ constexpr double kPageWidth = 595.276;  // A4 in points
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 48;
 constexpr double kTextWidth = kPageWidth - 2 * kMargin;
-constexpr const char* kFace = "Liberation Sans, AR PL UMing TW";
+// Latin in Liberation Sans, Chinese in Noto Sans CJK TC (a sans-serif that
+// matches it), AR PL UMing where Noto is missing.
+constexpr const char* kFace = "Liberation Sans, Noto Sans CJK TC, AR PL UMing TW";
 constexpr double kBodySize = 8;
 // The tallest paragraph or table row: a third of a page's text height.
 constexpr double kMaxBlockHeight = (kPageHeight - 2 * kMargin) / 3;
@@ -33,6 +36,112 @@ double NiceStep(double span) { return NiceTickStep(span); }
 
 std::string AxisLabel(double value) {
     return FormatNumber(std::fabs(value) < 1e-12 ? 0.0 : std::round(value * 1e6) / 1e6);
+}
+
+bool IsHan(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The code points of a text (a byte that is not UTF-8 stands for itself).
+std::u32string CodePoints(const std::string& text) {
+    std::u32string out;
+    for (std::size_t k = 0; k < text.size();) {
+        const auto b = static_cast<unsigned char>(text[k]);
+        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        if (k + static_cast<std::size_t>(length) > text.size()) {
+            out += b;
+            ++k;
+            continue;
+        }
+        char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
+        for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[k + i]) & 0x3F);
+        out += c;
+        k += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+// A table cell's words kept whole: a figure and the unit or currency after
+// it joined by a no-break space ("1898 kg", "150,000.00 新台幣"), a short
+// bracket after a word joined to it ("功率 (W)"), and a run of up to ten
+// Chinese characters (a term: "直流匯流排功率") held together by word
+// joiners. Pango then breaks a cell between words only, unless a word is
+// wider than its column.
+std::string KeptWhole(const std::string& text) {
+    constexpr char32_t kNoBreakSpace = 0x00A0, kWordJoiner = 0x2060;
+    constexpr std::size_t kLongestTerm = 10;
+    const std::u32string c = CodePoints(text);
+    const auto digit = [](char32_t x) { return x >= '0' && x <= '9'; };
+    std::string out;
+    std::size_t hanRun = 0;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        if (IsHan(c[k])) {
+            if (hanRun == 0) {
+                std::size_t end = k;
+                while (end < c.size() && IsHan(c[end])) ++end;
+                hanRun = end - k;
+            } else if (hanRun <= kLongestTerm) {
+                AppendUtf8(out, kWordJoiner);
+            }
+            AppendUtf8(out, c[k]);
+            continue;
+        }
+        hanRun = 0;
+        if (c[k] == ' ' && k > 0 && k + 1 < c.size()) {
+            const char32_t before = c[k - 1], after = c[k + 1];
+            const bool unit = (digit(before) || before == '%') && !digit(after) && after != '-' && after != '(';
+            bool bracket = after == '(' || after == '/';
+            if (after == '(') {
+                const std::size_t close = c.find(')', k + 1);
+                bracket = close != std::u32string::npos && close - k <= 8 &&
+                          c.substr(k + 1, close - k).find(' ') == std::u32string::npos;
+            }
+            if (unit || bracket) {
+                AppendUtf8(out, kNoBreakSpace);
+                continue;
+            }
+        }
+        AppendUtf8(out, c[k]);
+        // "/kWh": a unit after its slash.
+        if (c[k] == '/' && k + 1 < c.size() && (std::isalnum(static_cast<int>(c[k + 1] < 0x80 ? c[k + 1] : 0)) != 0))
+            AppendUtf8(out, kWordJoiner);
+    }
+    return out;
+}
+
+// The share of the text width each column gets: as given, widened where a
+// column's longest word would not fit, taken from the columns with room to
+// spare; as given where the words cannot all fit.
+std::vector<double> FittedShares(std::vector<double> shares, const std::vector<double>& needed) {
+    double deficit = 0, slack = 0;
+    for (std::size_t c = 0; c < shares.size(); ++c) {
+        if (needed[c] > shares[c]) {
+            deficit += needed[c] - shares[c];
+        } else {
+            slack += shares[c] - needed[c];
+        }
+    }
+    if (deficit <= 0 || slack < deficit) return shares;
+    for (std::size_t c = 0; c < shares.size(); ++c) {
+        shares[c] = needed[c] > shares[c] ? needed[c] : shares[c] - (shares[c] - needed[c]) * deficit / slack;
+    }
+    return shares;
 }
 
 }  // namespace
@@ -76,6 +185,25 @@ struct PdfDocument::Impl {
             if (Height(layout) <= maxHeight || keep == 0) return layout;
             keep = keep * 4 / 5;
         }
+    }
+
+    // The width of the widest word of a text (what cannot be broken).
+    double WidestWord(const std::string& text, double size, bool bold) {
+        PangoLayout* layout = Layout(text, size, bold, 0);
+        pango_layout_set_width(layout, PANGO_SCALE);
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        double widest = 0;
+        for (PangoLayoutIter* it = pango_layout_get_iter(layout); it;) {
+            PangoRectangle line;
+            pango_layout_iter_get_line_extents(it, nullptr, &line);
+            widest = std::max(widest, static_cast<double>(line.width) / PANGO_SCALE);
+            if (!pango_layout_iter_next_line(it)) {
+                pango_layout_iter_free(it);
+                break;
+            }
+        }
+        g_object_unref(layout);
+        return widest;
     }
 
     static double Height(PangoLayout* layout) {
@@ -199,32 +327,52 @@ void PdfDocument::Paragraph(const std::string& text) { impl_->Text(text, kBodySi
 
 void PdfDocument::SetPageCount(int pages) { impl_->pageCount = pages; }
 
-void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std::vector<std::string>>& rows,
+void PdfDocument::Table(const std::vector<double>& givenShares, const std::vector<std::vector<std::string>>& givenRows,
                         bool header, const std::string& note) {
     Impl& d = *impl_;
+    constexpr double kPad = 1.8;
+    // Words kept whole, and each column as wide as its widest word.
+    std::vector<std::vector<std::string>> rows = givenRows;
+    std::vector<double> needed(givenShares.size(), 0.0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size() && c < givenShares.size(); ++c) {
+            rows[r][c] = KeptWhole(rows[r][c]);
+            const double word = d.WidestWord(rows[r][c], kBodySize, header && r == 0) + 2 * kPad + 0.5;
+            needed[c] = std::max(needed[c], word / kTextWidth);
+        }
+    }
+    const std::vector<double> shares = FittedShares(givenShares, needed);
     double noteHeight = 0;
     if (!note.empty()) {
         PangoLayout* layout = d.FittedLayout(note, kBodySize, false, kTextWidth, kMaxBlockHeight);
         noteHeight = Impl::Height(layout) + 6;
         g_object_unref(layout);
     }
-    constexpr double kPad = 1.8;
     // Every row's cells laid out first: a short table is kept whole on one
     // page with its heading and note; a long one keeps at least its first
     // rows with its heading, and its last row with its note.
     std::vector<std::vector<PangoLayout*>> layouts;
+    std::vector<std::vector<double>> drops;
     std::vector<double> heights;
     double total = noteHeight;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool head = header && r == 0;
         std::vector<PangoLayout*> cells;
-        double height = 0;
+        // The cells' first lines share a baseline (a Chinese font stands
+        // taller than the Latin one).
+        double baseline = 0;
         for (std::size_t c = 0; c < rows[r].size() && c < shares.size(); ++c) {
-            PangoLayout* layout =
-                d.FittedLayout(rows[r][c], kBodySize, head, shares[c] * kTextWidth - 2 * kPad, kMaxBlockHeight);
-            height = std::max(height, Impl::Height(layout));
-            cells.push_back(layout);
+            cells.push_back(
+                d.FittedLayout(rows[r][c], kBodySize, head, shares[c] * kTextWidth - 2 * kPad, kMaxBlockHeight));
+            baseline = std::max(baseline, static_cast<double>(pango_layout_get_baseline(cells.back())) / PANGO_SCALE);
         }
+        std::vector<double> drop;
+        double height = 0;
+        for (PangoLayout* cell : cells) {
+            drop.push_back(baseline - static_cast<double>(pango_layout_get_baseline(cell)) / PANGO_SCALE);
+            height = std::max(height, drop.back() + Impl::Height(cell));
+        }
+        drops.push_back(std::move(drop));
         layouts.push_back(std::move(cells));
         heights.push_back(height + 2 * kPad);
         total += heights.back();
@@ -246,7 +394,7 @@ void PdfDocument::Table(const std::vector<double>& shares, const std::vector<std
         SetColour(d.cr, 0x000000);
         double x = kMargin;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            d.Draw(cells[c], x + kPad, d.y + kPad);
+            d.Draw(cells[c], x + kPad, d.y + kPad + drops[r][c]);
             x += shares[c] * kTextWidth;
             g_object_unref(cells[c]);
         }

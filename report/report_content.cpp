@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -77,7 +78,8 @@ public:
                 if (!exact) continue;
                 const std::size_t nameColumn = nameColumns[std::min(k, nameColumns.size() - 1)];
                 std::string name = rows[r][nameColumn];
-                if (header && columns.size() > nameColumns.size()) name += ", " + rows[0][c];
+                if (header && columns.size() > nameColumns.size())
+                    name = Fill(ZUN_TR("Report", "%1, %2"), {name, rows[0][c]});
                 exact_.push_back({name, rows[r][c]});
                 rows[r][c] = ReadableNumber(exact->first) + exact->second;
             }
@@ -416,7 +418,18 @@ std::string UtcText(std::time_t time, const char* format) {
     return text;
 }
 
-std::string ReportTimeText(std::time_t time) { return UtcText(time, "%Y-%m-%d %H:%M UTC"); }
+std::string ReportTimeText(std::time_t time) {
+    std::tm local{};
+    if (!localtime_r(&time, &local)) return UtcText(time, "%Y-%m-%d %H:%M UTC");
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    const long offset = local.tm_gmtoff;
+    const int minutes = static_cast<int>((offset < 0 ? -offset : offset) / 60 % (100 * 60));
+    const auto two = [](int v) {
+        return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
+    };
+    return std::string(text) + (offset < 0 ? " -" : " +") + two(minutes / 60) + ":" + two(minutes % 60);
+}
 
 void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::string& kind) {
     // The case's name heads its report ("Current selection · Crane hoist · …").
@@ -424,7 +437,8 @@ void DrawReportHeader(ReportDocument& doc, const ReportFacts& facts, const std::
     doc.Title(Translate("Report", kReportTitle),
               named + " · ZUN_ST " + facts.version + " · " + ReportTimeText(facts.madeAt));
     doc.Table({0.22, 0.78},
-              {{ZUN_TR("Report", "Derating table"), PrintableText(facts.tablePath)},
+              {{ZUN_TR("Report", "Derating table"),
+                PrintableText(std::filesystem::path(facts.tablePath).filename().string())},
                {ZUN_TR("Report", "Size"), Fill(ZUN_TR("Report", "%1 bytes"), {std::to_string(facts.tableBytes)})},
                {"SHA-256", facts.tableSha256},
                {ZUN_TR("Report", "Origin"),
@@ -678,12 +692,13 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
                      ZUN_TR("Report", "The down travel returns no braking energy")});
     }
     const double returned = ReturnedEnergy(r.currents, in);
-    q.push_back({ZUN_TR("Report", "Energy returned"), FixedText(returned / 1000.0, 2) + " kJ",
+    q.push_back({ZUN_TR("Report", "Energy returned"), Single(static_cast<float>(returned / 1000.0), "kJ"),
                  Fill(ZUN_TR("Report", "Per round trip (%1 Wh), at the DC bus"), {FixedText(returned / 3600.0, 2)})});
     q.push_back({ZUN_TR("Report", "Average regenerative power"),
-                 FixedText(AverageRegenerativePower(r.currents, in), 1) + " W",
+                 Single(static_cast<float>(AverageRegenerativePower(r.currents, in)), "W"),
                  ZUN_TR("Report", "The energy per round trip over its time, both travels and both stops")});
-    q.push_back({ZUN_TR("Report", "Peak regenerative power"), FixedText(PeakRegenerativePower(r.currents), 1) + " W",
+    q.push_back({ZUN_TR("Report", "Peak regenerative power"),
+                 Single(static_cast<float>(PeakRegenerativePower(r.currents)), "W"),
                  ZUN_TR("Report", "The largest DC-bus power returned by a segment")});
     doc.Table(kWorkingColumns, exact.Readable(q, {1}, true), true);
 

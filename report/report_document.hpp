@@ -71,7 +71,7 @@ struct ReportFacts {
 // A time as UTC in strftime's `format`.
 std::string UtcText(std::time_t time, const char* format);
 
-// "2026-12-12 09:30 UTC".
+// The time in the local time zone with its offset: "2026-12-14 14:31 +08:00".
 std::string ReportTimeText(std::time_t time);
 
 }  // namespace zun

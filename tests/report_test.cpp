@@ -11,6 +11,9 @@
 #include "common/numerics.hpp"
 #include "energy/energy.hpp"
 #include "error_of.hpp"
+#include "common/file_write.hpp"
+#include "report/pdf_document.hpp"
+#include "report/report_content.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 #include "support/pdf_tools.hpp"
@@ -24,8 +27,18 @@ const std::filesystem::path kShippedTable = std::filesystem::path(ZUN_SOURCE_DIR
 
 class SizingReport : public ::testing::Test {
 protected:
-    SizingReport() { setenv("SOURCE_DATE_EPOCH", "1765530000", 1); }
-    ~SizingReport() override { unsetenv("SOURCE_DATE_EPOCH"); }
+    // Made at a fixed time, read in Taiwan's time zone (a POSIX rule: no
+    // zone files needed).
+    SizingReport() {
+        setenv("SOURCE_DATE_EPOCH", "1765530000", 1);
+        setenv("TZ", "CST-8", 1);
+        tzset();
+    }
+    ~SizingReport() override {
+        unsetenv("SOURCE_DATE_EPOCH");
+        unsetenv("TZ");
+        tzset();
+    }
 
     // Every text, in order, is in the report's text.
     static void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
@@ -48,8 +61,8 @@ TEST_F(SizingReport, SimpleWorkedExampleHoldsInputsWorkingAndModel) {
     WriteSimpleReport(pdf, in, r);
     const std::string text = test::PdfText(pdf);
     // clang-format off
-    ExpectInOrder(text, {"ZUN sizing report", "Current selection", ProgramVersion(), "2025-12-12 09:00 UTC",
-                         kShippedTable.string(), "SHA-256", "the table shipped with ZUN_ST",
+    ExpectInOrder(text, {"ZUN sizing report", "Current selection", ProgramVersion(), "2025-12-12 17:00 +08:00",
+                         "bked.txt", "SHA-256", "the table shipped with ZUN_ST",
                          "Inputs", "380V", "VFD DCBUS", "\"20\"", "20 A", "\"45\"", "45 ℃", "\"10\"", "10 s",
                          "\"40\"", "40 s", "Working", "Duty d", "25 %ED", "Time index n", "100",
                          "Permissible current p", ReadableNumber(*r.permissibleCurrent) + " %", "Temperature factor",
@@ -86,8 +99,154 @@ TEST_F(SizingReport, TheEnergySectionListsWhatItsMoneyUses) {
     const std::string text = test::PdfText(pdf);
     ExpectInOrder(text,
                   {"Energy and the alternative", "Energy price", "0.30 EUR/kWh", "Currency", "EUR",
-                   "Unit price with installation", "1500.00 EUR", "CO₂ of the mains", "400 g/kWh", "Savings per year",
+                   "Unit price with installation", "1,500.00 EUR", "CO₂ of the mains", "400 g/kWh", "Savings per year",
                    MoneyText(*energy.savingsPerYear, "EUR"), "Simple payback", YearsText(*energy.paybackYears)});
+}
+
+// Hands every block on to a PDF and keeps each table cell's text.
+class KeepingCells final : public ReportDocument {
+public:
+    explicit KeepingCells(PdfDocument& pdf) : pdf_(pdf) {}
+    void Title(const std::string& text, const std::string& subtitle) override { pdf_.Title(text, subtitle); }
+    void Heading(const std::string& text) override { pdf_.Heading(text); }
+    void NewPage() override { pdf_.NewPage(); }
+    void Paragraph(const std::string& text) override { pdf_.Paragraph(text); }
+    void Table(const std::vector<double>& shares, const std::vector<std::vector<std::string>>& rows, bool header,
+               const std::string& note) override {
+        for (const auto& row : rows) cells.insert(cells.end(), row.begin(), row.end());
+        pdf_.Table(shares, rows, header, note);
+    }
+    void Chart(const ChartSpec& chart) override { pdf_.Chart(chart); }
+    void ChartPair(const ChartSpec& left, const ChartSpec& right) override { pdf_.ChartPair(left, right); }
+    void Drawing(const Picture& picture) override { pdf_.Drawing(picture); }
+    std::vector<std::string> cells;
+
+private:
+    PdfDocument& pdf_;
+};
+
+bool IsHanAt(const std::string& s, std::size_t k) {
+    // U+3400..U+9FFF: three bytes, lead E3 (from 0x3400) to E9.
+    const auto b = static_cast<unsigned char>(s[k]);
+    return k + 2 < s.size() && b >= 0xE3 && b <= 0xE9 && !(b == 0xE3 && static_cast<unsigned char>(s[k + 1]) < 0x90);
+}
+
+// The words of a cell a line must not break: split at spaces and after the
+// Chinese punctuation marks, a figure kept with the unit or currency after
+// it and a short bracket with what it follows; a run of more than ten
+// Chinese characters is prose and may break anywhere.
+std::vector<std::string> WordsOf(const std::string& cell) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (std::size_t k = 0; k < cell.size();) {
+        static const std::vector<std::string> kBreaksAfter = {"，", "、", "；", "：", "）", "。"};
+        bool after = false;
+        for (const std::string& mark : kBreaksAfter) {
+            if (cell.compare(k, mark.size(), mark) == 0) {
+                piece += mark;
+                k += mark.size();
+                after = true;
+                break;
+            }
+        }
+        const bool opening = !after && cell.compare(k, 3, "（") == 0;  // begins the next piece
+        if (after || opening || cell[k] == ' ') {
+            if (!piece.empty()) pieces.push_back(piece);
+            piece.clear();
+            if (opening) {
+                piece = "（";
+                k += 3;
+            } else if (!after) {
+                ++k;
+            }
+            continue;
+        }
+        piece += cell[k++];
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    std::vector<std::string> words;
+    for (const std::string& p : pieces) {
+        const bool figure =
+            !words.empty() && !words.back().empty() &&
+            (std::isdigit(static_cast<unsigned char>(words.back().back())) || words.back().back() == '%');
+        const bool unit = !std::isdigit(static_cast<unsigned char>(p[0])) && p[0] != '-';
+        const bool bracket = p[0] == '(' && p.size() <= 8;
+        if (!words.empty() && ((figure && unit) || bracket)) {
+            words.back() += " " + p;
+        } else {
+            words.push_back(p);
+        }
+    }
+    std::vector<std::string> kept;
+    for (const std::string& w : words) {
+        std::size_t run = 0, longest = 0;
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            if (IsHanAt(w, k)) {
+                longest = std::max(longest, ++run);
+                k += 2;
+            } else if ((static_cast<unsigned char>(w[k]) & 0xC0) != 0x80) {
+                run = 0;
+            }
+        }
+        if (longest <= 10 && w.find_first_not_of(" ") != std::string::npos) kept.push_back(w);
+    }
+    return kept;
+}
+
+// The report of two lifts in each language: no table cell breaks a word,
+// a figure from its unit or a term of Chinese across lines (pdftotext's
+// lines).
+TEST_F(SizingReport, TableCellsBreakOnlyBetweenWordsInBothLanguages) {
+    ElevatorTexts second = examples::Elevator();
+    second.maxLoad = "1600";
+    second.carWeight = "1900";
+    second.speed = "105";
+    second.reductionRatio = "35";
+    EnergyEntries e;
+    e.usageCategory = "4";
+    e.energyPrice = "4.5";
+    e.currency = "新台幣";
+    e.unitPrice = "150000";
+    e.co2PerKwh = "495";
+    for (const Language language : {Language::Chinese, Language::English}) {
+        SetTextLanguage(language);
+        int lift = 0;
+        for (const ElevatorTexts& t : {examples::Elevator(), second}) {
+            const ElevatorResult r = CalculateElevator(t, FileTableSource(kShippedTable));
+            ASSERT_FALSE(r.failure);
+            const EnergyResult energy = ElevatorEnergy(*r.inputs, e);
+            const auto pdf = dir.path() / ("lift-" + std::to_string(++lift) + LanguageTag(language) + ".pdf");
+            std::vector<std::string> cells;
+            {
+                FileWrite out(pdf, "The report");
+                PdfDocument doc(&out, "report", "2026-12-14T06:31:00Z");
+                KeepingCells keeping(doc);
+                DrawElevatorReport(keeping, GatherReportFacts(*r.table), *r.table, t, r, &energy);
+                doc.Finish();
+                out.Commit();
+                cells = keeping.cells;
+            }
+            // A no-break space reads as a space; a word joiner as nothing.
+            std::string raw = std::regex_replace(test::PdfText(pdf), std::regex("\xC2\xA0"), " ");
+            raw = std::regex_replace(raw, std::regex("\xE2\x81\xA0"), "");
+            // pdftotext reads a narrow space as none and a wide one as
+            // several: spaces do not count, lines do.
+            std::string text = raw;
+            std::erase(text, ' ');
+            std::size_t words = 0;
+            for (const std::string& cell : cells) {
+                for (std::string word : WordsOf(cell)) {
+                    ++words;
+                    std::erase(word, ' ');
+                    EXPECT_NE(text.find(word), std::string::npos)
+                        << LanguageTag(language) << ", lift " << lift << ": \"" << word << "\" of the cell \"" << cell
+                        << "\" is broken across lines";
+                }
+            }
+            EXPECT_GT(words, 300u);
+        }
+    }
+    SetTextLanguage(Language::Design);
 }
 
 // Values for reading: five significant digits, no trailing zeros, never an

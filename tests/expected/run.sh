@@ -37,7 +37,7 @@ chmod +x "$work/bin/zun-size"
 # What the outputs may depend on is fixed here; the language comes from
 # each run, the locale from the caller (the suite runs under several, and
 # the outputs must not change).
-export SOURCE_DATE_EPOCH=1765706400 TZ=UTC
+export SOURCE_DATE_EPOCH=1765706400 TZ=CST-8
 unset ZUN_LANG ZUN_TABLE
 
 # One run of a command line in a fresh folder, written as a record.
