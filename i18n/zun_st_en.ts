@@ -4003,11 +4003,11 @@
     </message>
     <message>
         <source>Cable diameter(m)</source>
-        <translation>Traction sheave diameter (m)</translation>
+        <translation>Sheave dia. (m)</translation>
     </message>
     <message>
         <source>ME efficiency</source>
-        <translation>Mechanical efficiency</translation>
+        <translation>Mech. efficiency</translation>
     </message>
     <message>
         <source>Motor setting</source>

@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>Choose a condition (&quot;VFD DCBUS current(Adc)&quot; or &quot;ZUN output current(Aac)&quot;) before calculating</source>
-        <translation>計算前請先選擇條件（「變頻器直流匯流排電流(Adc)」或「ZUN 輸出電流(Aac)」）</translation>
+        <translation>計算前請先選擇條件（「直流匯流排電流(Adc)」或「ZUN 輸出電流(Aac)」）</translation>
     </message>
     <message>
         <source>The %1 of %2 s lies outside the derating table: it must lie between 0 and 400.05 s</source>
@@ -3781,7 +3781,7 @@
     </message>
     <message>
         <source>VFD DCBUS current(Adc)</source>
-        <translation>變頻器直流匯流排電流(Adc)</translation>
+        <translation>直流匯流排電流(Adc)</translation>
     </message>
     <message>
         <source>ZUN output current(Aac)</source>
@@ -3947,7 +3947,7 @@
     </message>
     <message>
         <source>Duty (%ED)</source>
-        <translation>使用率(%ED)</translation>
+        <translation>使用率 %ED</translation>
     </message>
     <message>
         <source>ZUN.</source>

@@ -1,5 +1,6 @@
 #include "common/ui/look.hpp"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -7,10 +8,19 @@
 namespace zun::ui {
 
 void InstallFontSubstitutions() {
-    QFont::insertSubstitutions(kMingLiU, {QStringLiteral("AR PL UMing TW"), QStringLiteral("AR PL UMing HK")});
-    QFont::insertSubstitution(kArial, QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(kMsSansSerif, QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(kTimesNewRoman, QStringLiteral("Liberation Serif"));
+    // Chinese in a sans-serif that matches the Latin text (Noto Sans CJK TC),
+    // AR PL UMing where it is missing; Latin in Liberation.
+    const QString noto = QStringLiteral("Noto Sans CJK TC");
+    const QStringList chinese = {noto, QStringLiteral("AR PL UMing TW"), QStringLiteral("AR PL UMing HK")};
+    QFont::insertSubstitutions(kMingLiU, chinese);
+    QFont::insertSubstitutions(kArial, QStringList{QStringLiteral("Liberation Sans")} + chinese);
+    QFont::insertSubstitutions(kMsSansSerif, QStringList{QStringLiteral("Liberation Sans")} + chinese);
+    QFont::insertSubstitutions(kTimesNewRoman, QStringList{QStringLiteral("Liberation Serif")} + chinese);
+    // Menus and dialogs: Latin in Liberation Sans, not in a Chinese font's
+    // Latin letters.
+    QFont application = QApplication::font();
+    application.setFamilies(QStringList{QStringLiteral("Liberation Sans")} + chinese);
+    QApplication::setFont(application);
 }
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {
