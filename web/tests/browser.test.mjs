@@ -941,6 +941,67 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
   await context.close();
 });
 
+// Every caption reads whole, in each language, on a phone and a desktop:
+// no label, button, heading or cell cut by its box, and no Chinese term of
+// up to ten characters broken across lines ("上/行/加/速").
+function captionFaults() {
+  const faults = [];
+  const han = /[\u3400-\u9fff\uf900-\ufaff]/;
+  const shown = (el) => el.offsetParent !== null && el.getClientRects().length > 0;
+  for (const el of document.querySelectorAll('label, button, th, td, summary, legend, .tab, h2, h3')) {
+    if (!shown(el)) continue;
+    const style = getComputedStyle(el);
+    if (style.overflow !== 'visible' && el.scrollWidth > el.clientWidth + 1) {
+      faults.push(`cut: "${el.textContent.trim()}" ${el.scrollWidth} > ${el.clientWidth}`);
+    }
+    const walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.parentElement.closest('canvas, svg') || !shown(node.parentElement)) continue;
+      const text = node.textContent;
+      const range = document.createRange();
+      let lastTop = null;
+      for (let i = 0; i < text.length; i++) {
+        range.setStart(node, i);
+        range.setEnd(node, i + 1);
+        const rect = range.getBoundingClientRect();
+        if (rect.width === 0 && rect.height === 0) continue;
+        if (lastTop !== null && rect.top > lastTop + 2 && han.test(text[i]) && han.test(text[i - 1] || '')) {
+          let start = i - 1, end = i;
+          while (start > 0 && han.test(text[start - 1])) start--;
+          while (end < text.length && han.test(text[end])) end++;
+          if (end - start <= 10) faults.push(`broken: "${text.slice(start, end)}" in "${text.trim()}"`);
+        }
+        lastTop = rect.top;
+      }
+    }
+  }
+  return [...new Set(faults)];
+}
+
+test('every caption fits and no Chinese term breaks, in both languages at 375 and 1280 px', async () => {
+  for (const width of [375, 1280]) {
+    for (const language of ['en', 'zh-TW']) {
+      const context = await browser.newContext({ locale: language, viewport: { width, height: 900 } });
+      const page = await context.newPage();
+      await page.goto(url);
+      await page.waitForSelector('body[data-ready="true"]');
+      await enter(page, 'simple', SIMPLE_EXAMPLE);
+      await calculate(page, 'simple');
+      await page.locator('#tab-elevator').click();
+      await enter(page, 'elevator', { ...ELEVATOR_EXAMPLE, 'usage-category': '3' });
+      await calculate(page, 'elevator');
+      const faults = [];
+      for (const tab of ['simple', 'elevator', 'project', 'whatif', 'curves']) {
+        await page.locator(`#tab-${tab}`).click();
+        for (const details of await page.locator('details').all()) await details.evaluate((d) => { d.open = true; });
+        faults.push(...(await page.evaluate(captionFaults)).map((f) => `${tab}: ${f}`));
+      }
+      assert.deepEqual(faults, [], `${language} at ${width} px`);
+      await context.close();
+    }
+  }
+});
+
 test('the page\'s texts in each language stay within 20 KB compressed', async () => {
   const { gzipSync } = await import('node:zlib');
   for (const tag of ['en', 'zh-TW']) {
