@@ -218,6 +218,17 @@
     </message>
 </context>
 <context>
+    <name>Documents</name>
+    <message>
+        <source>%1 was not found: looked in %2</source>
+        <translation>%1 was not found: looked in %2</translation>
+    </message>
+    <message>
+        <source>No program of this desktop opens %1</source>
+        <translation>No program of this desktop opens %1</translation>
+    </message>
+</context>
+<context>
     <name>Energy</name>
     <message>
         <source>Energy and payback…</source>
@@ -2070,6 +2081,14 @@
     <message>
         <source>simple</source>
         <translation>simple</translation>
+    </message>
+    <message>
+        <source>Manual (English)</source>
+        <translation>Manual (English)</translation>
+    </message>
+    <message>
+        <source>快速入門</source>
+        <translation>Quick start in Chinese (快速入門)</translation>
     </message>
 </context>
 <context>
@@ -5553,6 +5572,14 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>ZUN cases (*.zun);;All files (*)</source>
         <translation>ZUN cases (*.zun);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Manual (English)</source>
+        <translation>Manual (English)</translation>
+    </message>
+    <message>
+        <source>Quick start in Chinese (快速入門)</source>
+        <translation>Quick start in Chinese (快速入門)</translation>
     </message>
 </context>
 <context>

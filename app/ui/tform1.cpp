@@ -15,6 +15,7 @@
 #include "app/ui/form_controls.hpp"
 #include "app/ui/forms.hpp"
 #include "common/ui/guarded_connect.hpp"
+#include "common/ui/documents.hpp"
 #include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
@@ -118,9 +119,15 @@ void TForm1::ConnectActions() {
     RecentCasesAction = case_.document().RecentAction(QString(), [this](const QString& file) { OpenCaseFile(file); });
     RecentCasesAction->setObjectName(QStringLiteral("RecentCasesAction"));
     LanguageMenu = MakeLanguageMenu(this);
+    ManualAction = new QAction(this);
+    ManualAction->setObjectName(QStringLiteral("ManualAction"));
+    QuickStartAction = new QAction(this);
+    QuickStartAction->setObjectName(QStringLiteral("QuickStartAction"));
     for (QLabel* panel : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6}) {
         panel->insertAction(SaveReportAction, RecentCasesAction);
         panel->addAction(LanguageMenu->menuAction());
+        panel->addAction(ManualAction);
+        panel->addAction(QuickStartAction);
     }
 }
 
@@ -324,6 +331,8 @@ void TForm1::ConnectHandlers() {
     On(RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
     On(ComboBox4, &QComboBox::activated, &TForm1::ComboBox4Change);
     On(SaveReportAction, &QAction::triggered, &TForm1::SaveSizingReport);
+    On(ManualAction, &QAction::triggered, &TForm1::OpenManual);
+    On(QuickStartAction, &QAction::triggered, &TForm1::OpenQuickStart);
     On(NewCaseAction, &QAction::triggered, &TForm1::NewCase);
     On(OpenCaseAction, &QAction::triggered, &TForm1::OpenCase);
     On(SaveCaseAction, &QAction::triggered, &TForm1::SaveCase);
@@ -437,6 +446,8 @@ void TForm1::Retranslate() {
     CoverageAction->setText(CoreText("WhatIf", kCoverageText));
     ContextMenuAction->setText(tr("Menu"));
     RecentCasesAction->setText(tr("Recent cases"));
+    ManualAction->setText(tr("Manual (English)"));
+    QuickStartAction->setText(tr("Quick start in Chinese (快速入門)"));
     RetranslateCycleCharts({Chart1, Chart2, Series1, Series2, Series3});
     // The pictures' words.
     Image3->setPixmap(PicturePixmap(Picture::Banner, QSize(289, 121)));

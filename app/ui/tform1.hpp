@@ -16,6 +16,7 @@
 #include "app/ui/shown_results.hpp"
 #include "app/ui/case_document.hpp"
 #include "ui_tform1.h"
+#include "common/ui/documents.hpp"
 #include "common/ui/document_file.hpp"
 #include "common/ui/zun_window.hpp"
 #include <memory>
@@ -78,11 +79,16 @@ public:
     // asks for a file name and writes the report of the last calculation on
     // the tab shown that ran to its end.
     void SaveSizingReport();
+    void OpenManual() { OpenDocument(Document::Manual); }
+    void OpenQuickStart() { OpenDocument(Document::QuickStart); }
 
     // Case files: New (Ctrl+N), Open (Ctrl+O), Save (Ctrl+S), Save as
     // (Ctrl+Shift+S) and the last eight files, in the result panels'
     // context menu beside the report (Ctrl+P).
     QAction* RecentCasesAction;  // its menu lists the recent files
+    // The manual and the Chinese quick start, in the result panels' menu.
+    QAction* ManualAction;
+    QAction* QuickStartAction;
     void NewCase() { case_.New(); }
     void OpenCase() { case_.Open(); }
     // The project window (Ctrl+J, and the result panels' context menu).

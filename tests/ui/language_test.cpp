@@ -1,6 +1,9 @@
 // The windows' language: chosen in the result panels' menu, applied at once
 // to the open windows and remembered; --lang for one run; As designed gives
 // back exactly the texts the windows were built with.
+#include <QDesktopServices>
+#include <QUrl>
+#include <fstream>
 #include <QAbstractButton>
 #include <QBarSet>
 #include <QChart>
@@ -20,6 +23,7 @@
 
 #include "cases/ui/trace_window.hpp"
 #include "cases/ui/what_if_window.hpp"
+#include "common/ui/documents.hpp"
 #include "common/ui/language.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "project/ui/project_window.hpp"
@@ -91,6 +95,45 @@ TEST_F(Languages, TheMenuSwitchesTheOpenWindowsAtOnceAndAsDesignedGivesTodaysTex
     EXPECT_TRUE(w.Notes->text().contains("Step 1: time -1 s"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     EXPECT_EQ(SavedLanguage(), Language::Design);
+}
+
+// Records the files the desktop is asked to open.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// The manual and the Chinese quick start open from every result panel's
+// menu, named in the language, the files the build (or the package) holds.
+TEST_F(Languages, TheManualAndTheQuickStartOpenFromTheResultMenu) {
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+    for (QLabel* panel : {f().Panel1, f().Panel6}) {
+        EXPECT_TRUE(panel->actions().contains(f().ManualAction));
+        EXPECT_TRUE(panel->actions().contains(f().QuickStartAction));
+    }
+    for (const auto& [tag, manual, quickStart] :
+         {std::tuple{"en", "Manual (English)", "Quick start in Chinese (快速入門)"},
+          {"zh-TW", "使用手冊（英文）", "快速入門"}}) {
+        Choose(tag);
+        EXPECT_EQ(f().ManualAction->text(), manual);
+        EXPECT_EQ(f().QuickStartAction->text(), quickStart);
+    }
+    f().ManualAction->trigger();
+    f().QuickStartAction->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls[0].toLocalFile(), DocumentPath(Document::Manual));
+    EXPECT_EQ(opened.urls[1].toLocalFile(), DocumentPath(Document::QuickStart));
+    EXPECT_TRUE(opened.urls[0].toLocalFile().endsWith("/doc/manual.md"));
+    std::ifstream quickStart(opened.urls[1].toLocalFile().toStdString());
+    std::string title;
+    std::getline(quickStart, title);
+    EXPECT_EQ(title, "# ZUN_ST 快速入門");
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
 }
 
 TEST_F(Languages, AWindowOpenedAfterTheChoiceComesInItsLanguage) {
@@ -166,8 +209,11 @@ QStringList InTheOtherLanguage(QWidget* window, Language language) {
     for (QString text : ShownTexts(window)) {
         text.remove(tags);
         if (language == Language::English) {
-            // Each language in the language menu goes by its own name.
-            if (text.contains(chinese) && text != QStringLiteral("繁體中文")) wrong << text;
+            // Each language in the language menu goes by its own name, and
+            // the Chinese quick start by its own title.
+            if (text.contains(chinese) && text != QStringLiteral("繁體中文") &&
+                !text.endsWith(QStringLiteral("(快速入門)")))
+                wrong << text;
             continue;
         }
         for (const auto& m : latinWord.globalMatch(text)) {
@@ -267,3 +313,5 @@ TEST(LanguageOption, IsReadFromTheCommandLineAndTakenOutOfIt) {
 
 }  // namespace
 }  // namespace zun::ui::test
+
+#include "language_test.moc"

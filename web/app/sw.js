@@ -6,7 +6,7 @@ const CACHE = 'zun-st-@ZUN_WEB_STAMP@';
 const FILES = ['./', 'index.html', 'app.css', 'app.js', 'store.js', 'page.js', 'i18n.js', 'i18n/en.json', 'i18n/zh-TW.json', 'texts.js', 'entries.js', 'results.js', 'charts.js',
   'files.js', 'project.js', 'storage.js', 'whatif.js', 'map_worker.js', 'project_worker.js', 'trace.js', 'trace_worker.js', 'zun_core.js', 'zun_core.wasm', 'bked.txt',
   'uPlot.esm.js', 'uPlot.min.css', 'duty_sketch.svg', 'speed_profile.svg', 'manifest.webmanifest', 'icons/icon.svg',
-  'icons/icon-192.png', 'icons/apple-touch-icon.png'];
+  'icons/icon-192.png', 'icons/apple-touch-icon.png', 'manual.md', 'quick-start.zh-TW.md'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
