@@ -38,44 +38,7 @@ std::string AxisLabel(double value) {
     return FormatNumber(std::fabs(value) < 1e-12 ? 0.0 : std::round(value * 1e6) / 1e6);
 }
 
-bool IsHan(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The code points of a text (a byte that is not UTF-8 stands for itself).
-std::u32string CodePoints(const std::string& text) {
-    std::u32string out;
-    for (std::size_t k = 0; k < text.size();) {
-        const auto b = static_cast<unsigned char>(text[k]);
-        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-        if (k + static_cast<std::size_t>(length) > text.size()) {
-            out += b;
-            ++k;
-            continue;
-        }
-        char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
-        for (int i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[k + i]) & 0x3F);
-        out += c;
-        k += static_cast<std::size_t>(length);
-    }
-    return out;
-}
+bool IsHan(long c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
 
 // A table cell's words kept whole: a figure and the unit or currency after
 // it joined by a no-break space ("1898 kg", "150,000.00 新台幣"), a short
@@ -84,43 +47,48 @@ std::u32string CodePoints(const std::string& text) {
 // joiners. Pango then breaks a cell between words only, unless a word is
 // wider than its column.
 std::string KeptWhole(const std::string& text) {
-    constexpr char32_t kNoBreakSpace = 0x00A0, kWordJoiner = 0x2060;
+    constexpr const char* kNoBreakSpace = "\u00A0";
+    constexpr const char* kWordJoiner = "\u2060";
     constexpr std::size_t kLongestTerm = 10;
-    const std::u32string c = CodePoints(text);
-    const auto digit = [](char32_t x) { return x >= '0' && x <= '9'; };
+    // The characters with their bytes (a byte that is not UTF-8: -1).
+    std::vector<std::pair<long, std::string_view>> c;
+    ForEachCodePoint(text, [&](long code, std::string_view bytes) { c.emplace_back(code, bytes); });
+    const auto at = [&](std::size_t k) { return k < c.size() ? c[k].first : -1L; };
+    const auto digit = [](long x) { return x >= '0' && x <= '9'; };
+    const auto letter = [](long x) { return x >= 0 && x < 0x80 && std::isalnum(static_cast<int>(x)) != 0; };
     std::string out;
     std::size_t hanRun = 0;
     for (std::size_t k = 0; k < c.size(); ++k) {
-        if (IsHan(c[k])) {
+        const long x = c[k].first;
+        if (IsHan(x)) {
             if (hanRun == 0) {
                 std::size_t end = k;
-                while (end < c.size() && IsHan(c[end])) ++end;
+                while (end < c.size() && IsHan(c[end].first)) ++end;
                 hanRun = end - k;
             } else if (hanRun <= kLongestTerm) {
-                AppendUtf8(out, kWordJoiner);
+                out += kWordJoiner;
             }
-            AppendUtf8(out, c[k]);
+            out += c[k].second;
             continue;
         }
         hanRun = 0;
-        if (c[k] == ' ' && k > 0 && k + 1 < c.size()) {
-            const char32_t before = c[k - 1], after = c[k + 1];
+        if (x == ' ' && k > 0 && k + 1 < c.size()) {
+            const long before = at(k - 1), after = at(k + 1);
             const bool unit = (digit(before) || before == '%') && !digit(after) && after != '-' && after != '(';
-            bool bracket = after == '(' || after == '/';
+            bool bracket = after == '/';
             if (after == '(') {
-                const std::size_t close = c.find(')', k + 1);
-                bracket = close != std::u32string::npos && close - k <= 8 &&
-                          c.substr(k + 1, close - k).find(' ') == std::u32string::npos;
+                // "(W)": a short bracket without a space in it.
+                std::size_t close = k + 1;
+                while (close < c.size() && close - k <= 8 && at(close) != ')' && at(close) != ' ') ++close;
+                bracket = at(close) == ')';
             }
             if (unit || bracket) {
-                AppendUtf8(out, kNoBreakSpace);
+                out += kNoBreakSpace;
                 continue;
             }
         }
-        AppendUtf8(out, c[k]);
-        // "/kWh": a unit after its slash.
-        if (c[k] == '/' && k + 1 < c.size() && (std::isalnum(static_cast<int>(c[k + 1] < 0x80 ? c[k + 1] : 0)) != 0))
-            AppendUtf8(out, kWordJoiner);
+        out += c[k].second;
+        if (x == '/' && letter(at(k + 1))) out += kWordJoiner;  // "/kWh": a unit after its slash
     }
     return out;
 }
