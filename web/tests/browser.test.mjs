@@ -822,8 +822,9 @@ test('readable from 360 to 1920 px; screenshots at 375 and 1280 px', async () =>
 // Every text of the page a reader reads, its attributes included, with the
 // elements that hold data (figures, JSON, file names) left out.
 function pageTexts() {
-  const skip = 'script, style, pre, #report, #version, #table-status, #language, [data-result], dd, output, .u-axis, '
-    + '.u-value, .whatif-picture, #trace-picture';
+  // The language choice and the Chinese quick start's link go by their own languages' names.
+  const skip = 'script, style, pre, #report, #version, #table-status, #language, #quick-start-link, [data-result], dd, '
+    + 'output, .u-axis, .u-value, .whatif-picture, #trace-picture';
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -902,6 +903,9 @@ test('the page speaks the browser\'s language or the one chosen in its header, w
     await page.waitForFunction((tag) => document.documentElement.lang === tag, language);
     assert.match(await page.locator('#messages').textContent(), language === 'en' ? /was added to the project/ : /已加入專案/);
     assert.deepEqual(await walk(language), [], `the page in ${language}`);
+    // The foot links the manual and the Chinese quick start, in the language.
+    assert.deepEqual(await page.locator('footer a').evaluateAll((links) => links.map((a) => [a.textContent, a.getAttribute('href')])),
+      [[language === 'en' ? 'Manual (English)' : '使用手冊（英文）', 'manual.md'], ['快速入門', 'quick-start.zh-TW.md']]);
     // The table's line names the file and its SHA-256 in the language too.
     assert.match(await page.locator('#table-status').textContent(), language === 'en' ? /^Table: bked\.txt/ : /^降額表：bked\.txt/);
   }
