@@ -16,6 +16,7 @@
 #include "duty/measured_trace.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "energy/energy.hpp"
+#include "machines/machine_duty.hpp"
 #include "common/error.hpp"
 #include "rating/derating_table.hpp"
 #include "report/sizing_report.hpp"
@@ -84,6 +85,30 @@ void SimpleSelectionWithLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(SimpleSelectionWithLoad)->Unit(benchmark::kMicrosecond);
+
+// A machine duty from its texts to the duty it hands over, sized on a table
+// already read (a hoist with inertia, its eight segments).
+void HoistSizedFromItsMechanics(benchmark::State& state) {
+    zun::MachineTexts texts;
+    texts.hoist = {.massUp = "800",
+                   .massDown = "3000",
+                   .speed = "40",
+                   .t1 = "2",
+                   .t2 = "8",
+                   .t3 = "2",
+                   .t4 = "10",
+                   .inertia = "0.4",
+                   .drumDiameter = "0.4",
+                   .reductionRatio = "25",
+                   .reeving = "2"};
+    const zun::DeratingTable table = zun::LoadDeratingTable(kTable);
+    for (auto _ : state) {
+        const zun::MachineCycle c = zun::MachineCycleOf(texts, zun::VoltageClass::V380);
+        auto r = zun::ComputeSimpleSelection(zun::MachineDutyInputs(c, zun::VoltageClass::V380, "45"), table);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(HoistSizedFromItsMechanics)->Unit(benchmark::kMicrosecond);
 
 // The working-condition window's evaluation: 15 steps of ordinary times, and
 // 15 steps of 1,000,000 s each (drawn from the step ends).

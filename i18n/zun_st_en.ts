@@ -955,6 +955,177 @@
     </message>
 </context>
 <context>
+    <name>Machine</name>
+    <message>
+        <source>%1: give a value</source>
+        <translation>%1: give a value</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below zero</source>
+        <translation>%1: %2 is below zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be above zero</source>
+        <translation>%1: %2 must be above zero</translation>
+    </message>
+    <message>
+        <source>%1: %2 must lie above 0 and at most 1</source>
+        <translation>%1: %2 must lie above 0 and at most 1</translation>
+    </message>
+    <message>
+        <source>Mass raised (kg)</source>
+        <translation>Mass raised (kg)</translation>
+    </message>
+    <message>
+        <source>Mass lowered (kg)</source>
+        <translation>Mass lowered (kg)</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>Speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>Acceleration time T1 (s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>Run time T2 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>Deceleration time T3 (s)</translation>
+    </message>
+    <message>
+        <source>Pause T4 (s)</source>
+        <translation>Pause T4 (s)</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg·m²)</source>
+        <translation>Motor inertia (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Motor speed (rpm)</source>
+        <translation>Motor speed (rpm)</translation>
+    </message>
+    <message>
+        <source>Drum diameter (m)</source>
+        <translation>Drum diameter (m)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>Reduction ratio</translation>
+    </message>
+    <message>
+        <source>Reeving</source>
+        <translation>Reeving</translation>
+    </message>
+    <message>
+        <source>Load inertia at the motor shaft (kg·m²)</source>
+        <translation>Load inertia at the motor shaft (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Speed from (rpm)</source>
+        <translation>Speed from (rpm)</translation>
+    </message>
+    <message>
+        <source>Speed to (rpm)</source>
+        <translation>Speed to (rpm)</translation>
+    </message>
+    <message>
+        <source>Mass (kg)</source>
+        <translation>Mass (kg)</translation>
+    </message>
+    <message>
+        <source>Line speed from (m/min)</source>
+        <translation>Line speed from (m/min)</translation>
+    </message>
+    <message>
+        <source>Line speed to (m/min)</source>
+        <translation>Line speed to (m/min)</translation>
+    </message>
+    <message>
+        <source>Braking time (s)</source>
+        <translation>Braking time (s)</translation>
+    </message>
+    <message>
+        <source>Resisting torque (N·m)</source>
+        <translation>Resisting torque (N·m)</translation>
+    </message>
+    <message>
+        <source>Resisting force (N)</source>
+        <translation>Resisting force (N)</translation>
+    </message>
+    <message>
+        <source>Cycle time (s)</source>
+        <translation>Cycle time (s)</translation>
+    </message>
+    <message>
+        <source>Mass flow (t/h)</source>
+        <translation>Mass flow (t/h)</translation>
+    </message>
+    <message>
+        <source>Height it descends (m)</source>
+        <translation>Height it descends (m)</translation>
+    </message>
+    <message>
+        <source>Friction power (kW)</source>
+        <translation>Friction power (kW)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Mechanical efficiency</source>
+        <translation>Mechanical efficiency</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>Motor efficiency</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>VFD efficiency</translation>
+    </message>
+    <message>
+        <source>%1: an acceleration of %2 m/s² lowers the load faster than it falls</source>
+        <translation>%1: an acceleration of %2 m/s² lowers the load faster than it falls</translation>
+    </message>
+    <message>
+        <source>%1: a deceleration of %2 m/s² stops the raised load faster than it falls</source>
+        <translation>%1: a deceleration of %2 m/s² stops the raised load faster than it falls</translation>
+    </message>
+    <message>
+        <source>%1: %2 s is shorter than the braking time of %3 s</source>
+        <translation>%1: %2 s is shorter than the braking time of %3 s</translation>
+    </message>
+    <message>
+        <source>%1: %2 rpm is above the speed it slows from, %3 rpm</source>
+        <translation>%1: %2 rpm is above the speed it slows from, %3 rpm</translation>
+    </message>
+    <message>
+        <source>%1: %2 m/min is above the speed it slows from, %3 m/min</source>
+        <translation>%1: %2 m/min is above the speed it slows from, %3 m/min</translation>
+    </message>
+    <message>
+        <source>A test bench needs at least one step</source>
+        <translation>A test bench needs at least one step</translation>
+    </message>
+    <message>
+        <source>A test bench holds at most %1 steps; %2 were given</source>
+        <translation>A test bench holds at most %1 steps; %2 were given</translation>
+    </message>
+    <message>
+        <source>This cycle never brakes: no feedback unit is needed</source>
+        <translation>This cycle never brakes: no feedback unit is needed</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Floating point division by zero</source>
@@ -2589,6 +2760,58 @@
     <message>
         <source>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</source>
         <translation>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>Bus voltage</translation>
+    </message>
+    <message>
+        <source>Braking power</source>
+        <translation>Braking power</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>Energy per cycle</source>
+        <translation>Energy per cycle</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>Peak braking power</translation>
+    </message>
+    <message>
+        <source>Charge per cycle</source>
+        <translation>Charge per cycle</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>Handed over</translation>
+    </message>
+    <message>
+        <source>%1 A, continuous</source>
+        <translation>%1 A, continuous</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>%1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>Machine duty: hoist or crane</source>
+        <translation>Machine duty: hoist or crane</translation>
+    </message>
+    <message>
+        <source>Machine duty: stopping a mass</source>
+        <translation>Machine duty: stopping a mass</translation>
+    </message>
+    <message>
+        <source>Machine duty: downhill conveyor</source>
+        <translation>Machine duty: downhill conveyor</translation>
+    </message>
+    <message>
+        <source>Machine duty: test bench</source>
+        <translation>Machine duty: test bench</translation>
     </message>
 </context>
 <context>
@@ -5348,6 +5571,162 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>the trace it reads</source>
         <translation>the trace it reads</translation>
+    </message>
+    <message>
+        <source>is not TIME:RPM:TORQUE</source>
+        <translation>is not TIME:RPM:TORQUE</translation>
+    </message>
+    <message>
+        <source>--voltage is needed: the DC bus&apos;s voltage follows its class</source>
+        <translation>--voltage is needed: the DC bus&apos;s voltage follows its class</translation>
+    </message>
+    <message>
+        <source>Mechanical efficiency (default 0.9)</source>
+        <translation>Mechanical efficiency (default 0.9)</translation>
+    </message>
+    <message>
+        <source>Motor efficiency (default 0.8)</source>
+        <translation>Motor efficiency (default 0.8)</translation>
+    </message>
+    <message>
+        <source>VFD efficiency (default 0.9)</source>
+        <translation>VFD efficiency (default 0.9)</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: the machine&apos;s cycle and the duty&apos;s result</source>
+        <translation>Write one JSON object: the machine&apos;s cycle and the duty&apos;s result</translation>
+    </message>
+    <message>
+        <source>A machine&apos;s braking cycle from its mechanics, condensed into a duty and sized</source>
+        <translation>A machine&apos;s braking cycle from its mechanics, condensed into a duty and sized</translation>
+    </message>
+    <message>
+        <source>A hoist or crane without counterweight: up, pause, down, pause</source>
+        <translation>A hoist or crane without counterweight: up, pause, down, pause</translation>
+    </message>
+    <message>
+        <source>Mass raised, with hook or carriage (kg)</source>
+        <translation>Mass raised, with hook or carriage (kg)</translation>
+    </message>
+    <message>
+        <source>Mass lowered, with hook or carriage (kg)</source>
+        <translation>Mass lowered, with hook or carriage (kg)</translation>
+    </message>
+    <message>
+        <source>Line speed (m/min)</source>
+        <translation>Line speed (m/min)</translation>
+    </message>
+    <message>
+        <source>Acceleration time (s)</source>
+        <translation>Acceleration time (s)</translation>
+    </message>
+    <message>
+        <source>Run time (s)</source>
+        <translation>Run time (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time (s)</source>
+        <translation>Deceleration time (s)</translation>
+    </message>
+    <message>
+        <source>Pause after each travel (s)</source>
+        <translation>Pause after each travel (s)</translation>
+    </message>
+    <message>
+        <source>Inertia at the motor shaft (kg·m², default 0)</source>
+        <translation>Inertia at the motor shaft (kg·m², default 0)</translation>
+    </message>
+    <message>
+        <source>Motor speed at the line speed (rpm)</source>
+        <translation>Motor speed at the line speed (rpm)</translation>
+    </message>
+    <message>
+        <source>Drum diameter (m)</source>
+        <translation>Drum diameter (m)</translation>
+    </message>
+    <message>
+        <source>Gear reduction ratio</source>
+        <translation>Gear reduction ratio</translation>
+    </message>
+    <message>
+        <source>Reeving (falls of rope, default 1)</source>
+        <translation>Reeving (falls of rope, default 1)</translation>
+    </message>
+    <message>
+        <source>Stopping a rotating or travelling mass, once in every cycle</source>
+        <translation>Stopping a rotating or travelling mass, once in every cycle</translation>
+    </message>
+    <message>
+        <source>A rotating load&apos;s inertia at the motor shaft (kg·m²)</source>
+        <translation>A rotating load&apos;s inertia at the motor shaft (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Its speed before the stop (rpm)</source>
+        <translation>Its speed before the stop (rpm)</translation>
+    </message>
+    <message>
+        <source>Its speed after the stop (rpm, default 0)</source>
+        <translation>Its speed after the stop (rpm, default 0)</translation>
+    </message>
+    <message>
+        <source>A travelling load&apos;s mass (kg)</source>
+        <translation>A travelling load&apos;s mass (kg)</translation>
+    </message>
+    <message>
+        <source>Its speed before the stop (m/min)</source>
+        <translation>Its speed before the stop (m/min)</translation>
+    </message>
+    <message>
+        <source>Its speed after the stop (m/min, default 0)</source>
+        <translation>Its speed after the stop (m/min, default 0)</translation>
+    </message>
+    <message>
+        <source>The motor speed at the travelling load&apos;s first speed (rpm)</source>
+        <translation>The motor speed at the travelling load&apos;s first speed (rpm)</translation>
+    </message>
+    <message>
+        <source>The motor&apos;s inertia (kg·m², default 0)</source>
+        <translation>The motor&apos;s inertia (kg·m², default 0)</translation>
+    </message>
+    <message>
+        <source>Braking time (s)</source>
+        <translation>Braking time (s)</translation>
+    </message>
+    <message>
+        <source>Torque that helps the stop (N·m, default 0)</source>
+        <translation>Torque that helps the stop (N·m, default 0)</translation>
+    </message>
+    <message>
+        <source>Force that helps the stop (N, default 0)</source>
+        <translation>Force that helps the stop (N, default 0)</translation>
+    </message>
+    <message>
+        <source>Cycle time: one stop in every cycle (s)</source>
+        <translation>Cycle time: one stop in every cycle (s)</translation>
+    </message>
+    <message>
+        <source>A downhill conveyor, braking continuously</source>
+        <translation>A downhill conveyor, braking continuously</translation>
+    </message>
+    <message>
+        <source>Mass flow (t/h)</source>
+        <translation>Mass flow (t/h)</translation>
+    </message>
+    <message>
+        <source>Height it descends (m)</source>
+        <translation>Height it descends (m)</translation>
+    </message>
+    <message>
+        <source>Friction power at the drum (kW, default 0)</source>
+        <translation>Friction power at the drum (kW, default 0)</translation>
+    </message>
+    <message>
+        <source>A test bench or active load: steps of time, speed and torque</source>
+        <translation>A test bench or active load: steps of time, speed and torque</translation>
+    </message>
+    <message>
+        <source>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</source>
+        <translation>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</translation>
     </message>
 </context>
 <context>

@@ -955,6 +955,177 @@
     </message>
 </context>
 <context>
+    <name>Machine</name>
+    <message>
+        <source>%1: give a value</source>
+        <translation>%1：請輸入數值</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1：「%2」不是數字</translation>
+    </message>
+    <message>
+        <source>%1: %2 is below zero</source>
+        <translation>%1：%2 小於零</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be above zero</source>
+        <translation>%1：%2 必須大於零</translation>
+    </message>
+    <message>
+        <source>%1: %2 must lie above 0 and at most 1</source>
+        <translation>%1：%2 必須大於 0 且不超過 1</translation>
+    </message>
+    <message>
+        <source>Mass raised (kg)</source>
+        <translation>上升質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Mass lowered (kg)</source>
+        <translation>下降質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Speed (m/min)</source>
+        <translation>速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Acceleration time T1 (s)</source>
+        <translation>加速時間 T1 (s)</translation>
+    </message>
+    <message>
+        <source>Run time T2 (s)</source>
+        <translation>運轉時間 T2 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time T3 (s)</source>
+        <translation>減速時間 T3 (s)</translation>
+    </message>
+    <message>
+        <source>Pause T4 (s)</source>
+        <translation>停止時間 T4 (s)</translation>
+    </message>
+    <message>
+        <source>Motor inertia (kg·m²)</source>
+        <translation>馬達慣量 (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Motor speed (rpm)</source>
+        <translation>馬達轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Drum diameter (m)</source>
+        <translation>捲筒直徑 (m)</translation>
+    </message>
+    <message>
+        <source>Reduction ratio</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>Reeving</source>
+        <translation>鋼索倍率</translation>
+    </message>
+    <message>
+        <source>Load inertia at the motor shaft (kg·m²)</source>
+        <translation>換算至馬達軸的負載慣量 (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Speed from (rpm)</source>
+        <translation>起始轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Speed to (rpm)</source>
+        <translation>結束轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Mass (kg)</source>
+        <translation>質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Line speed from (m/min)</source>
+        <translation>起始線速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Line speed to (m/min)</source>
+        <translation>結束線速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Braking time (s)</source>
+        <translation>制動時間 (s)</translation>
+    </message>
+    <message>
+        <source>Resisting torque (N·m)</source>
+        <translation>阻力轉矩 (N·m)</translation>
+    </message>
+    <message>
+        <source>Resisting force (N)</source>
+        <translation>阻力 (N)</translation>
+    </message>
+    <message>
+        <source>Cycle time (s)</source>
+        <translation>循環時間 (s)</translation>
+    </message>
+    <message>
+        <source>Mass flow (t/h)</source>
+        <translation>質量流量 (t/h)</translation>
+    </message>
+    <message>
+        <source>Height it descends (m)</source>
+        <translation>下降高度 (m)</translation>
+    </message>
+    <message>
+        <source>Friction power (kW)</source>
+        <translation>摩擦功率 (kW)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>Mechanical efficiency</source>
+        <translation>機械效率</translation>
+    </message>
+    <message>
+        <source>Motor efficiency</source>
+        <translation>馬達效率</translation>
+    </message>
+    <message>
+        <source>VFD efficiency</source>
+        <translation>變頻器效率</translation>
+    </message>
+    <message>
+        <source>%1: an acceleration of %2 m/s² lowers the load faster than it falls</source>
+        <translation>%1：加速度 %2 m/s² 使負載下降得比自由落下還快</translation>
+    </message>
+    <message>
+        <source>%1: a deceleration of %2 m/s² stops the raised load faster than it falls</source>
+        <translation>%1：減速度 %2 m/s² 使上升的負載停得比自由落下還快</translation>
+    </message>
+    <message>
+        <source>%1: %2 s is shorter than the braking time of %3 s</source>
+        <translation>%1：%2 s 比制動時間 %3 s 短</translation>
+    </message>
+    <message>
+        <source>%1: %2 rpm is above the speed it slows from, %3 rpm</source>
+        <translation>%1：%2 rpm 高於減速前的轉速 %3 rpm</translation>
+    </message>
+    <message>
+        <source>%1: %2 m/min is above the speed it slows from, %3 m/min</source>
+        <translation>%1：%2 m/min 高於減速前的速度 %3 m/min</translation>
+    </message>
+    <message>
+        <source>A test bench needs at least one step</source>
+        <translation>測試台至少需要一個步驟</translation>
+    </message>
+    <message>
+        <source>A test bench holds at most %1 steps; %2 were given</source>
+        <translation>測試台最多 %1 個步驟；輸入了 %2 個</translation>
+    </message>
+    <message>
+        <source>This cycle never brakes: no feedback unit is needed</source>
+        <translation>此循環從不制動：不需要回饋單元</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>Floating point division by zero</source>
@@ -2589,6 +2760,58 @@
     <message>
         <source>%1 % of it on average: the year, the average and the heat take this; the worst window&apos;s %2 % sizes the unit</source>
         <translation>平均為其 %1 %：年能量、平均功率與發熱依此計算；選型依最嚴苛區間的 %2 %</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>直流匯流排電壓</translation>
+    </message>
+    <message>
+        <source>Braking power</source>
+        <translation>制動功率</translation>
+    </message>
+    <message>
+        <source>Cycle</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>Energy per cycle</source>
+        <translation>每循環能量</translation>
+    </message>
+    <message>
+        <source>Peak braking power</source>
+        <translation>峰值制動功率</translation>
+    </message>
+    <message>
+        <source>Charge per cycle</source>
+        <translation>每循環電荷</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>交給工況</translation>
+    </message>
+    <message>
+        <source>%1 A, continuous</source>
+        <translation>%1 A，連續</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>Machine duty: hoist or crane</source>
+        <translation>機械工況：捲揚機或起重機</translation>
+    </message>
+    <message>
+        <source>Machine duty: stopping a mass</source>
+        <translation>機械工況：停止質量（飛輪、離心機等）</translation>
+    </message>
+    <message>
+        <source>Machine duty: downhill conveyor</source>
+        <translation>機械工況：下坡輸送帶</translation>
+    </message>
+    <message>
+        <source>Machine duty: test bench</source>
+        <translation>機械工況：測試台</translation>
     </message>
 </context>
 <context>
@@ -5348,6 +5571,162 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>the trace it reads</source>
         <translation>讀取的量測記錄</translation>
+    </message>
+    <message>
+        <source>is not TIME:RPM:TORQUE</source>
+        <translation>不是 TIME:RPM:TORQUE</translation>
+    </message>
+    <message>
+        <source>--voltage is needed: the DC bus&apos;s voltage follows its class</source>
+        <translation>需要 --voltage：直流匯流排電壓依電壓等級而定</translation>
+    </message>
+    <message>
+        <source>Mechanical efficiency (default 0.9)</source>
+        <translation>機械效率（預設 0.9）</translation>
+    </message>
+    <message>
+        <source>Motor efficiency (default 0.8)</source>
+        <translation>馬達效率（預設 0.8）</translation>
+    </message>
+    <message>
+        <source>VFD efficiency (default 0.9)</source>
+        <translation>變頻器效率（預設 0.9）</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: the machine&apos;s cycle and the duty&apos;s result</source>
+        <translation>輸出一個 JSON 物件：機械的循環與工況的結果</translation>
+    </message>
+    <message>
+        <source>A machine&apos;s braking cycle from its mechanics, condensed into a duty and sized</source>
+        <translation>由機械資料求出制動循環，濃縮成工況並選型</translation>
+    </message>
+    <message>
+        <source>A hoist or crane without counterweight: up, pause, down, pause</source>
+        <translation>無配重的捲揚機或起重機：上升、停止、下降、停止</translation>
+    </message>
+    <message>
+        <source>Mass raised, with hook or carriage (kg)</source>
+        <translation>上升質量，含吊鉤或載台 (kg)</translation>
+    </message>
+    <message>
+        <source>Mass lowered, with hook or carriage (kg)</source>
+        <translation>下降質量，含吊鉤或載台 (kg)</translation>
+    </message>
+    <message>
+        <source>Line speed (m/min)</source>
+        <translation>線速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Acceleration time (s)</source>
+        <translation>加速時間 (s)</translation>
+    </message>
+    <message>
+        <source>Run time (s)</source>
+        <translation>運轉時間 (s)</translation>
+    </message>
+    <message>
+        <source>Deceleration time (s)</source>
+        <translation>減速時間 (s)</translation>
+    </message>
+    <message>
+        <source>Pause after each travel (s)</source>
+        <translation>每次行程後的停止時間 (s)</translation>
+    </message>
+    <message>
+        <source>Inertia at the motor shaft (kg·m², default 0)</source>
+        <translation>馬達軸上的慣量（kg·m²，預設 0）</translation>
+    </message>
+    <message>
+        <source>Motor speed at the line speed (rpm)</source>
+        <translation>該線速度下的馬達轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Drum diameter (m)</source>
+        <translation>捲筒直徑 (m)</translation>
+    </message>
+    <message>
+        <source>Gear reduction ratio</source>
+        <translation>齒輪減速比</translation>
+    </message>
+    <message>
+        <source>Reeving (falls of rope, default 1)</source>
+        <translation>鋼索倍率（鋼索股數，預設 1）</translation>
+    </message>
+    <message>
+        <source>Stopping a rotating or travelling mass, once in every cycle</source>
+        <translation>停止旋轉或移動的質量，每個循環一次</translation>
+    </message>
+    <message>
+        <source>A rotating load&apos;s inertia at the motor shaft (kg·m²)</source>
+        <translation>旋轉負載換算至馬達軸的慣量 (kg·m²)</translation>
+    </message>
+    <message>
+        <source>Its speed before the stop (rpm)</source>
+        <translation>停止前的轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Its speed after the stop (rpm, default 0)</source>
+        <translation>停止後的轉速（rpm，預設 0）</translation>
+    </message>
+    <message>
+        <source>A travelling load&apos;s mass (kg)</source>
+        <translation>移動負載的質量 (kg)</translation>
+    </message>
+    <message>
+        <source>Its speed before the stop (m/min)</source>
+        <translation>停止前的速度 (m/min)</translation>
+    </message>
+    <message>
+        <source>Its speed after the stop (m/min, default 0)</source>
+        <translation>停止後的速度（m/min，預設 0）</translation>
+    </message>
+    <message>
+        <source>The motor speed at the travelling load&apos;s first speed (rpm)</source>
+        <translation>移動負載在起始速度時的馬達轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>The motor&apos;s inertia (kg·m², default 0)</source>
+        <translation>馬達慣量（kg·m²，預設 0）</translation>
+    </message>
+    <message>
+        <source>Braking time (s)</source>
+        <translation>制動時間 (s)</translation>
+    </message>
+    <message>
+        <source>Torque that helps the stop (N·m, default 0)</source>
+        <translation>幫助停止的轉矩（N·m，預設 0）</translation>
+    </message>
+    <message>
+        <source>Force that helps the stop (N, default 0)</source>
+        <translation>幫助停止的力（N，預設 0）</translation>
+    </message>
+    <message>
+        <source>Cycle time: one stop in every cycle (s)</source>
+        <translation>循環時間：每個循環停止一次 (s)</translation>
+    </message>
+    <message>
+        <source>A downhill conveyor, braking continuously</source>
+        <translation>下坡輸送帶，連續制動</translation>
+    </message>
+    <message>
+        <source>Mass flow (t/h)</source>
+        <translation>質量流量 (t/h)</translation>
+    </message>
+    <message>
+        <source>Height it descends (m)</source>
+        <translation>下降高度 (m)</translation>
+    </message>
+    <message>
+        <source>Friction power at the drum (kW, default 0)</source>
+        <translation>驅動滾筒處的摩擦功率（kW，預設 0）</translation>
+    </message>
+    <message>
+        <source>A test bench or active load: steps of time, speed and torque</source>
+        <translation>測試台或主動負載：時間、轉速與轉矩的步驟</translation>
+    </message>
+    <message>
+        <source>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</source>
+        <translation>一個步驟 TIME:RPM:TORQUE（s、rpm、負載帶動馬達的 N·m；馬達驅動時為負），最多 20 個，依序</translation>
     </message>
 </context>
 <context>
