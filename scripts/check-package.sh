@@ -37,6 +37,8 @@ cat > "$expected" <<EOF
 /usr/share/doc/zun-st/copyright
 /usr/share/doc/zun-st/examples/duties.csv
 /usr/share/doc/zun-st/examples/elevators.csv
+/usr/share/doc/zun-st/manual.md
+/usr/share/doc/zun-st/quick-start.zh-TW.md
 /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 /usr/share/lintian/overrides/zun-st
 /usr/share/man/man1/zun-size.1.gz
