@@ -2,6 +2,7 @@
 // to the open windows and remembered; --lang for one run; As designed gives
 // back exactly the texts the windows were built with.
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QUrl>
 #include <fstream>
 #include <QAbstractButton>
@@ -25,6 +26,7 @@
 #include "cases/ui/what_if_window.hpp"
 #include "common/ui/documents.hpp"
 #include "common/ui/language.hpp"
+#include "common/ui/look.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "program_fixture.hpp"
@@ -95,6 +97,16 @@ TEST_F(Languages, TheMenuSwitchesTheOpenWindowsAtOnceAndAsDesignedGivesTodaysTex
     EXPECT_TRUE(w.Notes->text().contains("Step 1: time -1 s"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     EXPECT_EQ(SavedLanguage(), Language::Design);
+}
+
+// The faces the windows draw in: menus and dialogs' Latin in Liberation Sans
+// (not a Chinese font's Latin letters), Chinese in Noto Sans CJK TC, a sans-
+// serif that matches it, wherever the design names the Chinese font.
+TEST(Fonts, LatinInLiberationSansAndChineseInNotoSansCjk) {
+    EXPECT_EQ(QFontInfo(QApplication::font("QMenu")).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(QFont(kMingLiU)).family(), "Noto Sans CJK TC");
+    EXPECT_EQ(QApplication::font().families().mid(1, 2), QStringList({"Noto Sans CJK TC", "AR PL UMing TW"}));
 }
 
 // Records the files the desktop is asked to open.
