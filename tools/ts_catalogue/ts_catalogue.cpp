@@ -366,6 +366,10 @@ std::vector<std::string> Fields(const std::string& line, char separator) {
 std::vector<Term> ReadGlossary(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
+    // A glossary is a few KiB; anything past 1 MiB is not one.
+    in.seekg(0, std::ios::end);
+    if (in.tellg() > (1 << 20)) throw std::runtime_error(path + " runs on past 1 MiB");
+    in.seekg(0);
     std::vector<Term> terms;
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
