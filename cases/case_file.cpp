@@ -233,6 +233,51 @@ void SizingCase::SetTrace(const std::optional<TraceRecord>& trace) {
     }
 }
 
+std::optional<MachineTexts> SizingCase::Machine() const {
+    if (!doc_.contains("machine")) return std::nullopt;
+    const Json& j = doc_["machine"];
+    MachineTexts t;
+    t.kind = ParseMachineKind(j.value("kind", "")).value_or(MachineKind::Hoist);
+    if (j.contains("entries")) {
+        for (const auto& [key, value] : j["entries"].items()) {
+            if (std::string* text = MachineEntryText(t, key)) *text = value.get<std::string>();
+        }
+    }
+    if (j.contains("steps")) {
+        for (const Json& step : j["steps"]) {
+            t.bench.push_back({step.value("time", ""), step.value("speed", ""), step.value("torque", "")});
+        }
+    }
+    return t;
+}
+
+void SizingCase::SetMachine(const std::optional<MachineTexts>& machine) {
+    if (!machine) {
+        doc_.erase("machine");
+        return;
+    }
+    // Keys this version does not know stay, in the block and its entries,
+    // while the kind is the same.
+    Json j = doc_.contains("machine") && doc_["machine"].is_object() &&
+                     doc_["machine"].value("kind", "") == MachineKindTag(machine->kind)
+                 ? doc_["machine"]
+                 : Json::object();
+    j["kind"] = MachineKindTag(machine->kind);
+    Json entries = j.contains("entries") && j["entries"].is_object() ? j["entries"] : Json::object();
+    for (const MachineEntry& e : MachineEntriesOf(machine->kind))
+        entries[e.option] = *MachineEntryText(*machine, e.option);
+    j["entries"] = entries;
+    if (machine->kind == MachineKind::Bench) {
+        Json steps = Json::array();
+        for (const BenchStepTexts& s : machine->bench)
+            steps.push_back({{"time", s.time}, {"speed", s.speed}, {"torque", s.torque}});
+        j["steps"] = steps;
+    } else {
+        j.erase("steps");
+    }
+    doc_["machine"] = j;
+}
+
 EnergyEntries SizingCase::Energy() const {
     EnergyEntries e;
     for (const EnergyEntryField& f : kEnergyEntryFields) e.*(f.field) = TextAt(doc_, "energy", f.option);
@@ -325,6 +370,11 @@ SizingCase SizingCase::Updated(const SizingCase& shown) const {
         if (!c.doc_.contains(block) || !c.doc_[block].is_object()) c.doc_[block] = Json::object();
         for (const auto& [key, value] : shown.doc_[block].items()) c.doc_[block][key] = value;
     }
+    if (const auto machine = shown.Machine()) {
+        c.SetMachine(machine);
+    } else {
+        c.doc_.erase("machine");
+    }
     for (const char* block : {"profile", "trace"}) {
         if (shown.doc_.contains(block)) {
             c.doc_[block] = shown.doc_[block];
@@ -380,6 +430,28 @@ SizingCase SizingCase::FromJson(Json doc, const std::string& where) {
             TraceRecordOf(doc["trace"]);
         } catch (const Error& e) {
             Expect(false, where, e.what());
+        }
+    }
+    if (doc.contains("machine")) {
+        const Json& m = doc["machine"];
+        Expect(m.is_object(), where, Fill(ZUN_TR("CaseFile", "\"%1\" is not an object"), {"machine"}));
+        Expect(m.contains("kind") && m["kind"].is_string() && ParseMachineKind(m["kind"].get<std::string>()), where,
+               ZUN_TR("CaseFile", "the machine's \"kind\" is not \"hoist\", \"stop\", \"conveyor\" or \"bench\""));
+        Expect(doc.value("kind", "") == "simple", where,
+               ZUN_TR("CaseFile", "a machine's duty is a case of kind \"simple\""));
+        ExpectTexts(m, "entries", where);
+        if (m.contains("steps")) {
+            const Json& steps = m["steps"];
+            Expect(steps.is_array() && steps.size() <= kBenchSteps, where,
+                   Fill(ZUN_TR("CaseFile", "the machine's \"steps\" is not a list of at most %1 steps"),
+                        {std::to_string(kBenchSteps)}));
+            for (const Json& step : steps) {
+                Expect(
+                    step.is_object() && step.value("time", Json()).is_string() &&
+                        step.value("speed", Json()).is_string() && step.value("torque", Json()).is_string(),
+                    where,
+                    ZUN_TR("CaseFile", "a machine's step is not {\"time\": text, \"speed\": text, \"torque\": text}"));
+            }
         }
     }
     Expect(!doc.contains("saved") || doc["saved"].is_object(), where,

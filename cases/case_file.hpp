@@ -7,7 +7,9 @@
 // zun-size's option names), "choices" (voltage, condition, suspension and
 // continuous in zun-size's words), "profile" (the working-condition steps
 // the duty was built from, when it was), "trace" (the measured trace it was
-// condensed from, when it was: file, SHA-256, options, figures), "energy" (the energy entries
+// condensed from, when it was: file, SHA-256, options, figures), "machine"
+// (the machine the duty was handed over from: "kind", "entries" as typed by
+// zun-size's option names, a bench's "steps"), "energy" (the energy entries
 // given), and "saved" (what the calculation gave when it was saved: model,
 // selection current, messages or the error, the table's SHA-256 and the
 // program's version). Keys this version does not know are kept, in their
@@ -27,6 +29,7 @@
 #include "duty/simple_selection.hpp"
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
+#include "machines/machine_duty.hpp"
 #include "energy/energy.hpp"
 
 namespace zun {
@@ -81,6 +84,10 @@ public:
     // The measured trace the duty was condensed from; none clears it.
     std::optional<TraceRecord> Trace() const;
     void SetTrace(const std::optional<TraceRecord>& trace);
+    // The machine the duty was handed over from (its entries as typed); none
+    // clears it. A case with one is sized from the machine.
+    std::optional<MachineTexts> Machine() const;
+    void SetMachine(const std::optional<MachineTexts>& machine);
     EnergyEntries Energy() const;
     void SetEnergy(const EnergyEntries& entries);
 
@@ -90,7 +97,7 @@ public:
     // This case with another's entries set into it, as a window updates the
     // case it opened: each entry, choice and energy entry in its place (a
     // known energy entry the other leaves out is taken out), the steps and
-    // the trace as the other has them; every key this version does not
+    // the trace and the machine as the other has them; every key this version does not
     // know, at the top or inside a block, stays where it was. A case of the
     // other kind is the other.
     SizingCase Updated(const SizingCase& shown) const;

@@ -1,6 +1,7 @@
 #include "cases/project_sizing.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace zun {
 namespace {
@@ -55,6 +56,10 @@ CaseOutcome SizeCase(const SizingCase& sized, const TableSource& tables, const s
             o.elevator = std::move(s.result);
         } else {
             o.simpleInputs = sized.SimpleInputs();
+            if (const auto machine = sized.Machine()) {
+                o.machine = MachineDutyOf(*machine, o.simpleInputs.voltage, o.simpleInputs.temperatureText);
+                o.simpleInputs = o.machine->inputs;
+            }
             const std::optional<TraceRecord> trace = sized.Trace();
             SimpleSizing s = SizeSimpleCase(o.simpleInputs, entries, tables, headroom,
                                             trace ? TraceEnergyShare(trace->figures, o.simpleInputs) : std::nullopt);

@@ -24,7 +24,8 @@ struct CaseOutcome {
     bool failed = false;
     std::optional<double> kwhPerYear;  // at the mains
     // The calculation itself, for the report and the readable output.
-    SimpleSelectionInputs simpleInputs{};
+    SimpleSelectionInputs simpleInputs{};  // a machine's: the duty it handed over
+    std::optional<MachineDuty> machine;    // the machine and the cycle its duty was condensed from
     std::optional<SimpleSelectionResult> simple;
     ElevatorTexts elevatorTexts{};
     std::optional<ElevatorResult> elevator;

@@ -227,4 +227,37 @@ nlohmann::json HeadroomJson(const Headroom& h) {
     return j;
 }
 
+nlohmann::json MachineJson(const MachineTexts& t, const MachineCycle& c) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const MachineEntry& e : MachineEntriesOf(t.kind)) entries[e.option] = *MachineEntryText(t, e.option);
+    nlohmann::json segments = nlohmann::json::array();
+    for (const MachineSegment& s : c.segments) {
+        segments.push_back({{"name", s.name},
+                            {"time", s.time},
+                            {"start_power", s.startPower},
+                            {"end_power", s.endPower},
+                            {"start_current", s.startCurrent},
+                            {"end_current", s.endCurrent}});
+    }
+    nlohmann::json j = {{"kind", MachineKindTag(t.kind)}, {"entries", entries}};
+    if (t.kind == MachineKind::Bench) {
+        nlohmann::json steps = nlohmann::json::array();
+        for (const BenchStepTexts& s : t.bench)
+            steps.push_back({{"time", s.time}, {"speed", s.speed}, {"torque", s.torque}});
+        j["steps"] = steps;
+    }
+    j.update({{"segments", segments},
+              {"continuous", c.continuous},
+              {"cycle", c.cycle},
+              {"energy_per_cycle", c.energyPerCycle},
+              {"peak_power", c.peakPower},
+              {"peak_current", c.peakCurrent},
+              {"charge", c.charge},
+              {"bus_voltage", c.busVoltage},
+              {"current_text", c.currentText},
+              {"time_text", c.timeText},
+              {"period_text", c.periodText}});
+    return j;
+}
+
 }  // namespace zun

@@ -12,6 +12,7 @@
 #include "duty/simple_selection.hpp"
 #include "elevator/elevator_calculation.hpp"
 #include "energy/energy.hpp"
+#include "machines/machine_duty.hpp"
 
 namespace zun {
 
@@ -45,6 +46,12 @@ nlohmann::json CaseJson(nlohmann::json result, const std::optional<EnergyResult>
 // model, "none" or the error met one grid step beyond; null where the
 // search reached its bound).
 nlohmann::json HeadroomJson(const Headroom& headroom);
+
+// A machine's cycle as zun-size --json writes it beside the duty's result:
+// its kind, the entries as read (and a bench's steps), each segment's name,
+// time and DC-bus power and current at its start and end (braking positive),
+// the cycle's figures and the texts handed over.
+nlohmann::json MachineJson(const MachineTexts& texts, const MachineCycle& cycle);
 
 // A message, note or warning: {"code", "text"}, and "args" (the template's
 // arguments as designed) when it has any.

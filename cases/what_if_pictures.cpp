@@ -421,4 +421,70 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     return p;
 }
 
+Picture MachinePicture(const MachineCycle& c) {
+    Picture p;
+    p.width = 760;
+    p.height = 320;
+    const std::string handed = c.continuous ? Fill(ZUN_TR("Pictures", "%1 A, continuous"), {c.currentText})
+                                            : Fill(ZUN_TR("Pictures", "%1 A for %2 s in every %3 s"),
+                                                   {c.currentText, c.timeText, c.periodText});
+    p.title =
+        Fill(ZUN_TR("Pictures", "The machine's DC-bus current over one cycle; the duty handed over: %1"), {handed});
+    p.shapes.push_back(Text(70, 22, ZUN_TR("Pictures", "DC-bus current over one cycle"), 14));
+    double low = 0;
+    for (const MachineSegment& s : c.segments) low = std::min({low, s.startCurrent, s.endCurrent});
+    const double peak = c.peakCurrent > 0 ? c.peakCurrent : 1;
+    const double bottom = low < 0 ? std::max(low, -2 * peak) * 1.1 : 0;
+    const double length = c.cycle > 0 ? c.cycle : 1;
+    const Frame f{70, 48, 600, 210, 0, length, bottom, peak * 1.15};
+    const double timeHanded = c.continuous ? length : ValueOf(c.timeText).value_or(0);
+    // The duty handed over under everything else: P for t.
+    p.shapes.push_back(Rect(f.X(0), f.Y(peak), std::max(f.X(timeHanded) - f.X(0), 1.0), f.Y(0) - f.Y(peak), "#f6d5d1"));
+    DrawAxes(p, f, ZUN_TR("Pictures", "Time (s)"), ZUN_TR("Pictures", "DC-bus current (A)"), true);
+    // The braking power's scale on the right: the same line at the bus voltage.
+    const double kw0 = f.y0 * c.busVoltage / 1000, kw1 = f.y1 * c.busVoltage / 1000;
+    const double step = NiceTickStep(kw1 - kw0, 5);
+    const int decimals = TickDecimals(step);
+    for (double k = std::ceil(kw0 / step - 1e-9); k * step <= kw1 + step * 1e-9; k += 1) {
+        const double y = f.Y(k * step * 1000 / c.busVoltage);
+        p.shapes.push_back(Line({{f.left + f.width, y}, {f.left + f.width + 4, y}}, kInk, 1));
+        p.shapes.push_back(Text(f.left + f.width + 7, y + 3.5, FixedText(k == 0 ? 0.0 : k * step, decimals), 10));
+    }
+    PictureText right = Text(f.left + f.width + 56, f.top + f.height / 2,
+                             ZUN_TR("Pictures", "Braking power at the DC bus (kW)"), 12, PictureText::Anchor::Middle);
+    right.vertical = true;
+    p.shapes.push_back(right);
+    // The cycle: braking filled, the whole line drawn.
+    PictureLine line = Line({}, "#37474f", 1.5);
+    double t = 0;
+    for (const MachineSegment& s : c.segments) {
+        line.points.emplace_back(f.X(t), f.Y(std::max(s.startCurrent, f.y0)));
+        t += s.time;
+        line.points.emplace_back(f.X(t), f.Y(std::max(s.endCurrent, f.y0)));
+    }
+    PictureLine fill = line;
+    for (auto& [x, y] : fill.points) y = std::min(y, f.Y(0));
+    fill.points.insert(fill.points.begin(), {f.X(0), f.Y(0)});
+    fill.points.emplace_back(f.X(t), f.Y(0));
+    fill.stroke = "";
+    fill.width = 0;
+    fill.fill = "#90a4ae";
+    p.shapes.push_back(fill);
+    p.shapes.push_back(line);
+    p.shapes.push_back(Line({{f.left, f.Y(0)}, {f.left + f.width, f.Y(0)}}, kInk, 0.75));
+    PictureLine peakLine = Line({{f.left, f.Y(peak)}, {f.left + f.width, f.Y(peak)}}, "#c0392b", 1);
+    peakLine.dashed = true;
+    p.shapes.push_back(peakLine);
+    p.shapes.push_back(Text(f.left + f.width - 4, f.Y(peak) - 4,
+                            "P = " + c.currentText + " A (" + ReadableNumber(c.peakPower / 1000) + " kW)", 10,
+                            PictureText::Anchor::End));
+    PictureRect swatch = Rect(f.left, p.height - 18, 14, 12, "#f6d5d1");
+    swatch.stroke = "#888888";
+    swatch.strokeWidth = 0.5;
+    p.shapes.push_back(swatch);
+    p.shapes.push_back(
+        Text(f.left + 20, p.height - 8, Fill(ZUN_TR("Pictures", "the duty handed over: %1"), {handed}), 10));
+    return p;
+}
+
 }  // namespace zun

@@ -11,6 +11,7 @@
 #include "cases/sweep.hpp"
 #include "common/chart_point.hpp"
 #include "duty/measured_trace.hpp"
+#include "machines/machine_duty.hpp"
 
 namespace zun {
 
@@ -43,5 +44,10 @@ Picture SweepPicture(const SweepRange& range, const std::vector<SweepPoint>& poi
 // A measured trace drawn as its envelope (TraceEnvelope's points), its
 // worst window shaded and its peak P a dashed line.
 Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary& summary);
+
+// A machine's cycle: its DC-bus current (braking up, motoring down) with the
+// braking power's scale beside it, the duty handed over (P for t in every
+// T) outlined and its peak P a dashed line.
+Picture MachinePicture(const MachineCycle& cycle);
 
 }  // namespace zun

@@ -74,7 +74,10 @@ int RunCase(const CaseOptions& o, Streams s) {
         const std::string name = CaseShownName(sized.name(), k + 1);
         if (many && !o.json)
             s.out << (k ? "\n" : "") << Fill(ZUN_TR("Readable", "Case: %1"), {PrintableText(name)}) << "\n";
-        SizingOutput output{.json = o.json, .report = o.report, .notes = sized.notes()};
+        SizingOutput output{.json = o.json,
+                            .report = o.report,
+                            .notes = sized.notes(),
+                            .machine = outcome.machine ? &*outcome.machine : nullptr};
         if (many || !sized.name().empty()) output.name = sized.name();
         if (o.json && outcome.failure) s.out << ErrorLine(outcome, output.name) << "\n";
         if (many && outcome.failure && !output.name) output.name = name;

@@ -132,9 +132,13 @@ struct SizingOutput {
     std::string report{};
     std::string saveCase{};
     std::optional<std::string> name{};
-    std::string notes{};             // a case file's notes, for the report's heading
-    std::vector<std::string> map{};  // the report's coverage map: the --x and --y ranges, or none
+    std::string notes{};                   // a case file's notes, for the report's heading
+    std::vector<std::string> map{};        // the report's coverage map: the --x and --y ranges, or none
+    const MachineDuty* machine = nullptr;  // the machine the duty was handed over from
 };
+
+// A machine's cycle as the readable output shows it above the duty's result.
+void PrintMachine(std::ostream& out, const MachineCycle& cycle);
 
 // The coverage map a report ends with, of the two ranges (none without
 // them); a range that cannot be read raises an Error naming --map.

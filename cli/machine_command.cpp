@@ -4,12 +4,15 @@
 #include <ostream>
 
 #include "cases/case_sizing.hpp"
+#include "cases/picture.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "cases/result_json.hpp"
 #include "cli/cli_support.hpp"
 #include "cli/energy_output.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 #include "machines/machine_duty.hpp"
+#include "report/report_facts.hpp"
 
 namespace zun::cli {
 namespace {
@@ -22,30 +25,12 @@ struct MachineCommandOptions {
     std::string table;
     EnergyEntries energy;
     bool json = false;
+    std::string report;
+    std::string saveCase;
+    std::string svg;
 };
 
-nlohmann::json MachineJson(const MachineCycle& c) {
-    nlohmann::json segments = nlohmann::json::array();
-    for (const MachineSegment& s : c.segments) {
-        segments.push_back({{"time", s.time},
-                            {"start_power", s.startPower},
-                            {"end_power", s.endPower},
-                            {"start_current", s.startCurrent},
-                            {"end_current", s.endCurrent}});
-    }
-    return {{"kind", MachineKindTag(c.kind)},
-            {"segments", segments},
-            {"continuous", c.continuous},
-            {"cycle", c.cycle},
-            {"energy_per_cycle", c.energyPerCycle},
-            {"peak_power", c.peakPower},
-            {"peak_current", c.peakCurrent},
-            {"charge", c.charge},
-            {"bus_voltage", c.busVoltage},
-            {"current_text", c.currentText},
-            {"time_text", c.timeText},
-            {"period_text", c.periodText}};
-}
+}  // namespace
 
 void PrintMachine(std::ostream& out, const MachineCycle& c) {
     static constexpr const char* kNames[] = {ZUN_TR_NOOP("Readable", "Machine duty: hoist or crane"),
@@ -71,7 +56,14 @@ void PrintMachine(std::ostream& out, const MachineCycle& c) {
                                                                {c.currentText, c.timeText, c.periodText}));
 }
 
+namespace {
+
 int RunMachine(MachineCommandOptions o, Streams s) {
+    if (const auto same = OutputClashText({{"--report", o.report}, {"--save-case", o.saveCase}, {"--svg", o.svg}},
+                                          {TableInput(o.table)})) {
+        s.err << "zun-size: " << *same << "\n";
+        return kExitUsage;
+    }
     for (const std::string& step : o.steps) {
         const std::size_t a = step.find(':'), b = a == std::string::npos ? a : step.find(':', a + 1);
         if (b == std::string::npos || step.find(':', b + 1) != std::string::npos) {
@@ -87,11 +79,23 @@ int RunMachine(MachineCommandOptions o, Streams s) {
               << "\n";
         return kExitUsage;
     }
-    MachineCycle cycle;
+    MachineDuty duty;
     try {
-        cycle = MachineCycleOf(o.texts, *voltage);
+        duty = MachineDutyOf(o.texts, voltage, o.temperature);
     } catch (const Error& e) {
         if (e.said().code != std::string("never_brakes")) return ReportFailure(s.err, e);
+        // Nothing to size; a case asked for keeps the machine and says so.
+        if (!o.saveCase.empty()) {
+            SimpleSelectionInputs in;
+            in.voltage = voltage;
+            in.condition = CurrentCondition::DcBus;
+            in.temperatureText = o.temperature;
+            SizingCase kept = SizingCase::FromSimple(in);
+            kept.SetMachine(o.texts);
+            kept.SetEnergy(o.energy);
+            kept.SetSaved(SavedResultOf(std::nullopt, std::nullopt, {}, e, ""));
+            WriteCaseFile(o.saveCase, kept);
+        }
         if (o.json) {
             s.out << JsonLine({{"machine", {{"kind", MachineKindTag(o.texts.kind)}, {"never_brakes", true}}},
                                {"message", e.text()}})
@@ -99,20 +103,24 @@ int RunMachine(MachineCommandOptions o, Streams s) {
         } else {
             s.out << e.text() << "\n";
         }
+        if (!o.report.empty()) {
+            s.err << "zun-size: " << Fill(ZUN_TR("zun-size", "no report is written: %1"), {e.text()}) << "\n";
+            return kExitError;
+        }
         return kExitOk;
     }
-    const SimpleSelectionInputs in = MachineDutyInputs(cycle, *voltage, o.temperature);
+    if (!o.svg.empty()) WriteWhole(o.svg, SvgText(MachinePicture(duty.cycle)), "The picture", s);
     const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
-    const SimpleSizing sized = SizeSimpleCase(in, o.energy, tables);
-    if (o.json && !sized.failure) {
-        for (const Said& note : sized.notes) s.err << "zun-size: " << note.text << "\n";
-        nlohmann::json j = SizingJson(sized);
-        j["machine"] = MachineJson(cycle);
-        s.out << JsonLine(j) << "\n";
-        return kExitOk;
+    const SimpleSizing sized = SizeSimpleCase(duty.inputs, o.energy, tables, true);
+    if (!o.saveCase.empty()) {
+        SizingCase kept = SizingCase::FromSimple(duty.inputs);
+        kept.SetMachine(duty.texts);
+        kept.SetEnergy(o.energy);
+        const SimpleSelectionResult& r = sized.result;
+        kept.SetSaved(SavedResultOf(r.model, r.selectionCurrent, r.messages, sized.failure, r.table));
+        WriteCaseFile(o.saveCase, kept);
     }
-    if (!o.json) PrintMachine(s.out, cycle);
-    return ShowSimple(in, sized, {.json = o.json}, s);
+    return ShowSimple(duty.inputs, sized, {.json = o.json, .report = o.report, .machine = &duty}, s);
 }
 
 // The options every machine has.
@@ -132,6 +140,16 @@ void AddCommonOptions(CLI::App* sub, MachineCommandOptions& o, bool mechanism) {
     AddEnergyOptions(sub, o.energy, false);
     sub->add_flag("--json", o.json,
                   ZUN_TR_NOOP("zun-size", "Write one JSON object: the machine's cycle and the duty's result"));
+    sub->add_option("--report", o.report, ZUN_TR_NOOP("zun-size", "Also write the sizing report, a PDF, to this file"))
+        ->check(NonEmptyPath());
+    sub->add_option("--save-case", o.saveCase,
+                    ZUN_TR_NOOP("zun-size", "Also save the machine and its duty as a case file (.zun)"))
+        ->check(NonEmptyPath());
+    sub->add_option("--svg", o.svg,
+                    ZUN_TR_NOOP("zun-size",
+                                "Also draw the cycle's current and braking power, with the duty "
+                                "handed over, as SVG to this file (- for the output)"))
+        ->check(NonEmptyPath());
 }
 
 }  // namespace

@@ -114,11 +114,14 @@ int ShowSimple(const SimpleSelectionInputs& in, const SimpleSizing& sized, const
     if (!o.report.empty()) {
         const auto map = ReportMapOf(o.map, in, SharedTableSource(r.table));
         WriteSimpleReport(o.report, in, r, nullptr, sized.energy ? &*sized.energy : nullptr,
-                          {o.name.value_or(""), o.notes}, map ? &*map : nullptr);
+                          {o.name.value_or(""), o.notes}, map ? &*map : nullptr, nullptr, o.machine);
     }
     if (o.json) {
-        s.out << JsonLine(SizingJson(sized, o.name)) << "\n";
+        nlohmann::json j = SizingJson(sized, o.name);
+        if (o.machine) j["machine"] = MachineJson(o.machine->texts, o.machine->cycle);
+        s.out << JsonLine(j) << "\n";
     } else {
+        if (o.machine) PrintMachine(s.out, o.machine->cycle);
         PrintReport(s.out, in, r);
         if (sized.headroom) PrintHeadroom(s.out, *sized.headroom, 22);
         if (sized.energy) PrintEnergy(s.out, *sized.energy, false);

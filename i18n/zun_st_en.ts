@@ -147,6 +147,22 @@
         <source>case %1</source>
         <translation>case %1</translation>
     </message>
+    <message>
+        <source>the machine&apos;s &quot;kind&quot; is not &quot;hoist&quot;, &quot;stop&quot;, &quot;conveyor&quot; or &quot;bench&quot;</source>
+        <translation>the machine&apos;s &quot;kind&quot; is not &quot;hoist&quot;, &quot;stop&quot;, &quot;conveyor&quot; or &quot;bench&quot;</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s duty is a case of kind &quot;simple&quot;</source>
+        <translation>a machine&apos;s duty is a case of kind &quot;simple&quot;</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s &quot;steps&quot; is not a list of at most %1 steps</source>
+        <translation>the machine&apos;s &quot;steps&quot; is not a list of at most %1 steps</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s step is not {&quot;time&quot;: text, &quot;speed&quot;: text, &quot;torque&quot;: text}</source>
+        <translation>a machine&apos;s step is not {&quot;time&quot;: text, &quot;speed&quot;: text, &quot;torque&quot;: text}</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1123,6 +1139,86 @@
     <message>
         <source>This cycle never brakes: no feedback unit is needed</source>
         <translation>This cycle never brakes: no feedback unit is needed</translation>
+    </message>
+    <message>
+        <source>Inertia at the motor shaft (kg·m²)</source>
+        <translation>Inertia at the motor shaft (kg·m²)</translation>
+    </message>
+    <message>
+        <source>%1: give a rotating load or a travelling one, not both</source>
+        <translation>%1: give a rotating load or a travelling one, not both</translation>
+    </message>
+    <message>
+        <source>%1: a rotating load is resisted by a torque</source>
+        <translation>%1: a rotating load is resisted by a torque</translation>
+    </message>
+    <message>
+        <source>%1: a travelling load is resisted by a force</source>
+        <translation>%1: a travelling load is resisted by a force</translation>
+    </message>
+    <message>
+        <source>Up, accelerating</source>
+        <translation>Up, accelerating</translation>
+    </message>
+    <message>
+        <source>Up, running</source>
+        <translation>Up, running</translation>
+    </message>
+    <message>
+        <source>Up, decelerating</source>
+        <translation>Up, decelerating</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Down, accelerating</source>
+        <translation>Down, accelerating</translation>
+    </message>
+    <message>
+        <source>Down, running</source>
+        <translation>Down, running</translation>
+    </message>
+    <message>
+        <source>Down, decelerating</source>
+        <translation>Down, decelerating</translation>
+    </message>
+    <message>
+        <source>Braking</source>
+        <translation>Braking</translation>
+    </message>
+    <message>
+        <source>Rest of the cycle</source>
+        <translation>Rest of the cycle</translation>
+    </message>
+    <message>
+        <source>Running downhill</source>
+        <translation>Running downhill</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>Stopping a mass</source>
+        <translation>Stopping a mass</translation>
+    </message>
+    <message>
+        <source>Downhill conveyor</source>
+        <translation>Downhill conveyor</translation>
+    </message>
+    <message>
+        <source>Test bench</source>
+        <translation>Test bench</translation>
+    </message>
+    <message>
+        <source>Hoist or crane</source>
+        <translation>Hoist or crane</translation>
+    </message>
+    <message>
+        <source>Choose a voltage class: the DC bus&apos;s voltage, and so every current of the cycle, follows it</source>
+        <translation>Choose a voltage class: the DC bus&apos;s voltage, and so every current of the cycle, follows it</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2466,34 @@
     <message>
         <source>Continuous</source>
         <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>%1 A, continuous</source>
+        <translation>%1 A, continuous</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>%1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s DC-bus current over one cycle; the duty handed over: %1</source>
+        <translation>The machine&apos;s DC-bus current over one cycle; the duty handed over: %1</translation>
+    </message>
+    <message>
+        <source>DC-bus current over one cycle</source>
+        <translation>DC-bus current over one cycle</translation>
+    </message>
+    <message>
+        <source>DC-bus current (A)</source>
+        <translation>DC-bus current (A)</translation>
+    </message>
+    <message>
+        <source>Braking power at the DC bus (kW)</source>
+        <translation>Braking power at the DC bus (kW)</translation>
+    </message>
+    <message>
+        <source>the duty handed over: %1</source>
+        <translation>the duty handed over: %1</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +4063,58 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Machine duty: %1</source>
+        <translation>Machine duty: %1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s cycle is cut into segments in which the speed changes linearly or holds, so that every power in a segment is linear in time. Shaft power P_sh = P_L × η_mech (P_L ÷ η_mech while the motor drives the load) + J × ω × α; at the DC bus P_sh × η_mot × η_vfd while it brakes, P_sh ÷ (η_mot × η_vfd) while it motors; the current is the power ÷ the bus voltage. The cycle repeats, so its worst window is the whole cycle: S the charge of one cycle, P the largest braking current, t = S ÷ P (to 0.1 s, at most T). Everything after is the current selection above.</source>
+        <translation>The machine&apos;s cycle is cut into segments in which the speed changes linearly or holds, so that every power in a segment is linear in time. Shaft power P_sh = P_L × η_mech (P_L ÷ η_mech while the motor drives the load) + J × ω × α; at the DC bus P_sh × η_mot × η_vfd while it brakes, P_sh ÷ (η_mot × η_vfd) while it motors; the current is the power ÷ the bus voltage. The cycle repeats, so its worst window is the whole cycle: S the charge of one cycle, P the largest braking current, t = S ÷ P (to 0.1 s, at most T). Everything after is the current selection above.</translation>
+    </message>
+    <message>
+        <source>Power at start (W)</source>
+        <translation>Power at start (W)</translation>
+    </message>
+    <message>
+        <source>Power at end (W)</source>
+        <translation>Power at end (W)</translation>
+    </message>
+    <message>
+        <source>Current at start (A)</source>
+        <translation>Current at start (A)</translation>
+    </message>
+    <message>
+        <source>Current at end (A)</source>
+        <translation>Current at end (A)</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>continuous</translation>
+    </message>
+    <message>
+        <source>Powers and currents at the DC bus: braking positive, motoring negative.</source>
+        <translation>Powers and currents at the DC bus: braking positive, motoring negative.</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>Bus voltage</translation>
+    </message>
+    <message>
+        <source>Braking power</source>
+        <translation>Braking power</translation>
+    </message>
+    <message>
+        <source>Cycle T</source>
+        <translation>Cycle T</translation>
+    </message>
+    <message>
+        <source>Energy per cycle</source>
+        <translation>Energy per cycle</translation>
+    </message>
+    <message>
+        <source>Charge per cycle, S</source>
+        <translation>Charge per cycle, S</translation>
     </message>
 </context>
 <context>
@@ -5727,6 +5903,18 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</source>
         <translation>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</translation>
+    </message>
+    <message>
+        <source>no report is written: %1</source>
+        <translation>no report is written: %1</translation>
+    </message>
+    <message>
+        <source>Also save the machine and its duty as a case file (.zun)</source>
+        <translation>Also save the machine and its duty as a case file (.zun)</translation>
+    </message>
+    <message>
+        <source>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</source>
+        <translation>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</translation>
     </message>
 </context>
 <context>

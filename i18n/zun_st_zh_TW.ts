@@ -147,6 +147,22 @@
         <source>case %1</source>
         <translation>案例 %1</translation>
     </message>
+    <message>
+        <source>the machine&apos;s &quot;kind&quot; is not &quot;hoist&quot;, &quot;stop&quot;, &quot;conveyor&quot; or &quot;bench&quot;</source>
+        <translation>機械的 &quot;kind&quot; 不是 &quot;hoist&quot;、&quot;stop&quot;、&quot;conveyor&quot; 或 &quot;bench&quot;</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s duty is a case of kind &quot;simple&quot;</source>
+        <translation>機械工況的案例，其 &quot;kind&quot; 須為 &quot;simple&quot;</translation>
+    </message>
+    <message>
+        <source>the machine&apos;s &quot;steps&quot; is not a list of at most %1 steps</source>
+        <translation>機械的 &quot;steps&quot; 不是至多 %1 個步驟的清單</translation>
+    </message>
+    <message>
+        <source>a machine&apos;s step is not {&quot;time&quot;: text, &quot;speed&quot;: text, &quot;torque&quot;: text}</source>
+        <translation>機械的步驟不是 {&quot;time&quot;: 文字, &quot;speed&quot;: 文字, &quot;torque&quot;: 文字}</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -1123,6 +1139,86 @@
     <message>
         <source>This cycle never brakes: no feedback unit is needed</source>
         <translation>此循環從不制動：不需要回饋單元</translation>
+    </message>
+    <message>
+        <source>Inertia at the motor shaft (kg·m²)</source>
+        <translation>馬達軸端慣量 (kg·m²)</translation>
+    </message>
+    <message>
+        <source>%1: give a rotating load or a travelling one, not both</source>
+        <translation>%1：請給旋轉負載或直線移動負載，不可兩者皆給</translation>
+    </message>
+    <message>
+        <source>%1: a rotating load is resisted by a torque</source>
+        <translation>%1：旋轉負載的阻力以轉矩表示</translation>
+    </message>
+    <message>
+        <source>%1: a travelling load is resisted by a force</source>
+        <translation>%1：直線移動負載的阻力以力表示</translation>
+    </message>
+    <message>
+        <source>Up, accelerating</source>
+        <translation>上升加速</translation>
+    </message>
+    <message>
+        <source>Up, running</source>
+        <translation>上升等速</translation>
+    </message>
+    <message>
+        <source>Up, decelerating</source>
+        <translation>上升減速</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Down, accelerating</source>
+        <translation>下降加速</translation>
+    </message>
+    <message>
+        <source>Down, running</source>
+        <translation>下降等速</translation>
+    </message>
+    <message>
+        <source>Down, decelerating</source>
+        <translation>下降減速</translation>
+    </message>
+    <message>
+        <source>Braking</source>
+        <translation>制動</translation>
+    </message>
+    <message>
+        <source>Rest of the cycle</source>
+        <translation>循環其餘時間</translation>
+    </message>
+    <message>
+        <source>Running downhill</source>
+        <translation>下坡運轉</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>步驟 %1</translation>
+    </message>
+    <message>
+        <source>Stopping a mass</source>
+        <translation>停止質量（飛輪、離心機等）</translation>
+    </message>
+    <message>
+        <source>Downhill conveyor</source>
+        <translation>下坡輸送帶</translation>
+    </message>
+    <message>
+        <source>Test bench</source>
+        <translation>測試台</translation>
+    </message>
+    <message>
+        <source>Hoist or crane</source>
+        <translation>捲揚機或起重機</translation>
+    </message>
+    <message>
+        <source>Choose a voltage class: the DC bus&apos;s voltage, and so every current of the cycle, follows it</source>
+        <translation>請選擇電壓等級：直流匯流排電壓及循環中的每個電流都依它而定</translation>
     </message>
 </context>
 <context>
@@ -2370,6 +2466,34 @@
     <message>
         <source>Continuous</source>
         <translation>連續</translation>
+    </message>
+    <message>
+        <source>%1 A, continuous</source>
+        <translation>%1 A，連續</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s DC-bus current over one cycle; the duty handed over: %1</source>
+        <translation>機械一個循環的直流匯流排電流；交給工況：%1</translation>
+    </message>
+    <message>
+        <source>DC-bus current over one cycle</source>
+        <translation>一個循環的直流匯流排電流</translation>
+    </message>
+    <message>
+        <source>DC-bus current (A)</source>
+        <translation>直流匯流排電流 (A)</translation>
+    </message>
+    <message>
+        <source>Braking power at the DC bus (kW)</source>
+        <translation>直流匯流排制動功率 (kW)</translation>
+    </message>
+    <message>
+        <source>the duty handed over: %1</source>
+        <translation>交給工況：%1</translation>
     </message>
 </context>
 <context>
@@ -3939,6 +4063,58 @@
     <message>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Machine duty: %1</source>
+        <translation>機械工況：%1</translation>
+    </message>
+    <message>
+        <source>The machine&apos;s cycle is cut into segments in which the speed changes linearly or holds, so that every power in a segment is linear in time. Shaft power P_sh = P_L × η_mech (P_L ÷ η_mech while the motor drives the load) + J × ω × α; at the DC bus P_sh × η_mot × η_vfd while it brakes, P_sh ÷ (η_mot × η_vfd) while it motors; the current is the power ÷ the bus voltage. The cycle repeats, so its worst window is the whole cycle: S the charge of one cycle, P the largest braking current, t = S ÷ P (to 0.1 s, at most T). Everything after is the current selection above.</source>
+        <translation>機械的循環分成若干區段，每段內速度線性變化或保持不變，因此段內每個功率都隨時間線性變化。軸功率 P_sh = P_L × η_mech（馬達驅動負載時為 P_L ÷ η_mech）+ J × ω × α；制動時直流匯流排功率為 P_sh × η_mot × η_vfd，驅動時為 P_sh ÷ (η_mot × η_vfd)；電流為功率 ÷ 直流匯流排電壓。循環反覆進行，所以最嚴苛區間就是整個循環：S 為一個循環的電荷，P 為最大制動電流，t = S ÷ P（取到 0.1 s，至多 T）。其後皆依上方的電流選型。</translation>
+    </message>
+    <message>
+        <source>Power at start (W)</source>
+        <translation>起點功率 (W)</translation>
+    </message>
+    <message>
+        <source>Power at end (W)</source>
+        <translation>終點功率 (W)</translation>
+    </message>
+    <message>
+        <source>Current at start (A)</source>
+        <translation>起點電流 (A)</translation>
+    </message>
+    <message>
+        <source>Current at end (A)</source>
+        <translation>終點電流 (A)</translation>
+    </message>
+    <message>
+        <source>continuous</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Powers and currents at the DC bus: braking positive, motoring negative.</source>
+        <translation>直流匯流排的功率與電流：制動為正，驅動為負。</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>直流匯流排電壓</translation>
+    </message>
+    <message>
+        <source>Braking power</source>
+        <translation>制動功率</translation>
+    </message>
+    <message>
+        <source>Cycle T</source>
+        <translation>循環 T</translation>
+    </message>
+    <message>
+        <source>Energy per cycle</source>
+        <translation>每循環能量</translation>
+    </message>
+    <message>
+        <source>Charge per cycle, S</source>
+        <translation>每循環電荷 S</translation>
     </message>
 </context>
 <context>
@@ -5727,6 +5903,18 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>A step TIME:RPM:TORQUE (s, rpm, N·m the load drives the motor with; negative where the motor drives), up to 20, in order</source>
         <translation>一個步驟 TIME:RPM:TORQUE（s、rpm、負載帶動馬達的 N·m；馬達驅動時為負），最多 20 個，依序</translation>
+    </message>
+    <message>
+        <source>no report is written: %1</source>
+        <translation>不產生報告：%1</translation>
+    </message>
+    <message>
+        <source>Also save the machine and its duty as a case file (.zun)</source>
+        <translation>另將機械與其工況存成案例檔（.zun）</translation>
+    </message>
+    <message>
+        <source>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</source>
+        <translation>另將循環的電流與制動功率及交給的工況畫成 SVG 寫入此檔案（- 表示標準輸出）</translation>
     </message>
 </context>
 <context>

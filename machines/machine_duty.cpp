@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <utility>
 
 #include "common/error.hpp"
 #include "common/numerics.hpp"
@@ -68,6 +70,7 @@ constexpr Entry kT2{"t2", ZUN_TR_NOOP("Machine", "Run time T2 (s)")};
 constexpr Entry kT3{"t3", ZUN_TR_NOOP("Machine", "Deceleration time T3 (s)")};
 constexpr Entry kT4{"t4", ZUN_TR_NOOP("Machine", "Pause T4 (s)")};
 constexpr Entry kInertia{"inertia", ZUN_TR_NOOP("Machine", "Motor inertia (kg·m²)")};
+constexpr Entry kShaftInertia{"inertia", ZUN_TR_NOOP("Machine", "Inertia at the motor shaft (kg·m²)")};
 constexpr Entry kMotorSpeed{"motor-speed", ZUN_TR_NOOP("Machine", "Motor speed (rpm)")};
 constexpr Entry kDrum{"drum-diameter", ZUN_TR_NOOP("Machine", "Drum diameter (m)")};
 constexpr Entry kRatio{"reduction-ratio", ZUN_TR_NOOP("Machine", "Reduction ratio")};
@@ -124,7 +127,7 @@ std::vector<ShaftSegment> HoistSegments(const HoistTexts& h) {
     const double t2 = Value(h.t2, kT2, Bound::AtLeastZero);
     const double t3 = Value(h.t3, kT3, Bound::AboveZero);
     const double t4 = Value(h.t4, kT4, Bound::AtLeastZero);
-    const double inertia = Value(h.inertia, kInertia, Bound::AtLeastZero, 0.0);
+    const double inertia = Value(h.inertia, kShaftInertia, Bound::AtLeastZero, 0.0);
     double rpm = 0;
     if (!h.motorSpeed.empty()) {
         rpm = Value(h.motorSpeed, kMotorSpeed, Bound::AboveZero);
@@ -169,6 +172,19 @@ std::vector<ShaftSegment> StopSegments(const StopTexts& s) {
         throw Error(Fill(ZUN_TR("Machine", "%1: %2 s is shorter than the braking time of %3 s"),
                          {Translate("Machine", kCycle.label), FormatNumber(cycle), FormatNumber(tb)}),
                     kCycle.option);
+    const bool travelling = !s.mass.empty() || !s.lineSpeedFrom.empty() || !s.lineSpeedTo.empty();
+    if (rotating && travelling)
+        throw Error(Fill(ZUN_TR("Machine", "%1: give a rotating load or a travelling one, not both"),
+                         {Translate("Machine", kMass.label)}),
+                    kMass.option);
+    if (rotating && !s.resistingForce.empty())
+        throw Error(Fill(ZUN_TR("Machine", "%1: a rotating load is resisted by a torque"),
+                         {Translate("Machine", kResistingForce.label)}),
+                    kResistingForce.option);
+    if (!rotating && !s.resistingTorque.empty())
+        throw Error(Fill(ZUN_TR("Machine", "%1: a travelling load is resisted by a force"),
+                         {Translate("Machine", kResistingTorque.label)}),
+                    kResistingTorque.option);
     double loadStart = 0, loadEnd = 0, inertiaStart = 0, inertiaEnd = 0;
     if (rotating) {
         const double j = Value(s.loadInertia, kLoadInertia, Bound::AtLeastZero);
@@ -233,7 +249,136 @@ std::vector<ShaftSegment> BenchSegments(const std::vector<BenchStepTexts>& steps
     return out;
 }
 
+// The segments' names, in the order each kind gives them.
+constexpr const char* kHoistSegmentNames[] = {
+    ZUN_TR_NOOP("Machine", "Up, accelerating"),   ZUN_TR_NOOP("Machine", "Up, running"),
+    ZUN_TR_NOOP("Machine", "Up, decelerating"),   ZUN_TR_NOOP("Machine", "Pause"),
+    ZUN_TR_NOOP("Machine", "Down, accelerating"), ZUN_TR_NOOP("Machine", "Down, running"),
+    ZUN_TR_NOOP("Machine", "Down, decelerating"), ZUN_TR_NOOP("Machine", "Pause")};
+
+std::string SegmentName(MachineKind kind, std::size_t index) {
+    switch (kind) {
+        case MachineKind::Hoist:
+            return Translate("Machine", kHoistSegmentNames[index % std::size(kHoistSegmentNames)]);
+        case MachineKind::Stop:
+            return index == 0 ? ZUN_TR("Machine", "Braking") : ZUN_TR("Machine", "Rest of the cycle");
+        case MachineKind::Conveyor:
+            return ZUN_TR("Machine", "Running downhill");
+        case MachineKind::Bench:
+            break;
+    }
+    return Fill(ZUN_TR("Machine", "Step %1"), {std::to_string(index + 1)});
+}
+
+constexpr MachineEntry Of(const Entry& e, const char* fallback = "") { return {e.option, e.label, fallback}; }
+
 }  // namespace
+
+const std::vector<MachineEntry>& MachineEntriesOf(MachineKind kind) {
+    static const std::vector<MachineEntry> hoist = {
+        Of(kMassUp),    Of(kMassDown),          Of(kSpeed),        Of(kT1),   Of(kT2),    Of(kT3),
+        Of(kT4),        Of(kShaftInertia, "0"), Of(kMotorSpeed),   Of(kDrum), Of(kRatio), Of(kReeving, "1"),
+        Of(kMe, "0.9"), Of(kMotorEff, "0.8"),   Of(kVfdEff, "0.9")};
+    static const std::vector<MachineEntry> stop = {Of(kLoadInertia),
+                                                   Of(kSpeedFrom),
+                                                   Of(kSpeedTo, "0"),
+                                                   Of(kMass),
+                                                   Of(kLineFrom),
+                                                   Of(kLineTo, "0"),
+                                                   Of(kMotorSpeed),
+                                                   Of(kInertia, "0"),
+                                                   Of(kBrakingTime),
+                                                   Of(kResistingTorque, "0"),
+                                                   Of(kResistingForce, "0"),
+                                                   Of(kCycle),
+                                                   Of(kMe, "0.9"),
+                                                   Of(kMotorEff, "0.8"),
+                                                   Of(kVfdEff, "0.9")};
+    static const std::vector<MachineEntry> conveyor = {
+        Of(kMassFlow), Of(kDrop), Of(kFriction, "0"), Of(kMe, "0.9"), Of(kMotorEff, "0.8"), Of(kVfdEff, "0.9")};
+    static const std::vector<MachineEntry> bench = {Of(kMotorEff, "0.8"), Of(kVfdEff, "0.9")};
+    switch (kind) {
+        case MachineKind::Stop:
+            return stop;
+        case MachineKind::Conveyor:
+            return conveyor;
+        case MachineKind::Bench:
+            return bench;
+        case MachineKind::Hoist:
+            break;
+    }
+    return hoist;
+}
+
+const std::string* MachineEntryText(const MachineTexts& t, std::string_view option) {
+    return MachineEntryText(const_cast<MachineTexts&>(t), option);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+std::string* MachineEntryText(MachineTexts& t, std::string_view option) {
+    if (option == kMe.option) return t.kind == MachineKind::Bench ? nullptr : &t.meEfficiency;
+    if (option == kMotorEff.option) return &t.motorEfficiency;
+    if (option == kVfdEff.option) return &t.vfdEfficiency;
+    using Field = std::pair<const char*, std::string*>;
+    std::vector<Field> fields;
+    switch (t.kind) {
+        case MachineKind::Hoist: {
+            HoistTexts& h = t.hoist;
+            fields = {{kMassUp.option, &h.massUp},
+                      {kMassDown.option, &h.massDown},
+                      {kSpeed.option, &h.speed},
+                      {kT1.option, &h.t1},
+                      {kT2.option, &h.t2},
+                      {kT3.option, &h.t3},
+                      {kT4.option, &h.t4},
+                      {kShaftInertia.option, &h.inertia},
+                      {kMotorSpeed.option, &h.motorSpeed},
+                      {kDrum.option, &h.drumDiameter},
+                      {kRatio.option, &h.reductionRatio},
+                      {kReeving.option, &h.reeving}};
+            break;
+        }
+        case MachineKind::Stop: {
+            StopTexts& s = t.stop;
+            fields = {{kLoadInertia.option, &s.loadInertia},
+                      {kSpeedFrom.option, &s.speedFrom},
+                      {kSpeedTo.option, &s.speedTo},
+                      {kMass.option, &s.mass},
+                      {kLineFrom.option, &s.lineSpeedFrom},
+                      {kLineTo.option, &s.lineSpeedTo},
+                      {kMotorSpeed.option, &s.motorSpeed},
+                      {kInertia.option, &s.inertia},
+                      {kBrakingTime.option, &s.brakingTime},
+                      {kResistingTorque.option, &s.resistingTorque},
+                      {kResistingForce.option, &s.resistingForce},
+                      {kCycle.option, &s.cycle}};
+            break;
+        }
+        case MachineKind::Conveyor:
+            fields = {{kMassFlow.option, &t.conveyor.massFlow},
+                      {kDrop.option, &t.conveyor.drop},
+                      {kFriction.option, &t.conveyor.frictionPower}};
+            break;
+        case MachineKind::Bench:
+            break;
+    }
+    for (const auto& [name, text] : fields)
+        if (option == name) return text;
+    return nullptr;
+}
+
+const char* MachineKindName(MachineKind kind) {
+    switch (kind) {
+        case MachineKind::Stop:
+            return ZUN_TR_NOOP("Machine", "Stopping a mass");
+        case MachineKind::Conveyor:
+            return ZUN_TR_NOOP("Machine", "Downhill conveyor");
+        case MachineKind::Bench:
+            return ZUN_TR_NOOP("Machine", "Test bench");
+        case MachineKind::Hoist:
+            break;
+    }
+    return ZUN_TR_NOOP("Machine", "Hoist or crane");
+}
 
 const char* MachineKindTag(MachineKind kind) {
     switch (kind) {
@@ -283,6 +428,7 @@ MachineCycle MachineCycleOf(const MachineTexts& t, VoltageClass voltage) {
     }
     for (const ShaftSegment& s : shaft) {
         MachineSegment m;
+        m.name = SegmentName(t.kind, c.segments.size());
         m.time = s.time;
         m.startPower = Checked(Bus(Shaft(s.loadStart, s.inertiaStart, e), e));
         m.endPower = Checked(Bus(Shaft(s.loadEnd, s.inertiaEnd, e), e));
@@ -320,6 +466,22 @@ SimpleSelectionInputs MachineDutyInputs(const MachineCycle& c, VoltageClass volt
     in.periodText = c.periodText;
     in.continuous = c.continuous;
     return in;
+}
+
+MachineDuty MachineDutyOf(const MachineTexts& texts, std::optional<VoltageClass> voltage,
+                          const std::string& temperatureText) {
+    if (!voltage) {
+        throw Error::Coded("machine_needs_voltage",
+                           ZUN_TR("Machine",
+                                  "Choose a voltage class: the DC bus's voltage, and so every current of "
+                                  "the cycle, follows it"),
+                           "voltage");
+    }
+    MachineDuty d;
+    d.texts = texts;
+    d.cycle = MachineCycleOf(texts, *voltage);
+    d.inputs = MachineDutyInputs(d.cycle, *voltage, temperatureText);
+    return d;
 }
 
 }  // namespace zun

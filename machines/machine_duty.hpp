@@ -74,9 +74,28 @@ struct MachineTexts {
     std::string meEfficiency{}, motorEfficiency{}, vfdEfficiency{};  // defaults 0.9, 0.8, 0.9
 };
 
+// An entry of a machine: its option name (the case key and zun-size's
+// option), its label (context "Machine") and the default an empty text
+// takes ("" where the entry is needed).
+struct MachineEntry {
+    const char* option;
+    const char* label;
+    const char* fallback;
+};
+// The entries of a kind in the order the windows show them, the
+// efficiencies last (a bench's steps apart).
+const std::vector<MachineEntry>& MachineEntriesOf(MachineKind kind);
+// The text of the entry of the texts' kind named by its option; none for an
+// option the kind does not have.
+std::string* MachineEntryText(MachineTexts& texts, std::string_view option);
+const std::string* MachineEntryText(const MachineTexts& texts, std::string_view option);
+// The kind's name: "Hoist or crane", … (context "Machine").
+const char* MachineKindName(MachineKind kind);
+
 // One segment: its time, and the DC-bus power (W, braking positive,
 // motoring negative) and current (A) at its start and end.
 struct MachineSegment {
+    std::string name{};  // "Down, running", "Step 3": in the language of the moment
     double time = 0;
     double startPower = 0, endPower = 0;
     double startCurrent = 0, endCurrent = 0;
@@ -106,5 +125,16 @@ MachineCycle MachineCycleOf(const MachineTexts& texts, VoltageClass voltage);
 // The simple duty the cycle hands over, at the class and temperature given.
 SimpleSelectionInputs MachineDutyInputs(const MachineCycle& cycle, VoltageClass voltage,
                                         const std::string& temperatureText);
+
+// The cycle and the duty it hands over, as every front end sizes a machine;
+// without a voltage class an Error naming "voltage" (the bus voltage, and so
+// every current, follows the class).
+struct MachineDuty {
+    MachineTexts texts;
+    MachineCycle cycle;
+    SimpleSelectionInputs inputs;
+};
+MachineDuty MachineDutyOf(const MachineTexts& texts, std::optional<VoltageClass> voltage,
+                          const std::string& temperatureText);
 
 }  // namespace zun

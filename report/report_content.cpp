@@ -256,6 +256,58 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& t) {
     doc.Drawing(TracePicture(t.envelope, s));
 }
 
+void DrawMachineSection(ReportDocument& doc, const MachineDuty& m) {
+    const MachineCycle& c = m.cycle;
+    doc.Heading(Fill(ZUN_TR("Report", "Machine duty: %1"), {Translate("Machine", MachineKindName(m.texts.kind))}));
+    doc.Paragraph(ZUN_TR("Report",
+                         "The machine's cycle is cut into segments in which the speed changes linearly or holds, so "
+                         "that every power in a segment is linear in time. Shaft power P_sh = P_L × η_mech (P_L ÷ "
+                         "η_mech while the motor drives the load) + J × ω × α; at the DC bus P_sh × η_mot × η_vfd "
+                         "while it brakes, P_sh ÷ (η_mot × η_vfd) while it motors; the current is the power ÷ the "
+                         "bus voltage. The cycle repeats, so its worst window is the whole cycle: S the charge of one "
+                         "cycle, P the largest braking current, t = S ÷ P (to 0.1 s, at most T). Everything after is "
+                         "the current selection above."));
+    Rows entries{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Source")}};
+    for (const MachineEntry& e : MachineEntriesOf(m.texts.kind)) {
+        const std::string& text = *MachineEntryText(m.texts, e.option);
+        if (text.empty() && !*e.fallback) continue;
+        entries.push_back({Translate("Machine", e.label), text.empty() ? std::string(e.fallback) : text,
+                           text.empty() ? ZUN_TR("Report", "default") : ZUN_TR("Report", "typed")});
+    }
+    for (std::size_t k = 0; k < m.texts.bench.size(); ++k) {
+        const BenchStepTexts& s = m.texts.bench[k];
+        entries.push_back({Fill(ZUN_TR("Machine", "Step %1"), {std::to_string(k + 1)}),
+                           s.time + " s, " + s.speed + " rpm, " + s.torque + " N·m", ZUN_TR("Report", "typed")});
+    }
+    doc.Table(kWorkingColumns, entries, true);
+    Rows segments{{ZUN_TR("Report", "Segment"), ZUN_TR("Report", "Time (s)"), ZUN_TR("Report", "Power at start (W)"),
+                   ZUN_TR("Report", "Power at end (W)"), ZUN_TR("Report", "Current at start (A)"),
+                   ZUN_TR("Report", "Current at end (A)")}};
+    for (const MachineSegment& s : c.segments) {
+        segments.push_back({s.name, c.continuous ? ZUN_TR("Report", "continuous") : ReadableNumber(s.time),
+                            ReadableNumber(s.startPower), ReadableNumber(s.endPower), ReadableNumber(s.startCurrent),
+                            ReadableNumber(s.endCurrent)});
+    }
+    doc.Table({0.25, 0.13, 0.155, 0.155, 0.155, 0.155}, segments, true,
+              ZUN_TR("Report", "Powers and currents at the DC bus: braking positive, motoring negative."));
+    Rows figures{{ZUN_TR("Report", "Bus voltage"), ReadableNumber(c.busVoltage) + " V"}};
+    if (c.continuous) {
+        figures.push_back({ZUN_TR("Report", "Braking power"), ReadableNumber(c.peakPower) + " W"});
+    } else {
+        figures.push_back({ZUN_TR("Report", "Cycle T"), ReadableNumber(c.cycle) + " s"});
+        figures.push_back({ZUN_TR("Report", "Energy per cycle"), ReadableNumber(c.energyPerCycle) + " J"});
+        figures.push_back({ZUN_TR("Report", "Peak braking power"), ReadableNumber(c.peakPower) + " W"});
+        figures.push_back({ZUN_TR("Report", "Charge per cycle, S"), ReadableNumber(c.charge) + " A·s"});
+    }
+    figures.push_back({ZUN_TR("Report", "Peak braking current, P"), c.currentText + " A"});
+    if (!c.continuous) {
+        figures.push_back({ZUN_TR("Report", "Working time t = S ÷ P"),
+                           Fill(ZUN_TR("Report", "%1 s (to 0.1 s, at most T)"), {c.timeText})});
+    }
+    doc.Table({0.3, 0.7}, figures, false);
+    doc.Drawing(MachinePicture(c));
+}
+
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint) {
     doc.Heading(ZUN_TR("Report", "Coverage map"));
@@ -764,6 +816,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
         rows.push_back(
             {CaseShownName(o.name, k),
              o.kind == SizingCase::Kind::Elevator ? ZUN_TR("Report", "elevator")
+             : o.machine                          ? Translate("Machine", MachineKindName(o.machine->texts.kind))
                                                   : ZUN_TR("Report", "current selection"),
              o.model ? *o.model : ZUN_TR("Report", "none"), o.sharePercent ? FixedText(*o.sharePercent, 1) + " %" : "",
              o.kwhPerYear ? ReadableNumber(*o.kwhPerYear) + " kWh" : "", Translate("Status", o.status.c_str())});
@@ -800,6 +853,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
         if (o.simple && o.simple->table) {
             doc.NewPage();
             DrawSimpleReport(doc, named, *o.simple->table, o.simpleInputs, *o.simple, nullptr, energy);
+            if (o.machine) DrawMachineSection(doc, *o.machine);
         } else if (o.elevator && o.elevator->table && o.elevator->inputs && o.elevator->charts) {
             doc.NewPage();
             DrawElevatorReport(doc, named, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);

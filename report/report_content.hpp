@@ -16,6 +16,7 @@
 #include "duty/working_condition_profile.hpp"
 #include "elevator/elevator_calculation.hpp"
 #include "energy/energy.hpp"
+#include "machines/machine_duty.hpp"
 #include "rating/derating_table.hpp"
 #include "report/report_document.hpp"
 
@@ -53,6 +54,11 @@ struct TraceFacts {
     std::vector<ChartPoint> envelope;  // TraceEnvelope's points
 };
 void DrawTraceSection(ReportDocument& doc, const TraceFacts& trace);
+
+// A machine's section: the method, the entries as typed (and the defaults
+// taken), each segment's power and current at the DC bus, the energy and
+// charge per cycle, the duty handed over and the cycle's chart.
+void DrawMachineSection(ReportDocument& doc, const MachineDuty& machine);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

@@ -51,7 +51,7 @@ std::string CreationDate(std::time_t time) { return UtcText(time, "%Y-%m-%dT%H:%
 
 void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, const SimpleSelectionResult& r,
                        const WorkingConditionProfile* profile, const EnergyResult* energy, const CaseHeading& heading,
-                       const ReportMap* map, const TraceFacts* trace) {
+                       const ReportMap* map, const TraceFacts* trace, const MachineDuty* machine) {
     const LoadedTable& table = TableOf(r.table, r.failure);
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = heading.name;
@@ -59,6 +59,7 @@ void WriteSimpleReport(const fs::path& file, const SimpleSelectionInputs& in, co
     WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
         DrawSimpleReport(doc, facts, table, in, r, profile, energy);
         if (trace) DrawTraceSection(doc, *trace);
+        if (machine) DrawMachineSection(doc, *machine);
         if (map) DrawCoverageSection(doc, map->map, map->casePoint);
     });
 }

@@ -47,7 +47,8 @@ struct ReportMap {
 void WriteSimpleReport(const std::filesystem::path& file, const SimpleSelectionInputs& inputs,
                        const SimpleSelectionResult& result, const WorkingConditionProfile* profile = nullptr,
                        const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
-                       const ReportMap* map = nullptr, const TraceFacts* trace = nullptr);
+                       const ReportMap* map = nullptr, const TraceFacts* trace = nullptr,
+                       const MachineDuty* machine = nullptr);
 void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts& texts, const ElevatorResult& result,
                          const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
                          const ReportMap* map = nullptr);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
 
+#include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/project_sizing.hpp"
 #include "common/error.hpp"
 #include "common/numerics.hpp"
 #include "machines/machine_duty.hpp"
@@ -300,6 +303,100 @@ TEST(MachineDuty, ZunSizeGivesTheCoresFigures) {
         SizeSimpleCase(MachineDutyInputs(c, VoltageClass::V440, "45"), {}, FileTableSource(table));
     ASSERT_TRUE(sized.result.model);
     EXPECT_EQ(j["model"], sized.result.model->name);
+}
+
+// A case keeps a machine as typed: every entry of each kind and a bench's
+// steps read back, keys this version does not know kept when it is saved
+// again, and the case sized from the machine, not from the texts it once
+// handed over.
+TEST(MachineDuty, ACaseKeepsItsMachineAndIsSizedFromIt) {
+    const std::string table = std::string(ZUN_SOURCE_DIR) + "/data/bked.txt";
+    for (MachineKind kind : {MachineKind::Hoist, MachineKind::Stop, MachineKind::Conveyor, MachineKind::Bench}) {
+        MachineTexts t;
+        t.kind = kind;
+        int n = 0;
+        for (const MachineEntry& e : MachineEntriesOf(kind)) *MachineEntryText(t, e.option) = std::to_string(++n) + "5";
+        if (kind == MachineKind::Bench) t.bench = {{"1", "2", "3"}, {"4", "5", "-6"}};
+        SizingCase c = SizingCase::FromSimple({});
+        c.SetMachine(t);
+        const SizingCase read = SizingCase::FromJson(nlohmann::ordered_json::parse(c.Text()), "case");
+        const std::optional<MachineTexts> back = read.Machine();
+        ASSERT_TRUE(back) << MachineKindTag(kind);
+        EXPECT_EQ(back->kind, kind);
+        for (const MachineEntry& e : MachineEntriesOf(kind))
+            EXPECT_EQ(*MachineEntryText(*back, e.option), *MachineEntryText(t, e.option)) << e.option;
+        ASSERT_EQ(back->bench.size(), t.bench.size());
+        for (std::size_t k = 0; k < t.bench.size(); ++k) {
+            EXPECT_EQ(back->bench[k].time, t.bench[k].time);
+            EXPECT_EQ(back->bench[k].speed, t.bench[k].speed);
+            EXPECT_EQ(back->bench[k].torque, t.bench[k].torque);
+        }
+    }
+    // Unknown keys in the block and its entries stay when the window updates
+    // the case; a machine the window no longer shows leaves it.
+    MachineTexts hoist =
+        Hoist({.massUp = "500", .massDown = "5000", .speed = "10", .t1 = "2", .t2 = "10", .t3 = "2", .t4 = "6"});
+    SizingCase opened = SizingCase::FromJson(nlohmann::ordered_json::parse(R"({"format": "zun-case", "version": 1,
+        "kind": "simple", "choices": {"voltage": "380"}, "entries": {"temperature": "40", "current": "1", "time": "1",
+        "period": "99"}, "machine": {"kind": "hoist", "brand": "x", "entries": {"mass-down": "100",
+        "hook": "12"}}})"),
+                                             "case");
+    SizingCase shown = SizingCase::FromSimple(opened.SimpleInputs());
+    shown.SetMachine(hoist);
+    const SizingCase updated = opened.Updated(shown);
+    EXPECT_EQ(updated.json()["machine"]["brand"], "x");
+    EXPECT_EQ(updated.json()["machine"]["entries"]["hook"], "12");
+    EXPECT_EQ(updated.json()["machine"]["entries"]["mass-down"], "5000");
+    EXPECT_FALSE(opened.Updated(SizingCase::FromSimple(opened.SimpleInputs())).json().contains("machine"));
+    // Sized from the machine: the entries' 1 A for 1 s in 99 s are not used.
+    const CaseOutcome o = SizeCase(updated, FileTableSource(table));
+    ASSERT_FALSE(o.failed) << o.status;
+    ASSERT_TRUE(o.machine);
+    const MachineDuty duty = MachineDutyOf(hoist, VoltageClass::V380, "40");
+    EXPECT_EQ(o.simpleInputs.currentText, duty.inputs.currentText);
+    EXPECT_EQ(o.simpleInputs.workingTimeText, duty.inputs.workingTimeText);
+    EXPECT_EQ(o.simpleInputs.periodText, "40");
+    const SimpleSizing direct = SizeSimpleCase(duty.inputs, {}, FileTableSource(table));
+    ASSERT_TRUE(o.model && direct.result.model);
+    EXPECT_EQ(*o.model, direct.result.model->name);
+    // Without a voltage class the bus voltage is not known.
+    SizingCase noVoltage = updated;
+    SimpleSelectionInputs in = updated.SimpleInputs();
+    in.voltage.reset();
+    noVoltage = noVoltage.Updated(SizingCase::FromSimple(in));
+    noVoltage.SetMachine(hoist);
+    const CaseOutcome refused = SizeCase(noVoltage, FileTableSource(table));
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(refused.failure->entry(), "voltage");
+    EXPECT_EQ(refused.failure->text(),
+              "Choose a voltage class: the DC bus's voltage, and so every current of the cycle, follows it");
+}
+
+// A stopping mass is a rotating load or a travelling one: both at once,
+// or a resistance of the other's kind, is named rather than guessed.
+TEST(MachineDuty, AStopOfBothKindsIsRefused) {
+    MachineTexts t;
+    t.kind = MachineKind::Stop;
+    t.stop = {.loadInertia = "1", .speedFrom = "1000", .brakingTime = "5", .cycle = "60"};
+    const std::vector<std::pair<std::function<void(StopTexts&)>, std::string>> cases = {
+        {[](StopTexts& s) { s.mass = "10"; }, "Mass (kg): give a rotating load or a travelling one, not both"},
+        {[](StopTexts& s) { s.lineSpeedTo = "0"; }, "Mass (kg): give a rotating load or a travelling one, not both"},
+        {[](StopTexts& s) { s.resistingForce = "0"; }, "Resisting force (N): a rotating load is resisted by a torque"},
+        {[](StopTexts& s) {
+             s = {.mass = "10", .lineSpeedFrom = "60", .brakingTime = "5", .resistingTorque = "1", .cycle = "60"};
+         },
+         "Resisting torque (N·m): a travelling load is resisted by a force"},
+    };
+    for (const auto& [change, text] : cases) {
+        MachineTexts c = t;
+        change(c.stop);
+        try {
+            MachineCycleOf(c, VoltageClass::V380);
+            ADD_FAILURE() << text;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.text(), text);
+        }
+    }
 }
 
 }  // namespace
