@@ -487,4 +487,86 @@ Picture MachinePicture(const MachineCycle& c) {
     return p;
 }
 
+Picture MachineSketch(MachineKind kind) {
+    Picture p;
+    p.width = 300;
+    p.height = 150;
+    p.title = Translate("Machine", MachineKindName(kind));
+    const std::string steel = "#546e7a", light = "#cfd8dc", load = "#f6d5d1";
+    auto circle = [&](double x, double y, double r, const std::string& fill) {
+        PictureCircle c;
+        c.x = x;
+        c.y = y;
+        c.radius = r;
+        c.fill = fill;
+        c.stroke = kInk;
+        c.strokeWidth = 1;
+        p.shapes.push_back(c);
+    };
+    auto box = [&](double x, double y, double w, double h, const std::string& fill, const std::string& label) {
+        PictureRect r = Rect(x, y, w, h, fill);
+        r.stroke = kInk;
+        r.strokeWidth = 1;
+        p.shapes.push_back(r);
+        if (!label.empty()) p.shapes.push_back(Text(x + w / 2, y + h / 2 + 5, label, 13, PictureText::Anchor::Middle));
+    };
+    auto arrow = [&](double x0, double y0, double x1, double y1) {
+        p.shapes.push_back(Line({{x0, y0}, {x1, y1}}, kInk, 1.25));
+        const double dx = x1 - x0, dy = y1 - y0, length = std::hypot(dx, dy);
+        const double ux = dx / length, uy = dy / length;
+        PictureLine head =
+            Line({{x1, y1}, {x1 - 8 * ux - 4 * uy, y1 - 8 * uy + 4 * ux}, {x1 - 8 * ux + 4 * uy, y1 - 8 * uy - 4 * ux}},
+                 kInk, 1);
+        head.fill = kInk;
+        p.shapes.push_back(head);
+    };
+    switch (kind) {
+        case MachineKind::Hoist:
+            box(20, 14, 44, 30, light, "M");
+            p.shapes.push_back(Line({{64, 29}, {118, 29}}, kInk, 2));
+            circle(140, 29, 22, light);
+            p.shapes.push_back(Text(140, 33, "D", 12, PictureText::Anchor::Middle));
+            p.shapes.push_back(Line({{162, 29}, {162, 100}}, kInk, 1.25));
+            box(142, 100, 40, 34, load, "m");
+            arrow(200, 120, 200, 84);
+            arrow(214, 84, 214, 120);
+            p.shapes.push_back(Text(224, 106, "v", 13));
+            p.shapes.push_back(Text(20, 64, "J, n", 12));
+            break;
+        case MachineKind::Stop:
+            box(20, 55, 50, 40, light, "M");
+            p.shapes.push_back(Line({{70, 75}, {130, 75}}, kInk, 3));
+            circle(180, 75, 50, load);
+            circle(180, 75, 8, light);
+            p.shapes.push_back(Text(180, 46, "J", 13, PictureText::Anchor::Middle));
+            p.shapes.push_back(Text(250, 36, "n₁ → n₂", 12, PictureText::Anchor::Middle));
+            p.shapes.push_back(Text(250, 118, "t_b", 12, PictureText::Anchor::Middle));
+            break;
+        case MachineKind::Conveyor: {
+            PictureLine belt = Line({{40, 30}, {250, 120}}, kInk, 2);
+            p.shapes.push_back(belt);
+            circle(40, 30, 12, light);
+            circle(250, 120, 12, light);
+            for (double t : {0.25, 0.45, 0.65}) {
+                const double x = 40 + 210 * t, y = 30 + 90 * t;
+                box(x - 10, y - 22, 20, 14, load, "");
+            }
+            box(262, 104, 30, 30, light, "M");
+            arrow(130, 90, 170, 107);
+            p.shapes.push_back(Text(150, 122, "Q", 13, PictureText::Anchor::Middle));
+            p.shapes.push_back(Line({{18, 30}, {18, 120}}, kInk, 0.75));
+            p.shapes.push_back(Text(10, 80, "H", 13, PictureText::Anchor::Middle));
+            break;
+        }
+        case MachineKind::Bench:
+            box(30, 50, 80, 50, light, "M");
+            p.shapes.push_back(Line({{110, 75}, {190, 75}}, kInk, 3));
+            box(190, 45, 80, 60, load, "");
+            p.shapes.push_back(Text(230, 80, "M, n", 13, PictureText::Anchor::Middle));
+            arrow(150, 40, 150, 66);
+            break;
+    }
+    return p;
+}
+
 }  // namespace zun

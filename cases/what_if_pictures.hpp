@@ -50,4 +50,8 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
 // T) outlined and its peak P a dashed line.
 Picture MachinePicture(const MachineCycle& cycle);
 
+// A sketch of the machine a kind is, with the symbols its entries use (m,
+// v, J, n, H, Q, M).
+Picture MachineSketch(MachineKind kind);
+
 }  // namespace zun

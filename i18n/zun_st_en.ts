@@ -6012,6 +6012,65 @@ zun-size does the same from the command line: zun-size --help.
     </message>
 </context>
 <context>
+    <name>zun::ui::MachineWindow</name>
+    <message>
+        <source>Give the machine&apos;s entries and calculate: its cycle, segment by segment, and the duty it hands over appear here.</source>
+        <translation>Give the machine&apos;s entries and calculate: its cycle, segment by segment, and the duty it hands over appear here.</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A, continuous</source>
+        <translation>Handed over: %1 A, continuous</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A for %2 s in every %3 s</source>
+        <translation>Handed over: %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>Machine duty</source>
+        <translation>Machine duty</translation>
+    </message>
+    <message>
+        <source>&amp;Voltage class</source>
+        <translation>&amp;Voltage class</translation>
+    </message>
+    <message>
+        <source>default %1</source>
+        <translation>default %1</translation>
+    </message>
+    <message>
+        <source>or from the drum, ratio and reeving</source>
+        <translation>or from the drum, ratio and reeving</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+        <source>Torque (N·m)</source>
+        <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+        <source>The torque the load drives the motor with: negative where the motor drives</source>
+        <translation>The torque the load drives the motor with: negative where the motor drives</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>The current, the working time t and the period T go to the main window with the voltage class, as the steps&apos; figures do.</source>
+        <translation>The current, the working time t and the period T go to the main window with the voltage class, as the steps&apos; figures do.</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Use</translation>
+    </message>
+</context>
+<context>
     <name>zun::ui::ProjectWindow</name>
     <message>
         <source>Project</source>
@@ -6205,6 +6264,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>電流(A)</source>
         <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>Machine duty…</source>
+        <translation>Machine duty…</translation>
     </message>
 </context>
 <context>

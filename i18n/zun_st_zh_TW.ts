@@ -6012,6 +6012,65 @@ zun-size does the same from the command line: zun-size --help.
     </message>
 </context>
 <context>
+    <name>zun::ui::MachineWindow</name>
+    <message>
+        <source>Give the machine&apos;s entries and calculate: its cycle, segment by segment, and the duty it hands over appear here.</source>
+        <translation>輸入機械的資料後按計算：此處會逐段列出其循環及交給的工況。</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A, continuous</source>
+        <translation>交給工況：%1 A，連續</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A for %2 s in every %3 s</source>
+        <translation>交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>Machine duty</source>
+        <translation>機械工況</translation>
+    </message>
+    <message>
+        <source>&amp;Voltage class</source>
+        <translation>電壓等級(&amp;V)</translation>
+    </message>
+    <message>
+        <source>default %1</source>
+        <translation>預設 %1</translation>
+    </message>
+    <message>
+        <source>or from the drum, ratio and reeving</source>
+        <translation>或由捲筒、減速比與懸吊比求得</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間 (s)</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Torque (N·m)</source>
+        <translation>轉矩 (N·m)</translation>
+    </message>
+    <message>
+        <source>The torque the load drives the motor with: negative where the motor drives</source>
+        <translation>負載帶動馬達的轉矩：馬達驅動時為負</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>The current, the working time t and the period T go to the main window with the voltage class, as the steps&apos; figures do.</source>
+        <translation>電流、工作時間 t 與週期 T 連同電壓等級交給主視窗，與步驟的結果相同。</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+</context>
+<context>
     <name>zun::ui::ProjectWindow</name>
     <message>
         <source>Project</source>
@@ -6205,6 +6264,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>電流(A)</source>
         <translation>電流(A)</translation>
+    </message>
+    <message>
+        <source>Machine duty…</source>
+        <translation>機械工況…</translation>
     </message>
 </context>
 <context>

@@ -476,7 +476,7 @@ std::string ReportTimeText(std::time_t time) {
     char text[64];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     const long offset = local.tm_gmtoff;
-    const int minutes = static_cast<int>((offset < 0 ? -offset : offset) / 60 % (100 * 60));
+    const int minutes = static_cast<int>((offset < 0 ? -offset : offset) / 60 % (std::time_t{100} * 60));
     const auto two = [](int v) {
         return std::string(1, static_cast<char>('0' + v / 10)) + static_cast<char>('0' + v % 10);
     };

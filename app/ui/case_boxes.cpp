@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "common/error.hpp"
 #include "ui_tform1.h"
 
 namespace zun::ui {
@@ -71,6 +72,7 @@ SizingCase CaseBoxes::CaseOfPage(SizingCase::Kind kind) const {
     }
     SizingCase sized = SizingCase::FromSimple(SimpleInputs(), steps);
     if (const HandedTrace* trace = TraceShown()) sized.SetTrace(trace->record);
+    if (const HandedMachine* machine = MachineShown()) sized.SetMachine(machine->texts);
     return sized;
 }
 
@@ -87,6 +89,7 @@ void CaseBoxes::Fill(const SizingCase& sized) {
     notesFromFile_ = static_cast<int>(notes.size());
     f_.CaseNotesEdit->setPlainText(notes);
     handedTrace_.reset();
+    handedMachine_.reset();
     if (sized.kind() == SizingCase::Kind::Elevator) {
         const ElevatorTexts t = sized.ElevatorInputs();
         f_.ComboBox3->setCurrentIndex(IndexOf(t.suspension));
@@ -94,7 +97,7 @@ void CaseBoxes::Fill(const SizingCase& sized) {
         for (const auto& [box, field] : ElevatorBoxes()) box->setText(Text(t.*field));
         return;
     }
-    const SimpleSelectionInputs in = sized.SimpleInputs();
+    const SimpleSelectionInputs in = FilledInputs(sized);
     handedProfile_.reset();
     f_.ComboBox1->setCurrentIndex(IndexOf(in.voltage));
     f_.ComboBox4->setCurrentIndex(IndexOf(in.condition));
@@ -110,6 +113,51 @@ void CaseBoxes::Fill(const SizingCase& sized) {
     if (const auto trace = sized.Trace()) {
         handedTrace_ = HandedTrace{f_.Edit1->text(), f_.Edit2->text(), f_.Edit3->text(), *trace, std::nullopt};
     }
+    // So does its machine (the window sets the continuous box after).
+    if (const auto machine = sized.Machine()) {
+        handedMachine_ = HandedMachine{f_.Edit1->text(),
+                                       f_.Edit2->text(),
+                                       f_.Edit3->text(),
+                                       in.continuous,
+                                       f_.ComboBox1->currentIndex(),
+                                       f_.ComboBox4->currentIndex(),
+                                       *machine};
+    }
+}
+
+SimpleSelectionInputs CaseBoxes::FilledInputs(const SizingCase& sized) {
+    SimpleSelectionInputs in = sized.SimpleInputs();
+    if (const auto machine = sized.Machine()) {
+        try {
+            in = MachineDutyOf(*machine, in.voltage, in.temperatureText).inputs;
+        } catch (const Error&) {
+            // Sizing the case says why.
+        }
+    }
+    return in;
+}
+
+void CaseBoxes::HandMachine(const MachineTexts& machine) {
+    handedMachine_ = HandedMachine{f_.Edit1->text(),
+                                   f_.Edit2->text(),
+                                   f_.Edit3->text(),
+                                   f_.CheckBox1->isChecked(),
+                                   f_.ComboBox1->currentIndex(),
+                                   f_.ComboBox4->currentIndex(),
+                                   machine};
+    handedProfile_.reset();
+    handedTrace_.reset();
+}
+
+const CaseBoxes::HandedMachine* CaseBoxes::MachineShown() const {
+    if (!handedMachine_ || f_.Edit1->text() != handedMachine_->workingTime ||
+        f_.Edit2->text() != handedMachine_->period || f_.Edit3->text() != handedMachine_->current ||
+        f_.CheckBox1->isChecked() != handedMachine_->continuous ||
+        f_.ComboBox1->currentIndex() != handedMachine_->voltage ||
+        f_.ComboBox4->currentIndex() != handedMachine_->condition) {
+        return nullptr;
+    }
+    return &*handedMachine_;
 }
 
 void CaseBoxes::Clear() {
@@ -122,18 +170,21 @@ void CaseBoxes::Clear() {
     f_.CaseNotesEdit->clear();
     handedProfile_.reset();
     handedTrace_.reset();
+    handedMachine_.reset();
 }
 
 void CaseBoxes::HandProfile(const QString& workingTime, const QString& period, const QString& current,
                             const WorkingConditionProfile& steps) {
     handedProfile_ = HandedProfile{workingTime, period, current, steps};
-    handedTrace_.reset();  // the boxes hold the steps' figures now
+    handedTrace_.reset();
+    handedMachine_.reset();  // the boxes hold the steps' figures now
 }
 
 void CaseBoxes::HandTrace(const QString& workingTime, const QString& period, const QString& current,
                           const TraceRecord& trace, const std::optional<TraceView>& view) {
     handedTrace_ = HandedTrace{workingTime, period, current, trace, view};
     handedProfile_.reset();
+    handedMachine_.reset();
 }
 
 const CaseBoxes::HandedTrace* CaseBoxes::TraceShown() const {

@@ -39,6 +39,15 @@ public:
         std::optional<TraceView> view;
     };
 
+    // The machine behind the last hand-over from "Machine duty…" or the
+    // opened case, with the boxes as it left them.
+    struct HandedMachine {
+        QString workingTime, period, current;
+        bool continuous = false;
+        int voltage = -1, condition = -1;
+        MachineTexts texts;
+    };
+
     // The elevator pages' entry boxes and the texts they hold.
     std::vector<std::pair<QLineEdit*, std::string ElevatorTexts::*>> ElevatorBoxes() const;
     // The entries as the boxes show them.
@@ -55,6 +64,10 @@ public:
     // switches its tab and views); the steps and the trace it brings are
     // remembered as handed over.
     void Fill(const SizingCase& sized);
+    // The simple entries a case fills in: its own, or the duty its machine
+    // hands over (its own where the machine cannot be calculated: the error
+    // is said when the case is).
+    static SimpleSelectionInputs FilledInputs(const SizingCase& sized);
     // Every box as at start-up; the hand-overs forgotten.
     void Clear();
 
@@ -63,6 +76,11 @@ public:
                      const WorkingConditionProfile& steps);
     void HandTrace(const QString& workingTime, const QString& period, const QString& current, const TraceRecord& trace,
                    const std::optional<TraceView>& view);
+    // The boxes as they are now, handed over by a machine.
+    void HandMachine(const MachineTexts& machine);
+    // The handed machine while the boxes (the texts, the voltage class, the
+    // condition and the continuous box) still hold what it handed over.
+    const HandedMachine* MachineShown() const;
     // The handed trace while the boxes still hold what it handed over.
     const HandedTrace* TraceShown() const;
     // The grid's steps no longer the ones handed over while the boxes hold
@@ -83,6 +101,7 @@ private:
     Ui::TForm1& f_;
     std::optional<HandedProfile> handedProfile_;
     std::optional<HandedTrace> handedTrace_;
+    std::optional<HandedMachine> handedMachine_;
     std::string pristine_[2];  // each page's case at start-up or New
     int notesFromFile_ = 0;
 };

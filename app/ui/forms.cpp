@@ -6,6 +6,7 @@
 #include "app/ui/tform1.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "cases/ui/what_if_window.hpp"
+#include "machines/ui/machine_window.hpp"
 #include "report/report_facts.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
@@ -90,6 +91,14 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
             forms_.Trace->ReadFile(QFileInfo(file).absoluteFilePath());
         });
     });
+    // "Machine duty…" beside the working-condition window; "Use" hands its
+    // duty to the main window; an opened case's machine shows in it.
+    machine_ = std::make_unique<MachineWindow>(messages);
+    forms_.Machine = machine_.get();
+    QObject::connect(form4_.get(), &TForm4::machineRequested, machine_.get(),
+                     [this] { forms_.Machine->ShowBeside(forms_.Form4); });
+    QObject::connect(machine_.get(), &MachineWindow::machineUsed, form1_.get(), &TForm1::SetMachineTexts);
+    QObject::connect(form1_.get(), &TForm1::machineOpened, machine_.get(), &MachineWindow::ShowMachine);
     // Closing the program asks for the project's unsaved changes too.
     form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(),

@@ -18,6 +18,7 @@ class EnergyWindow;
 class ProjectWindow;
 class WhatIfWindow;
 class TraceWindow;
+class MachineWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
@@ -26,8 +27,9 @@ struct Forms {
     TForm4* Form4 = nullptr;
     EnergyWindow* Energy = nullptr;  // "Energy and payback"
     ProjectWindow* Project = nullptr;
-    WhatIfWindow* WhatIf = nullptr;  // "What if…" and "Coverage…"
-    TraceWindow* Trace = nullptr;    // "Measured trace…"
+    WhatIfWindow* WhatIf = nullptr;    // "What if…" and "Coverage…"
+    TraceWindow* Trace = nullptr;      // "Measured trace…"
+    MachineWindow* Machine = nullptr;  // "Machine duty…"
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<ProjectWindow> project_;
     std::unique_ptr<WhatIfWindow> whatIf_;
     std::unique_ptr<TraceWindow> trace_;
+    std::unique_ptr<MachineWindow> machine_;
 };
 
 }  // namespace zun::ui

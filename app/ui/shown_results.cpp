@@ -88,8 +88,13 @@ void ShownResults::SaveReport(QWidget* window, MessageSink& messages, FileNameSo
     if (const CaseBoxes::HandedTrace* t = boxes_.TraceShown(); t && t->view) {
         trace = TraceFacts{t->record.file, t->record.sha256, t->view->summary, t->view->envelope};
     }
+    // So does the machine, its cycle calculated as it was handed over.
+    std::optional<MachineDuty> machine;
+    if (const CaseBoxes::HandedMachine* m = boxes_.MachineShown()) {
+        machine = MachineDutyOf(m->texts, simple->inputs.voltage, simple->inputs.temperatureText);
+    }
     WriteSimpleReport(file, simple->inputs, simple->result, steps ? &*steps : nullptr, block, heading, nullptr,
-                      trace ? &*trace : nullptr);
+                      trace ? &*trace : nullptr, machine ? &*machine : nullptr);
 }
 
 }  // namespace zun::ui

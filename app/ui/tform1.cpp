@@ -227,11 +227,12 @@ void TForm1::FillFromCase(const SizingCase& sized) {
         PageControl1->setCurrentWidget(TabSheet1);
         boxes_.Fill(sized);
         ComboBox4Change();
-        const bool continuous = sized.SimpleInputs().continuous;
+        const bool continuous = CaseBoxes::FilledInputs(sized).continuous;
         if (CheckBox1->isChecked() != continuous) {
             CheckBox1->setChecked(continuous);
             CheckBox1Click();
         }
+        if (const auto machine = sized.Machine()) emit machineOpened(*machine, sized.SimpleInputs().voltage);
         if (const auto steps = sized.Profile()) {
             emit profileOpened(*steps);
             RadioButton2->setChecked(true);
@@ -504,6 +505,22 @@ void TForm1::SetTraceTexts(const QString& workingTime, const QString& period, co
     Edit2->setText(period);
     Edit3->setText(current);
     boxes_.HandTrace(workingTime, period, current, trace, view);
+}
+
+void TForm1::SetMachineTexts(const QString& workingTime, const QString& period, const QString& current, bool continuous,
+                             VoltageClass voltage, const MachineTexts& machine) {
+    PageControl1->setCurrentWidget(TabSheet1);
+    ComboBox1->setCurrentIndex(static_cast<int>(voltage));
+    ComboBox4->setCurrentIndex(static_cast<int>(CurrentCondition::DcBus));
+    ComboBox4Change();
+    if (CheckBox1->isChecked() != continuous) {
+        CheckBox1->setChecked(continuous);
+        CheckBox1Click();
+    }
+    Edit1->setText(workingTime);
+    Edit2->setText(period);
+    Edit3->setText(current);
+    boxes_.HandMachine(machine);
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

@@ -72,6 +72,11 @@ public:
     // report while the boxes hold what it handed over.
     void SetTraceTexts(const QString& workingTime, const QString& period, const QString& current,
                        const zun::TraceRecord& trace, const zun::TraceView& view);
+    // The same from "Machine duty…": the voltage class it was calculated at
+    // and the DC-bus condition set, a continuous duty checked; the machine
+    // goes with the case and the report while the boxes hold its hand-over.
+    void SetMachineTexts(const QString& workingTime, const QString& period, const QString& current, bool continuous,
+                         zun::VoltageClass voltage, const zun::MachineTexts& machine);
     // The working-condition window's steps as its grid shows them now.
     void SetShownSteps(const zun::WorkingConditionProfile& steps);
 
@@ -181,6 +186,8 @@ signals:
     void updateInProjectRequested(int row, const zun::SizingCase& sized);
     // An opened case brings working-condition steps.
     void profileOpened(const zun::WorkingConditionProfile& steps);
+    // An opened case brings the machine its duty was handed over from.
+    void machineOpened(const zun::MachineTexts& machine, std::optional<zun::VoltageClass> voltage);
     // An opened case brings energy entries.
     void energyEntriesOpened(const zun::EnergyEntries& entries);
     // The check of an opened case's trace ended: said, or cancelled.

@@ -26,6 +26,8 @@ const char* ResourceOf(Picture picture) {
             return ":/pictures/help.svg";
         case Picture::ChartIcon:
             return ":/pictures/chart.svg";
+        case Picture::MachineIcon:
+            return ":/pictures/machine.svg";
         case Picture::Plus:
             return ":/pictures/plus.svg";
         case Picture::Minus:

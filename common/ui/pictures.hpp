@@ -12,6 +12,7 @@ enum class Picture {
     LeftArrow,
     Help,
     ChartIcon,
+    MachineIcon,
     Plus,
     Minus,
     DutySketch,

@@ -62,6 +62,8 @@ TForm4::TForm4(MessageSink& messages)
     SpeedButton3 = GlyphButton(this, "SpeedButton3", 112, Picture::CheckMark);
     // The duty from a drive's measured trace instead of typed steps.
     SpeedButton4 = GlyphButton(this, "SpeedButton4", 160, Picture::ChartIcon);
+    // Or from a machine's mechanics.
+    SpeedButton5 = GlyphButton(this, "SpeedButton5", 208, Picture::MachineIcon);
 
     auto* chart = new QChart;
     chart->setTitleFont(PixelFont(kArial, 16, true));
@@ -107,6 +109,7 @@ TForm4::TForm4(MessageSink& messages)
     ConnectGuarded(SpeedButton2, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton2Click);
     ConnectGuarded(SpeedButton3, &QToolButton::clicked, this, messages_, &TForm4::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm4::traceRequested);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm4::machineRequested);
     FormCreate();
     Retranslate();
 }
@@ -121,6 +124,8 @@ void TForm4::Retranslate() {
     setWindowTitle(tr("工況設定"));
     SpeedButton4->setToolTip(tr("Measured trace…"));
     SpeedButton4->setAccessibleName(SpeedButton4->toolTip());
+    SpeedButton5->setToolTip(tr("Machine duty…"));
+    SpeedButton5->setAccessibleName(SpeedButton5->toolTip());
     Chart1->chart()->setTitle(tr("工況圖"));
     const QString time = tr("時間(sec)");
     const QString current = tr("電流(A)");

@@ -42,6 +42,7 @@ public:
     QToolButton* SpeedButton2;
     QToolButton* SpeedButton3;
     QToolButton* SpeedButton4;  // "Measured trace…"
+    QToolButton* SpeedButton5;  // "Machine duty…"
     QChartView* Chart1;
     QLabel* Notes;  // warnings about the steps, over the chart
     QLineSeries* Series1;
@@ -53,6 +54,8 @@ signals:
                           const zun::WorkingConditionProfile& steps);
     // "Measured trace…" was asked for.
     void traceRequested();
+    // "Machine duty…": a machine's cycle from its mechanics instead of steps.
+    void machineRequested();
     // The grid's steps changed (a cell, a row added or removed).
     void stepsEdited(const zun::WorkingConditionProfile& steps);
 

@@ -15,8 +15,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 
 #include "cases/ui/trace_window.hpp"
+#include "machines/ui/machine_window.hpp"
 #include "common/ui/language.hpp"
 #include "program_fixture.hpp"
 
@@ -109,11 +111,18 @@ TEST_F(Captions, EveryCaptionFitsItsRoom) {
     f().PageControl1->setCurrentWidget(f().TabSheet2);
     Click(f().SpeedButton2);
     forms().Trace->show();
+    forms().Machine->show();
     for (const Language language : {Language::Design, Language::English, Language::Chinese}) {
         ApplyLanguage(language);
         QApplication::processEvents();  // the laid-out windows take their new texts' room
+        // Each machine's page laid out in its turn.
+        for (int page = forms().Machine->Pages->count() - 1; page >= 0; --page) {
+            forms().Machine->Pages->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
         for (QWidget* window : std::initializer_list<QWidget*>{forms().Form1, forms().Form2, forms().Form3,
-                                                               forms().Form4, static_cast<QWidget*>(forms().Trace)}) {
+                                                               forms().Form4, static_cast<QWidget*>(forms().Trace),
+                                                               static_cast<QWidget*>(forms().Machine)}) {
             if (window->layout()) window->layout()->activate();
             for (const Caption& c : CutCaptions(window)) {
                 ADD_FAILURE()

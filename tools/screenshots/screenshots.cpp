@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTextStream>
 
 #include "app/ui/forms.hpp"
@@ -17,6 +18,7 @@
 #include "duty/ui/tform4.hpp"
 #include "common/ui/language.hpp"
 #include "cases/ui/trace_window.hpp"
+#include "machines/ui/machine_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"
@@ -254,6 +256,43 @@ int main(int argc, char** argv) {
     Guarded(messages, [&] { f.SpeedButton1->click(); });
     shoot.Take(&f, "main_simple_trace");
     shoot.Report(f, files, "report_simple_trace");
+
+    // A hoist lowering 3 t at 20 m/min, its cycle used and reported; each
+    // other machine's page calculated.
+    profile.SpeedButton5->click();
+    MachineWindow& machine = *program.forms().Machine;
+    const std::pair<const char*, const char*> hoist[] = {
+        {"mass-up", "500"}, {"mass-down", "3000"}, {"speed", "20"},        {"t1", "2"}, {"t2", "10"}, {"t3", "2"},
+        {"t4", "6"},        {"inertia", "0.3"},    {"motor-speed", "1450"}};
+    for (const auto& [option, text] : hoist)
+        machine.EntryBox(zun::MachineKind::Hoist, option)->setText(QString::fromUtf8(text));
+    Guarded(messages, [&] { machine.Calculate(); });
+    shoot.Take(&machine, "machine_hoist");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&machine, QStringLiteral("machine_hoist%1").arg(suffix)); });
+    Guarded(messages, [&] { machine.Use(); });
+    f.Edit22->setText(QStringLiteral("40"));
+    Guarded(messages, [&] { f.SpeedButton1->click(); });
+    shoot.Take(&f, "main_simple_machine");
+    shoot.Report(f, files, "report_simple_machine");
+    machine.Pages->setCurrentIndex(static_cast<int>(zun::MachineKind::Stop));
+    for (const auto& [option, text] :
+         {std::pair{"load-inertia", "2"}, {"speed-from", "1500"}, {"braking-time", "4"}, {"cycle", "30"}})
+        machine.EntryBox(zun::MachineKind::Stop, option)->setText(QString::fromUtf8(text));
+    Guarded(messages, [&] { machine.Calculate(); });
+    shoot.Take(&machine, "machine_stop");
+    machine.Pages->setCurrentIndex(static_cast<int>(zun::MachineKind::Conveyor));
+    machine.EntryBox(zun::MachineKind::Conveyor, "mass-flow")->setText(QStringLiteral("360"));
+    machine.EntryBox(zun::MachineKind::Conveyor, "drop")->setText(QStringLiteral("10"));
+    Guarded(messages, [&] { machine.Calculate(); });
+    shoot.Take(&machine, "machine_conveyor");
+    machine.Pages->setCurrentIndex(static_cast<int>(zun::MachineKind::Bench));
+    const char* steps[][3] = {{"10", "1500", "100"}, {"5", "1500", "-50"}, {"10", "750", "120"}};
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 3; ++c)
+            machine.Steps->setItem(row, c, new QTableWidgetItem(QString::fromUtf8(steps[row][c])));
+    Guarded(messages, [&] { machine.Calculate(); });
+    shoot.Take(&machine, "machine_bench");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&machine, QStringLiteral("machine_bench%1").arg(suffix)); });
 
     for (const auto& box : messages.boxes) {
         QTextStream(stdout) << (box.error ? "error box: " : "message box: ") << box.text << "\n";
