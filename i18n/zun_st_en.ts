@@ -2357,6 +2357,34 @@
         <source>快速入門</source>
         <translation>Quick start in Chinese (快速入門)</translation>
     </message>
+    <message>
+        <source>A hoist or crane, a stopping mass, a downhill conveyor or a test bench, from its mechanics: its cycle at the voltage class chosen above, segment by segment, and the duty it hands over.</source>
+        <translation>A hoist or crane, a stopping mass, a downhill conveyor or a test bench, from its mechanics: its cycle at the voltage class chosen above, segment by segment, and the duty it hands over.</translation>
+    </message>
+    <message>
+        <source>Calculate the cycle</source>
+        <translation>Calculate the cycle</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A for %2 s in every %3 s</source>
+        <translation>Handed over: %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A, continuous</source>
+        <translation>Handed over: %1 A, continuous</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Machine duty</source>
+        <translation>Machine duty</translation>
+    </message>
+    <message>
+        <source>default %1</source>
+        <translation>default %1</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>
@@ -4910,6 +4938,22 @@
     <message>
         <source>The trace is too large for this browser&apos;s memory</source>
         <translation>The trace is too large for this browser&apos;s memory</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+        <source>Torque (N·m)</source>
+        <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+        <source>The machine cannot be read: %1</source>
+        <translation>The machine cannot be read: %1</translation>
     </message>
 </context>
 <context>

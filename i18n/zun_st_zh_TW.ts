@@ -2357,6 +2357,34 @@
         <source>快速入門</source>
         <translation>快速入門</translation>
     </message>
+    <message>
+        <source>A hoist or crane, a stopping mass, a downhill conveyor or a test bench, from its mechanics: its cycle at the voltage class chosen above, segment by segment, and the duty it hands over.</source>
+        <translation>由機械資料計算捲揚機或起重機、停止質量、下坡輸送帶或測試台：依上方所選電壓等級逐段列出其循環，以及交給的工況。</translation>
+    </message>
+    <message>
+        <source>Calculate the cycle</source>
+        <translation>計算循環</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A for %2 s in every %3 s</source>
+        <translation>交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>Handed over: %1 A, continuous</source>
+        <translation>交給工況：%1 A，連續</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>機械</translation>
+    </message>
+    <message>
+        <source>Machine duty</source>
+        <translation>機械工況</translation>
+    </message>
+    <message>
+        <source>default %1</source>
+        <translation>預設 %1</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>
@@ -4910,6 +4938,22 @@
     <message>
         <source>The trace is too large for this browser&apos;s memory</source>
         <translation>量測記錄太大，超出此瀏覽器的記憶體</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>時間 (s)</translation>
+    </message>
+    <message>
+        <source>Speed (rpm)</source>
+        <translation>轉速 (rpm)</translation>
+    </message>
+    <message>
+        <source>Torque (N·m)</source>
+        <translation>轉矩 (N·m)</translation>
+    </message>
+    <message>
+        <source>The machine cannot be read: %1</source>
+        <translation>無法讀取機械資料：%1</translation>
     </message>
 </context>
 <context>

@@ -484,4 +484,30 @@ MachineDuty MachineDutyOf(const MachineTexts& texts, std::optional<VoltageClass>
     return d;
 }
 
+std::vector<std::pair<std::string, std::string>> MachineFigureRows(const MachineCycle& c) {
+    std::vector<std::pair<std::string, std::string>> rows{
+        {ZUN_TR("Report", "Bus voltage"), ReadableNumber(c.busVoltage) + " V"}};
+    if (c.continuous) {
+        rows.emplace_back(ZUN_TR("Report", "Braking power"), ReadableNumber(c.peakPower) + " W");
+    } else {
+        rows.emplace_back(ZUN_TR("Report", "Cycle T"), ReadableNumber(c.cycle) + " s");
+        rows.emplace_back(ZUN_TR("Report", "Energy per cycle"), ReadableNumber(c.energyPerCycle) + " J");
+        rows.emplace_back(ZUN_TR("Report", "Peak braking power"), ReadableNumber(c.peakPower) + " W");
+        rows.emplace_back(ZUN_TR("Report", "Charge per cycle, S"), ReadableNumber(c.charge) + " A·s");
+        rows.emplace_back(ZUN_TR("Report", "Working time t = S ÷ P"),
+                          Fill(ZUN_TR("Report", "%1 s (to 0.1 s, at most T)"), {c.timeText}));
+    }
+    rows.emplace_back(ZUN_TR("Report", "Peak braking current, P"), c.currentText + " A");
+    return rows;
+}
+
+std::vector<std::string> MachineSegmentHeaders() {
+    return {ZUN_TR("Report", "Segment"),
+            ZUN_TR("Report", "Time (s)"),
+            ZUN_TR("Report", "Power at start (W)"),
+            ZUN_TR("Report", "Power at end (W)"),
+            ZUN_TR("Report", "Current at start (A)"),
+            ZUN_TR("Report", "Current at end (A)")};
+}
+
 }  // namespace zun

@@ -16,6 +16,7 @@
 // (c = 40 at 220 V, 80 at 380 and 440 V), 1.414 × (V + 40) for a continuous
 // duty.
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,14 @@ MachineCycle MachineCycleOf(const MachineTexts& texts, VoltageClass voltage);
 // The simple duty the cycle hands over, at the class and temperature given.
 SimpleSelectionInputs MachineDutyInputs(const MachineCycle& cycle, VoltageClass voltage,
                                         const std::string& temperatureText);
+
+// The cycle's figures as the windows, the page and the report show them:
+// label and value with its unit (the bus voltage, the cycle, the energy,
+// the peak power, the charge, t and P; a continuous duty's power and P).
+std::vector<std::pair<std::string, std::string>> MachineFigureRows(const MachineCycle& cycle);
+// The segment table's column names: segment, time, power and current at
+// start and end.
+std::vector<std::string> MachineSegmentHeaders();
 
 // The cycle and the duty it hands over, as every front end sizes a machine;
 // without a voltage class an Error naming "voltage" (the bus voltage, and so

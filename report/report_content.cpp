@@ -280,9 +280,7 @@ void DrawMachineSection(ReportDocument& doc, const MachineDuty& m) {
                            s.time + " s, " + s.speed + " rpm, " + s.torque + " N·m", ZUN_TR("Report", "typed")});
     }
     doc.Table(kWorkingColumns, entries, true);
-    Rows segments{{ZUN_TR("Report", "Segment"), ZUN_TR("Report", "Time (s)"), ZUN_TR("Report", "Power at start (W)"),
-                   ZUN_TR("Report", "Power at end (W)"), ZUN_TR("Report", "Current at start (A)"),
-                   ZUN_TR("Report", "Current at end (A)")}};
+    Rows segments{MachineSegmentHeaders()};
     for (const MachineSegment& s : c.segments) {
         segments.push_back({s.name, c.continuous ? ZUN_TR("Report", "continuous") : ReadableNumber(s.time),
                             ReadableNumber(s.startPower), ReadableNumber(s.endPower), ReadableNumber(s.startCurrent),
@@ -290,20 +288,8 @@ void DrawMachineSection(ReportDocument& doc, const MachineDuty& m) {
     }
     doc.Table({0.25, 0.13, 0.155, 0.155, 0.155, 0.155}, segments, true,
               ZUN_TR("Report", "Powers and currents at the DC bus: braking positive, motoring negative."));
-    Rows figures{{ZUN_TR("Report", "Bus voltage"), ReadableNumber(c.busVoltage) + " V"}};
-    if (c.continuous) {
-        figures.push_back({ZUN_TR("Report", "Braking power"), ReadableNumber(c.peakPower) + " W"});
-    } else {
-        figures.push_back({ZUN_TR("Report", "Cycle T"), ReadableNumber(c.cycle) + " s"});
-        figures.push_back({ZUN_TR("Report", "Energy per cycle"), ReadableNumber(c.energyPerCycle) + " J"});
-        figures.push_back({ZUN_TR("Report", "Peak braking power"), ReadableNumber(c.peakPower) + " W"});
-        figures.push_back({ZUN_TR("Report", "Charge per cycle, S"), ReadableNumber(c.charge) + " A·s"});
-    }
-    figures.push_back({ZUN_TR("Report", "Peak braking current, P"), c.currentText + " A"});
-    if (!c.continuous) {
-        figures.push_back({ZUN_TR("Report", "Working time t = S ÷ P"),
-                           Fill(ZUN_TR("Report", "%1 s (to 0.1 s, at most T)"), {c.timeText})});
-    }
+    Rows figures;
+    for (auto& [label, value] : MachineFigureRows(c)) figures.push_back({label, value});
     doc.Table({0.3, 0.7}, figures, false);
     doc.Drawing(MachinePicture(c));
 }

@@ -10,6 +10,7 @@
 
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/choices.hpp"
 #include "cases/coverage_map.hpp"
 #include "cases/json_reader.hpp"
 #include "cases/project_sizing.hpp"
@@ -26,6 +27,7 @@
 #include "help/help_texts.hpp"
 #include "help/performance_curves.hpp"
 #include "inertia/inertia_catalogue.hpp"
+#include "machines/machine_duty.hpp"
 #include "rating/derating_table.hpp"
 #include "rating/unit_catalogue.hpp"
 #include "report/report_content.hpp"
@@ -205,6 +207,10 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
         } else {
             const SimpleSizing s = o.SimpleSized();
             finish(s);
+            // A machine's cycle beside the duty's result, as zun-size case writes it.
+            if (o.machine && out.contains("result")) {
+                out["result"]["machine"] = MachineJson(o.machine->texts, o.machine->cycle);
+            }
             const SimpleSelectionResult& r = s.result;
             if (!s.failure && r.model && r.selectionCurrent && o.simpleInputs.voltage) {
                 std::vector<float> permissible;
@@ -266,6 +272,15 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
             refuse(s.failure);
             DrawElevatorReport(doc, facts, *s.result.table, sized.ElevatorInputs(), s.result,
                                s.energy ? &*s.energy : nullptr);
+        } else if (const auto machine = sized.Machine()) {
+            // A machine's duty as its cycle hands it over.
+            const MachineDuty duty =
+                MachineDutyOf(*machine, sized.SimpleInputs().voltage, sized.SimpleInputs().temperatureText);
+            const SimpleSizing s = SizeSimpleCase(duty.inputs, sized.Energy(), tables);
+            refuse(s.failure);
+            DrawSimpleReport(doc, facts, *s.result.table, duty.inputs, s.result, nullptr,
+                             s.energy ? &*s.energy : nullptr);
+            DrawMachineSection(doc, duty);
         } else {
             const std::optional<TraceRecord> trace = sized.Trace();
             const SimpleSizing s =
@@ -358,6 +373,60 @@ std::string EvaluateSteps(const std::string& stepsText) {
     } catch (const std::exception& e) {
         return Text(
             ErrorJson(Error::Coded("steps_invalid", Fill(ZUN_TR("Web", "The steps cannot be read: %1"), {e.what()}))));
+    }
+}
+
+// The machine duties' form in the page's language: each kind's tag, name
+// and entries (option, label, the default an empty box takes), the bench's
+// bound of steps and its columns, and the segment table's columns.
+std::string MachineForm() {
+    Json kinds = Json::array();
+    for (MachineKind kind : {MachineKind::Hoist, MachineKind::Stop, MachineKind::Conveyor, MachineKind::Bench}) {
+        Json entries = Json::array();
+        for (const MachineEntry& e : MachineEntriesOf(kind)) {
+            entries.push_back(
+                {{"option", e.option}, {"label", Translate("Machine", e.label)}, {"default", e.fallback}});
+        }
+        kinds.push_back({{"tag", MachineKindTag(kind)},
+                         {"name", Translate("Machine", MachineKindName(kind))},
+                         {"entries", entries}});
+    }
+    return Text(
+        {{"kinds", kinds},
+         {"steps", kBenchSteps},
+         {"step_columns", {ZUN_TR("Web", "Time (s)"), ZUN_TR("Web", "Speed (rpm)"), ZUN_TR("Web", "Torque (N·m)")}},
+         {"segment_columns", MachineSegmentHeaders()}});
+}
+
+// A machine's cycle (its block as a case keeps it) at the voltage class
+// ("220", "380", "440" or "" for none): the cycle as zun-size --json writes
+// it, its figures' rows, the chart and the texts handed over; or the error,
+// with the entry it names.
+std::string MachineCycleOfPage(const std::string& machineText, const std::string& voltage) {
+    try {
+        nlohmann::ordered_json doc = {{"format", kCaseFormat}, {"version", kCaseVersion}, {"kind", "simple"}};
+        doc["machine"] = ReadJson(machineText, PageCase());
+        const SizingCase sized = SizingCase::FromJson(std::move(doc), PageCase());
+        const MachineDuty duty = MachineDutyOf(*sized.Machine(), VoltageChoice(voltage), "");
+        Json rows = Json::array();
+        for (const auto& [label, value] : MachineFigureRows(duty.cycle)) rows.push_back({label, value});
+        Json segments = Json::array();
+        for (const MachineSegment& s : duty.cycle.segments) {
+            segments.push_back({s.name, duty.cycle.continuous ? ZUN_TR("Report", "continuous") : ReadableNumber(s.time),
+                                ReadableNumber(s.startPower), ReadableNumber(s.endPower),
+                                ReadableNumber(s.startCurrent), ReadableNumber(s.endCurrent)});
+        }
+        return Text({{"machine", MachineJson(duty.texts, duty.cycle)},
+                     {"rows", rows},
+                     {"segments", segments},
+                     {"svg", SvgText(MachinePicture(duty.cycle))}});
+    } catch (const Error& e) {
+        Json out = ErrorJson(e);
+        if (e.said().code == std::string("never_brakes")) out["never_brakes"] = true;
+        return Text(out);
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(
+            Error::Coded("machine_invalid", Fill(ZUN_TR("Web", "The machine cannot be read: %1"), {e.what()}))));
     }
 }
 
@@ -681,6 +750,8 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("sweepCase", &zun::web::SweepCase);
     emscripten::function("mapCase", &zun::web::MapCase);
     emscripten::function("traceBegin", &zun::web::TraceBegin);
+    emscripten::function("machineForm", &zun::web::MachineForm);
+    emscripten::function("machineCycle", &zun::web::MachineCycleOfPage);
     emscripten::function("traceFeed", &zun::web::TraceFeed);
     emscripten::function("traceEnd", &zun::web::TraceEnd);
 }

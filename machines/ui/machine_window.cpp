@@ -254,21 +254,8 @@ void MachineWindow::ShowCycle() {
                 Q(ReadableNumber(s.startPower)), Q(ReadableNumber(s.endPower)), Q(ReadableNumber(s.startCurrent)),
                 Q(ReadableNumber(s.endCurrent))});
     }
-    std::vector<std::vector<QString>> figures = {
-        {CoreText("Report", "Bus voltage"), Q(ReadableNumber(c.busVoltage)) + QStringLiteral(" V")}};
-    if (c.continuous) {
-        figures.push_back({CoreText("Report", "Braking power"), Q(ReadableNumber(c.peakPower)) + QStringLiteral(" W")});
-    } else {
-        figures.push_back({CoreText("Report", "Cycle T"), Q(ReadableNumber(c.cycle)) + QStringLiteral(" s")});
-        figures.push_back(
-            {CoreText("Report", "Energy per cycle"), Q(ReadableNumber(c.energyPerCycle)) + QStringLiteral(" J")});
-        figures.push_back(
-            {CoreText("Report", "Peak braking power"), Q(ReadableNumber(c.peakPower)) + QStringLiteral(" W")});
-        figures.push_back(
-            {CoreText("Report", "Charge per cycle, S"), Q(ReadableNumber(c.charge)) + QStringLiteral(" A·s")});
-        figures.push_back({CoreText("Report", "Working time t = S ÷ P"), Q(c.timeText) + QStringLiteral(" s")});
-    }
-    figures.push_back({CoreText("Report", "Peak braking current, P"), Q(c.currentText) + QStringLiteral(" A")});
+    std::vector<std::vector<QString>> figures;
+    for (const auto& [label, value] : MachineFigureRows(c)) figures.push_back({Q(label), Q(value)});
     Figures->setRowCount(static_cast<int>(figures.size()));
     row = 0;
     for (const auto& f : figures) SetRow(Figures, row++, f);
@@ -296,10 +283,9 @@ void MachineWindow::Retranslate() {
         rpm->setPlaceholderText(tr("or from the drum, ratio and reeving"));
     Steps->setHorizontalHeaderLabels({tr("Time (s)"), tr("Speed (rpm)"), tr("Torque (N·m)")});
     Steps->setToolTip(tr("The torque the load drives the motor with: negative where the motor drives"));
-    Segments->setHorizontalHeaderLabels(
-        {CoreText("Report", "Segment"), CoreText("Report", "Time (s)"), CoreText("Report", "Power at start (W)"),
-         CoreText("Report", "Power at end (W)"), CoreText("Report", "Current at start (A)"),
-         CoreText("Report", "Current at end (A)")});
+    QStringList headers;
+    for (const std::string& header : MachineSegmentHeaders()) headers.push_back(Q(header));
+    Segments->setHorizontalHeaderLabels(headers);
     CalculateButton->setText(tr("&Calculate"));
     useNote_->setText(
         tr("The current, the working time t and the period T go to the main window with the voltage "

@@ -14,6 +14,7 @@ import { keepWork, keepNow, restoreWork, watchOtherPages } from './storage.js';
 import { wireWhatIf, openWhatIf } from './whatif.js';
 import { drawCurves } from './charts.js';
 import { wireTrace } from './trace.js';
+import { wireMachine } from './machine.js';
 
 // What the modules announce, done by the module above them that does it.
 function wireAnnouncements() {
@@ -97,6 +98,7 @@ function wire() {
   wireProjectPages();
   wireWhatIf();
   wireTrace();
+  wireMachine();
   document.addEventListener('keydown', closeOnEscape);
 }
 

@@ -143,6 +143,8 @@ export function caseOf(kind) {
   if (kind === 'simple' && state.profile) doc.profile = state.profile;
   const trace = kind === 'simple' ? traceOfEntries() : null;
   if (trace) doc.trace = trace;
+  const machine = kind === 'simple' ? machineOfEntries() : null;
+  if (machine) doc.machine = machine;
   return doc;
 }
 
@@ -172,6 +174,7 @@ export function fillCase(doc) {
     applyContinuous();
     fillSteps(doc.profile || null);
     keepTrace(doc);
+    keepMachine(doc);
   } else {
     set('suspension', choices.suspension);
     set('voltage', choices.voltage);
@@ -200,6 +203,47 @@ export function keepTrace(doc) {
   state.trace = doc.trace && doc.entries
     ? { ...doc.trace, handed: { current: doc.entries.current, time: doc.entries.time, period: doc.entries.period } }
     : null;
+}
+
+// What the tab's boxes hold of a machine's hand-over.
+export function handedNow() {
+  const value = (option) => entry('simple', option).value;
+  return { current: value('current'), time: value('time'), period: value('period'), voltage: value('voltage'),
+    condition: value('condition'), continuous: entry('simple', 'continuous').checked };
+}
+
+// The machine a case keeps while the boxes (the duty, the voltage class,
+// the condition) hold what it handed over.
+export function machineOfEntries() {
+  const machine = state.machine;
+  if (!machine) return null;
+  const now = handedNow();
+  if (Object.entries(machine.handed).some(([key, value]) => now[key] !== value)) return null;
+  const { handed, ...block } = machine;
+  return block;
+}
+
+// A case's machine kept, its form filled and shown; the boxes show the duty
+// the machine hands over, as the case is sized from it.
+export function keepMachine(doc) {
+  $('#machine').hidden = true;
+  state.machine = null;
+  if (!doc.machine) return;
+  const answer = JSON.parse(state.core.machineCycle(JSON.stringify(doc.machine), entry('simple', 'voltage').value));
+  if (!answer.error) {
+    const c = answer.machine;
+    entry('simple', 'condition').value = 'dc';
+    entry('simple', 'continuous').checked = c.continuous;
+    applyContinuous();
+    entry('simple', 'current').value = c.current_text;
+    entry('simple', 'time').value = c.time_text;
+    entry('simple', 'period').value = c.period_text;
+  }
+  state.machine = { ...doc.machine, handed: handedNow() };
+  $('input[name="setting"][value="machine"]').checked = true;
+  $('#machine').hidden = false;
+  $('#steps').hidden = true;
+  announce('machine', doc.machine);
 }
 
 // A case's working-condition steps back in the grid, with the mode that

@@ -9,10 +9,11 @@
 //   'work'  ()           the work to keep in the browser's storage changed
 //   'tab'   (name)       a tab was shown
 //   'table' ()           a derating table was loaded
+//   'machine' (block)    a case's machine was opened into the tab
 
 export const state = {
   core: null, catalogues: null, table: { name: '', sha256: '', shipped: false }, shippedSha256: '',
-  last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, project: [], charts: {},
+  last: { simple: null, elevator: null }, messages: {}, profile: null, trace: null, machine: null, project: [], charts: {},
   sectionCharts: { simple: new Map(), elevator: new Map() },
   // The case each tab opened (from a file, the project or the work kept),
   // whose keys this version does not know are saved again with it.

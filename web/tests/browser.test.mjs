@@ -762,6 +762,79 @@ test('a measured trace is read in a worker and sized as zun-size sizes it, at 37
   }
 });
 
+// A machine's cycle from its mechanics: the page's chart, duty and sizing
+// are zun-size's; the case keeps the machine through a reload; a bad entry
+// is named beside its box as zun-size names it; the words follow the language.
+test('a machine duty is calculated, used and kept as zun-size sizes it, at 375 and 1280 px', async () => {
+  const hoist = { 'mass-up': '500', 'mass-down': '3000', speed: '20', t1: '2', t2: '10', t3: '2', t4: '6', inertia: '0.3', 'motor-speed': '1450' };
+  const args = ['machine', 'hoist', ...Object.entries(hoist).flatMap(([k, v]) => [`--${k}`, v]), '--voltage', '380', '--temperature', '40'];
+  const json = JSON.parse(zunSizeWhatIf([...args, '--json']));
+  const svg = zunSizeWhatIf([...args, '--svg', '-', '--json']);
+  const bad = spawnSync(ZUN_SIZE, ['--lang', 'en', ...args.map((a) => (a === '3000' ? '-1' : a)), '--table', TABLE], { encoding: 'utf8' });
+  for (const screen of SCREENS) {
+    const { page, context, errors } = await open(browser, url, screen);
+    await enter(page, 'simple', { voltage: '380', temperature: '40' });
+    await page.locator('input[name="setting"][value="machine"]').check();
+    assert.equal(await page.locator('#machine').isVisible(), true);
+    assert.deepEqual(await page.locator('#machine-kind option').allTextContents(),
+      ['Hoist or crane', 'Stopping a mass', 'Downhill conveyor', 'Test bench']);
+    for (const [option, value] of Object.entries(hoist)) await page.locator(`#machine-hoist-${option}`).fill(value);
+    await page.locator('#machine-calculate').click();
+    await page.waitForSelector('#machine-picture svg');
+    const shown = await page.locator('#machine-picture svg').evaluate((el) => el.outerHTML);
+    assert.deepEqual(pictureParts(shown), pictureParts(svg.slice(svg.indexOf('<svg'), svg.indexOf('</svg>') + 6)));
+    assert.equal(await page.locator('#machine-segments tbody tr').count(), 8);
+    assert.equal(await page.locator('#machine-segments tbody tr').nth(5).locator('td').first().textContent(), 'Down, running');
+    await page.locator('#machine-use').click();
+    for (const [option, key] of [['current', 'current_text'], ['time', 'time_text'], ['period', 'period_text']]) {
+      assert.equal(await page.locator(`[data-kind="simple"] [data-option="${option}"]`).inputValue(), json.machine[key]);
+    }
+    assert.equal(await page.locator('[data-kind="simple"] [data-option="condition"]').inputValue(), 'dc');
+    const { result } = await calculate(page, 'simple');
+    assert.equal(result.model, json.model);
+    assert.deepEqual(JSON.parse(result.json).machine, json.machine);
+    // Kept through a reload, as the case keeps it.
+    await page.waitForTimeout(400);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    const kept = await page.evaluate(async () => (await import('./entries.js')).caseOf('simple').machine);
+    assert.equal(kept.kind, 'hoist');
+    assert.deepEqual(Object.fromEntries(Object.entries(kept.entries).filter(([, v]) => v)), hoist);
+    assert.equal(await page.locator('#machine').isVisible(), true);
+    assert.equal(await page.locator('#machine-hoist-mass-down').inputValue(), '3000');
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-machine.png`), fullPage: true });
+    // In Chinese, the form, the segments and the chart from the core.
+    await page.locator('#language').selectOption('zh-TW');
+    await page.waitForFunction(() => document.querySelector('#machine-segments tbody td')?.textContent === '上升加速');
+    assert.equal(await page.locator('label[for="machine-hoist-mass-down"]').textContent(), '下降質量 (kg)');
+    assert.equal(await page.locator('#machine-kind option').first().textContent(), '捲揚機或起重機');
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-machine-zh-TW.png`), fullPage: true });
+    await page.locator('#language').selectOption('en');
+    await page.waitForFunction(() => document.querySelector('#machine-segments tbody td')?.textContent === 'Up, accelerating');
+    // A bad entry is named beside its box, in zun-size's words.
+    await page.locator('#machine-hoist-mass-down').fill('-1');
+    await page.locator('#machine-calculate').click();
+    await page.waitForFunction(() => document.querySelector('#messages li') !== null);
+    assert.equal(bad.status, 1);
+    const said = bad.stderr.trim().replace(/^zun-size: --mass-down: /, '');
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), [said]);
+    assert.equal(await page.locator('#machine-hoist-mass-down').getAttribute('aria-invalid'), 'true');
+    // A bench's rows, the empty ones left out.
+    await page.locator('#machine-kind').selectOption('bench');
+    await page.locator('#machine-step-1-time').fill('10');
+    await page.locator('#machine-step-1-speed').fill('1500');
+    await page.locator('#machine-step-1-torque').fill('100');
+    await page.locator('#machine-step-3-time').fill('5');
+    await page.locator('#machine-step-3-speed').fill('1500');
+    await page.locator('#machine-step-3-torque').fill('-50');
+    await page.locator('#machine-calculate').click();
+    await page.waitForFunction(() => document.querySelectorAll('#machine-segments tbody tr').length === 2);
+    assert.equal(await page.locator('#machine-segments tbody tr').nth(1).locator('td').first().textContent(), 'Step 2');
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 test('once opened, the page works offline and asks no other machine for anything', async () => {
   const { page, context } = await open(browser, url);
   const foreign = [];
@@ -999,6 +1072,19 @@ test('every caption fits and no Chinese term breaks, in both languages at 375 an
         await page.locator(`#tab-${tab}`).click();
         for (const details of await page.locator('details').all()) await details.evaluate((d) => { d.open = true; });
         faults.push(...(await page.evaluate(captionFaults)).map((f) => `${tab}: ${f}`));
+      }
+      // Each machine's form, and a cycle's figures and segments.
+      await page.locator('#tab-simple').click();
+      await page.locator('input[name="setting"][value="machine"]').check();
+      for (const kind of ['stop', 'conveyor', 'bench', 'hoist']) {
+        await page.locator('#machine-kind').selectOption(kind);
+        if (kind === 'hoist') {
+          for (const [option, value] of Object.entries({ 'mass-up': '500', 'mass-down': '3000', speed: '20', t1: '2', t2: '10', t3: '2', t4: '6' })) {
+            await page.locator(`#machine-hoist-${option}`).fill(value);
+          }
+          await page.locator('#machine-calculate').click();
+        }
+        faults.push(...(await page.evaluate(captionFaults)).map((f) => `machine ${kind}: ${f}`));
       }
       assert.deepEqual(faults, [], `${language} at ${width} px`);
       await context.close();
