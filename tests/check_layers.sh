@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers point only down:
-#   core (common, rating, duty, elevator, inertia, help, energy, cases,
+#   core (common, rating, duty, elevator, inertia, help, energy, machines, cases,
 #   report: no Qt) <- window kit (common/ui) <- each subsystem's windows
 #   (X/ui) <- app; cli and web (the browser edition's binding) sit on the
 #   core alone.
@@ -14,9 +14,9 @@ set -euo pipefail
 root="${1:?usage: check_layers.sh SOURCE_DIR}"
 cd "$root"
 
-core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|cases)/'
+core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|machines|cases)/'
 windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases|project)/ui/'
-declare -A rank=([common]=0 [help]=1 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [cases]=4
+declare -A rank=([common]=0 [help]=1 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [machines]=3 [cases]=4
                  [report]=5 [batch]=6 [project]=7)
 # The core module a path belongs to, or "".
 module_of() {
@@ -79,7 +79,7 @@ done < <(find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -not
 # a circle of imports are refused; the core's module and the chart library
 # (zun_core.js, uPlot.esm.js) are put beside the page by its build.
 declare -A page_rank=([store]=0 [i18n]=0 [map_worker]=0 [project_worker]=0 [trace_worker]=0 [sw]=0 [texts]=1 [page]=1 [charts]=2
-                      [entries]=3 [results]=4 [files]=5 [trace]=5 [whatif]=5 [project]=6 [storage]=7 [app]=8)
+                      [entries]=3 [results]=4 [files]=5 [trace]=5 [machine]=5 [whatif]=5 [project]=6 [storage]=7 [app]=8)
 declare -A page_imports=()
 if [ -d web/app ]; then
   while IFS= read -r file; do

@@ -6,7 +6,7 @@
 #include "app/ui/tform1.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "cases/ui/what_if_window.hpp"
-#include "machines/ui/machine_window.hpp"
+#include "cases/ui/machine_window.hpp"
 #include "report/report_facts.hpp"
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"

@@ -18,7 +18,7 @@
 #include <QTabWidget>
 
 #include "cases/ui/trace_window.hpp"
-#include "machines/ui/machine_window.hpp"
+#include "cases/ui/machine_window.hpp"
 #include "common/ui/language.hpp"
 #include "program_fixture.hpp"
 

@@ -21,7 +21,7 @@
 #include "common/numerics.hpp"
 #include "common/ui/language.hpp"
 #include "common/ui/svg_picture.hpp"
-#include "machines/ui/machine_window.hpp"
+#include "cases/ui/machine_window.hpp"
 #include "program_fixture.hpp"
 #include "support/pdf_tools.hpp"
 

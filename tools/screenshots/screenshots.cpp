@@ -18,7 +18,7 @@
 #include "duty/ui/tform4.hpp"
 #include "common/ui/language.hpp"
 #include "cases/ui/trace_window.hpp"
-#include "machines/ui/machine_window.hpp"
+#include "cases/ui/machine_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"

@@ -1,4 +1,4 @@
-#include "machines/ui/machine_window.hpp"
+#include "cases/ui/machine_window.hpp"
 
 #include <QComboBox>
 #include <QFormLayout>
