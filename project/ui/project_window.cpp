@@ -221,8 +221,11 @@ void ProjectWindow::ShowRows() {
         const int row = static_cast<int>(k);
         const SizingCase& c = project_.cases[k];
         Table->setItem(row, kName, Cell(QString::fromStdString(c.name()), true));
+        const std::optional<MachineTexts> machine = c.Machine();
         Table->setItem(row, kKind,
-                       Cell(c.kind() == SizingCase::Kind::Elevator ? tr("elevator") : tr("current selection")));
+                       Cell(c.kind() == SizingCase::Kind::Elevator ? tr("elevator")
+                            : machine                              ? CoreText("Machine", MachineKindName(machine->kind))
+                                                                   : tr("current selection")));
         const CaseOutcome* o = k < outcomes_.size() ? &outcomes_[k] : nullptr;
         Table->setItem(row, kModel, Cell(o && o->model ? QString::fromStdString(*o->model) : tr("none")));
         Table->setItem(

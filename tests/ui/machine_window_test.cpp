@@ -23,6 +23,7 @@
 #include "common/ui/svg_picture.hpp"
 #include "cases/ui/machine_window.hpp"
 #include "program_fixture.hpp"
+#include "project/ui/project_window.hpp"
 #include "support/pdf_tools.hpp"
 
 namespace zun::ui::test {
@@ -112,6 +113,11 @@ TEST_F(MachineWindowTest, ShownAsTheCoreCalculatesItUsedAndKeptWithTheCase) {
     const CaseOutcome outcome = SizeCase(kept, FileTableSource(TablePath()));
     ASSERT_TRUE(outcome.model) << outcome.status;
     EXPECT_EQ(*outcome.model, sized.result.model->name);
+    // In a project the case is named by its machine and sized from it.
+    forms().Project->AddCase(kept);
+    const int last = forms().Project->Table->rowCount() - 1;
+    EXPECT_EQ(forms().Project->Table->item(last, 1)->text(), "Hoist or crane");
+    EXPECT_EQ(forms().Project->Table->item(last, 2)->text().toStdString(), *outcome.model);
     // The report has the machine's section.
     const auto pdf = Folder() / "hoist.pdf";
     files_.names.push_back(QString::fromStdString(pdf.string()));
