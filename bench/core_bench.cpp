@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bus/bus_duty.hpp"
 #include "cases/case_file.hpp"
 #include "cases/coverage_map.hpp"
 #include "cases/what_if_pictures.hpp"
@@ -109,6 +110,44 @@ void HoistSizedFromItsMechanics(benchmark::State& state) {
     }
 }
 BENCHMARK(HoistSizedFromItsMechanics)->Unit(benchmark::kMicrosecond);
+
+// A bus of 32 hoists whose cycles (40 s and a few milliseconds more each)
+// repeat together only after 24 h: both sums over the whole 24 h, each
+// worst window found exactly (about 550,000 segments).
+void ThirtyTwoHoistsOverADay(benchmark::State& state) {
+    nlohmann::ordered_json doc = {{"format", "zun-bus"},
+                                  {"version", 1},
+                                  {"entries", {{"voltage", "380"}, {"temperature", "40"}}},
+                                  {"drives", nlohmann::ordered_json::array()}};
+    for (int k = 0; k < 32; ++k) {
+        doc["drives"].push_back({{"offset", std::to_string(k * 1.25)},
+                                 {"case",
+                                  {{"format", "zun-case"},
+                                   {"version", 1},
+                                   {"kind", "simple"},
+                                   {"machine",
+                                    {{"kind", "hoist"},
+                                     {"entries",
+                                      {{"mass-up", "800"},
+                                       {"mass-down", "3000"},
+                                       {"speed", "40"},
+                                       {"t1", "2"},
+                                       {"t2", "8"},
+                                       {"t3", "2"},
+                                       {"t4", std::to_string(8 + 0.013 * k)},
+                                       {"inertia", "0.4"},
+                                       {"motor-speed", "1450"}}}}}}}});
+    }
+    const zun::BusFile bus = zun::ReadBusText(doc.dump(), "bus");
+    const auto table = std::make_shared<zun::LoadedTable>();
+    table->table = zun::LoadDeratingTable(kTable);
+    const zun::TableSource tables = zun::SharedTableSource(table);
+    for (auto _ : state) {
+        auto r = zun::SizeBus(bus, tables);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(ThirtyTwoHoistsOverADay)->Unit(benchmark::kMillisecond);
 
 // The working-condition window's evaluation: 15 steps of ordinary times, and
 // 15 steps of 1,000,000 s each (drawn from the step ends).

@@ -410,6 +410,7 @@ int RunCommand(int givenCount, const char* const* given, std::ostream& out, std:
     AddMapCommand(app, streams, status);
     AddTraceCommand(app, streams, status);
     AddMachineCommand(app, streams, status);
+    AddBusCommand(app, streams, status);
     SayHelpInLanguage(app);
     if (const auto option = EmptyInlineValue(argc, argv)) {
         err << "zun-size: " << Fill(ZUN_TR("zun-size", "%1 is given an empty value"), {PrintableText(*option)}) << "\n";

@@ -119,6 +119,7 @@ void AddSweepCommand(CLI::App& app, Streams streams, int& status);
 void AddMapCommand(CLI::App& app, Streams streams, int& status);
 void AddTraceCommand(CLI::App& app, Streams streams, int& status);
 void AddMachineCommand(CLI::App& app, Streams streams, int& status);
+void AddBusCommand(CLI::App& app, Streams streams, int& status);
 void AddElevatorCommand(CLI::App& app, Streams streams, int& status);
 void AddProfileCommand(CLI::App& app, Streams streams, int& status);
 void AddInertiaCommand(CLI::App& app, Streams streams, int& status);

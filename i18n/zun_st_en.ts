@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Bus</name>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1: &apos;%2&apos; is not a number</translation>
+    </message>
+    <message>
+        <source>a segment of its cycle lasts a negative time</source>
+        <translation>a segment of its cycle lasts a negative time</translation>
+    </message>
+    <message>
+        <source>the elevator&apos;s travel segments cannot be calculated</source>
+        <translation>the elevator&apos;s travel segments cannot be calculated</translation>
+    </message>
+    <message>
+        <source>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</source>
+        <translation>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>its current</source>
+        <translation>its current</translation>
+    </message>
+    <message>
+        <source>its working time</source>
+        <translation>its working time</translation>
+    </message>
+    <message>
+        <source>its period</source>
+        <translation>its period</translation>
+    </message>
+    <message>
+        <source>its working time is not within its period</source>
+        <translation>its working time is not within its period</translation>
+    </message>
+    <message>
+        <source>its cycle lasts no time</source>
+        <translation>its cycle lasts no time</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid bus: %2</source>
+        <translation>%1 is not a valid bus: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN bus: its &quot;format&quot; is not &quot;%2&quot;</source>
+        <translation>%1 is not a ZUN bus: its &quot;format&quot; is not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is not 1</source>
+        <translation>&quot;version&quot; is not 1</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a text</source>
+        <translation>&quot;name&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is not an object</source>
+        <translation>&quot;entries&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>entry &quot;%1&quot; is not a text</source>
+        <translation>entry &quot;%1&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>&quot;drives&quot; is not a list of drives</source>
+        <translation>&quot;drives&quot; is not a list of drives</translation>
+    </message>
+    <message>
+        <source>it has %1 drives; a bus holds at most %2</source>
+        <translation>it has %1 drives; a bus holds at most %2</translation>
+    </message>
+    <message>
+        <source>drive %1</source>
+        <translation>drive %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1: &quot;%2&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>%1: &quot;motors_into_bus&quot; is not true or false</source>
+        <translation>%1: &quot;motors_into_bus&quot; is not true or false</translation>
+    </message>
+    <message>
+        <source>%1 needs a &quot;case&quot; or a &quot;file&quot;, one of them</source>
+        <translation>%1 needs a &quot;case&quot; or a &quot;file&quot;, one of them</translation>
+    </message>
+    <message>
+        <source>%1: &quot;file&quot; is not a text</source>
+        <translation>%1: &quot;file&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: it is not a bus file</source>
+        <translation>%1 is larger than %2 MiB: it is not a bus file</translation>
+    </message>
+    <message>
+        <source>Choose the bus&apos;s voltage class: 220, 380 or 440</source>
+        <translation>Choose the bus&apos;s voltage class: 220, 380 or 440</translation>
+    </message>
+    <message>
+        <source>drive %1 (%2)</source>
+        <translation>drive %1 (%2)</translation>
+    </message>
+    <message>
+        <source>its offset</source>
+        <translation>its offset</translation>
+    </message>
+    <message>
+        <source>its offset is below zero</source>
+        <translation>its offset is below zero</translation>
+    </message>
+    <message>
+        <source>its count</source>
+        <translation>its count</translation>
+    </message>
+    <message>
+        <source>its count is not a whole number from 1 to 1000</source>
+        <translation>its count is not a whole number from 1 to 1000</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The horizon</source>
+        <translation>The horizon</translation>
+    </message>
+    <message>
+        <source>The horizon lies above 0 and at most 86400 s (24 h)</source>
+        <translation>The horizon lies above 0 and at most 86400 s (24 h)</translation>
+    </message>
+    <message>
+        <source>The drives&apos; cycles repeat together only after more than 24 h: the worst window is sought over the first 24 h</source>
+        <translation>The drives&apos; cycles repeat together only after more than 24 h: the worst window is sought over the first 24 h</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>The window</translation>
+    </message>
+    <message>
+        <source>The window must be above zero</source>
+        <translation>The window must be above zero</translation>
+    </message>
+    <message>
+        <source>The window of %1 s is longer than the horizon of %2 s</source>
+        <translation>The window of %1 s is longer than the horizon of %2 s</translation>
+    </message>
+    <message>
+        <source>The drives&apos; cycles over the horizon of %1 s make %2 segments, more than the %3 a bus is sized from: give a shorter horizon</source>
+        <translation>The drives&apos; cycles over the horizon of %1 s make %2 segments, more than the %3 a bus is sized from: give a shorter horizon</translation>
+    </message>
+    <message>
+        <source>No drive of this bus brakes: no feedback unit is needed</source>
+        <translation>No drive of this bus brakes: no feedback unit is needed</translation>
+    </message>
+</context>
+<context>
     <name>CaseFile</name>
     <message>
         <source>%1 is not a valid case: %2</source>
@@ -2964,6 +3127,78 @@
     <message>
         <source>Machine duty: test bench</source>
         <translation>Machine duty: test bench</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>Worst window</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s to %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>Charge in it, S</translation>
+    </message>
+    <message>
+        <source>Peak current, P</source>
+        <translation>Peak current, P</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A)</source>
+        <translation>%1 (limit %2 A)</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s</source>
+        <translation>none: the selection current exceeds the largest model&apos;s</translation>
+    </message>
+    <message>
+        <source>Bus %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>Window T</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>%1 s, the cycles&apos; common period</source>
+        <translation>%1 s, the cycles&apos; common period</translation>
+    </message>
+    <message>
+        <source>cycle %1 s, peak %2 A%3</source>
+        <translation>cycle %1 s, peak %2 A%3</translation>
+    </message>
+    <message>
+        <source>, brakes in the shared bus&apos;s worst window</source>
+        <translation>, brakes in the shared bus&apos;s worst window</translation>
+    </message>
+    <message>
+        <source>Sum of the peaks</source>
+        <translation>Sum of the peaks</translation>
+    </message>
+    <message>
+        <source>Coincidence</source>
+        <translation>Coincidence</translation>
+    </message>
+    <message>
+        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
+        <translation>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</translation>
+    </message>
+    <message>
+        <source>Braking sum (each drive on its own bus)</source>
+        <translation>Braking sum (each drive on its own bus)</translation>
+    </message>
+    <message>
+        <source>Shared bus (motoring takes braking first)</source>
+        <translation>Shared bus (motoring takes braking first)</translation>
+    </message>
+    <message>
+        <source>Never brakes: every watt braked is taken up by drives on the same bus</source>
+        <translation>Never brakes: every watt braked is taken up by drives on the same bus</translation>
     </message>
 </context>
 <context>
@@ -5959,6 +6194,26 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</source>
         <translation>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</translation>
+    </message>
+    <message>
+        <source>the bus file it reads</source>
+        <translation>the bus file it reads</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus (.zunbus), sized from each drive&apos;s own cycle</source>
+        <translation>Several drives on one DC bus (.zunbus), sized from each drive&apos;s own cycle</translation>
+    </message>
+    <message>
+        <source>The bus file</source>
+        <translation>The bus file</translation>
+    </message>
+    <message>
+        <source>Also save the bus, whole, to this file</source>
+        <translation>Also save the bus, whole, to this file</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: both sums, their worst windows and duties</source>
+        <translation>Write one JSON object: both sums, their worst windows and duties</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,169 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>Bus</name>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number</source>
+        <translation>%1：&apos;%2&apos; 不是數字</translation>
+    </message>
+    <message>
+        <source>a segment of its cycle lasts a negative time</source>
+        <translation>其循環中有區段的時間為負</translation>
+    </message>
+    <message>
+        <source>the elevator&apos;s travel segments cannot be calculated</source>
+        <translation>無法計算電梯的運行區段</translation>
+    </message>
+    <message>
+        <source>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</source>
+        <translation>量測記錄尚不能作為匯流排上的驅動器：請單獨選型，或將其工況改為每 T 中電流持續 t</translation>
+    </message>
+    <message>
+        <source>step %1</source>
+        <translation>步驟 %1</translation>
+    </message>
+    <message>
+        <source>its current</source>
+        <translation>其電流</translation>
+    </message>
+    <message>
+        <source>its working time</source>
+        <translation>其工作時間</translation>
+    </message>
+    <message>
+        <source>its period</source>
+        <translation>其週期</translation>
+    </message>
+    <message>
+        <source>its working time is not within its period</source>
+        <translation>其工作時間不在週期之內</translation>
+    </message>
+    <message>
+        <source>its cycle lasts no time</source>
+        <translation>其循環時間為零</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid bus: %2</source>
+        <translation>%1 不是有效的匯流排檔：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a ZUN bus: its &quot;format&quot; is not &quot;%2&quot;</source>
+        <translation>%1 不是 ZUN 匯流排檔：其 &quot;format&quot; 不是 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is not 1</source>
+        <translation>&quot;version&quot; 不是 1</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is not a text</source>
+        <translation>&quot;name&quot; 不是文字</translation>
+    </message>
+    <message>
+        <source>&quot;entries&quot; is not an object</source>
+        <translation>&quot;entries&quot; 不是物件</translation>
+    </message>
+    <message>
+        <source>entry &quot;%1&quot; is not a text</source>
+        <translation>輸入項目 &quot;%1&quot; 不是文字</translation>
+    </message>
+    <message>
+        <source>&quot;drives&quot; is not a list of drives</source>
+        <translation>&quot;drives&quot; 不是驅動器清單</translation>
+    </message>
+    <message>
+        <source>it has %1 drives; a bus holds at most %2</source>
+        <translation>有 %1 台驅動器；一條匯流排至多 %2 台</translation>
+    </message>
+    <message>
+        <source>drive %1</source>
+        <translation>驅動器 %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 不是物件</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a text</source>
+        <translation>%1：&quot;%2&quot; 不是文字</translation>
+    </message>
+    <message>
+        <source>%1: &quot;motors_into_bus&quot; is not true or false</source>
+        <translation>%1：&quot;motors_into_bus&quot; 不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>%1 needs a &quot;case&quot; or a &quot;file&quot;, one of them</source>
+        <translation>%1 需要 &quot;case&quot; 或 &quot;file&quot; 其中之一</translation>
+    </message>
+    <message>
+        <source>%1: &quot;file&quot; is not a text</source>
+        <translation>%1：&quot;file&quot; 不是文字</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: it is not a bus file</source>
+        <translation>%1 大於 %2 MiB：不是匯流排檔</translation>
+    </message>
+    <message>
+        <source>Choose the bus&apos;s voltage class: 220, 380 or 440</source>
+        <translation>請選擇匯流排的電壓等級：220、380 或 440</translation>
+    </message>
+    <message>
+        <source>drive %1 (%2)</source>
+        <translation>驅動器 %1（%2）</translation>
+    </message>
+    <message>
+        <source>its offset</source>
+        <translation>其起始偏移</translation>
+    </message>
+    <message>
+        <source>its offset is below zero</source>
+        <translation>其起始偏移小於零</translation>
+    </message>
+    <message>
+        <source>its count</source>
+        <translation>其台數</translation>
+    </message>
+    <message>
+        <source>its count is not a whole number from 1 to 1000</source>
+        <translation>其台數不是 1 到 1000 的整數</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>The horizon</source>
+        <translation>分析時長</translation>
+    </message>
+    <message>
+        <source>The horizon lies above 0 and at most 86400 s (24 h)</source>
+        <translation>分析時長須大於 0 且至多 86400 s（24 h）</translation>
+    </message>
+    <message>
+        <source>The drives&apos; cycles repeat together only after more than 24 h: the worst window is sought over the first 24 h</source>
+        <translation>各驅動器的循環要超過 24 h 才會一起重複：只在前 24 h 內尋找最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>區間長度</translation>
+    </message>
+    <message>
+        <source>The window must be above zero</source>
+        <translation>區間長度須大於零</translation>
+    </message>
+    <message>
+        <source>The window of %1 s is longer than the horizon of %2 s</source>
+        <translation>%1 s 的區間長於 %2 s 的分析時長</translation>
+    </message>
+    <message>
+        <source>The drives&apos; cycles over the horizon of %1 s make %2 segments, more than the %3 a bus is sized from: give a shorter horizon</source>
+        <translation>各驅動器在 %1 s 分析時長內的循環共有 %2 個區段，超過匯流排選型可處理的 %3 個：請給較短的分析時長</translation>
+    </message>
+    <message>
+        <source>No drive of this bus brakes: no feedback unit is needed</source>
+        <translation>此匯流排沒有驅動器制動：不需要回饋單元</translation>
+    </message>
+</context>
+<context>
     <name>CaseFile</name>
     <message>
         <source>%1 is not a valid case: %2</source>
@@ -2964,6 +3127,78 @@
     <message>
         <source>Machine duty: test bench</source>
         <translation>機械工況：測試台</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s 至 %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>區間內電荷 S</translation>
+    </message>
+    <message>
+        <source>Peak current, P</source>
+        <translation>峰值電流 P</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A)</source>
+        <translation>%1（上限 %2 A）</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s</source>
+        <translation>無：選型電流超過最大機種的上限</translation>
+    </message>
+    <message>
+        <source>Bus %1</source>
+        <translation>匯流排 %1</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>區間 T</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>分析時長</translation>
+    </message>
+    <message>
+        <source>%1 s, the cycles&apos; common period</source>
+        <translation>%1 s，各循環的共同週期</translation>
+    </message>
+    <message>
+        <source>cycle %1 s, peak %2 A%3</source>
+        <translation>循環 %1 s，峰值 %2 A%3</translation>
+    </message>
+    <message>
+        <source>, brakes in the shared bus&apos;s worst window</source>
+        <translation>，在共用匯流排的最嚴苛區間內制動</translation>
+    </message>
+    <message>
+        <source>Sum of the peaks</source>
+        <translation>峰值總和</translation>
+    </message>
+    <message>
+        <source>Coincidence</source>
+        <translation>同時率</translation>
+    </message>
+    <message>
+        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
+        <translation>%1（共用匯流排峰值 ÷ 峰值總和）</translation>
+    </message>
+    <message>
+        <source>Braking sum (each drive on its own bus)</source>
+        <translation>制動總和（各驅動器各自一條匯流排）</translation>
+    </message>
+    <message>
+        <source>Shared bus (motoring takes braking first)</source>
+        <translation>共用匯流排（驅動先吸收制動）</translation>
+    </message>
+    <message>
+        <source>Never brakes: every watt braked is taken up by drives on the same bus</source>
+        <translation>從不制動：制動功率全部由同一匯流排上的驅動器吸收</translation>
     </message>
 </context>
 <context>
@@ -5959,6 +6194,26 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also draw the cycle&apos;s current and braking power, with the duty handed over, as SVG to this file (- for the output)</source>
         <translation>另將循環的電流與制動功率及交給的工況畫成 SVG 寫入此檔案（- 表示標準輸出）</translation>
+    </message>
+    <message>
+        <source>the bus file it reads</source>
+        <translation>它讀取的匯流排檔</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus (.zunbus), sized from each drive&apos;s own cycle</source>
+        <translation>一條直流匯流排上的多台驅動器（.zunbus），依各驅動器自己的循環選型</translation>
+    </message>
+    <message>
+        <source>The bus file</source>
+        <translation>匯流排檔</translation>
+    </message>
+    <message>
+        <source>Also save the bus, whole, to this file</source>
+        <translation>另將整個匯流排存入此檔案</translation>
+    </message>
+    <message>
+        <source>Write one JSON object: both sums, their worst windows and duties</source>
+        <translation>輸出一個 JSON 物件：兩種總和、其最嚴苛區間與工況</translation>
     </message>
 </context>
 <context>

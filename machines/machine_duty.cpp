@@ -400,7 +400,9 @@ std::optional<MachineKind> ParseMachineKind(std::string_view tag) {
     return std::nullopt;
 }
 
-MachineCycle MachineCycleOf(const MachineTexts& t, VoltageClass voltage) {
+double DutyBusVoltage(VoltageClass voltage, bool continuous) { return BusVoltage(voltage, continuous); }
+
+MachineCycle MachineCycleOf(const MachineTexts& t, VoltageClass voltage, bool refuseNeverBrakes) {
     const bool bench = t.kind == MachineKind::Bench;
     const Efficiencies e{bench ? 1.0 : Value(t.meEfficiency, kMe, Bound::Efficiency, 0.9),
                          Value(t.motorEfficiency, kMotorEff, Bound::Efficiency, 0.8),
@@ -445,6 +447,7 @@ MachineCycle MachineCycleOf(const MachineTexts& t, VoltageClass voltage) {
     }
     c.peakCurrent = c.peakPower / c.busVoltage;
     if (!(c.peakPower > 0)) {
+        if (!refuseNeverBrakes) return c;
         throw Error::Coded("never_brakes", ZUN_TR("Machine", "This cycle never brakes: no feedback unit is needed"));
     }
     c.currentText = FormatSingle(Store(c.peakCurrent));

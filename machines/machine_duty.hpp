@@ -121,7 +121,11 @@ struct MachineCycle {
 // (its option name: "mass-down") for an entry that is not a number or lies
 // outside what it can be, and the code "never_brakes" for a cycle with no
 // braking ("This cycle never brakes: no feedback unit is needed").
-MachineCycle MachineCycleOf(const MachineTexts& texts, VoltageClass voltage);
+// With `refuseNeverBrakes` false a cycle without braking is given too (a
+// drive of a shared bus that only motors).
+MachineCycle MachineCycleOf(const MachineTexts& texts, VoltageClass voltage, bool refuseNeverBrakes = true);
+// The DC-bus voltage the simple duty assumes for the class.
+double DutyBusVoltage(VoltageClass voltage, bool continuous);
 
 // The simple duty the cycle hands over, at the class and temperature given.
 SimpleSelectionInputs MachineDutyInputs(const MachineCycle& cycle, VoltageClass voltage,

@@ -12,7 +12,7 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files -- 'common/*.cpp' 'rating/*.cpp' 'duty/*.cpp' 'elevator/*.cpp' 'inertia/*.cpp' \
-    'help/*.cpp' 'energy/*.cpp' 'machines/*.cpp' 'cases/*.cpp' 'report/*.cpp' 'cli/*.cpp' | grep -v '/ui/')
+    'help/*.cpp' 'energy/*.cpp' 'machines/*.cpp' 'cases/*.cpp' 'bus/*.cpp' 'report/*.cpp' 'cli/*.cpp' | grep -v '/ui/')
 fi
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build-lint --quiet
 echo "lint: ${#files[@]} files, no finding"

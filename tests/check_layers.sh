@@ -14,10 +14,10 @@ set -euo pipefail
 root="${1:?usage: check_layers.sh SOURCE_DIR}"
 cd "$root"
 
-core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|machines|cases)/'
+core='^(common|rating|duty|elevator|inertia|help|report|batch|energy|machines|cases|bus)/'
 windows='^(common|duty|elevator|inertia|help|report|batch|energy|cases|project)/ui/'
-declare -A rank=([common]=0 [help]=1 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [machines]=3 [cases]=4
-                 [report]=5 [batch]=6 [project]=7)
+declare -A rank=([common]=0 [help]=1 [rating]=1 [inertia]=1 [duty]=2 [elevator]=2 [energy]=3 [machines]=3 [cases]=4 [bus]=5
+                 [report]=6 [batch]=7 [project]=8)
 # The core module a path belongs to, or "".
 module_of() {
   local top="${1%%/*}"

@@ -1,0 +1,122 @@
+#pragma once
+// Several drives on one DC bus: each drive's signed DC-bus power over its
+// own cycle (braking positive, motoring negative), repeated from its offset
+// and multiplied by its count over the bus's horizon, added on one time
+// base. Two sums: the braking sum (each drive's braking alone, as if on its
+// own bus) and the shared bus (the signed sum, braking where it is
+// positive: drives that motor take braking power first). Each sum's worst
+// window of length T is found exactly (the charge over a window is
+// piecewise quadratic in its start), then condensed as a measured trace is
+// (S, P, t = S ÷ P) and handed to the simple duty at the bus's class.
+//
+// A bus file (.zunbus): {"format": "zun-bus", "version": 1, "name",
+// "entries": {"voltage", "temperature", "window", "horizon"}, "drives":
+// [{"name", "offset", "count", "motors_into_bus", "case": {…} or "file":
+// "hoist.zun"}]}; every drive is a case, so every duty kind is a drive.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cases/case_file.hpp"
+#include "cases/case_sizing.hpp"
+#include "duty/simple_selection.hpp"
+#include "rating/derating_table.hpp"
+
+namespace zun {
+
+inline constexpr const char* kBusFormat = "zun-bus";
+inline constexpr std::size_t kMaxBusDrives = 32;
+inline constexpr double kMaxBusHorizon = 24 * 3600.0;  // s
+// The pieces a bus's profile may hold over its horizon, all drives
+// together; a bus that would need more is refused before it is built.
+inline constexpr std::size_t kMaxBusPieces = 4'000'000;
+
+// A piece of a power or current profile: from `start` for `length` s, the
+// value going linearly from `from` to `to`.
+struct ProfilePiece {
+    double start = 0, length = 0;
+    double from = 0, to = 0;
+};
+using Profile = std::vector<ProfilePiece>;  // contiguous, from 0
+
+// A drive's DC-bus power over one cycle (W, braking positive), the cycle's
+// length and its largest braking power. `bus` is the bus's class: a duty
+// given as a current is multiplied by its bus voltage. Raises an Error for
+// a drive that cannot be turned into a cycle (its case's own error).
+struct DriveCycle {
+    Profile power;
+    double cycle = 0;
+    double peakBraking = 0;  // W
+};
+DriveCycle DriveCycleOf(const SizingCase& duty, VoltageClass bus, const TableSource& tables);
+
+struct BusDrive {
+    std::string name;
+    std::string offsetText = "0", countText = "1";
+    bool motorsIntoBus = true;
+    SizingCase duty;
+};
+
+struct BusFile {
+    std::string name;
+    std::string voltage, temperature, window, horizon;  // as typed
+    std::vector<BusDrive> drives;
+    nlohmann::ordered_json doc;  // as read, unknown keys included
+    std::filesystem::path home;  // the folder a drive's "file" is named from
+};
+
+// Reads a bus from its JSON text (`where` names it in messages) or file,
+// bounded: at most kMaxBusDrives drives, each drive's case checked as a
+// case file is; an Error names what is wrong and where.
+BusFile ReadBusText(const std::string& text, const std::string& where, const std::filesystem::path& home = {});
+BusFile ReadBusFile(const std::filesystem::path& file);
+// Writes the bus as it was read, whole or not at all.
+void WriteBusFile(const std::filesystem::path& file, const BusFile& bus);
+
+// The worst window of length `window` of a nonnegative piecewise-linear
+// profile over [0, horizon]: its start and the charge in it. Periodic: the
+// profile repeats with the horizon and a window may wrap round its end.
+struct WorstWindow {
+    double start = 0;
+    double charge = 0;
+};
+WorstWindow WorstWindowOf(const Profile& profile, double horizon, double window, bool periodic);
+
+// One of the bus's two sums, condensed and sized.
+struct BusSum {
+    Profile current;  // braking current over the horizon (A, nonnegative)
+    double windowStart = 0, windowEnd = 0;
+    double charge = 0;         // S, A·s
+    double peakCurrent = 0;    // P, A
+    bool neverBrakes = false;  // nothing to size: the sum stays at 0
+    std::string currentText, timeText, periodText;
+    std::vector<bool> brakingInWindow;  // by drive
+    SimpleSelectionInputs inputs;
+    SimpleSizing sized;
+};
+
+struct BusResult {
+    double busVoltage = 0;
+    double window = 0, horizon = 0;
+    bool periodic = true;
+    std::vector<std::string> notes;    // the horizon capped
+    std::vector<double> cycles;        // by drive
+    std::vector<double> peakCurrents;  // by drive: its own peak braking current × its count
+    double peaksSum = 0;               // A
+    double coincidence = 0;            // the shared bus's peak ÷ the peaks' sum
+    BusSum brakingSum, sharedBus;
+};
+
+// The bus sized: raises an Error naming the drive ("drive 2 (Trolley): …")
+// or the entry that cannot be used, and the code "never_brakes" when no
+// drive ever brakes.
+BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEntries& energy = {});
+
+// The result as zun-size bus --json writes it.
+nlohmann::json BusJson(const BusFile& bus, const BusResult& result);
+
+}  // namespace zun
