@@ -11,6 +11,7 @@
 
 #include "cases/choices.hpp"
 #include "cases/json_reader.hpp"
+#include "cases/what_if_pictures.hpp"
 #include "cases/result_json.hpp"
 #include "common/error.hpp"
 #include "common/file_open.hpp"
@@ -584,6 +585,53 @@ BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEnt
     condense(r.sharedBus, Braking(sums.signedSum), drives);
     r.coincidence = r.peaksSum > 0 ? r.sharedBus.peakCurrent / r.peaksSum : 0;
     return r;
+}
+
+std::vector<ChartPoint> ProfileEnvelope(const Profile& f, double horizon, std::size_t columns) {
+    std::vector<ChartPoint> out;
+    if (f.empty() || !(horizon > 0) || columns == 0) return out;
+    std::vector<double> low(columns, std::numeric_limits<double>::infinity());
+    std::vector<double> high(columns, -std::numeric_limits<double>::infinity());
+    const double width = horizon / static_cast<double>(columns);
+    auto column = [&](double x) {
+        return std::min(columns - 1, static_cast<std::size_t>(std::max(0.0, std::floor(x / width))));
+    };
+    auto note = [&](std::size_t c, double v) {
+        low[c] = std::min(low[c], v);
+        high[c] = std::max(high[c], v);
+    };
+    // A linear piece's extremes in a column lie at its ends there.
+    for (const ProfilePiece& p : f) {
+        const double end = p.start + p.length;
+        for (std::size_t c = column(p.start), last = column(end); c <= last; ++c) {
+            const double a = std::max(p.start, static_cast<double>(c) * width);
+            const double b = std::min(end, static_cast<double>(c + 1) * width);
+            if (b < a) continue;
+            note(c, At(p, a));
+            note(c, At(p, b));
+        }
+    }
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (!std::isfinite(low[c])) continue;
+        const double x = (static_cast<double>(c) + 0.5) * width;
+        out.push_back({x, low[c]});
+        out.push_back({x, high[c]});
+    }
+    return out;
+}
+
+Picture BusPictureOf(const BusResult& r) {
+    constexpr std::size_t kColumns = 640;
+    BusPictureFacts facts;
+    facts.shared = ProfileEnvelope(r.sharedBus.current, r.horizon, kColumns);
+    facts.braking = ProfileEnvelope(r.brakingSum.current, r.horizon, kColumns);
+    facts.horizon = r.horizon;
+    facts.windowStart = r.sharedBus.windowStart;
+    facts.windowEnd = r.sharedBus.windowEnd;
+    facts.peak = r.sharedBus.peakCurrent;
+    facts.peakText = r.sharedBus.neverBrakes ? "0" : r.sharedBus.currentText;
+    facts.periodText = FormatNumber(r.window);
+    return BusPicture(facts);
 }
 
 nlohmann::json BusJson(const BusFile& bus, const BusResult& r) {

@@ -23,6 +23,8 @@
 
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
+#include "cases/picture.hpp"
+#include "common/chart_point.hpp"
 #include "duty/simple_selection.hpp"
 #include "rating/derating_table.hpp"
 
@@ -115,6 +117,12 @@ struct BusResult {
 // or the entry that cannot be used, and the code "never_brakes" when no
 // drive ever brakes.
 BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEntries& energy = {});
+
+// A profile's envelope over [0, horizon] in `columns` columns: for each,
+// its least and its largest value, as two points at the column's middle.
+std::vector<ChartPoint> ProfileEnvelope(const Profile& profile, double horizon, std::size_t columns);
+// The bus's picture: both sums and the shared bus's worst window.
+Picture BusPictureOf(const BusResult& result);
 
 // The result as zun-size bus --json writes it.
 nlohmann::json BusJson(const BusFile& bus, const BusResult& result);

@@ -569,4 +569,59 @@ Picture MachineSketch(MachineKind kind) {
     return p;
 }
 
+Picture BusPicture(const BusPictureFacts& b) {
+    Picture p;
+    p.width = 760;
+    p.height = 320;
+    p.title =
+        Fill(ZUN_TR("Pictures", "The bus's braking current over %1 s, the shared bus's worst window of %2 s shaded"),
+             {ReadableNumber(b.horizon), b.periodText});
+    p.shapes.push_back(Text(70, 22, ZUN_TR("Pictures", "Braking current on the bus"), 14));
+    double top = b.peak;
+    for (const ChartPoint& c : b.braking) top = std::max(top, c.y);
+    top = (top > 0 ? top : 1) * 1.1;
+    const double horizon = b.horizon > 0 ? b.horizon : 1;
+    const Frame f{70, 48, 640, 210, 0, horizon, 0, top};
+    // The window under everything else; one that wraps round the horizon's
+    // end is shaded at both ends.
+    auto shade = [&](double from, double to) {
+        const double x0 = std::clamp(f.X(from), f.left, f.left + f.width);
+        const double x1 = std::clamp(f.X(to), f.left, f.left + f.width);
+        if (x1 > x0) p.shapes.push_back(Rect(x0, f.top, std::max(x1 - x0, 1.0), f.height, "#f6d5d1"));
+    };
+    shade(b.windowStart, std::min(b.windowEnd, horizon));
+    if (b.windowEnd > horizon) shade(0, b.windowEnd - horizon);
+    DrawAxes(p, f, ZUN_TR("Pictures", "Time (s)"), ZUN_TR("Pictures", "Braking current (A)"), true);
+    auto band = [&](const std::vector<ChartPoint>& envelope, const std::string& colour, bool filled) {
+        PictureLine line = Line({}, colour, filled ? 0.9 : 1.25);
+        std::vector<std::pair<double, double>> lows;
+        for (std::size_t k = 0; k < envelope.size(); ++k) {
+            const ChartPoint& c = envelope[k];
+            const bool pair = k + 1 < envelope.size() && envelope[k + 1].x == c.x;
+            const double x = f.X(c.x);
+            lows.emplace_back(x, f.Y(std::clamp(c.y, 0.0, top)));
+            line.points.emplace_back(x, f.Y(std::clamp(pair ? envelope[k + 1].y : c.y, 0.0, top)));
+            if (pair) ++k;
+        }
+        // The shared bus as an area down to zero, so that the braking sum's
+        // line shows above it where drives that motor take braking power.
+        if (filled && !line.points.empty()) {
+            line.fill = colour;
+            line.points.emplace_back(line.points.back().first, f.Y(0));
+            line.points.emplace_back(line.points.front().first, f.Y(0));
+        }
+        if (line.points.size() >= 2) p.shapes.push_back(std::move(line));
+    };
+    band(b.shared, "#90a4ae", true);
+    band(b.braking, "#c0392b", false);
+    PictureLine peakLine = Line({{f.left, f.Y(b.peak)}, {f.left + f.width, f.Y(b.peak)}}, "#c0392b", 1);
+    peakLine.dashed = true;
+    p.shapes.push_back(peakLine);
+    p.shapes.push_back(
+        Text(f.left + f.width - 4, f.Y(b.peak) - 4, "P = " + b.peakText + " A", 10, PictureText::Anchor::End));
+    DrawLegend(p, f.left, p.height - 8, {{"#90a4ae", ZUN_TR("Pictures", "shared bus")}});
+    DrawLegend(p, f.left + 180, p.height - 8, {{"#c0392b", ZUN_TR("Pictures", "braking sum")}});
+    return p;
+}
+
 }  // namespace zun

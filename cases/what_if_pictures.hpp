@@ -50,6 +50,20 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
 // T) outlined and its peak P a dashed line.
 Picture MachinePicture(const MachineCycle& cycle);
 
+// A bus's two sums over its horizon, each given as its envelope (for each
+// column the least and the largest current, as TraceEnvelope gives a
+// trace's): the shared bus as a band, the braking sum as a line over it, the
+// shared bus's worst window shaded and its peak P a dashed line.
+struct BusPictureFacts {
+    std::vector<ChartPoint> shared, braking;  // envelopes
+    double horizon = 0;
+    double windowStart = 0, windowEnd = 0;
+    double peak = 0;  // the shared bus's P
+    std::string peakText;
+    std::string periodText;
+};
+Picture BusPicture(const BusPictureFacts& facts);
+
 // A sketch of the machine a kind is, with the symbols its entries use (m,
 // v, J, n, H, Q, M).
 Picture MachineSketch(MachineKind kind);

@@ -16,6 +16,7 @@ struct BusOptions {
     std::string file;
     std::string table;
     std::string saveBus;
+    std::string svg;
     bool json = false;
 };
 
@@ -84,6 +85,7 @@ int RunBus(const BusOptions& o, Streams s) {
         const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
         const BusResult r = SizeBus(bus, tables);
         if (!o.saveBus.empty()) WriteBusFile(o.saveBus, bus);
+        if (!o.svg.empty()) WriteWhole(o.svg, SvgText(BusPictureOf(r)), "The picture", s);
         if (o.json) {
             s.out << JsonLine(BusJson(bus, r)) << "\n";
         } else {
@@ -110,6 +112,11 @@ void AddBusCommand(CLI::App& app, Streams streams, int& status) {
                     ZUN_TR_NOOP("zun-size", "Derating table file (default: bked.txt as the program finds it)"))
         ->check(NonEmptyPath());
     sub->add_option("--save-bus", o->saveBus, ZUN_TR_NOOP("zun-size", "Also save the bus, whole, to this file"))
+        ->check(NonEmptyPath());
+    sub->add_option("--svg", o->svg,
+                    ZUN_TR_NOOP("zun-size",
+                                "Also draw both sums over the horizon, the shared bus's worst window shaded, as SVG "
+                                "to this file (- for the output)"))
         ->check(NonEmptyPath());
     sub->add_flag("--json", o->json,
                   ZUN_TR_NOOP("zun-size", "Write one JSON object: both sums, their worst windows and duties"));

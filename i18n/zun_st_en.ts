@@ -2686,6 +2686,22 @@
         <source>the duty handed over: %1</source>
         <translation>the duty handed over: %1</translation>
     </message>
+    <message>
+        <source>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</source>
+        <translation>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</translation>
+    </message>
+    <message>
+        <source>Braking current on the bus</source>
+        <translation>Braking current on the bus</translation>
+    </message>
+    <message>
+        <source>shared bus</source>
+        <translation>shared bus</translation>
+    </message>
+    <message>
+        <source>braking sum</source>
+        <translation>braking sum</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -6214,6 +6230,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Write one JSON object: both sums, their worst windows and duties</source>
         <translation>Write one JSON object: both sums, their worst windows and duties</translation>
+    </message>
+    <message>
+        <source>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</source>
+        <translation>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</translation>
     </message>
 </context>
 <context>

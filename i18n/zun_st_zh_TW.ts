@@ -2686,6 +2686,22 @@
         <source>the duty handed over: %1</source>
         <translation>交給工況：%1</translation>
     </message>
+    <message>
+        <source>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</source>
+        <translation>匯流排 %1 s 內的制動電流，共用匯流排 %2 s 的最嚴苛區間以陰影標示</translation>
+    </message>
+    <message>
+        <source>Braking current on the bus</source>
+        <translation>匯流排上的制動電流</translation>
+    </message>
+    <message>
+        <source>shared bus</source>
+        <translation>共用匯流排</translation>
+    </message>
+    <message>
+        <source>braking sum</source>
+        <translation>制動總和</translation>
+    </message>
 </context>
 <context>
     <name>Project</name>
@@ -6214,6 +6230,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Write one JSON object: both sums, their worst windows and duties</source>
         <translation>輸出一個 JSON 物件：兩種總和、其最嚴苛區間與工況</translation>
+    </message>
+    <message>
+        <source>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</source>
+        <translation>另將兩種總和在分析時長內的曲線畫成 SVG 寫入此檔案，共用匯流排的最嚴苛區間以陰影標示（- 表示標準輸出）</translation>
     </message>
 </context>
 <context>

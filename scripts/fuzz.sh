@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(table parse calc cli batch case trace)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(table parse calc cli batch case trace bus)
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUN_FUZZ=ON \
   -DZUN_BUILD_GUI=OFF -DZUN_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null

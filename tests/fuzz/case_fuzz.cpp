@@ -31,6 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)c.Energy();
             (void)c.Saved();
             (void)c.Profile();
+            // A machine's cycle from whatever its block holds.
+            if (const auto machine = c.Machine()) {
+                try {
+                    (void)zun::MachineCycleOf(*machine, zun::VoltageClass::V380, false);
+                } catch (const zun::Error&) {}
+            }
             const std::string text = c.Text();
             const zun::SizingCase again =
                 zun::SizingCase::FromJson(zun::ReadJson(text, "the saved text"), "the saved text");
