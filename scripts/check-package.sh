@@ -35,6 +35,7 @@ cat > "$expected" <<EOF
 /usr/share/applications/$app_id.desktop
 /usr/share/doc/zun-st/changelog.gz
 /usr/share/doc/zun-st/copyright
+/usr/share/doc/zun-st/examples/crane.zunbus
 /usr/share/doc/zun-st/examples/duties.csv
 /usr/share/doc/zun-st/examples/elevators.csv
 /usr/share/doc/zun-st/manual.md

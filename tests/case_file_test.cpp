@@ -138,6 +138,12 @@ TEST_F(CaseFiles, EveryFieldSurvivesARoundTripByteForByte) {
                   .status,
               0);
     cases.push_back(ReadCaseFile(Path("traced.zun")));
+    // A duty a machine handed over keeps its machine block (a bench's steps too).
+    MachineTexts bench;
+    bench.kind = MachineKind::Bench;
+    bench.bench = {{"10", "1500", "100"}, {"5", "1500", "-40"}};
+    cases.push_back(SizingCase::FromSimple(examples::SimpleDuty()));
+    cases.back().SetMachine(bench);
     const nlohmann::json schema = Schema();
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const fs::path file = Path("c.zun");
