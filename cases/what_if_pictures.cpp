@@ -102,6 +102,26 @@ void DrawAxes(Picture& p, const Frame& f, const std::string& xLabel, const std::
     p.shapes.push_back(y);
 }
 
+// An envelope (for each column its least and largest value, as a pair of
+// points at one x, or one point) in the frame's points, clamped to
+// [0, top]: the line through the largest values and the one through the
+// least.
+struct EnvelopeLines {
+    std::vector<std::pair<double, double>> highs, lows;
+};
+EnvelopeLines EnvelopeIn(const Frame& f, const std::vector<ChartPoint>& envelope, double top) {
+    EnvelopeLines e;
+    for (std::size_t k = 0; k < envelope.size(); ++k) {
+        const ChartPoint& c = envelope[k];
+        const bool pair = k + 1 < envelope.size() && envelope[k + 1].x == c.x;
+        const double x = f.X(c.x);
+        e.lows.emplace_back(x, f.Y(std::clamp(c.y, 0.0, top)));
+        e.highs.emplace_back(x, f.Y(std::clamp(pair ? envelope[k + 1].y : c.y, 0.0, top)));
+        if (pair) ++k;
+    }
+    return e;
+}
+
 struct LegendItem {
     std::string colour;
     std::string text;
@@ -389,18 +409,10 @@ Picture TracePicture(const std::vector<ChartPoint>& envelope, const TraceSummary
     // The envelope as a band: through each column's largest current, back
     // through its least, filled. A line up and down every column (millions
     // of samples' worth) would take a renderer seconds to stroke.
-    PictureLine band = Line({}, "#37474f", 0.9);
+    EnvelopeLines lines = EnvelopeIn(f, envelope, top);
+    PictureLine band = Line(std::move(lines.highs), "#37474f", 0.9);
     band.fill = "#37474f";
-    std::vector<std::pair<double, double>> lows;
-    for (std::size_t k = 0; k < envelope.size(); ++k) {
-        const ChartPoint& c = envelope[k];
-        const bool pair = k + 1 < envelope.size() && envelope[k + 1].x == c.x;
-        const double x = f.X(c.x);
-        lows.emplace_back(x, f.Y(std::clamp(c.y, 0.0, top)));
-        band.points.emplace_back(x, f.Y(std::clamp(pair ? envelope[k + 1].y : c.y, 0.0, top)));
-        if (pair) ++k;
-    }
-    band.points.insert(band.points.end(), lows.rbegin(), lows.rend());
+    band.points.insert(band.points.end(), lines.lows.rbegin(), lines.lows.rend());
     if (band.points.size() >= 4) p.shapes.push_back(std::move(band));
     PictureLine peakLine = Line({{f.left, f.Y(peak)}, {f.left + f.width, f.Y(peak)}}, "#c0392b", 1);
     peakLine.dashed = true;
@@ -593,16 +605,7 @@ Picture BusPicture(const BusPictureFacts& b) {
     if (b.windowEnd > horizon) shade(0, b.windowEnd - horizon);
     DrawAxes(p, f, ZUN_TR("Pictures", "Time (s)"), ZUN_TR("Pictures", "Braking current (A)"), true);
     auto band = [&](const std::vector<ChartPoint>& envelope, const std::string& colour, bool filled) {
-        PictureLine line = Line({}, colour, filled ? 0.9 : 1.25);
-        std::vector<std::pair<double, double>> lows;
-        for (std::size_t k = 0; k < envelope.size(); ++k) {
-            const ChartPoint& c = envelope[k];
-            const bool pair = k + 1 < envelope.size() && envelope[k + 1].x == c.x;
-            const double x = f.X(c.x);
-            lows.emplace_back(x, f.Y(std::clamp(c.y, 0.0, top)));
-            line.points.emplace_back(x, f.Y(std::clamp(pair ? envelope[k + 1].y : c.y, 0.0, top)));
-            if (pair) ++k;
-        }
+        PictureLine line = Line(EnvelopeIn(f, envelope, top).highs, colour, filled ? 0.9 : 1.25);
         // The shared bus as an area down to zero, so that the braking sum's
         // line shows above it where drives that motor take braking power.
         if (filled && !line.points.empty()) {

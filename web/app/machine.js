@@ -6,7 +6,7 @@
 // the steps and the trace do; the case keeps the machine.
 import { t, m, setFilled, onLanguageChange } from './i18n.js';
 import { state, on, announce } from './store.js';
-import { $, $$, entry, showMessages } from './page.js';
+import { $, $$, entry, showMessages, showRows } from './page.js';
 import { ENTRY_CHARACTERS, applyContinuous, clearFieldErrors, showFieldError, handedNow } from './entries.js';
 import { markStale } from './results.js';
 
@@ -117,15 +117,7 @@ function clearShown() {
 }
 
 function show(answer) {
-  const figures = $('#machine-figures');
-  figures.replaceChildren();
-  for (const [name, text] of answer.rows) {
-    const dt = document.createElement('dt');
-    dt.textContent = name;
-    const dd = document.createElement('dd');
-    dd.textContent = text;
-    figures.append(dt, dd);
-  }
+  showRows($('#machine-figures'), answer.rows);
   const table = $('#machine-segments');
   $('thead tr', table).replaceChildren(...form.segment_columns.map((text) => {
     const th = document.createElement('th');

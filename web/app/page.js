@@ -25,6 +25,17 @@ export function shownTab() { return $('[role="tab"][aria-selected="true"]')?.get
 
 // A message's text is a text, or a function that says it (in the page's
 // language of the moment, so that it is said again when the language changes).
+// A list of figures (label, text) into a <dl>, replacing what it held.
+export function showRows(list, rows) {
+  list.replaceChildren(...rows.flatMap(([label, text]) => {
+    const dt = document.createElement('dt');
+    dt.textContent = label;
+    const dd = document.createElement('dd');
+    dd.textContent = text;
+    return [dt, dd];
+  }));
+}
+
 export function showMessages(items, tab = shownTab()) {
   state.messages[tab] = items;
   renderMessages();

@@ -4,7 +4,7 @@
 // steps do. Nothing leaves the computer.
 import { t, m, setFilled, pageLanguage } from './i18n.js';
 import { state } from './store.js';
-import { $, entry, showMessages, saidText } from './page.js';
+import { $, entry, showMessages, showRows, saidText } from './page.js';
 import { applyContinuous } from './entries.js';
 import { markStale } from './results.js';
 
@@ -43,15 +43,7 @@ function showSvg(figure, svg) {
 }
 
 function show(answer, record) {
-  const figures = $('#trace-figures');
-  figures.replaceChildren();
-  for (const [label, text] of answer.rows) {
-    const dt = document.createElement('dt');
-    dt.textContent = label;
-    const dd = document.createElement('dd');
-    dd.textContent = text;
-    figures.append(dt, dd);
-  }
+  showRows($('#trace-figures'), answer.rows);
   // The columns found, to choose from.
   const names = $('#trace-columns');
   names.replaceChildren(...answer.names.map((name) => new Option(name, name)));
