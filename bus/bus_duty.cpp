@@ -422,8 +422,9 @@ BusFile ReadBusText(const std::string& text, const std::string& where, const std
         } else {
             if (!j["file"].is_string()) throw invalid(Fill(ZUN_TR("Bus", "%1: \"file\" is not a text"), {named}));
             const std::filesystem::path file(j["file"].get<std::string>());
+            drive.file = file.is_relative() ? home / file : file;
             try {
-                drive.duty = ReadCaseFile(file.is_relative() ? home / file : file);
+                drive.duty = ReadCaseFile(drive.file);
             } catch (const Error& e) {
                 throw Error::Coded(e.code().c_str(),
                                    Fill(ZUN_TR("Bus", "%1: %2"), {PrintableText(where) + ": " + named, e.text()}));

@@ -61,6 +61,7 @@ struct BusDrive {
     std::string offsetText = "0", countText = "1";
     bool motorsIntoBus = true;
     SizingCase duty;
+    std::filesystem::path file;  // the case file it was read from; empty for a case in place
 };
 
 struct BusFile {

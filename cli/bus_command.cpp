@@ -74,14 +74,24 @@ void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& r) {
 }
 
 int RunBus(const BusOptions& o, Streams s) {
-    if (const auto same =
-            OutputClashText({{"--save-bus", o.saveBus}},
-                            {{ZUN_TR("zun-size", "the bus file it reads"), o.file}, TableInput(o.table)})) {
+    // Nothing is written over what the bus is read from: the bus file, the
+    // table, and (once the bus names them) its drives' case files.
+    std::vector<std::pair<std::string, std::string>> inputs = {{ZUN_TR("zun-size", "the bus file it reads"), o.file},
+                                                               TableInput(o.table)};
+    const std::vector<std::pair<std::string, std::string>> outputs = {{"--save-bus", o.saveBus}, {"--svg", o.svg}};
+    if (const auto same = OutputClashText(outputs, inputs)) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
     }
     try {
         const BusFile bus = ReadBusFile(o.file);
+        for (const BusDrive& d : bus.drives)
+            if (!d.file.empty())
+                inputs.emplace_back(ZUN_TR("zun-size", "a drive's case file it reads"), d.file.string());
+        if (const auto same = OutputClashText(outputs, inputs)) {
+            s.err << "zun-size: " << *same << "\n";
+            return kExitUsage;
+        }
         const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
         const BusResult r = SizeBus(bus, tables);
         if (!o.saveBus.empty()) WriteBusFile(o.saveBus, bus);

@@ -6235,6 +6235,10 @@ zun-size does the same from the command line: zun-size --help.
         <source>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</source>
         <translation>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</translation>
     </message>
+    <message>
+        <source>a drive&apos;s case file it reads</source>
+        <translation>a drive&apos;s case file it reads</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::CaseDocument</name>

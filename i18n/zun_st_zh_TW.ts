@@ -6235,6 +6235,10 @@ zun-size does the same from the command line: zun-size --help.
         <source>Also draw both sums over the horizon, the shared bus&apos;s worst window shaded, as SVG to this file (- for the output)</source>
         <translation>另將兩種總和在分析時長內的曲線畫成 SVG 寫入此檔案，共用匯流排的最嚴苛區間以陰影標示（- 表示標準輸出）</translation>
     </message>
+    <message>
+        <source>a drive&apos;s case file it reads</source>
+        <translation>它讀取的驅動器案例檔</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::CaseDocument</name>

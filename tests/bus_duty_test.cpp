@@ -198,8 +198,8 @@ TEST(Bus, ABusFileRoundTripsWholeAndHostileOnesAreRefused) {
   "entries": {"voltage": "380", "temperature": "40", "window": "", "horizon": "", "cabinet": "kept too"},
   "drives": [{"name": "A", "offset": "0", "count": "2", "case": )" +
                              Duty("10", "5", "20").dump() + R"(}, {"name": "B", "file": "b.zun"}]})";
-    std::ofstream(dir.path() / "b.zun") << Duty("4", "10", "40").dump();
-    std::ofstream(dir.path() / "line.zunbus") << text;
+    dir.Write("b.zun", Duty("4", "10", "40").dump());
+    dir.Write("line.zunbus", text);
     const BusFile bus = ReadBusFile(dir.path() / "line.zunbus");
     ASSERT_EQ(bus.drives.size(), 2u);
     EXPECT_EQ(bus.drives[0].countText, "2");
@@ -258,7 +258,7 @@ TEST(Bus, TheHorizonAndTheBoundsAreStated) {
     ASSERT_EQ(capped.notes.size(), 1u);
     // A window longer than the horizon, a count beyond 1000, a bus of too
     // many segments: each named.
-    const std::vector<std::pair<BusFile, std::string>> refused = {
+    std::vector<std::pair<BusFile, std::string>> refused = {
         {BusOf({{Duty("10", "1", "7"), "0"}}, "8"), "The window of 8 s is longer than the horizon of 7 s"},
         {BusOf({{Duty("10", "1", "7"), "-1"}}), "drive 1: its offset is below zero"},
         // 2 ms cycles for 24 h: 2 × (43,200,000 + 1) pieces, and the other drive's 2 × 3.
@@ -266,6 +266,18 @@ TEST(Bus, TheHorizonAndTheBoundsAreStated) {
          "The drives' cycles over the horizon of 86400 s make 86400008 segments, more than the 4000000 a bus is "
          "sized from: give a shorter horizon"},
     };
+    // The count and a typed horizon at their limits and one step past.
+    auto with = [](const char* count, const char* horizon) {
+        nlohmann::ordered_json doc = {{"format", "zun-bus"},
+                                      {"version", 1},
+                                      {"entries", {{"voltage", "380"}, {"temperature", "40"}, {"horizon", horizon}}},
+                                      {"drives", {{{"count", count}, {"case", Duty("0.01", "1", "10")}}}}};
+        return ReadBusText(doc.dump(), "bus");
+    };
+    EXPECT_EQ(SizeBus(with("1000", "86400"), FileTableSource(kTable)).horizon, 86400);
+    refused.push_back({with("1001", "86400"), "drive 1: its count is not a whole number from 1 to 1000"});
+    refused.push_back({with("0", "86400"), "drive 1: its count is not a whole number from 1 to 1000"});
+    refused.push_back({with("1", "86400.001"), "The horizon lies above 0 and at most 86400 s (24 h)"});
     for (const auto& [bus, said] : refused) {
         try {
             SizeBus(bus, FileTableSource(kTable));
@@ -278,12 +290,12 @@ TEST(Bus, TheHorizonAndTheBoundsAreStated) {
 
 TEST(Bus, ZunSizeGivesTheCoresFigures) {
     test::TempDir dir;
-    std::ofstream(dir.path() / "b.zunbus")
-        << nlohmann::ordered_json{{"format", "zun-bus"},
-                                  {"version", 1},
-                                  {"entries", {{"voltage", "380"}, {"temperature", "40"}}},
-                                  {"drives", {{{"case", Bench("100")}}, {{"offset", "5"}, {"case", Bench("-50")}}}}}
-               .dump();
+    dir.Write("b.zunbus",
+              nlohmann::ordered_json{{"format", "zun-bus"},
+                                     {"version", 1},
+                                     {"entries", {{"voltage", "380"}, {"temperature", "40"}}},
+                                     {"drives", {{{"case", Bench("100")}}, {{"offset", "5"}, {"case", Bench("-50")}}}}}
+                  .dump());
     const test::CliRun run = test::RunZunSize({"bus", (dir.path() / "b.zunbus").string(), "--table", kTable, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const nlohmann::json j = nlohmann::json::parse(run.out);

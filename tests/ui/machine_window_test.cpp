@@ -140,11 +140,11 @@ TEST_F(MachineWindowTest, ShownAsTheCoreCalculatesItUsedAndKeptWithTheCase) {
 // saved again with every key it read.
 TEST_F(MachineWindowTest, AnOpenedCaseShowsItsMachineAndIsSavedWhole) {
     const auto file = Folder() / "old.zun";
-    std::ofstream(file) << R"({"format": "zun-case", "version": 1, "kind": "simple", "name": "Crane 2",
+    zun::test::WriteFile(file, R"({"format": "zun-case", "version": 1, "kind": "simple", "name": "Crane 2",
   "entries": {"current": "1", "temperature": "40", "time": "1", "period": "99"},
   "choices": {"voltage": "380", "condition": "dc", "continuous": false},
   "machine": {"kind": "stop", "supplier": "kept", "entries": {"load-inertia": "2", "speed-from": "1500",
-    "braking-time": "4", "cycle": "30", "gearbox": "kept too"}}})";
+    "braking-time": "4", "cycle": "30", "gearbox": "kept too"}}})");
     f().OpenCaseFile(QString::fromStdString(file.string()));
     MachineTexts stop;
     stop.kind = MachineKind::Stop;

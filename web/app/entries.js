@@ -205,6 +205,16 @@ export function keepTrace(doc) {
     : null;
 }
 
+// The duty a machine's cycle hands over into the tab's boxes, at the DC bus.
+export function fillMachineDuty(cycle) {
+  entry('simple', 'condition').value = 'dc';
+  entry('simple', 'continuous').checked = cycle.continuous;
+  applyContinuous();
+  entry('simple', 'current').value = cycle.current_text;
+  entry('simple', 'time').value = cycle.time_text;
+  entry('simple', 'period').value = cycle.period_text;
+}
+
 // What the tab's boxes hold of a machine's hand-over.
 export function handedNow() {
   const value = (option) => entry('simple', option).value;
@@ -230,15 +240,7 @@ export function keepMachine(doc) {
   state.machine = null;
   if (!doc.machine) return;
   const answer = JSON.parse(state.core.machineCycle(JSON.stringify(doc.machine), entry('simple', 'voltage').value));
-  if (!answer.error) {
-    const c = answer.machine;
-    entry('simple', 'condition').value = 'dc';
-    entry('simple', 'continuous').checked = c.continuous;
-    applyContinuous();
-    entry('simple', 'current').value = c.current_text;
-    entry('simple', 'time').value = c.time_text;
-    entry('simple', 'period').value = c.period_text;
-  }
+  if (!answer.error) fillMachineDuty(answer.machine);
   state.machine = { ...doc.machine, handed: handedNow() };
   $('input[name="setting"][value="machine"]').checked = true;
   $('#machine').hidden = false;

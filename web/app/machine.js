@@ -7,7 +7,7 @@
 import { t, m, setFilled, onLanguageChange } from './i18n.js';
 import { state, on, announce } from './store.js';
 import { $, $$, entry, showMessages, showRows } from './page.js';
-import { ENTRY_CHARACTERS, applyContinuous, clearFieldErrors, showFieldError, handedNow } from './entries.js';
+import { ENTRY_CHARACTERS, clearFieldErrors, showFieldError, handedNow, fillMachineDuty } from './entries.js';
 import { markStale } from './results.js';
 
 let form = null;   // the core's form, in the language it was asked in
@@ -170,13 +170,7 @@ export function calculateMachine(quiet = false) {
 function use() {
   const done = calculateMachine();
   if (!done) return;
-  const c = done.answer.machine;
-  entry('simple', 'condition').value = 'dc';
-  entry('simple', 'continuous').checked = c.continuous;
-  applyContinuous();
-  entry('simple', 'current').value = c.current_text;
-  entry('simple', 'time').value = c.time_text;
-  entry('simple', 'period').value = c.period_text;
+  fillMachineDuty(done.answer.machine);
   state.profile = null;
   state.trace = null;
   state.machine = { ...done.texts, handed: handedNow() };
