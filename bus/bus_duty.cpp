@@ -13,6 +13,7 @@
 #include "cases/json_reader.hpp"
 #include "cases/what_if_pictures.hpp"
 #include "cases/result_json.hpp"
+#include "cases/sweep.hpp"
 #include "common/error.hpp"
 #include "common/file_open.hpp"
 #include "common/file_write.hpp"
@@ -633,6 +634,114 @@ Picture BusPictureOf(const BusResult& r) {
     facts.peakText = r.sharedBus.neverBrakes ? "0" : r.sharedBus.currentText;
     facts.periodText = FormatNumber(r.window);
     return BusPicture(facts);
+}
+
+std::string BusDriveKind(const SizingCase& duty) {
+    if (duty.kind() == SizingCase::Kind::Elevator) return ZUN_TR("Bus", "elevator");
+    if (const auto machine = duty.Machine()) return Translate("Machine", MachineKindName(machine->kind));
+    if (duty.Trace()) return ZUN_TR("Bus", "measured trace");
+    if (duty.Profile()) return ZUN_TR("Bus", "working-condition steps");
+    return ZUN_TR("Bus", "current for t in every T");
+}
+
+std::vector<std::pair<std::string, std::string>> BusDriveEntries(const SizingCase& duty) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    auto add = [&](const std::string& label, const std::string& value) {
+        if (!value.empty()) rows.emplace_back(label, PrintableExcerpt(value, 40));
+    };
+    if (duty.kind() == SizingCase::Kind::Elevator) {
+        const ElevatorTexts t = duty.ElevatorInputs();
+        for (const std::string& entry : SweepEntries(true)) add(SweepEntryLabel(entry), t.*ElevatorEntryField(entry));
+    } else if (const auto machine = duty.Machine()) {
+        for (const MachineEntry& e : MachineEntriesOf(machine->kind))
+            add(Translate("Machine", e.label), *MachineEntryText(*machine, e.option));
+        for (std::size_t k = 0; k < machine->bench.size(); ++k) {
+            const BenchStepTexts& b = machine->bench[k];
+            add(Fill(ZUN_TR("Machine", "Step %1"), {std::to_string(k + 1)}),
+                b.time + " s, " + b.speed + " rpm, " + b.torque + " N·m");
+        }
+    } else if (const auto steps = duty.Profile()) {
+        for (std::size_t k = 0; k < steps->size(); ++k) {
+            add(Fill(ZUN_TR("Bus", "Step %1"), {std::to_string(k + 1)}),
+                Fill(ZUN_TR("Bus", "%1 A for %2 s"), {(*steps)[k].current, (*steps)[k].time}));
+        }
+    } else if (!duty.Trace()) {
+        const SimpleSelectionInputs in = duty.SimpleInputs();
+        for (const char* entry : {"current", "time", "period"})
+            add(SweepEntryLabel(entry), in.*SimpleEntryField(entry));
+    }
+    return rows;
+}
+
+std::vector<std::string> BusDriveHeaders() {
+    return {ZUN_TR("Bus", "Drive"),
+            ZUN_TR("Bus", "Duty"),
+            ZUN_TR("Bus", "Offset (s)"),
+            ZUN_TR("Bus", "Count"),
+            ZUN_TR("Bus", "Motors into the bus"),
+            ZUN_TR("Bus", "Cycle (s)"),
+            ZUN_TR("Bus", "Peak braking (A)"),
+            ZUN_TR("Bus", "Brakes in the worst window")};
+}
+
+std::vector<std::vector<std::string>> BusDriveRows(const BusFile& bus, const BusResult& r) {
+    std::vector<std::vector<std::string>> rows;
+    const char* yes = ZUN_TR("Bus", "yes");
+    const char* no = ZUN_TR("Bus", "no");
+    for (std::size_t k = 0; k < bus.drives.size(); ++k) {
+        const BusDrive& d = bus.drives[k];
+        // Which sums' worst windows it brakes in.
+        const bool inBraking = k < r.brakingSum.brakingInWindow.size() && r.brakingSum.brakingInWindow[k];
+        const bool inShared = k < r.sharedBus.brakingInWindow.size() && r.sharedBus.brakingInWindow[k];
+        const std::string brakes = inBraking && inShared ? ZUN_TR("Bus", "both sums")
+                                   : inShared            ? ZUN_TR("Bus", "the shared bus")
+                                   : inBraking           ? ZUN_TR("Bus", "the braking sum")
+                                                         : no;
+        rows.push_back(
+            {d.name.empty() ? Fill(ZUN_TR("Bus", "Drive %1"), {std::to_string(k + 1)}) : PrintableExcerpt(d.name, 60),
+             BusDriveKind(d.duty), PrintableExcerpt(d.offsetText, 20), PrintableExcerpt(d.countText, 20),
+             d.motorsIntoBus ? yes : no, k < r.cycles.size() ? ReadableNumber(r.cycles[k]) : "",
+             k < r.peakCurrents.size() ? ReadableNumber(r.peakCurrents[k]) : "", brakes});
+    }
+    return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> BusFigureRows(const BusResult& r) {
+    std::vector<std::pair<std::string, std::string>> rows{
+        {ZUN_TR("Bus", "Bus voltage"), ReadableNumber(r.busVoltage) + " V"},
+        {ZUN_TR("Bus", "Window T"), ReadableNumber(r.window) + " s"},
+        {ZUN_TR("Bus", "Horizon"),
+         r.periodic ? Fill(ZUN_TR("Bus", "%1 s, the cycles' common period"), {ReadableNumber(r.horizon)})
+                    : ReadableNumber(r.horizon) + " s"},
+        {ZUN_TR("Bus", "Sum of the peaks"), ReadableNumber(r.peaksSum) + " A"},
+        {ZUN_TR("Bus", "Coincidence"),
+         Fill(ZUN_TR("Bus", "%1 (the shared bus's peak ÷ the sum of the peaks)"), {ReadableNumber(r.coincidence)})}};
+    for (const std::string& note : r.notes) rows.emplace_back(ZUN_TR("Bus", "Note"), note);
+    return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> BusSumRows(const BusSum& s) {
+    if (s.neverBrakes)
+        return {
+            {ZUN_TR("Bus", "Never brakes"), ZUN_TR("Bus", "every watt braked is taken up by drives on the same bus")}};
+    std::vector<std::pair<std::string, std::string>> rows{
+        {ZUN_TR("Bus", "Worst window"),
+         Fill(ZUN_TR("Bus", "%1 s to %2 s"), {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd)})},
+        {ZUN_TR("Bus", "Charge in it, S"), ReadableNumber(s.charge) + " A·s"},
+        {ZUN_TR("Bus", "Peak current, P"), s.currentText + " A"},
+        {ZUN_TR("Bus", "Handed over"),
+         Fill(ZUN_TR("Bus", "%1 A for %2 s in every %3 s"), {s.currentText, s.timeText, s.periodText})}};
+    std::string model;
+    if (s.sized.failure) {
+        model = ErrorBoxText(s.sized.failure->text());
+    } else if (s.sized.result.model) {
+        model = Fill(ZUN_TR("Bus", "%1 (limit %2 A)"),
+                     {s.sized.result.model->name, FormatNumber(s.sized.result.model->limit)});
+    } else {
+        model = ZUN_TR("Bus", "none: the selection current exceeds the largest model's");
+    }
+    rows.emplace_back(ZUN_TR("Bus", "Model"), model);
+    return rows;
 }
 
 nlohmann::json BusJson(const BusFile& bus, const BusResult& r) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,7 @@
 #include "cases/case_sizing.hpp"
 #include "cases/picture.hpp"
 #include "common/chart_point.hpp"
+#include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
 #include "rating/derating_table.hpp"
 
@@ -124,6 +126,24 @@ BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEnt
 std::vector<ChartPoint> ProfileEnvelope(const Profile& profile, double horizon, std::size_t columns);
 // The bus's picture: both sums and the shared bus's worst window.
 Picture BusPictureOf(const BusResult& result);
+
+// What the window, the page, the report and zun-size show of a bus, in the
+// program's language: each drive as a row (its name, its duty's kind, its
+// offset, count and whether it motors into the bus, its cycle, its peak
+// braking current and whether it brakes in each sum's worst window), the
+// bus's figures, and each sum's figures.
+std::string BusDriveKind(const SizingCase& duty);
+std::vector<std::string> BusDriveHeaders();
+// A drive's duty as typed, as (label, value) rows: a machine's entries and
+// steps, an elevator's or a simple duty's entries, the working-condition
+// steps; an empty entry is left out.
+std::vector<std::pair<std::string, std::string>> BusDriveEntries(const SizingCase& duty);
+std::vector<std::vector<std::string>> BusDriveRows(const BusFile& bus, const BusResult& result);
+std::vector<std::pair<std::string, std::string>> BusFigureRows(const BusResult& result);
+std::vector<std::pair<std::string, std::string>> BusSumRows(const BusSum& sum);
+// The two sums' titles, in the order BusResult holds them.
+inline constexpr const char* kBrakingSumTitle = ZUN_TR_NOOP("Bus", "Braking sum (each drive on its own bus)");
+inline constexpr const char* kSharedBusTitle = ZUN_TR_NOOP("Bus", "Shared bus (motoring takes braking first)");
 
 // The result as zun-size bus --json writes it.
 nlohmann::json BusJson(const BusFile& bus, const BusResult& result);

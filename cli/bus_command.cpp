@@ -1,6 +1,7 @@
 // zun-size bus FILE: several drives on one DC bus, sized from each drive's
 // own cycle: the braking sum and the shared bus, each worst window found
 // exactly and sized as a simple duty.
+#include <algorithm>
 #include <ostream>
 
 #include "bus/bus_duty.hpp"
@@ -17,60 +18,36 @@ struct BusOptions {
     std::string table;
     std::string saveBus;
     std::string svg;
+    std::string report;
     bool json = false;
 };
 
-void PrintSum(std::ostream& out, const char* title, const BusSum& s) {
-    out << Translate("Readable", title) << "\n";
-    if (s.neverBrakes) {
-        out << "  " << ZUN_TR("Readable", "Never brakes: every watt braked is taken up by drives on the same bus")
-            << "\n";
-        return;
-    }
-    const auto row = [&](const char* label, const std::string& value) {
-        out << "  " << PadColumns(label, 22) << value << "\n";
-    };
-    row(ZUN_TR("Readable", "Worst window"),
-        Fill(ZUN_TR("Readable", "%1 s to %2 s"), {ReadableNumber(s.windowStart), ReadableNumber(s.windowEnd)}));
-    row(ZUN_TR("Readable", "Charge in it, S"), ReadableNumber(s.charge) + " A·s");
-    row(ZUN_TR("Readable", "Peak current, P"), s.currentText + " A");
-    row(ZUN_TR("Readable", "Handed over"),
-        Fill(ZUN_TR("Readable", "%1 A for %2 s in every %3 s"), {s.currentText, s.timeText, s.periodText}));
-    if (s.sized.failure) {
-        row(ZUN_TR("Readable", "Model"), ErrorBoxText(s.sized.failure->text()));
-    } else if (s.sized.result.model) {
-        row(ZUN_TR("Readable", "Model"), Fill(ZUN_TR("Readable", "%1 (limit %2 A)"),
-                                              {s.sized.result.model->name, FormatNumber(s.sized.result.model->limit)}));
-    } else {
-        row(ZUN_TR("Readable", "Model"), ZUN_TR("Readable", "none: the selection current exceeds the largest model's"));
-    }
+void PrintRows(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows) {
+    for (const auto& [label, value] : rows) out << "  " << PadColumns(label, 22) << value << "\n";
 }
 
 void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& r) {
     out << Fill(ZUN_TR("Readable", "Bus %1"), {PrintableText(bus.name)}) << "\n";
-    const auto row = [&](const char* label, const std::string& value) {
-        out << "  " << PadColumns(label, 22) << value << "\n";
-    };
-    row(ZUN_TR("Readable", "Bus voltage"), ReadableNumber(r.busVoltage) + " V");
-    row(ZUN_TR("Readable", "Window T"), ReadableNumber(r.window) + " s");
-    row(ZUN_TR("Readable", "Horizon"),
-        r.periodic ? Fill(ZUN_TR("Readable", "%1 s, the cycles' common period"), {ReadableNumber(r.horizon)})
-                   : ReadableNumber(r.horizon) + " s");
-    for (std::size_t k = 0; k < bus.drives.size(); ++k) {
-        const std::string name = bus.drives[k].name.empty() ? CaseShownName("", k + 1) : bus.drives[k].name;
-        out << "  " << PrintableExcerpt(name, 40) << ": "
-            << Fill(ZUN_TR("Readable", "cycle %1 s, peak %2 A%3"),
-                    {ReadableNumber(r.cycles[k]), ReadableNumber(r.peakCurrents[k]),
-                     r.sharedBus.brakingInWindow[k] ? ZUN_TR("Readable", ", brakes in the shared bus's worst window")
-                                                    : ""})
-            << "\n";
+    PrintRows(out, BusFigureRows(r));
+    // The drives as a table, each column as wide as its widest cell.
+    std::vector<std::vector<std::string>> table{BusDriveHeaders()};
+    for (auto& row : BusDriveRows(bus, r)) table.push_back(std::move(row));
+    std::vector<std::size_t> widths(table.front().size(), 0);
+    for (const auto& row : table)
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayColumns(row[c]));
+    for (const auto& row : table) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += ' ';
+            line += PadColumns(row[c], widths[c] + 1);
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << line << "\n";
     }
-    row(ZUN_TR("Readable", "Sum of the peaks"), ReadableNumber(r.peaksSum) + " A");
-    row(ZUN_TR("Readable", "Coincidence"),
-        Fill(ZUN_TR("Readable", "%1 (the shared bus's peak ÷ the sum of the peaks)"), {ReadableNumber(r.coincidence)}));
-    for (const std::string& note : r.notes) row(ZUN_TR("Readable", "Note"), note);
-    PrintSum(out, ZUN_TR_NOOP("Readable", "Braking sum (each drive on its own bus)"), r.brakingSum);
-    PrintSum(out, ZUN_TR_NOOP("Readable", "Shared bus (motoring takes braking first)"), r.sharedBus);
+    out << Translate("Bus", kBrakingSumTitle) << "\n";
+    PrintRows(out, BusSumRows(r.brakingSum));
+    out << Translate("Bus", kSharedBusTitle) << "\n";
+    PrintRows(out, BusSumRows(r.sharedBus));
 }
 
 int RunBus(const BusOptions& o, Streams s) {
@@ -78,7 +55,8 @@ int RunBus(const BusOptions& o, Streams s) {
     // table, and (once the bus names them) its drives' case files.
     std::vector<std::pair<std::string, std::string>> inputs = {{ZUN_TR("zun-size", "the bus file it reads"), o.file},
                                                                TableInput(o.table)};
-    const std::vector<std::pair<std::string, std::string>> outputs = {{"--save-bus", o.saveBus}, {"--svg", o.svg}};
+    const std::vector<std::pair<std::string, std::string>> outputs = {
+        {"--save-bus", o.saveBus}, {"--svg", o.svg}, {"--report", o.report}};
     if (const auto same = OutputClashText(outputs, inputs)) {
         s.err << "zun-size: " << *same << "\n";
         return kExitUsage;
@@ -101,10 +79,22 @@ int RunBus(const BusOptions& o, Streams s) {
         } else {
             PrintBus(s.out, bus, r);
         }
+        if (!o.report.empty()) {
+            try {
+                WriteBusReport(o.report, bus, r);
+            } catch (const Error& e) {
+                s.err << "zun-size: " << Fill(ZUN_TR("zun-size", "no report is written: %1"), {e.text()}) << "\n";
+                return kExitError;
+            }
+        }
         return kExitOk;
     } catch (const Error& e) {
         if (e.said().code == std::string("never_brakes")) {
             s.out << e.text() << "\n";
+            if (!o.report.empty()) {
+                s.err << "zun-size: " << Fill(ZUN_TR("zun-size", "no report is written: %1"), {e.text()}) << "\n";
+                return kExitError;
+            }
             return kExitOk;
         }
         return ReportFailure(s.err, e);
@@ -127,6 +117,11 @@ void AddBusCommand(CLI::App& app, Streams streams, int& status) {
                     ZUN_TR_NOOP("zun-size",
                                 "Also draw both sums over the horizon, the shared bus's worst window shaded, as SVG "
                                 "to this file (- for the output)"))
+        ->check(NonEmptyPath());
+    sub->add_option("--report", o->report,
+                    ZUN_TR_NOOP("zun-size",
+                                "Also write the bus report, a PDF, to this file: the shared bus's current selection, "
+                                "then every drive, both sums and the chart"))
         ->check(NonEmptyPath());
     sub->add_flag("--json", o->json,
                   ZUN_TR_NOOP("zun-size", "Write one JSON object: both sums, their worst windows and duties"));

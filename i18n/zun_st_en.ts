@@ -163,6 +163,170 @@
         <source>No drive of this bus brakes: no feedback unit is needed</source>
         <translation>No drive of this bus brakes: no feedback unit is needed</translation>
     </message>
+    <message>
+        <source>elevator</source>
+        <translation>elevator</translation>
+    </message>
+    <message>
+        <source>measured trace</source>
+        <translation>measured trace</translation>
+    </message>
+    <message>
+        <source>working-condition steps</source>
+        <translation>working-condition steps</translation>
+    </message>
+    <message>
+        <source>current for t in every T</source>
+        <translation>current for t in every T</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>Step %1</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s</source>
+        <translation>%1 A for %2 s</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>Duty</translation>
+    </message>
+    <message>
+        <source>Offset (s)</source>
+        <translation>Offset (s)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Motors into the bus</source>
+        <translation>Motors into the bus</translation>
+    </message>
+    <message>
+        <source>Cycle (s)</source>
+        <translation>Cycle (s)</translation>
+    </message>
+    <message>
+        <source>Peak braking (A)</source>
+        <translation>Peak braking (A)</translation>
+    </message>
+    <message>
+        <source>Brakes in the worst window</source>
+        <translation>Brakes in the worst window</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>both sums</source>
+        <translation>both sums</translation>
+    </message>
+    <message>
+        <source>the shared bus</source>
+        <translation>the shared bus</translation>
+    </message>
+    <message>
+        <source>the braking sum</source>
+        <translation>the braking sum</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>Bus voltage</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>Window T</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>%1 s, the cycles&apos; common period</source>
+        <translation>%1 s, the cycles&apos; common period</translation>
+    </message>
+    <message>
+        <source>Sum of the peaks</source>
+        <translation>Sum of the peaks</translation>
+    </message>
+    <message>
+        <source>Coincidence</source>
+        <translation>Coincidence</translation>
+    </message>
+    <message>
+        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
+        <translation>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Never brakes</source>
+        <translation>Never brakes</translation>
+    </message>
+    <message>
+        <source>every watt braked is taken up by drives on the same bus</source>
+        <translation>every watt braked is taken up by drives on the same bus</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>Worst window</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s to %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>Charge in it, S</translation>
+    </message>
+    <message>
+        <source>Peak current, P</source>
+        <translation>Peak current, P</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>Handed over</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>%1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A)</source>
+        <translation>%1 (limit %2 A)</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s</source>
+        <translation>none: the selection current exceeds the largest model&apos;s</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Braking sum (each drive on its own bus)</source>
+        <translation>Braking sum (each drive on its own bus)</translation>
+    </message>
+    <message>
+        <source>Shared bus (motoring takes braking first)</source>
+        <translation>Shared bus (motoring takes braking first)</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Drive %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -3145,76 +3309,8 @@
         <translation>Machine duty: test bench</translation>
     </message>
     <message>
-        <source>Worst window</source>
-        <translation>Worst window</translation>
-    </message>
-    <message>
-        <source>%1 s to %2 s</source>
-        <translation>%1 s to %2 s</translation>
-    </message>
-    <message>
-        <source>Charge in it, S</source>
-        <translation>Charge in it, S</translation>
-    </message>
-    <message>
-        <source>Peak current, P</source>
-        <translation>Peak current, P</translation>
-    </message>
-    <message>
-        <source>%1 (limit %2 A)</source>
-        <translation>%1 (limit %2 A)</translation>
-    </message>
-    <message>
-        <source>none: the selection current exceeds the largest model&apos;s</source>
-        <translation>none: the selection current exceeds the largest model&apos;s</translation>
-    </message>
-    <message>
         <source>Bus %1</source>
         <translation>Bus %1</translation>
-    </message>
-    <message>
-        <source>Window T</source>
-        <translation>Window T</translation>
-    </message>
-    <message>
-        <source>Horizon</source>
-        <translation>Horizon</translation>
-    </message>
-    <message>
-        <source>%1 s, the cycles&apos; common period</source>
-        <translation>%1 s, the cycles&apos; common period</translation>
-    </message>
-    <message>
-        <source>cycle %1 s, peak %2 A%3</source>
-        <translation>cycle %1 s, peak %2 A%3</translation>
-    </message>
-    <message>
-        <source>, brakes in the shared bus&apos;s worst window</source>
-        <translation>, brakes in the shared bus&apos;s worst window</translation>
-    </message>
-    <message>
-        <source>Sum of the peaks</source>
-        <translation>Sum of the peaks</translation>
-    </message>
-    <message>
-        <source>Coincidence</source>
-        <translation>Coincidence</translation>
-    </message>
-    <message>
-        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
-        <translation>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</translation>
-    </message>
-    <message>
-        <source>Braking sum (each drive on its own bus)</source>
-        <translation>Braking sum (each drive on its own bus)</translation>
-    </message>
-    <message>
-        <source>Shared bus (motoring takes braking first)</source>
-        <translation>Shared bus (motoring takes braking first)</translation>
-    </message>
-    <message>
-        <source>Never brakes: every watt braked is taken up by drives on the same bus</source>
-        <translation>Never brakes: every watt braked is taken up by drives on the same bus</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4490,62 @@
     <message>
         <source>Charge per cycle, S</source>
         <translation>Charge per cycle, S</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus: %1</source>
+        <translation>Several drives on one DC bus: %1</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>(unnamed)</translation>
+    </message>
+    <message>
+        <source>Each drive&apos;s DC-bus power over its own cycle (braking positive, motoring negative) is repeated from its offset, multiplied by its count and added on one time base over the horizon, then divided by the bus voltage. The braking sum adds each drive&apos;s braking alone, as if each had its own bus; the shared bus adds the signed powers, so that drives that motor take braking power first, and brakes where the sum is positive. Each sum&apos;s worst window of length T is found exactly; S is the charge in it, P the sum&apos;s largest current, t = S ÷ P (to 0.1 s, at most T).</source>
+        <translation>Each drive&apos;s DC-bus power over its own cycle (braking positive, motoring negative) is repeated from its offset, multiplied by its count and added on one time base over the horizon, then divided by the bus voltage. The braking sum adds each drive&apos;s braking alone, as if each had its own bus; the shared bus adds the signed powers, so that drives that motor take braking power first, and brakes where the sum is positive. Each sum&apos;s worst window of length T is found exactly; S is the charge in it, P the sum&apos;s largest current, t = S ÷ P (to 0.1 s, at most T).</translation>
+    </message>
+    <message>
+        <source>The current selection above is the shared bus&apos;s duty.</source>
+        <translation>The current selection above is the shared bus&apos;s duty.</translation>
+    </message>
+    <message>
+        <source>The current selection above is the braking sum&apos;s duty: the shared bus never brakes.</source>
+        <translation>The current selection above is the braking sum&apos;s duty: the shared bus never brakes.</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>Window T</translation>
+    </message>
+    <message>
+        <source>the longest cycle</source>
+        <translation>the longest cycle</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>the cycles&apos; common period, at most 24 h</source>
+        <translation>the cycles&apos; common period, at most 24 h</translation>
+    </message>
+    <message>
+        <source>Peak braking: the drive&apos;s own largest braking current at the bus voltage, times its count.</source>
+        <translation>Peak braking: the drive&apos;s own largest braking current at the bus voltage, times its count.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>(no entries)</source>
+        <translation>(no entries)</translation>
+    </message>
+    <message>
+        <source>Each drive&apos;s entries as typed; an entry left empty takes its default.</source>
+        <translation>Each drive&apos;s entries as typed; an entry left empty takes its default.</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
     </message>
 </context>
 <context>
@@ -6238,6 +6390,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>a drive&apos;s case file it reads</source>
         <translation>a drive&apos;s case file it reads</translation>
+    </message>
+    <message>
+        <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
+        <translation>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,170 @@
         <source>No drive of this bus brakes: no feedback unit is needed</source>
         <translation>此匯流排沒有驅動器制動：不需要回饋單元</translation>
     </message>
+    <message>
+        <source>elevator</source>
+        <translation>電梯</translation>
+    </message>
+    <message>
+        <source>measured trace</source>
+        <translation>量測記錄</translation>
+    </message>
+    <message>
+        <source>working-condition steps</source>
+        <translation>工況步驟</translation>
+    </message>
+    <message>
+        <source>current for t in every T</source>
+        <translation>每 T 中電流持續 t</translation>
+    </message>
+    <message>
+        <source>Step %1</source>
+        <translation>步驟 %1</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s</source>
+        <translation>%1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驅動器</translation>
+    </message>
+    <message>
+        <source>Duty</source>
+        <translation>工況</translation>
+    </message>
+    <message>
+        <source>Offset (s)</source>
+        <translation>起始偏移 (s)</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>台數</translation>
+    </message>
+    <message>
+        <source>Motors into the bus</source>
+        <translation>電動時共用</translation>
+    </message>
+    <message>
+        <source>Cycle (s)</source>
+        <translation>循環 (s)</translation>
+    </message>
+    <message>
+        <source>Peak braking (A)</source>
+        <translation>制動峰值 (A)</translation>
+    </message>
+    <message>
+        <source>Brakes in the worst window</source>
+        <translation>在最嚴苛區間內制動</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>both sums</source>
+        <translation>兩種總和</translation>
+    </message>
+    <message>
+        <source>the shared bus</source>
+        <translation>共用匯流排</translation>
+    </message>
+    <message>
+        <source>the braking sum</source>
+        <translation>制動總和</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>直流匯流排電壓</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>區間 T</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>分析時長</translation>
+    </message>
+    <message>
+        <source>%1 s, the cycles&apos; common period</source>
+        <translation>%1 s，各循環的共同週期</translation>
+    </message>
+    <message>
+        <source>Sum of the peaks</source>
+        <translation>峰值總和</translation>
+    </message>
+    <message>
+        <source>Coincidence</source>
+        <translation>同時率</translation>
+    </message>
+    <message>
+        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
+        <translation>%1（共用匯流排峰值 ÷ 峰值總和）</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Never brakes</source>
+        <translation>從不制動</translation>
+    </message>
+    <message>
+        <source>every watt braked is taken up by drives on the same bus</source>
+        <translation>制動功率全部由同一匯流排上的驅動器吸收</translation>
+    </message>
+    <message>
+        <source>Worst window</source>
+        <translation>最嚴苛區間</translation>
+    </message>
+    <message>
+        <source>%1 s to %2 s</source>
+        <translation>%1 s 至 %2 s</translation>
+    </message>
+    <message>
+        <source>Charge in it, S</source>
+        <translation>區間內電荷 S</translation>
+    </message>
+    <message>
+        <source>Peak current, P</source>
+        <translation>峰值電流 P</translation>
+    </message>
+    <message>
+        <source>Handed over</source>
+        <translation>交給工況</translation>
+    </message>
+    <message>
+        <source>%1 A for %2 s in every %3 s</source>
+        <translation>每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>%1 (limit %2 A)</source>
+        <translation>%1（上限 %2 A）</translation>
+    </message>
+    <message>
+        <source>none: the selection current exceeds the largest model&apos;s</source>
+        <translation>無：選型電流超過最大機種的上限</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Braking sum (each drive on its own bus)</source>
+        <translation>制動總和（各驅動器各自一條匯流排）</translation>
+    </message>
+    <message>
+        <source>Shared bus (motoring takes braking first)</source>
+        <translation>共用匯流排（驅動先吸收制動）</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>驅動器 %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -3145,76 +3309,8 @@
         <translation>機械工況：測試台</translation>
     </message>
     <message>
-        <source>Worst window</source>
-        <translation>最嚴苛區間</translation>
-    </message>
-    <message>
-        <source>%1 s to %2 s</source>
-        <translation>%1 s 至 %2 s</translation>
-    </message>
-    <message>
-        <source>Charge in it, S</source>
-        <translation>區間內電荷 S</translation>
-    </message>
-    <message>
-        <source>Peak current, P</source>
-        <translation>峰值電流 P</translation>
-    </message>
-    <message>
-        <source>%1 (limit %2 A)</source>
-        <translation>%1（上限 %2 A）</translation>
-    </message>
-    <message>
-        <source>none: the selection current exceeds the largest model&apos;s</source>
-        <translation>無：選型電流超過最大機種的上限</translation>
-    </message>
-    <message>
         <source>Bus %1</source>
         <translation>匯流排 %1</translation>
-    </message>
-    <message>
-        <source>Window T</source>
-        <translation>區間 T</translation>
-    </message>
-    <message>
-        <source>Horizon</source>
-        <translation>分析時長</translation>
-    </message>
-    <message>
-        <source>%1 s, the cycles&apos; common period</source>
-        <translation>%1 s，各循環的共同週期</translation>
-    </message>
-    <message>
-        <source>cycle %1 s, peak %2 A%3</source>
-        <translation>循環 %1 s，峰值 %2 A%3</translation>
-    </message>
-    <message>
-        <source>, brakes in the shared bus&apos;s worst window</source>
-        <translation>，在共用匯流排的最嚴苛區間內制動</translation>
-    </message>
-    <message>
-        <source>Sum of the peaks</source>
-        <translation>峰值總和</translation>
-    </message>
-    <message>
-        <source>Coincidence</source>
-        <translation>同時率</translation>
-    </message>
-    <message>
-        <source>%1 (the shared bus&apos;s peak ÷ the sum of the peaks)</source>
-        <translation>%1（共用匯流排峰值 ÷ 峰值總和）</translation>
-    </message>
-    <message>
-        <source>Braking sum (each drive on its own bus)</source>
-        <translation>制動總和（各驅動器各自一條匯流排）</translation>
-    </message>
-    <message>
-        <source>Shared bus (motoring takes braking first)</source>
-        <translation>共用匯流排（驅動先吸收制動）</translation>
-    </message>
-    <message>
-        <source>Never brakes: every watt braked is taken up by drives on the same bus</source>
-        <translation>從不制動：制動功率全部由同一匯流排上的驅動器吸收</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4490,62 @@
     <message>
         <source>Charge per cycle, S</source>
         <translation>每循環電荷 S</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus: %1</source>
+        <translation>多台驅動器共用直流匯流排：%1</translation>
+    </message>
+    <message>
+        <source>(unnamed)</source>
+        <translation>（未命名）</translation>
+    </message>
+    <message>
+        <source>Each drive&apos;s DC-bus power over its own cycle (braking positive, motoring negative) is repeated from its offset, multiplied by its count and added on one time base over the horizon, then divided by the bus voltage. The braking sum adds each drive&apos;s braking alone, as if each had its own bus; the shared bus adds the signed powers, so that drives that motor take braking power first, and brakes where the sum is positive. Each sum&apos;s worst window of length T is found exactly; S is the charge in it, P the sum&apos;s largest current, t = S ÷ P (to 0.1 s, at most T).</source>
+        <translation>各驅動器在自身循環中的直流匯流排功率（制動為正、電動為負）從其起始偏移開始重複，乘以台數，在分析時長內以同一時間軸相加，再除以匯流排電壓。制動總和只加各驅動器的制動部分，如同各自有一條匯流排；共用匯流排則把帶正負號的功率相加，電動中的驅動器先吸收制動功率，總和為正處才算制動。每種總和長度為 T 的最嚴苛區間皆精確求出；S 為區間內電荷，P 為總和的最大電流，t = S ÷ P（取至 0.1 s，至多 T）。</translation>
+    </message>
+    <message>
+        <source>The current selection above is the shared bus&apos;s duty.</source>
+        <translation>上方的電流選型即共用匯流排的工況。</translation>
+    </message>
+    <message>
+        <source>The current selection above is the braking sum&apos;s duty: the shared bus never brakes.</source>
+        <translation>上方的電流選型為制動總和的工況：共用匯流排從不制動。</translation>
+    </message>
+    <message>
+        <source>Window T</source>
+        <translation>區間 T</translation>
+    </message>
+    <message>
+        <source>the longest cycle</source>
+        <translation>最長的循環</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>分析時長</translation>
+    </message>
+    <message>
+        <source>the cycles&apos; common period, at most 24 h</source>
+        <translation>各循環的共同週期，至多 24 h</translation>
+    </message>
+    <message>
+        <source>Peak braking: the drive&apos;s own largest braking current at the bus voltage, times its count.</source>
+        <translation>制動峰值：該驅動器在匯流排電壓下自身最大的制動電流，乘以台數。</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驅動器</translation>
+    </message>
+    <message>
+        <source>(no entries)</source>
+        <translation>（無輸入項目）</translation>
+    </message>
+    <message>
+        <source>Each drive&apos;s entries as typed; an entry left empty takes its default.</source>
+        <translation>各驅動器的輸入值如所鍵入；留空的項目取其預設值。</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>數值</translation>
     </message>
 </context>
 <context>
@@ -6238,6 +6390,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>a drive&apos;s case file it reads</source>
         <translation>它讀取的驅動器案例檔</translation>
+    </message>
+    <message>
+        <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
+        <translation>另將匯流排報告（PDF）寫入此檔：先是共用匯流排的電流選型，再是各驅動器、兩種總和與圖表</translation>
     </message>
 </context>
 <context>

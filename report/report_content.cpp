@@ -294,6 +294,63 @@ void DrawMachineSection(ReportDocument& doc, const MachineDuty& m) {
     doc.Drawing(MachinePicture(c));
 }
 
+void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& r, const BusSum& selected) {
+    doc.Heading(Fill(ZUN_TR("Report", "Several drives on one DC bus: %1"),
+                     {PrintableExcerpt(bus.name.empty() ? ZUN_TR("Report", "(unnamed)") : bus.name, 80)}));
+    doc.Paragraph(ZUN_TR("Report",
+                         "Each drive's DC-bus power over its own cycle (braking positive, motoring negative) is "
+                         "repeated from its offset, multiplied by its count and added on one time base over the "
+                         "horizon, then divided by the bus voltage. The braking sum adds each drive's braking alone, "
+                         "as if each had its own bus; the shared bus adds the signed powers, so that drives that "
+                         "motor take braking power first, and brakes where the sum is positive. Each sum's worst "
+                         "window of length T is found exactly; S is the charge in it, P the sum's largest current, "
+                         "t = S ÷ P (to 0.1 s, at most T)."));
+    doc.Paragraph(
+        &selected == &r.sharedBus
+            ? ZUN_TR("Report", "The current selection above is the shared bus's duty.")
+            : ZUN_TR("Report", "The current selection above is the braking sum's duty: the shared bus never brakes."));
+    Rows entries{{ZUN_TR("Report", "Entry"), ZUN_TR("Report", "Value"), ZUN_TR("Report", "Source")}};
+    auto entry = [&](const char* label, const std::string& text, const std::string& fallback) {
+        entries.push_back({label, text.empty() ? fallback : PrintableExcerpt(text, 40),
+                           text.empty() ? ZUN_TR("Report", "default") : ZUN_TR("Report", "typed")});
+    };
+    entry(ZUN_TR("Report", "Voltage class"), bus.voltage, "");
+    entry(ZUN_TR("Report", "Temperature"), bus.temperature, "");
+    entry(ZUN_TR("Report", "Window T"), bus.window, ZUN_TR("Report", "the longest cycle"));
+    entry(ZUN_TR("Report", "Horizon"), bus.horizon, ZUN_TR("Report", "the cycles' common period, at most 24 h"));
+    doc.Table(kWorkingColumns, entries, true);
+    Rows figures;
+    for (auto& [label, value] : BusFigureRows(r)) figures.push_back({label, value});
+    doc.Table({0.3, 0.7}, figures, false);
+    const Rows driveRows = BusDriveRows(bus, r);
+    Rows drives{BusDriveHeaders()};
+    drives.insert(drives.end(), driveRows.begin(), driveRows.end());
+    doc.Table({0.13, 0.17, 0.1, 0.07, 0.12, 0.09, 0.13, 0.19}, drives, true,
+              ZUN_TR("Report",
+                     "Peak braking: the drive's own largest braking current at the bus voltage, times "
+                     "its count."));
+    Rows typed{{ZUN_TR("Report", "Drive"), ZUN_TR("Report", "Entry"), ZUN_TR("Report", "Value")}};
+    for (std::size_t k = 0; k < bus.drives.size(); ++k) {
+        const std::string& name = driveRows[k][0];
+        bool first = true;
+        for (auto& [label, value] : BusDriveEntries(bus.drives[k].duty)) {
+            typed.push_back({first ? name : "", label, value});
+            first = false;
+        }
+        if (first) typed.push_back({name, ZUN_TR("Report", "(no entries)"), ""});
+    }
+    doc.Table({0.25, 0.45, 0.30}, typed, true,
+              ZUN_TR("Report", "Each drive's entries as typed; an entry left empty takes its default."));
+    Rows sums{{ZUN_TR("Report", "Figure"), Translate("Bus", kBrakingSumTitle), Translate("Bus", kSharedBusTitle)}};
+    const auto braking = BusSumRows(r.brakingSum), shared = BusSumRows(r.sharedBus);
+    for (std::size_t k = 0; k < std::max(braking.size(), shared.size()); ++k) {
+        const auto& label = k < braking.size() ? braking[k].first : shared[k].first;
+        sums.push_back({label, k < braking.size() ? braking[k].second : "", k < shared.size() ? shared[k].second : ""});
+    }
+    doc.Table({0.24, 0.38, 0.38}, sums, true);
+    doc.Drawing(BusPictureOf(r));
+}
+
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
                          std::optional<std::pair<double, double>> casePoint) {
     doc.Heading(ZUN_TR("Report", "Coverage map"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bus/bus_duty.hpp"
 #include "cases/coverage_map.hpp"
 #include "cases/project_sizing.hpp"
 
@@ -59,6 +60,12 @@ void DrawTraceSection(ReportDocument& doc, const TraceFacts& trace);
 // taken), each segment's power and current at the DC bus, the energy and
 // charge per cycle, the duty handed over and the cycle's chart.
 void DrawMachineSection(ReportDocument& doc, const MachineDuty& machine);
+
+// A bus's section: the method, the bus's entries and figures, its drives
+// with their entries, both sums with their worst windows and duties, and
+// the chart of both sums with the shared bus's worst window shaded.
+// `selected` names the sum whose duty the current selection before it sized.
+void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& result, const BusSum& selected);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

@@ -80,6 +80,18 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
     });
 }
 
+void WriteBusReport(const fs::path& file, const BusFile& bus, const BusResult& r) {
+    const BusSum& selected = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
+    const LoadedTable& table = TableOf(selected.sized.result.table, selected.sized.failure);
+    ReportFacts facts = GatherReportFacts(table);
+    facts.caseName = bus.name;
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
+        DrawSimpleReport(doc, facts, table, selected.inputs, selected.sized.result, nullptr,
+                         selected.sized.energy ? &*selected.sized.energy : nullptr);
+        DrawBusSection(doc, bus, r, selected);
+    });
+}
+
 void WriteProjectReport(const fs::path& file, const std::string& projectName,
                         const std::vector<CaseOutcome>& outcomes) {
     // The table of the first case that read one: every case read the same.

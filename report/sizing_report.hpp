@@ -53,6 +53,10 @@ void WriteElevatorReport(const std::filesystem::path& file, const ElevatorTexts&
                          const EnergyResult* energy = nullptr, const CaseHeading& heading = {},
                          const ReportMap* map = nullptr);
 
+// The bus report: the current selection of the shared bus's duty (or the
+// braking sum's, when the shared bus never brakes), then the bus's section.
+void WriteBusReport(const std::filesystem::path& file, const BusFile& bus, const BusResult& result);
+
 // The project report: a summary page (every case with its model, its share
 // of the limit and its status, the table's path and SHA-256), then the
 // report of each case whose calculation ran to its end.

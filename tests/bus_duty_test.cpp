@@ -192,6 +192,60 @@ TEST(Bus, EachDriveKindsCycleIsItsOwnCalculations) {
     EXPECT_DOUBLE_EQ(s.peakBraking, 10 * (1.414 * 440 + 80));
 }
 
+// What the window, the page, the report and zun-size show of each drive
+// kind: its row and its entries as typed, whole.
+TEST(Bus, EachDriveKindIsShownWithItsEntries) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    ElevatorTexts lift;
+    lift.suspension = Suspension::OneToOne;
+    lift.voltage = VoltageClass::V380;
+    lift.maxLoad = "1000";
+    lift.carWeight = "1200";
+    lift.speed = "60";
+    lift.t1 = "2";
+    lift.t2 = "5";
+    lift.t3 = "2";
+    lift.t4 = "10";
+    const SizingCase elevator = SizingCase::FromElevator(lift);
+    EXPECT_EQ(BusDriveKind(elevator), "elevator");
+    EXPECT_EQ(BusDriveEntries(elevator), (Rows{{"Max. load (kg)", "1000"},
+                                               {"Elevator weight (kg)", "1200"},
+                                               {"Weighting coefficient", "0.5"},
+                                               {"Speed (m/min)", "60"},
+                                               {"ME efficiency", "0.9"},
+                                               {"Motor efficiency", "0.8"},
+                                               {"Power factor in motor mode", "0.8"},
+                                               {"Power factor in generator mode", "0.8"},
+                                               {"VFD efficiency", "0.9"},
+                                               {"Acceleration time T1 (s)", "2"},
+                                               {"Run time T2 (s)", "5"},
+                                               {"Deceleration time T3 (s)", "2"},
+                                               {"Stop time T4 (s)", "10"}}));
+    const WorkingConditionProfile steps = {{"10", "3"}, {"-4.5", "7"}};
+    const SizingCase stepped = SizingCase::FromSimple({}, &steps);
+    EXPECT_EQ(BusDriveKind(stepped), "working-condition steps");
+    EXPECT_EQ(BusDriveEntries(stepped), (Rows{{"Step 1", "10 A for 3 s"}, {"Step 2", "-4.5 A for 7 s"}}));
+    const SizingCase simple = SizingCase::FromJson(Duty("10", "5", "20"), "duty");
+    EXPECT_EQ(BusDriveKind(simple), "current for t in every T");
+    EXPECT_EQ(BusDriveEntries(simple),
+              (Rows{{"Current (A)", "10"}, {"Working time t (s)", "5"}, {"Period T (s)", "20"}}));
+    const SizingCase bench = SizingCase::FromJson(Bench("100"), "bench");
+    EXPECT_EQ(BusDriveKind(bench), "Test bench");
+    EXPECT_EQ(BusDriveEntries(bench), (Rows{{"Motor efficiency", "1"},
+                                            {"VFD efficiency", "1"},
+                                            {"Step 1", "10 s, 1500 rpm, 100 N·m"},
+                                            {"Step 2", "10 s, 0 rpm, 0 N·m"}}));
+    // The rows of a bus: a simple duty brakes alone unless told, and the
+    // worst windows name the drives that brake in them.
+    const BusFile bus = BusOf({{Duty("10", "5", "20"), "0"}, {Bench("-50"), "0"}, {Bench("100"), "0"}});
+    const BusResult r = SizeBus(bus, FileTableSource(kTable));
+    EXPECT_EQ(BusDriveRows(bus, r),
+              (std::vector<std::vector<std::string>>{
+                  {"Drive 1", "current for t in every T", "0", "1", "no", "20", "10", "both sums"},
+                  {"Drive 2", "Test bench", "0", "1", "yes", "20", "0", "no"},
+                  {"Drive 3", "Test bench", "0", "1", "yes", "20", "25.445", "both sums"}}));
+}
+
 TEST(Bus, ABusFileRoundTripsWholeAndHostileOnesAreRefused) {
     test::TempDir dir;
     const std::string text = R"({"format": "zun-bus", "version": 1, "name": "Line 4", "site": "kept",
