@@ -441,6 +441,54 @@ BusFile ReadBusText(const std::string& text, const std::string& where, const std
     return bus;
 }
 
+BusFile NewBus() {
+    BusFile bus;
+    bus.doc = Json{{"format", kBusFormat}, {"version", 1}};
+    return bus;
+}
+
+BusEdit BusEditOf(const BusFile& bus) {
+    BusEdit e{bus.name, bus.voltage, bus.temperature, bus.window, bus.horizon, {}};
+    for (std::size_t k = 0; k < bus.drives.size(); ++k) {
+        const BusDrive& d = bus.drives[k];
+        e.drives.push_back({k, d.name, d.offsetText, d.countText, d.motorsIntoBus, std::nullopt});
+    }
+    return e;
+}
+
+BusFile EditedBus(const BusFile& bus, const BusEdit& edit, const std::string& where) {
+    Json doc = bus.doc.is_object() ? bus.doc : NewBus().doc;
+    // A text is written where it was read, or where it is not its default.
+    auto put = [](Json& object, const char* key, const std::string& text, const char* fallback = "") {
+        if (object.contains(key) || text != fallback) object[key] = text;
+    };
+    put(doc, "name", edit.name);
+    Json entries = doc.contains("entries") && doc["entries"].is_object() ? doc["entries"] : Json::object();
+    put(entries, "voltage", edit.voltage);
+    put(entries, "temperature", edit.temperature);
+    put(entries, "window", edit.window);
+    put(entries, "horizon", edit.horizon);
+    doc["entries"] = entries;
+    const Json read = doc.contains("drives") && doc["drives"].is_array() ? doc["drives"] : Json::array();
+    Json drives = Json::array();
+    for (const BusEdit::Drive& d : edit.drives) {
+        Json j = d.from && *d.from < read.size() ? read[*d.from] : Json::object();
+        put(j, "name", d.name);
+        put(j, "offset", d.offset, "0");
+        put(j, "count", d.count, "1");
+        const bool wasTold = j.contains("motors_into_bus");
+        const bool was = d.from && *d.from < bus.drives.size() && bus.drives[*d.from].motorsIntoBus;
+        if (wasTold || !d.from || d.duty || d.motorsIntoBus != was) j["motors_into_bus"] = d.motorsIntoBus;
+        if (d.duty) {
+            j.erase("file");
+            j["case"] = d.duty->json();
+        }
+        drives.push_back(std::move(j));
+    }
+    doc["drives"] = drives;
+    return ReadBusText(doc.dump(), where, bus.home);
+}
+
 BusFile ReadBusFile(const std::filesystem::path& file) {
     InputFile in = OpenInputFile(file, "The bus file");
     std::string text;

@@ -82,6 +82,27 @@ BusFile ReadBusFile(const std::filesystem::path& file);
 // Writes the bus as it was read, whole or not at all.
 void WriteBusFile(const std::filesystem::path& file, const BusFile& bus);
 
+// The bus as a window or the page edits it: its name and entries, and its
+// drives in their new order, each kept from the drive it was (`from`, its
+// keys this version does not know and its "file" kept) or new; a drive
+// given a case holds it in place ("case" replaces "file"). The document is
+// read again as a bus file is, so an edit that makes it invalid is refused
+// with the same message. `where` names the bus in messages.
+struct BusEdit {
+    std::string name, voltage, temperature, window, horizon;
+    struct Drive {
+        std::optional<std::size_t> from;  // the drive of the bus it was; none for a new one
+        std::string name, offset = "0", count = "1";
+        bool motorsIntoBus = true;
+        std::optional<SizingCase> duty;  // a new case; none keeps the one it had
+    };
+    std::vector<Drive> drives;
+};
+BusEdit BusEditOf(const BusFile& bus);
+BusFile EditedBus(const BusFile& bus, const BusEdit& edit, const std::string& where);
+// A bus with nothing in it yet, for a new window or page.
+BusFile NewBus();
+
 // The worst window of length `window` of a nonnegative piecewise-linear
 // profile over [0, horizon]: its start and the charge in it. Periodic: the
 // profile repeats with the horizon and a window may wrap round its end.

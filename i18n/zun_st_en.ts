@@ -327,6 +327,10 @@
         <source>Drive %1</source>
         <translation>Drive %1</translation>
     </message>
+    <message>
+        <source>DC bus…</source>
+        <translation>DC bus…</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -6394,6 +6398,133 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
         <translation>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::BusWindow</name>
+    <message>
+        <source>Choose a drive in the table first</source>
+        <translation>Choose a drive in the table first</translation>
+    </message>
+    <message>
+        <source>DC bus</source>
+        <translation>DC bus</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>bus</translation>
+    </message>
+    <message>
+        <source>ZUN buses (*.zunbus);;All files (*)</source>
+        <translation>ZUN buses (*.zunbus);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Voltage class</source>
+        <translation>&amp;Voltage class</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature (℃)</source>
+        <translation>&amp;Temperature (℃)</translation>
+    </message>
+    <message>
+        <source>&amp;Window T (s)</source>
+        <translation>&amp;Window T (s)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon (s)</source>
+        <translation>&amp;Horizon (s)</translation>
+    </message>
+    <message>
+        <source>longest cycle</source>
+        <translation>longest cycle</translation>
+    </message>
+    <message>
+        <source>common period</source>
+        <translation>common period</translation>
+    </message>
+    <message>
+        <source>&amp;Add main window&apos;s entries</source>
+        <translation>&amp;Add main window&apos;s entries</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with main window&apos;s entries</source>
+        <translation>Re&amp;place with main window&apos;s entries</translation>
+    </message>
+    <message>
+        <source>&amp;Open in main window</source>
+        <translation>&amp;Open in main window</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>Remo&amp;ve</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>&amp;Use</translation>
+    </message>
+    <message>
+        <source>Open bus…</source>
+        <translation>Open bus…</translation>
+    </message>
+    <message>
+        <source>Save bus…</source>
+        <translation>Save bus…</translation>
+    </message>
+    <message>
+        <source>Bus report…</source>
+        <translation>Bus report…</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>The bus</source>
+        <translation>The bus</translation>
+    </message>
+    <message>
+        <source>A bus holds at most %1 drives</source>
+        <translation>A bus holds at most %1 drives</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Drive %1</translation>
+    </message>
+    <message>
+        <source>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</source>
+        <translation>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>The shared bus hands over %1 A for %2 s in every %3 s</source>
+        <translation>The shared bus hands over %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>Open bus</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>Save bus</translation>
+    </message>
+    <message>
+        <source>Calculate first</source>
+        <translation>Calculate first</translation>
+    </message>
+    <message>
+        <source>Save bus report</source>
+        <translation>Save bus report</translation>
+    </message>
+    <message>
+        <source>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</source>
+        <translation>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</translation>
     </message>
 </context>
 <context>

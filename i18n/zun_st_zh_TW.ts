@@ -327,6 +327,10 @@
         <source>Drive %1</source>
         <translation>驅動器 %1</translation>
     </message>
+    <message>
+        <source>DC bus…</source>
+        <translation>直流匯流排…</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -6394,6 +6398,133 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
         <translation>另將匯流排報告（PDF）寫入此檔：先是共用匯流排的電流選型，再是各驅動器、兩種總和與圖表</translation>
+    </message>
+</context>
+<context>
+    <name>zun::ui::BusWindow</name>
+    <message>
+        <source>Choose a drive in the table first</source>
+        <translation>請先在表格中選擇一台驅動器</translation>
+    </message>
+    <message>
+        <source>DC bus</source>
+        <translation>直流匯流排</translation>
+    </message>
+    <message>
+        <source>bus</source>
+        <translation>匯流排</translation>
+    </message>
+    <message>
+        <source>ZUN buses (*.zunbus);;All files (*)</source>
+        <translation>ZUN 匯流排檔 (*.zunbus);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>名稱(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Voltage class</source>
+        <translation>電壓等級(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature (℃)</source>
+        <translation>溫度(&amp;T) (℃)</translation>
+    </message>
+    <message>
+        <source>&amp;Window T (s)</source>
+        <translation>區間 T(&amp;W) (s)</translation>
+    </message>
+    <message>
+        <source>&amp;Horizon (s)</source>
+        <translation>分析時長(&amp;H) (s)</translation>
+    </message>
+    <message>
+        <source>longest cycle</source>
+        <translation>最長的循環</translation>
+    </message>
+    <message>
+        <source>common period</source>
+        <translation>共同週期</translation>
+    </message>
+    <message>
+        <source>&amp;Add main window&apos;s entries</source>
+        <translation>加入主視窗的輸入值(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with main window&apos;s entries</source>
+        <translation>以主視窗的輸入值取代(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Open in main window</source>
+        <translation>在主視窗開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Remo&amp;ve</source>
+        <translation>移除(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>計算(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Use</source>
+        <translation>使用(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Open bus…</source>
+        <translation>開啟匯流排…</translation>
+    </message>
+    <message>
+        <source>Save bus…</source>
+        <translation>儲存匯流排…</translation>
+    </message>
+    <message>
+        <source>Bus report…</source>
+        <translation>匯流排報告…</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>The bus</source>
+        <translation>匯流排</translation>
+    </message>
+    <message>
+        <source>A bus holds at most %1 drives</source>
+        <translation>一條匯流排至多 %1 台驅動器</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>驅動器 %1</translation>
+    </message>
+    <message>
+        <source>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</source>
+        <translation>共用匯流排從不制動；制動總和交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>The shared bus hands over %1 A for %2 s in every %3 s</source>
+        <translation>共用匯流排交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>Open bus</source>
+        <translation>開啟匯流排</translation>
+    </message>
+    <message>
+        <source>Save bus</source>
+        <translation>儲存匯流排</translation>
+    </message>
+    <message>
+        <source>Calculate first</source>
+        <translation>請先計算</translation>
+    </message>
+    <message>
+        <source>Save bus report</source>
+        <translation>儲存匯流排報告</translation>
+    </message>
+    <message>
+        <source>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</source>
+        <translation>加入此匯流排上的驅動器（各取主視窗的輸入值），填入起始偏移與台數後計算：兩種總和、其最嚴苛區間與機種會顯示於此。</translation>
     </message>
 </context>
 <context>

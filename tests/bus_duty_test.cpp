@@ -264,6 +264,40 @@ TEST(Bus, ABusFileRoundTripsWholeAndHostileOnesAreRefused) {
     EXPECT_EQ(again.doc, nlohmann::ordered_json::parse(text));
     EXPECT_EQ(again.doc["site"], "kept");
 
+    // Edited as a window edits it: the drives swapped, B's offset and name
+    // changed, A given a new case, a drive added; every unknown key stays,
+    // a kept file drive keeps its file, and an unchanged edit is the same
+    // document.
+    EXPECT_EQ(EditedBus(bus, BusEditOf(bus), "line.zunbus").doc, bus.doc);
+    BusEdit edit = BusEditOf(bus);
+    std::swap(edit.drives[0], edit.drives[1]);
+    edit.drives[0].offset = "5";
+    edit.drives[0].name = "B2";
+    edit.drives[1].duty = SizingCase::FromJson(Duty("7", "1", "10"), "new");
+    edit.drives.push_back({std::nullopt, "C", "1", "3", true, SizingCase::FromJson(Duty("2", "1", "5"), "c")});
+    edit.temperature = "45";
+    const BusFile edited = EditedBus(bus, edit, "line.zunbus");
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(
+        R"({"format": "zun-bus", "version": 1, "name": "Line 4", "site": "kept",
+  "entries": {"voltage": "380", "temperature": "45", "window": "", "horizon": "", "cabinet": "kept too"},
+  "drives": [{"name": "B2", "file": "b.zun", "offset": "5"},
+             {"name": "A", "offset": "0", "count": "2", "case": )" +
+        Duty("7", "1", "10").dump() + R"(, "motors_into_bus": false},
+             {"name": "C", "offset": "1", "count": "3", "motors_into_bus": true, "case": )" +
+        Duty("2", "1", "5").dump() + "}]}");
+    EXPECT_EQ(edited.doc, expected);
+    EXPECT_EQ(edited.drives[0].duty.SimpleInputs().currentText, "4");
+    EXPECT_EQ(edited.drives[1].duty.SimpleInputs().currentText, "7");
+    EXPECT_TRUE(edited.drives[2].motorsIntoBus);
+    // An edit that leaves the bus invalid is refused in the bus's words.
+    edit.drives.clear();
+    try {
+        EditedBus(bus, edit, "line.zunbus");
+        ADD_FAILURE() << "no drives";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text(), "line.zunbus is not a valid bus: \"drives\" is not a list of drives");
+    }
+
     const std::vector<std::pair<std::string, std::string>> hostile = {
         {R"({"format": "zun-case", "version": 1})", "bus is not a ZUN bus: its \"format\" is not \"zun-bus\""},
         {R"({"format": "zun-bus", "version": 2, "drives": []})", "bus is not a valid bus: \"version\" is not 1"},

@@ -149,6 +149,12 @@ void CaseBoxes::HandMachine(const MachineTexts& machine) {
     handedTrace_.reset();
 }
 
+void CaseBoxes::HandPlain() {
+    handedMachine_.reset();
+    handedProfile_.reset();
+    handedTrace_.reset();
+}
+
 const CaseBoxes::HandedMachine* CaseBoxes::MachineShown() const {
     if (!handedMachine_ || f_.Edit1->text() != handedMachine_->workingTime ||
         f_.Edit2->text() != handedMachine_->period || f_.Edit3->text() != handedMachine_->current ||

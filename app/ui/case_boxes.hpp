@@ -76,6 +76,9 @@ public:
                      const WorkingConditionProfile& steps);
     void HandTrace(const QString& workingTime, const QString& period, const QString& current, const TraceRecord& trace,
                    const std::optional<TraceView>& view);
+    // The boxes as they are now, handed over by what carries nothing with
+    // the case (the DC bus's duty): any step, trace or machine dropped.
+    void HandPlain();
     // The boxes as they are now, handed over by a machine.
     void HandMachine(const MachineTexts& machine);
     // The handed machine while the boxes (the texts, the voltage class, the

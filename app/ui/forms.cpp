@@ -11,6 +11,7 @@
 #include "common/ui/file_names.hpp"
 #include "common/ui/message_sink.hpp"
 #include "duty/ui/tform4.hpp"
+#include "project/ui/bus_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
 #include "help/ui/tform3.hpp"
@@ -99,8 +100,24 @@ ZunProgram::ZunProgram(MessageSink& messages, TableSource tables, FileNameSource
                      [this] { forms_.Machine->ShowBeside(forms_.Form4); });
     QObject::connect(machine_.get(), &MachineWindow::machineUsed, form1_.get(), &TForm1::SetMachineTexts);
     QObject::connect(form1_.get(), &TForm1::machineOpened, machine_.get(), &MachineWindow::ShowMachine);
-    // Closing the program asks for the project's unsaved changes too.
-    form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside(); });
+    // "DC bus…": its drives are the main window's entries, and open there.
+    bus_ = std::make_unique<BusWindow>(messages, *files, tables);
+    forms_.Bus = bus_.get();
+    QObject::connect(form1_.get(), &TForm1::busRequested, bus_.get(), [this] { forms_.Bus->ShowBeside(forms_.Form1); });
+    QObject::connect(bus_.get(), &BusWindow::addCurrentRequested, form1_.get(),
+                     [this] { Guarded(messages_, [&] { forms_.Bus->AddDrive(forms_.Form1->CurrentCase()); }); });
+    QObject::connect(bus_.get(), &BusWindow::replaceWithCurrentRequested, form1_.get(), [this](int row) {
+        Guarded(messages_, [&] { forms_.Bus->ReplaceDrive(row, forms_.Form1->CurrentCase()); });
+    });
+    QObject::connect(bus_.get(), &BusWindow::openDriveRequested, form1_.get(), [this](const SizingCase& duty) {
+        Guarded(messages_, [&] {
+            forms_.Form1->OpenSizingCase(duty);
+            forms_.Form1->ShowToFront(nullptr);
+        });
+    });
+    QObject::connect(bus_.get(), &BusWindow::busUsed, form1_.get(), &TForm1::SetBusTexts);
+    // Closing the program asks for the project's and the bus's unsaved changes too.
+    form1_->SetCloseGuard([this] { return forms_.Project->MaySetChangesAside() && forms_.Bus->MaySetChangesAside(); });
     QObject::connect(project_.get(), &ProjectWindow::openCaseRequested, form1_.get(),
                      [this](const SizingCase& sized, int row) {
                          Guarded(messages_, [&] { forms_.Form1->OpenProjectCase(sized, row); });

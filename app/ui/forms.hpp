@@ -19,6 +19,7 @@ class ProjectWindow;
 class WhatIfWindow;
 class TraceWindow;
 class MachineWindow;
+class BusWindow;
 
 struct Forms {
     TForm1* Form1 = nullptr;
@@ -30,6 +31,7 @@ struct Forms {
     WhatIfWindow* WhatIf = nullptr;    // "What if…" and "Coverage…"
     TraceWindow* Trace = nullptr;      // "Measured trace…"
     MachineWindow* Machine = nullptr;  // "Machine duty…"
+    BusWindow* Bus = nullptr;          // "DC bus…"
 };
 
 // Owns the four windows and wires their hand-overs: the working-condition
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<WhatIfWindow> whatIf_;
     std::unique_ptr<TraceWindow> trace_;
     std::unique_ptr<MachineWindow> machine_;
+    std::unique_ptr<BusWindow> bus_;
 };
 
 }  // namespace zun::ui

@@ -23,6 +23,7 @@
 #include "common/ui/result_panel.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"
+#include "project/ui/bus_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "report/report_facts.hpp"
 #include "duty/ui/tform4.hpp"
@@ -102,6 +103,7 @@ void TForm1::ConnectActions() {
     // each does, and what the form cannot hold.
     connect(EnergyAction, &QAction::triggered, this, &TForm1::energyRequested);
     connect(ProjectAction, &QAction::triggered, this, &TForm1::projectRequested);
+    connect(BusAction, &QAction::triggered, this, &TForm1::busRequested);
     connect(WhatIfAction, &QAction::triggered, this, [this] { emit whatIfRequested(false); });
     connect(CoverageAction, &QAction::triggered, this, [this] { emit whatIfRequested(true); });
     connect(UpdateInProjectAction, &QAction::triggered, this, [this] {
@@ -443,6 +445,7 @@ void TForm1::Retranslate() {
     SaveReportAction->setText(CoreText("Report", kSaveReportText));
     EnergyAction->setText(CoreText("Energy", kEnergyWindowText));
     ProjectAction->setText(CoreText("Project", kProjectWindowText));
+    BusAction->setText(CoreText("Bus", kBusWindowText));
     WhatIfAction->setText(CoreText("WhatIf", kWhatIfText));
     CoverageAction->setText(CoreText("WhatIf", kCoverageText));
     ContextMenuAction->setText(tr("Menu"));
@@ -521,6 +524,22 @@ void TForm1::SetMachineTexts(const QString& workingTime, const QString& period, 
     Edit2->setText(period);
     Edit3->setText(current);
     boxes_.HandMachine(machine);
+}
+
+void TForm1::SetBusTexts(const QString& workingTime, const QString& period, const QString& current,
+                         VoltageClass voltage) {
+    PageControl1->setCurrentWidget(TabSheet1);
+    ComboBox1->setCurrentIndex(static_cast<int>(voltage));
+    ComboBox4->setCurrentIndex(static_cast<int>(CurrentCondition::DcBus));
+    ComboBox4Change();
+    if (CheckBox1->isChecked()) {
+        CheckBox1->setChecked(false);
+        CheckBox1Click();
+    }
+    Edit1->setText(workingTime);
+    Edit2->setText(period);
+    Edit3->setText(current);
+    boxes_.HandPlain();
 }
 
 void TForm1::SetInertiaText(const QString& inertia) { Edit11->setText(inertia); }

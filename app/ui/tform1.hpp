@@ -77,6 +77,10 @@ public:
     // goes with the case and the report while the boxes hold its hand-over.
     void SetMachineTexts(const QString& workingTime, const QString& period, const QString& current, bool continuous,
                          zun::VoltageClass voltage, const zun::MachineTexts& machine);
+    // The same from "DC bus…": the bus's duty as a DC-bus current for t in
+    // every T at its class; no steps, trace or machine go with it.
+    void SetBusTexts(const QString& workingTime, const QString& period, const QString& current,
+                     zun::VoltageClass voltage);
     // The working-condition window's steps as its grid shows them now.
     void SetShownSteps(const zun::WorkingConditionProfile& steps);
 
@@ -177,6 +181,8 @@ signals:
     void energyRequested();
     // The user asked for the project window.
     void projectRequested();
+    // "DC bus…" (Ctrl+B).
+    void busRequested();
     // The user asked to vary the entries: one ("What if…") or two ("Coverage…").
     void whatIfRequested(bool coverage);
     // A project (.zunproj, JSON Lines of cases) was dropped or named: the

@@ -19,6 +19,7 @@
 #include "common/ui/language.hpp"
 #include "cases/ui/trace_window.hpp"
 #include "cases/ui/machine_window.hpp"
+#include "project/ui/bus_window.hpp"
 #include "project/ui/project_window.hpp"
 #include "cases/ui/what_if_window.hpp"
 #include "energy/ui/energy_window.hpp"
@@ -293,6 +294,14 @@ int main(int argc, char** argv) {
     Guarded(messages, [&] { machine.Calculate(); });
     shoot.Take(&machine, "machine_bench");
     InEachLanguage([&](const char* suffix) { shoot.Take(&machine, QStringLiteral("machine_bench%1").arg(suffix)); });
+
+    // The crane's hoist, trolley and gantry on one DC bus.
+    f.BusAction->trigger();
+    BusWindow& bus = *program.forms().Bus;
+    Guarded(messages, [&] { bus.OpenBusFile(QStringLiteral(ZUN_EXAMPLES_DIR "/crane.zunbus")); });
+    bus.Drives->selectRow(0);
+    shoot.Take(&bus, "bus_crane");
+    InEachLanguage([&](const char* suffix) { shoot.Take(&bus, QStringLiteral("bus_crane%1").arg(suffix)); });
 
     for (const auto& box : messages.boxes) {
         QTextStream(stdout) << (box.error ? "error box: " : "message box: ") << box.text << "\n";
