@@ -2716,6 +2716,102 @@
         <source>default %1</source>
         <translation>default %1</translation>
     </message>
+    <message>
+        <source>A bus holds at most %1 drives</source>
+        <translation>A bus holds at most %1 drives</translation>
+    </message>
+    <message>
+        <source>Add the case as a drive</source>
+        <translation>Add the case as a drive</translation>
+    </message>
+    <message>
+        <source>Bus name</source>
+        <translation>Bus name</translation>
+    </message>
+    <message>
+        <source>Calculate a case on the Current Selection or Elevator tab first</source>
+        <translation>Calculate a case on the Current Selection or Elevator tab first</translation>
+    </message>
+    <message>
+        <source>Calculate the bus</source>
+        <translation>Calculate the bus</translation>
+    </message>
+    <message>
+        <source>DC bus</source>
+        <translation>DC bus</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>Drive %1</translation>
+    </message>
+    <message>
+        <source>Each drive is a case: add the Current Selection or Elevator tab&apos;s case, give its offset and count, and calculate. The braking sum takes each drive alone; on the shared bus, drives that motor take braking power first.</source>
+        <translation>Each drive is a case: add the Current Selection or Elevator tab&apos;s case, give its offset and count, and calculate. The braking sum takes each drive alone; on the shared bus, drives that motor take braking power first.</translation>
+    </message>
+    <message>
+        <source>Horizon (s)</source>
+        <translation>Horizon (s)</translation>
+    </message>
+    <message>
+        <source>No drives yet: calculate a case and choose &quot;Add the case as a drive&quot;, or open a bus file.</source>
+        <translation>No drives yet: calculate a case and choose &quot;Add the case as a drive&quot;, or open a bus file.</translation>
+    </message>
+    <message>
+        <source>Open bus file</source>
+        <translation>Open bus file</translation>
+    </message>
+    <message>
+        <source>Print the bus report</source>
+        <translation>Print the bus report</translation>
+    </message>
+    <message>
+        <source>Replace with the case</source>
+        <translation>Replace with the case</translation>
+    </message>
+    <message>
+        <source>Save bus file</source>
+        <translation>Save bus file</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus</source>
+        <translation>Several drives on one DC bus</translation>
+    </message>
+    <message>
+        <source>Temperature (℃)</source>
+        <translation>Temperature (℃)</translation>
+    </message>
+    <message>
+        <source>The shared bus hands over %1 A for %2 s in every %3 s</source>
+        <translation>The shared bus hands over %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</source>
+        <translation>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</translation>
+    </message>
+    <message>
+        <source>This drive names its case file; open that file on its tab</source>
+        <translation>This drive names its case file; open that file on its tab</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>Voltage class</translation>
+    </message>
+    <message>
+        <source>Window T (s)</source>
+        <translation>Window T (s)</translation>
+    </message>
+    <message>
+        <source>common period</source>
+        <translation>common period</translation>
+    </message>
+    <message>
+        <source>longest cycle</source>
+        <translation>longest cycle</translation>
+    </message>
+    <message>
+        <source>the DC bus</source>
+        <translation>the DC bus</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>
@@ -5361,6 +5457,14 @@
     <message>
         <source>The machine cannot be read: %1</source>
         <translation>The machine cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s bus</source>
+        <translation>the page&apos;s bus</translation>
+    </message>
+    <message>
+        <source>The bus cannot be read: %1</source>
+        <translation>The bus cannot be read: %1</translation>
     </message>
 </context>
 <context>

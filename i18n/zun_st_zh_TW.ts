@@ -2716,6 +2716,102 @@
         <source>default %1</source>
         <translation>預設 %1</translation>
     </message>
+    <message>
+        <source>A bus holds at most %1 drives</source>
+        <translation>一條匯流排至多 %1 台驅動器</translation>
+    </message>
+    <message>
+        <source>Add the case as a drive</source>
+        <translation>將此案例加為驅動器</translation>
+    </message>
+    <message>
+        <source>Bus name</source>
+        <translation>匯流排名稱</translation>
+    </message>
+    <message>
+        <source>Calculate a case on the Current Selection or Elevator tab first</source>
+        <translation>請先在「電流選型」或「電梯應用」分頁計算一個案例</translation>
+    </message>
+    <message>
+        <source>Calculate the bus</source>
+        <translation>計算匯流排</translation>
+    </message>
+    <message>
+        <source>DC bus</source>
+        <translation>直流匯流排</translation>
+    </message>
+    <message>
+        <source>Drive %1</source>
+        <translation>驅動器 %1</translation>
+    </message>
+    <message>
+        <source>Each drive is a case: add the Current Selection or Elevator tab&apos;s case, give its offset and count, and calculate. The braking sum takes each drive alone; on the shared bus, drives that motor take braking power first.</source>
+        <translation>每台驅動器都是一個案例：加入「電流選型」或「電梯應用」分頁的案例，填入起始偏移與台數後計算。制動總和把各驅動器分開計；在共用匯流排上，電動中的驅動器先吸收制動功率。</translation>
+    </message>
+    <message>
+        <source>Horizon (s)</source>
+        <translation>分析時長 (s)</translation>
+    </message>
+    <message>
+        <source>No drives yet: calculate a case and choose &quot;Add the case as a drive&quot;, or open a bus file.</source>
+        <translation>尚無驅動器：請計算一個案例後選「將此案例加為驅動器」，或開啟匯流排檔。</translation>
+    </message>
+    <message>
+        <source>Open bus file</source>
+        <translation>開啟匯流排檔</translation>
+    </message>
+    <message>
+        <source>Print the bus report</source>
+        <translation>列印匯流排報告</translation>
+    </message>
+    <message>
+        <source>Replace with the case</source>
+        <translation>以此案例取代</translation>
+    </message>
+    <message>
+        <source>Save bus file</source>
+        <translation>儲存匯流排檔</translation>
+    </message>
+    <message>
+        <source>Several drives on one DC bus</source>
+        <translation>多台驅動器共用直流匯流排</translation>
+    </message>
+    <message>
+        <source>Temperature (℃)</source>
+        <translation>溫度 (℃)</translation>
+    </message>
+    <message>
+        <source>The shared bus hands over %1 A for %2 s in every %3 s</source>
+        <translation>共用匯流排交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s</source>
+        <translation>共用匯流排從不制動；制動總和交給工況：每 %3 s 中 %1 A 持續 %2 s</translation>
+    </message>
+    <message>
+        <source>This drive names its case file; open that file on its tab</source>
+        <translation>此驅動器指向其案例檔；請在對應分頁開啟該檔</translation>
+    </message>
+    <message>
+        <source>Voltage class</source>
+        <translation>電壓等級</translation>
+    </message>
+    <message>
+        <source>Window T (s)</source>
+        <translation>區間 T (s)</translation>
+    </message>
+    <message>
+        <source>common period</source>
+        <translation>共同週期</translation>
+    </message>
+    <message>
+        <source>longest cycle</source>
+        <translation>最長的循環</translation>
+    </message>
+    <message>
+        <source>the DC bus</source>
+        <translation>直流匯流排</translation>
+    </message>
 </context>
 <context>
     <name>PerformancePicture</name>
@@ -5361,6 +5457,14 @@
     <message>
         <source>The machine cannot be read: %1</source>
         <translation>無法讀取機械資料：%1</translation>
+    </message>
+    <message>
+        <source>the page&apos;s bus</source>
+        <translation>頁面的匯流排</translation>
+    </message>
+    <message>
+        <source>The bus cannot be read: %1</source>
+        <translation>無法讀取匯流排：%1</translation>
     </message>
 </context>
 <context>

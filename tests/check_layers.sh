@@ -79,7 +79,7 @@ done < <(find . -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -not
 # a circle of imports are refused; the core's module and the chart library
 # (zun_core.js, uPlot.esm.js) are put beside the page by its build.
 declare -A page_rank=([store]=0 [i18n]=0 [map_worker]=0 [project_worker]=0 [trace_worker]=0 [sw]=0 [texts]=1 [page]=1 [charts]=2
-                      [entries]=3 [results]=4 [files]=5 [trace]=5 [machine]=5 [whatif]=5 [project]=6 [storage]=7 [app]=8)
+                      [entries]=3 [results]=4 [files]=5 [trace]=5 [machine]=5 [whatif]=5 [project]=6 [bus]=6 [storage]=7 [app]=8)
 declare -A page_imports=()
 if [ -d web/app ]; then
   while IFS= read -r file; do

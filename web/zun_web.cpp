@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bus/bus_duty.hpp"
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
 #include "cases/choices.hpp"
@@ -430,6 +431,89 @@ std::string MachineCycleOfPage(const std::string& machineText, const std::string
     }
 }
 
+std::string PageBus() { return ZUN_TR("Web", "the page's bus"); }
+
+// A bus (its document as a .zunbus file holds it) sized with the page's
+// table: the result as zun-size bus --json writes it, the rows the window
+// and the report show (the drives, the bus's figures, each sum's), the
+// chart; or the error, with each drive's duty when the bus could be read.
+std::string BusSize(const std::string& busText) {
+    BusFile bus;
+    try {
+        bus = ReadBusText(busText, PageBus());
+    } catch (const Error& e) {
+        Json out = ErrorJson(e);
+        out["headers"] = BusDriveHeaders();
+        return Text(out);
+    } catch (const std::exception& e) {
+        Json out =
+            ErrorJson(Error::Coded("bus_invalid", Fill(ZUN_TR("Web", "The bus cannot be read: %1"), {e.what()})));
+        out["headers"] = BusDriveHeaders();
+        return Text(out);
+    }
+    Json kinds = Json::array();
+    for (const BusDrive& d : bus.drives) kinds.push_back(BusDriveKind(d.duty));
+    try {
+        const BusResult r = SizeBus(bus, PageTableSource());
+        auto pairs = [](const std::vector<std::pair<std::string, std::string>>& rows) {
+            Json out = Json::array();
+            for (const auto& [label, value] : rows) out.push_back({label, value});
+            return out;
+        };
+        return Text({{"kinds", kinds},
+                     {"bus", BusJson(bus, r)},
+                     {"headers", BusDriveHeaders()},
+                     {"drives", BusDriveRows(bus, r)},
+                     {"figures", pairs(BusFigureRows(r))},
+                     {"titles", {Translate("Bus", kBrakingSumTitle), Translate("Bus", kSharedBusTitle)}},
+                     {"braking_sum", pairs(BusSumRows(r.brakingSum))},
+                     {"shared_bus", pairs(BusSumRows(r.sharedBus))},
+                     {"svg", SvgText(BusPictureOf(r))}});
+    } catch (const Error& e) {
+        Json out = ErrorJson(e);
+        out["kinds"] = kinds;
+        out["headers"] = BusDriveHeaders();
+        if (e.said().code == std::string("never_brakes")) out["never_brakes"] = true;
+        return Text(out);
+    }
+}
+
+// The bus report, as zun-size bus --report has it, made with the page's
+// table; `madeAt` in seconds since 1970.
+std::string BusReport(const std::string& busText, const std::string& tableSha256, double tableBytes, bool shipped,
+                      double madeAt) {
+    try {
+        const BusFile bus = ReadBusText(busText, PageBus());
+        const BusResult r = SizeBus(bus, PageTableSource());
+        const BusSum& selected = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
+        if (selected.sized.failure) {
+            throw Error::Coded(
+                "report_refused",
+                Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
+                     {selected.sized.failure->text()}));
+        }
+        const TableSource tables = PageTableSource();
+        ReportFacts facts{.version = ProgramVersion(),
+                          .madeAt = static_cast<std::time_t>(madeAt),
+                          .tablePath = tables()->path.string(),
+                          .tableBytes = static_cast<std::uintmax_t>(tableBytes),
+                          .tableSha256 = tableSha256,
+                          .shippedTable = shipped,
+                          .caseName = bus.name,
+                          .caseNotes = {}};
+        JsonReport doc;
+        DrawSimpleReport(doc, facts, *selected.sized.result.table, selected.inputs, selected.sized.result, nullptr,
+                         selected.sized.energy ? &*selected.sized.energy : nullptr);
+        DrawBusSection(doc, bus, r, selected);
+        return Text({{"blocks", doc.blocks()}});
+    } catch (const Error& e) {
+        return Text(ErrorJson(e));
+    } catch (const std::exception& e) {
+        return Text(ErrorJson(
+            Error::Coded("report_refused", Fill(ZUN_TR("Web", "The report cannot be made: %1"), {e.what()}))));
+    }
+}
+
 // The inertia of a motor chosen in the 220 V (voltage 220) or 380 V list.
 std::string LookUp(int voltage, int index) {
     const std::optional<float> inertia =
@@ -753,5 +837,7 @@ EMSCRIPTEN_BINDINGS(zun_core) {
     emscripten::function("machineForm", &zun::web::MachineForm);
     emscripten::function("machineCycle", &zun::web::MachineCycleOfPage);
     emscripten::function("traceFeed", &zun::web::TraceFeed);
+    emscripten::function("busSize", &zun::web::BusSize);
+    emscripten::function("busReport", &zun::web::BusReport);
     emscripten::function("traceEnd", &zun::web::TraceEnd);
 }

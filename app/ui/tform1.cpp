@@ -527,7 +527,7 @@ void TForm1::SetMachineTexts(const QString& workingTime, const QString& period, 
 }
 
 void TForm1::SetBusTexts(const QString& workingTime, const QString& period, const QString& current,
-                         VoltageClass voltage) {
+                         VoltageClass voltage, const QString& temperature) {
     PageControl1->setCurrentWidget(TabSheet1);
     ComboBox1->setCurrentIndex(static_cast<int>(voltage));
     ComboBox4->setCurrentIndex(static_cast<int>(CurrentCondition::DcBus));
@@ -539,6 +539,7 @@ void TForm1::SetBusTexts(const QString& workingTime, const QString& period, cons
     Edit1->setText(workingTime);
     Edit2->setText(period);
     Edit3->setText(current);
+    Edit22->setText(temperature);
     boxes_.HandPlain();
 }
 

@@ -78,9 +78,10 @@ public:
     void SetMachineTexts(const QString& workingTime, const QString& period, const QString& current, bool continuous,
                          zun::VoltageClass voltage, const zun::MachineTexts& machine);
     // The same from "DC bus…": the bus's duty as a DC-bus current for t in
-    // every T at its class; no steps, trace or machine go with it.
+    // every T at its class and temperature; no steps, trace or machine go
+    // with it.
     void SetBusTexts(const QString& workingTime, const QString& period, const QString& current,
-                     zun::VoltageClass voltage);
+                     zun::VoltageClass voltage, const QString& temperature);
     // The working-condition window's steps as its grid shows them now.
     void SetShownSteps(const zun::WorkingConditionProfile& steps);
 

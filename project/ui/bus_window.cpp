@@ -391,7 +391,7 @@ void BusWindow::Use() {
         return;
     }
     const BusSum& s = result_->sharedBus.neverBrakes ? result_->brakingSum : result_->sharedBus;
-    emit busUsed(Q(s.timeText), Q(s.periodText), Q(s.currentText), *s.inputs.voltage);
+    emit busUsed(Q(s.timeText), Q(s.periodText), Q(s.currentText), *s.inputs.voltage, Q(s.inputs.temperatureText));
 }
 
 void BusWindow::OpenBus() {

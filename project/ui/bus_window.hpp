@@ -84,8 +84,9 @@ signals:
     void openDriveRequested(const zun::SizingCase& duty);
     // "Use": the shared bus's duty (or the braking sum's, when the shared
     // bus never brakes) as the DC-bus current for t in every T at the
-    // bus's class.
-    void busUsed(const QString& workingTime, const QString& period, const QString& current, zun::VoltageClass voltage);
+    // bus's class and temperature.
+    void busUsed(const QString& workingTime, const QString& period, const QString& current, zun::VoltageClass voltage,
+                 const QString& temperature);
 
 protected:
     void Retranslate() override;

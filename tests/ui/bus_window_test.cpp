@@ -85,7 +85,13 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
     EXPECT_EQ(f().Edit2->text().toStdString(), r.sharedBus.periodText);
     EXPECT_EQ(f().ComboBox1->currentIndex(), static_cast<int>(VoltageClass::V380));
     EXPECT_EQ(f().ComboBox4->currentIndex(), static_cast<int>(CurrentCondition::DcBus));
+    EXPECT_EQ(f().Edit22->text(), "40");
     EXPECT_FALSE(f().CurrentCase().Machine());
+    // The main window sizes it as the core sized the shared bus.
+    Click(f().SpeedButton1);
+    ASSERT_TRUE(r.sharedBus.sized.result.model);
+    EXPECT_TRUE(f().Panel2->text().contains(QString::fromUtf8(r.sharedBus.sized.result.model->name)))
+        << f().Panel2->text().toStdString();
 
     // The main window's entries as a new drive: 4 A for 2 s in every 10 s.
     f().Edit3->setText(QStringLiteral("4"));

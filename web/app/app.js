@@ -15,6 +15,7 @@ import { wireWhatIf, openWhatIf } from './whatif.js';
 import { drawCurves } from './charts.js';
 import { wireTrace } from './trace.js';
 import { wireMachine } from './machine.js';
+import { wireBus } from './bus.js';
 
 // What the modules announce, done by the module above them that does it.
 function wireAnnouncements() {
@@ -99,6 +100,7 @@ function wire() {
   wireWhatIf();
   wireTrace();
   wireMachine();
+  wireBus();
   document.addEventListener('keydown', closeOnEscape);
 }
 

@@ -6,6 +6,7 @@ import { keptCase } from './entries.js';
 import { openCase } from './results.js';
 import { MAX_PROJECT_CASES, sizeProject, readableCase } from './project.js';
 import { download } from './files.js';
+import { restoreBus } from './bus.js';
 
 // The entries of both tabs, the case's name and notes and the open project
 // are kept in the browser's storage as they change, and come back on the
@@ -16,7 +17,7 @@ import { download } from './files.js';
 // it changed, and a page writes only the parts it changed: two pages open
 // at once each keep what they typed, and a page opened later finds the
 // newest of each part.
-export const PARTS = ['simple', 'elevator', 'heading', 'project'];
+export const PARTS = ['simple', 'elevator', 'heading', 'project', 'bus'];
 export const partKey = (part) => `zun-st.work.v2.${part}`;
 // The record of the version before: every part in one object.
 export const OLD_KEY = 'zun-st.work.v1';
@@ -32,6 +33,7 @@ let keepTimer = 0;
 function partText(part) {
   if (part === 'simple' || part === 'elevator') return JSON.stringify(keptCase(part));
   if (part === 'heading') return JSON.stringify({ caseName: $('#case-name').value, caseNotes: $('#case-notes').value });
+  if (part === 'bus') return JSON.stringify(state.bus ?? null);
   return String(state.projectRevision);
 }
 
@@ -101,7 +103,7 @@ function storedParts() {
 
 const PART_NAMES = {
   simple: () => t('the Current Selection entries'), elevator: () => t('the elevator entries'),
-  heading: () => t("the case's name or notes"), project: () => t('the project'),
+  heading: () => t("the case's name or notes"), project: () => t('the project'), bus: () => t('the DC bus'),
 };
 
 // What can be read of the kept work comes back; what cannot is named, and
@@ -157,6 +159,8 @@ export function restoreWork() {
     }
     const project = value('project');
     if (project !== undefined) restoreProject(project, drop);
+    const kept = value('bus');
+    if (kept !== undefined && kept !== null && !restoreBus(kept)) drop('bus');
     showTab('simple');
   } finally {
     state.restoring = false;

@@ -4,7 +4,7 @@
 // asks it to take over (and then reloads itself): a page runs one version.
 const CACHE = 'zun-st-@ZUN_WEB_STAMP@';
 const FILES = ['./', 'index.html', 'app.css', 'app.js', 'store.js', 'page.js', 'i18n.js', 'i18n/en.json', 'i18n/zh-TW.json', 'texts.js', 'entries.js', 'results.js', 'charts.js',
-  'files.js', 'project.js', 'storage.js', 'whatif.js', 'map_worker.js', 'project_worker.js', 'trace.js', 'trace_worker.js', 'machine.js', 'zun_core.js', 'zun_core.wasm', 'bked.txt',
+  'files.js', 'project.js', 'storage.js', 'whatif.js', 'map_worker.js', 'project_worker.js', 'trace.js', 'trace_worker.js', 'machine.js', 'bus.js', 'zun_core.js', 'zun_core.wasm', 'bked.txt',
   'uPlot.esm.js', 'uPlot.min.css', 'duty_sketch.svg', 'speed_profile.svg', 'manifest.webmanifest', 'icons/icon.svg',
   'icons/icon-192.png', 'icons/apple-touch-icon.png', 'manual.md', 'quick-start.zh-TW.md'];
 

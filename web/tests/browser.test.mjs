@@ -835,6 +835,71 @@ test('a machine duty is calculated, used and kept as zun-size sizes it, at 375 a
   }
 });
 
+test('several drives on one DC bus size as zun-size sizes them, used and kept, at 375 and 1280 px', async () => {
+  const crane = new URL('../../examples/crane.zunbus', import.meta.url).pathname;
+  const json = JSON.parse(zunSizeWhatIf(['bus', crane, '--json']));
+  const svg = zunSizeWhatIf(['bus', crane, '--svg', '-', '--json']);
+  for (const screen of SCREENS) {
+    const { page, context, errors } = await open(browser, url, screen);
+    await page.locator('#tab-bus').click();
+    assert.equal(await page.locator('#bus-empty').isVisible(), true);
+    await page.locator('#bus-file').setInputFiles(crane);
+    await page.waitForSelector('#bus-picture svg');
+    // The core's figures for the bus the page holds are zun-size's.
+    const sized = await page.evaluate(async () => {
+      const { state } = await import('./store.js');
+      return JSON.parse(state.core.busSize(JSON.stringify(state.bus))).bus;
+    });
+    assert.deepEqual(sized, json);
+    const shown = await page.locator('#bus-picture svg').evaluate((el) => el.outerHTML);
+    assert.deepEqual(pictureParts(shown), pictureParts(svg.slice(svg.indexOf('<svg'), svg.indexOf('</svg>') + 6)));
+    const s = json.shared_bus;
+    assert.equal(await page.locator('#bus-status').textContent(),
+      `The shared bus hands over ${s.current_text} A for ${s.time_text} s in every ${s.period_text} s`);
+    assert.equal(await page.locator('#bus-drives tbody tr').count(), 3);
+    assert.deepEqual(await page.locator('#bus-drives tbody tr').nth(2).locator('td').evaluateAll(
+      (cells) => cells.slice(1, 8).map((c) => c.querySelector('input:not([type="checkbox"])')?.value ?? c.textContent)),
+    ['Stopping a mass', '20', '2', '', '40', '3.1491', 'both sums']);
+    assert.equal(await page.locator('#bus-name').inputValue(), 'Gantry crane 3');
+    // "Use for the duty": the shared bus's duty on the Current Selection tab.
+    await page.locator('#bus-use').click();
+    for (const [option, key] of [['current', 'current_text'], ['time', 'time_text'], ['period', 'period_text']]) {
+      assert.equal(await page.locator(`[data-kind="simple"] [data-option="${option}"]`).inputValue(), s[key]);
+    }
+    assert.equal(await page.locator('[data-kind="simple"] [data-option="condition"]').inputValue(), 'dc');
+    const { result } = await calculate(page, 'simple');
+    assert.equal(result.model, s.model);
+    // That case as a fourth drive; a count past its bound said in the core's words.
+    await page.locator('#tab-bus').click();
+    await page.locator('#bus-add').click();
+    await page.waitForFunction(() => document.querySelectorAll('#bus-drives tbody tr').length === 4);
+    await page.locator('#bus-drives tbody tr').nth(1).locator('td').nth(3).locator('input').fill('1001');
+    await page.locator('#bus-calculate').click();
+    await page.waitForFunction(() => document.querySelector('#bus-status').textContent.startsWith('drive 2'));
+    assert.equal(await page.locator('#bus-status').textContent(), 'drive 2 (Trolley): its count is not a whole number from 1 to 1000');
+    await page.locator('#bus-drives tbody tr').nth(1).locator('td').nth(3).locator('input').fill('1');
+    await page.locator('#bus-calculate').click();
+    await page.waitForSelector('#bus-picture svg');
+    // Kept through a reload, whole.
+    await page.waitForTimeout(400);
+    const before = await page.evaluate(async () => (await import('./store.js')).state.bus);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    assert.deepEqual(await page.evaluate(async () => (await import('./store.js')).state.bus), before);
+    await page.locator('#tab-bus').click();
+    assert.equal(await page.locator('#bus-drives tbody tr').count(), 4);
+    await page.waitForSelector('#bus-picture svg');
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-bus.png`), fullPage: true });
+    await page.locator('#language').selectOption('zh-TW');
+    await page.waitForFunction(() => document.querySelector('#bus-status').textContent.startsWith('共用匯流排'));
+    assert.equal(await page.locator('#bus-drives thead th').first().textContent(), '驅動器');
+    await page.screenshot({ path: join(SHOTS, `web-${screen.width}-bus-zh-TW.png`), fullPage: true });
+    await page.locator('#language').selectOption('en');
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 test('once opened, the page works offline and asks no other machine for anything', async () => {
   const { page, context } = await open(browser, url);
   const foreign = [];
