@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <future>
+#include <system_error>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -57,7 +59,9 @@ double Area(const ProfilePiece& p, double x) {
 // piece keeps its sign.
 Profile SplitAtZero(const Profile& in) {
     Profile out;
-    out.reserve(in.size());
+    std::size_t crossings = 0;
+    for (const ProfilePiece& p : in) crossings += p.from * p.to < 0 ? 1 : 0;
+    out.reserve(in.size() + crossings);
     for (const ProfilePiece& p : in) {
         if (p.from * p.to < 0) {
             const double cut = p.length * (p.from / (p.from - p.to));
@@ -194,17 +198,26 @@ Sums Sum(const std::vector<Profile>& drives, const std::vector<bool>& motors, do
         runs.push_back(events.size());
     }
     const auto earlier = [](const Event& a, const Event& b) { return a.at < b.at; };
+    // Each round merges its pairs of runs into the other buffer (stable: of
+    // events at one time, the earlier drive's first, as a sort would keep
+    // them), the buffers then swapped: one allocation for every round.
+    std::vector<Event> spare(runs.size() > 2 ? events.size() : 0);
     while (runs.size() > 2) {
         std::vector<std::size_t> merged{0};
         for (std::size_t k = 0; k + 1 < runs.size(); k += 2) {
             const std::size_t end = k + 2 < runs.size() ? runs[k + 2] : runs[k + 1];
+            const auto at = [](std::vector<Event>& v, std::size_t n) {
+                return v.begin() + static_cast<std::ptrdiff_t>(n);
+            };
             if (k + 2 < runs.size()) {
-                std::inplace_merge(events.begin() + static_cast<std::ptrdiff_t>(runs[k]),
-                                   events.begin() + static_cast<std::ptrdiff_t>(runs[k + 1]),
-                                   events.begin() + static_cast<std::ptrdiff_t>(end), earlier);
+                std::merge(at(events, runs[k]), at(events, runs[k + 1]), at(events, runs[k + 1]), at(events, end),
+                           at(spare, runs[k]), earlier);
+            } else {
+                std::copy(at(events, runs[k]), at(events, end), at(spare, runs[k]));
             }
             merged.push_back(end);
         }
+        events.swap(spare);
         runs = std::move(merged);
     }
     Sums out;
@@ -604,15 +617,35 @@ BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEnt
         motors.push_back(bus.drives[k].motorsIntoBus);
     }
     Sums sums = Sum(drives, motors, r.horizon);
-    auto condense = [&](BusSum& s, Profile current, const std::vector<Profile>& drives) {
-        s.current = std::move(current);
-        for (const ProfilePiece& p : s.current) s.peakCurrent = std::max({s.peakCurrent, p.from, p.to});
-        if (!(s.peakCurrent > 0)) {
-            s.neverBrakes = true;
+    // Each sum's peak first; then both worst windows, side by side where
+    // the machine has the threads (they share nothing), then the rest.
+    r.brakingSum.current = std::move(sums.braking);
+    r.sharedBus.current = Braking(sums.signedSum);
+    for (BusSum* s : {&r.brakingSum, &r.sharedBus}) {
+        for (const ProfilePiece& p : s->current) s->peakCurrent = std::max({s->peakCurrent, p.from, p.to});
+        s->neverBrakes = !(s->peakCurrent > 0);
+    }
+    if (r.brakingSum.neverBrakes)
+        throw Error::Coded("never_brakes", ZUN_TR("Bus", "No drive of this bus brakes: no feedback unit is needed"));
+    const auto worst = [&](const BusSum& s) {
+        return s.neverBrakes ? WorstWindow{} : WorstWindowOf(s.current, r.horizon, r.window, r.periodic);
+    };
+    WorstWindow worstShared;
+    std::future<WorstWindow> later;
+#ifndef __EMSCRIPTEN__
+    try {
+        later = std::async(std::launch::async, [&] { return worst(r.sharedBus); });
+    } catch (const std::system_error&) {
+        // No thread to be had: one after the other.
+    }
+#endif
+    const WorstWindow worstBraking = worst(r.brakingSum);
+    worstShared = later.valid() ? later.get() : worst(r.sharedBus);
+    auto condense = [&](BusSum& s, const WorstWindow& w, const std::vector<Profile>& drives) {
+        if (s.neverBrakes) {
             s.brakingInWindow.assign(drives.size(), false);
             return;
         }
-        const WorstWindow w = WorstWindowOf(s.current, r.horizon, r.window, r.periodic);
         s.windowStart = w.start;
         s.windowEnd = w.start + r.window;
         s.charge = w.charge;
@@ -629,10 +662,8 @@ BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEnt
         s.inputs.periodText = s.periodText;
         s.sized = SizeSimpleCase(s.inputs, energy, tables);
     };
-    condense(r.brakingSum, std::move(sums.braking), drives);
-    if (r.brakingSum.neverBrakes)
-        throw Error::Coded("never_brakes", ZUN_TR("Bus", "No drive of this bus brakes: no feedback unit is needed"));
-    condense(r.sharedBus, Braking(sums.signedSum), drives);
+    condense(r.brakingSum, worstBraking, drives);
+    condense(r.sharedBus, worstShared, drives);
     r.coincidence = r.peaksSum > 0 ? r.sharedBus.peakCurrent / r.peaksSum : 0;
     return r;
 }
