@@ -16,6 +16,7 @@
 #include "cases/what_if_pictures.hpp"
 #include "cases/result_json.hpp"
 #include "cases/sweep.hpp"
+#include "cases/trace_sizing.hpp"
 #include "common/error.hpp"
 #include "common/file_open.hpp"
 #include "common/file_write.hpp"
@@ -101,11 +102,31 @@ DriveCycle CycleOf(const SizingCase& duty, VoltageClass bus, const TableSource& 
     } else if (const auto machine = duty.Machine()) {
         const MachineCycle m = MachineCycleOf(*machine, bus, false);
         for (const MachineSegment& s : m.segments) add(s.time, s.startPower, s.endPower);
-    } else if (duty.Trace()) {
-        throw Error::Coded("bus_trace",
-                           ZUN_TR("Bus",
-                                  "a measured trace is not yet a drive of a bus: size it alone, or give its "
-                                  "duty as a current for t in every T"));
+    } else if (const auto trace = duty.Trace()) {
+        // The samples held each until the next (a braking current, or a
+        // power divided by the trace's bus voltage: multiplied back), over
+        // the trace's duration, padded with rest to its period when longer.
+        std::filesystem::path file(trace->file);
+        if (file.is_relative()) file = duty.home() / file;
+        if (IsSystemPath(file)) throw Error(ZUN_TR("Bus", "its trace names a file of the system's own"));
+        const TraceOptions options = ReadTraceOptions(trace->options);
+        RefuseSpecialFile(file, "The trace file");
+        const MeasuredTrace read = ReadTraceFile(file, options);
+        if (read.samples.size() > kMaxBusPieces)
+            throw Error::Coded("bus_too_large",
+                               Fill(ZUN_TR("Bus", "its trace has %1 samples, more than the %2 a bus is sized from"),
+                                    {std::to_string(read.samples.size()), std::to_string(kMaxBusPieces)}));
+        const double volts = read.layout.power && options.busVoltage ? *options.busVoltage : DutyBusVoltage(bus, false);
+        c.power.reserve(read.samples.size());
+        double at = 0, value = 0;
+        bool first = true;
+        for (const TraceSample& sample : read.samples) {
+            if (!first) add(sample.time - at, value, value);
+            at = sample.time;
+            value = sample.braking * volts;
+            first = false;
+        }
+        if (options.period && *options.period > c.cycle) add(*options.period - c.cycle, 0, 0);
     } else if (const auto steps = duty.Profile()) {
         const double volts = DutyBusVoltage(bus, false);
         for (std::size_t k = 0; k < steps->size(); ++k) {
@@ -433,6 +454,7 @@ BusFile ReadBusText(const std::string& text, const std::string& where, const std
             place += ": ";
             place += named;
             drive.duty = SizingCase::FromJson(j["case"], place);
+            drive.duty.SetHome(home);  // a trace it names is found from the bus's folder
         } else {
             if (!j["file"].is_string()) throw invalid(Fill(ZUN_TR("Bus", "%1: \"file\" is not a text"), {named}));
             const std::filesystem::path file(j["file"].get<std::string>());
@@ -744,7 +766,15 @@ std::vector<std::pair<std::string, std::string>> BusDriveEntries(const SizingCas
             add(Fill(ZUN_TR("Bus", "Step %1"), {std::to_string(k + 1)}),
                 Fill(ZUN_TR("Bus", "%1 A for %2 s"), {(*steps)[k].current, (*steps)[k].time}));
         }
-    } else if (!duty.Trace()) {
+    } else if (const auto trace = duty.Trace()) {
+        add(ZUN_TR("Bus", "Trace file"), trace->file);
+        if (!trace->options.powerColumn.empty()) {
+            add(ZUN_TR("Bus", "Power column"), trace->options.powerColumn);
+            add(ZUN_TR("Bus", "Its bus voltage (V)"), trace->options.busVoltage);
+        }
+        add(ZUN_TR("Bus", "Braking sign"), trace->options.brakingSign);
+        add(SweepEntryLabel("period"), trace->options.period);
+    } else {
         const SimpleSelectionInputs in = duty.SimpleInputs();
         for (const char* entry : {"current", "time", "period"})
             add(SweepEntryLabel(entry), in.*SimpleEntryField(entry));

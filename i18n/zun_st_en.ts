@@ -16,10 +16,6 @@
         <translation>the elevator&apos;s travel segments cannot be calculated</translation>
     </message>
     <message>
-        <source>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</source>
-        <translation>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</translation>
-    </message>
-    <message>
         <source>step %1</source>
         <translation>step %1</translation>
     </message>
@@ -330,6 +326,30 @@
     <message>
         <source>DC bus…</source>
         <translation>DC bus…</translation>
+    </message>
+    <message>
+        <source>its trace names a file of the system&apos;s own</source>
+        <translation>its trace names a file of the system&apos;s own</translation>
+    </message>
+    <message>
+        <source>its trace has %1 samples, more than the %2 a bus is sized from</source>
+        <translation>its trace has %1 samples, more than the %2 a bus is sized from</translation>
+    </message>
+    <message>
+        <source>Trace file</source>
+        <translation>Trace file</translation>
+    </message>
+    <message>
+        <source>Power column</source>
+        <translation>Power column</translation>
+    </message>
+    <message>
+        <source>Its bus voltage (V)</source>
+        <translation>Its bus voltage (V)</translation>
+    </message>
+    <message>
+        <source>Braking sign</source>
+        <translation>Braking sign</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,6 @@
         <translation>無法計算電梯的運行區段</translation>
     </message>
     <message>
-        <source>a measured trace is not yet a drive of a bus: size it alone, or give its duty as a current for t in every T</source>
-        <translation>量測記錄尚不能作為匯流排上的驅動器：請單獨選型，或將其工況改為每 T 中電流持續 t</translation>
-    </message>
-    <message>
         <source>step %1</source>
         <translation>步驟 %1</translation>
     </message>
@@ -330,6 +326,30 @@
     <message>
         <source>DC bus…</source>
         <translation>直流匯流排…</translation>
+    </message>
+    <message>
+        <source>its trace names a file of the system&apos;s own</source>
+        <translation>其量測記錄指向系統自身的檔案</translation>
+    </message>
+    <message>
+        <source>its trace has %1 samples, more than the %2 a bus is sized from</source>
+        <translation>其量測記錄有 %1 個取樣，超過匯流排選型可處理的 %2 個</translation>
+    </message>
+    <message>
+        <source>Trace file</source>
+        <translation>量測記錄檔</translation>
+    </message>
+    <message>
+        <source>Power column</source>
+        <translation>功率欄</translation>
+    </message>
+    <message>
+        <source>Its bus voltage (V)</source>
+        <translation>其匯流排電壓 (V)</translation>
+    </message>
+    <message>
+        <source>Braking sign</source>
+        <translation>制動方向</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,61 @@ TEST(Bus, EachDriveKindsCycleIsItsOwnCalculations) {
     EXPECT_DOUBLE_EQ(s.peakBraking, 10 * (1.414 * 440 + 80));
 }
 
+// A measured trace as a drive: its samples held each until the next, a
+// current times the bus voltage, a power as it was logged (its current
+// times the trace's own bus voltage); found from the bus's folder.
+TEST(Bus, AMeasuredTraceIsADriveHeldSampleBySample) {
+    test::TempDir dir;
+    dir.Write("current.csv", "time,current\n0,0\n1,10\n3,0\n5,0\n");
+    dir.Write("power.csv", "time,power\n0,0\n1,5400\n3,0\n5,0\n");
+    auto traced = [](const char* file, nlohmann::ordered_json options) {
+        return nlohmann::ordered_json{{"format", "zun-case"},
+                                      {"version", 1},
+                                      {"kind", "simple"},
+                                      {"choices", {{"voltage", "380"}, {"condition", "dc"}}},
+                                      {"trace", {{"file", file}, {"sha256", ""}, {"options", options}}}};
+    };
+    const std::string bus = R"({"format": "zun-bus", "version": 1, "entries": {"voltage": "380"}, "drives": [
+        {"case": )" + traced("current.csv", {{"current-column", "2"}}).dump() +
+                            R"(}, {"offset": "2", "case": )" +
+                            traced("power.csv", {{"power-column", "2"}, {"bus-voltage", "540"}}).dump() + "}]}";
+    dir.Write("line.zunbus", bus);
+    const BusFile read = ReadBusFile(dir.path() / "line.zunbus");
+    EXPECT_FALSE(read.drives[0].motorsIntoBus);  // a trace brakes only
+    const DriveCycle c = DriveCycleOf(read.drives[0].duty, VoltageClass::V380, FileTableSource(kTable));
+    const double volts = 1.414 * 380 + 80;
+    ASSERT_EQ(c.power.size(), 3u);
+    EXPECT_EQ(c.cycle, 5);
+    EXPECT_EQ(c.power[1].start, 1);
+    EXPECT_EQ(c.power[1].length, 2);
+    EXPECT_DOUBLE_EQ(c.power[1].from, 10 * volts);
+    EXPECT_DOUBLE_EQ(c.peakBraking, 10 * volts);
+    const DriveCycle p = DriveCycleOf(read.drives[1].duty, VoltageClass::V380, FileTableSource(kTable));
+    EXPECT_DOUBLE_EQ(p.peakBraking, 5400);
+    // Together, the second two seconds later: 10 A from 1 s to 3 s, then
+    // 5400 W ÷ the bus voltage from 3 s to 5 s.
+    const BusResult r = SizeBus(read, FileTableSource(kTable));
+    EXPECT_EQ(r.horizon, 5);
+    EXPECT_NEAR(r.sharedBus.peakCurrent, 10, 1e-9);
+    EXPECT_NEAR(r.sharedBus.charge, 20 + 2 * 5400 / volts, 1e-9);
+    EXPECT_EQ(BusDriveEntries(read.drives[1].duty),
+              (std::vector<std::pair<std::string, std::string>>{{"Trace file", "power.csv"},
+                                                                {"Power column", "2"},
+                                                                {"Its bus voltage (V)", "540"},
+                                                                {"Braking sign", "positive"}}));
+    // A trace that is not there is said, naming the drive.
+    dir.Write("gone.zunbus", R"({"format": "zun-bus", "version": 1, "entries": {"voltage": "380"}, "drives": [
+        {"name": "Log", "case": )" +
+                                 traced("missing.csv", nlohmann::ordered_json::object()).dump() + "}]}");
+    try {
+        SizeBus(ReadBusFile(dir.path() / "gone.zunbus"), FileTableSource(kTable));
+        ADD_FAILURE() << "sized";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.text().rfind("drive 1 (Log): ", 0), 0u) << e.text();
+        EXPECT_NE(e.text().find("missing.csv"), std::string::npos) << e.text();
+    }
+}
+
 // What the window, the page, the report and zun-size show of each drive
 // kind: its row and its entries as typed, whole.
 TEST(Bus, EachDriveKindIsShownWithItsEntries) {
