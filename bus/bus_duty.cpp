@@ -425,6 +425,16 @@ BusFile ReadBusText(const std::string& text, const std::string& where, const std
             *field = e[key].get<std::string>();
         }
     }
+    if (d.contains("energy")) {
+        const Json& e = d["energy"];
+        if (!e.is_object()) throw invalid(ZUN_TR("Bus", "\"energy\" is not an object"));
+        for (const EnergyEntryField& f : kEnergyEntryFields) {
+            if (!f.simple || !e.contains(f.option)) continue;
+            if (!e[f.option].is_string())
+                throw invalid(Fill(ZUN_TR("Bus", "energy entry \"%1\" is not a text"), {f.option}));
+            bus.energy.*(f.field) = e[f.option].get<std::string>();
+        }
+    }
     if (!d.contains("drives") || !d["drives"].is_array() || d["drives"].empty())
         throw invalid(ZUN_TR("Bus", "\"drives\" is not a list of drives"));
     if (d["drives"].size() > kMaxBusDrives)
@@ -550,7 +560,8 @@ void WriteBusFile(const std::filesystem::path& file, const BusFile& bus) {
     out.Commit();
 }
 
-BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEntries& energy) {
+BusResult SizeBus(const BusFile& bus, const TableSource& tables) {
+    const EnergyEntries& energy = bus.energy;
     BusResult r;
     const std::optional<VoltageClass> voltage = VoltageChoice(bus.voltage);
     if (!voltage) throw Error(ZUN_TR("Bus", "Choose the bus's voltage class: 220, 380 or 440"), "voltage");

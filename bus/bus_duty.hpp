@@ -10,7 +10,8 @@
 // (S, P, t = S ÷ P) and handed to the simple duty at the bus's class.
 //
 // A bus file (.zunbus): {"format": "zun-bus", "version": 1, "name",
-// "entries": {"voltage", "temperature", "window", "horizon"}, "drives":
+// "entries": {"voltage", "temperature", "window", "horizon"}, "energy":
+// {"hours-per-year", "energy-price", … as a simple duty's}, "drives":
 // [{"name", "offset", "count", "motors_into_bus", "case": {…} or "file":
 // "hoist.zun"}]}; every drive is a case, so every duty kind is a drive.
 #include <cstddef>
@@ -28,6 +29,7 @@
 #include "common/chart_point.hpp"
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
+#include "energy/energy.hpp"
 #include "rating/derating_table.hpp"
 
 namespace zun {
@@ -69,6 +71,7 @@ struct BusDrive {
 struct BusFile {
     std::string name;
     std::string voltage, temperature, window, horizon;  // as typed
+    EnergyEntries energy;                               // "energy": as a simple duty's, by zun-size's option names
     std::vector<BusDrive> drives;
     nlohmann::ordered_json doc;  // as read, unknown keys included
     std::filesystem::path home;  // the folder a drive's "file" is named from
@@ -139,8 +142,8 @@ struct BusResult {
 
 // The bus sized: raises an Error naming the drive ("drive 2 (Trolley): …")
 // or the entry that cannot be used, and the code "never_brakes" when no
-// drive ever brakes.
-BusResult SizeBus(const BusFile& bus, const TableSource& tables, const EnergyEntries& energy = {});
+// drive ever brakes. Each sum's duty is sized with the bus's energy entries.
+BusResult SizeBus(const BusFile& bus, const TableSource& tables);
 
 // A profile's envelope over [0, horizon] in `columns` columns: for each,
 // its least and its largest value, as two points at the column's middle.

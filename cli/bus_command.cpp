@@ -7,6 +7,7 @@
 #include "bus/bus_duty.hpp"
 #include "cases/result_json.hpp"
 #include "cli/cli_support.hpp"
+#include "cli/energy_output.hpp"
 #include "common/numerics.hpp"
 #include "common/text.hpp"
 
@@ -48,6 +49,9 @@ void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& r) {
     PrintRows(out, BusSumRows(r.brakingSum));
     out << Translate("Bus", kSharedBusTitle) << "\n";
     PrintRows(out, BusSumRows(r.sharedBus));
+    // The energy of the sum handed over, as the simple duty's.
+    const BusSum& handed = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
+    if (handed.sized.energy) PrintEnergy(out, *handed.sized.energy, false);
 }
 
 int RunBus(const BusOptions& o, Streams s) {

@@ -351,6 +351,14 @@
         <source>Braking sign</source>
         <translation>Braking sign</translation>
     </message>
+    <message>
+        <source>&quot;energy&quot; is not an object</source>
+        <translation>&quot;energy&quot; is not an object</translation>
+    </message>
+    <message>
+        <source>energy entry &quot;%1&quot; is not a text</source>
+        <translation>energy entry &quot;%1&quot; is not a text</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>

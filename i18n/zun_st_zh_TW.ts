@@ -351,6 +351,14 @@
         <source>Braking sign</source>
         <translation>制動方向</translation>
     </message>
+    <message>
+        <source>&quot;energy&quot; is not an object</source>
+        <translation>&quot;energy&quot; 不是物件</translation>
+    </message>
+    <message>
+        <source>energy entry &quot;%1&quot; is not a text</source>
+        <translation>能量輸入項目 &quot;%1&quot; 不是文字</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>

@@ -353,7 +353,20 @@ TEST(Bus, ABusFileRoundTripsWholeAndHostileOnesAreRefused) {
         EXPECT_EQ(e.text(), "line.zunbus is not a valid bus: \"drives\" is not a list of drives");
     }
 
+    // The bus's energy entries size each sum's duty as a simple duty's.
+    const BusFile crane = ReadBusFile(std::string(ZUN_SOURCE_DIR) + "/examples/crane.zunbus");
+    EXPECT_EQ(crane.energy.hoursPerYear, "4000");
+    EXPECT_EQ(crane.energy.currency, "EUR");
+    const BusResult sized = SizeBus(crane, FileTableSource(kTable));
+    const SimpleSizing alone = SizeSimpleCase(sized.sharedBus.inputs, crane.energy, FileTableSource(kTable));
+    ASSERT_TRUE(sized.sharedBus.sized.energy && alone.energy && alone.energy->kwhPerYear);
+    EXPECT_EQ(sized.sharedBus.sized.energy->kwhPerYear, alone.energy->kwhPerYear);
+
     const std::vector<std::pair<std::string, std::string>> hostile = {
+        {R"({"format": "zun-bus", "version": 1, "energy": [], "drives": []})",
+         "bus is not a valid bus: \"energy\" is not an object"},
+        {R"({"format": "zun-bus", "version": 1, "energy": {"hours-per-year": 4000}, "drives": []})",
+         "bus is not a valid bus: energy entry \"hours-per-year\" is not a text"},
         {R"({"format": "zun-case", "version": 1})", "bus is not a ZUN bus: its \"format\" is not \"zun-bus\""},
         {R"({"format": "zun-bus", "version": 2, "drives": []})", "bus is not a valid bus: \"version\" is not 1"},
         {R"({"format": "zun-bus", "version": 1, "drives": []})",
