@@ -486,6 +486,39 @@ BusFile ReadBusText(const std::string& text, const std::string& where, const std
     return bus;
 }
 
+std::vector<BusFile> ProjectBuses(const SizingProject& project, const std::string& where,
+                                  const std::filesystem::path& home) {
+    std::vector<BusFile> buses;
+    if (!project.extra.is_object() || !project.extra.contains("buses")) return buses;
+    const Json& list = project.extra["buses"];
+    if (!list.is_array())
+        throw Error::Coded("bus_invalid",
+                           Fill(ZUN_TR("Bus", "%1: \"buses\" is not a list of buses"), {PrintableText(where)}));
+    if (list.size() > kMaxBusDrives)
+        throw Error::Coded("bus_invalid",
+                           Fill(ZUN_TR("Bus", "%1 holds %2 buses; a project holds at most %3"),
+                                {PrintableText(where), std::to_string(list.size()), std::to_string(kMaxBusDrives)}));
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::string named = Fill(ZUN_TR("Bus", "bus %1 of %2"), {std::to_string(k + 1), PrintableText(where)});
+        buses.push_back(ReadBusText(list[k].dump(), named, home));
+    }
+    return buses;
+}
+
+std::vector<SizedBus> SizeBuses(const std::vector<BusFile>& buses, const TableSource& tables) {
+    std::vector<SizedBus> sized;
+    for (const BusFile& bus : buses) {
+        SizedBus s{bus, std::nullopt, std::nullopt};
+        try {
+            s.result = SizeBus(bus, tables);
+        } catch (const Error& e) {
+            s.failure = e;
+        }
+        sized.push_back(std::move(s));
+    }
+    return sized;
+}
+
 BusFile NewBus() {
     BusFile bus;
     bus.doc = Json{{"format", kBusFormat}, {"version", 1}};

@@ -26,6 +26,7 @@
 #include "cases/case_file.hpp"
 #include "cases/case_sizing.hpp"
 #include "cases/picture.hpp"
+#include "common/error.hpp"
 #include "common/chart_point.hpp"
 #include "common/texts.hpp"
 #include "duty/simple_selection.hpp"
@@ -106,6 +107,13 @@ BusFile EditedBus(const BusFile& bus, const BusEdit& edit, const std::string& wh
 // A bus with nothing in it yet, for a new window or page.
 BusFile NewBus();
 
+// The buses a project holds beside its cases ("buses": a list of bus
+// documents, each as a .zunbus file holds it), read as bus files are from
+// `home`, the project's folder; an Error names the bus ("bus 2 of
+// site.zunproj: …").
+std::vector<BusFile> ProjectBuses(const SizingProject& project, const std::string& where,
+                                  const std::filesystem::path& home);
+
 // The worst window of length `window` of a nonnegative piecewise-linear
 // profile over [0, horizon]: its start and the charge in it. Periodic: the
 // profile repeats with the horizon and a window may wrap round its end.
@@ -144,6 +152,14 @@ struct BusResult {
 // or the entry that cannot be used, and the code "never_brakes" when no
 // drive ever brakes. Each sum's duty is sized with the bus's energy entries.
 BusResult SizeBus(const BusFile& bus, const TableSource& tables);
+
+// A project's bus sized: its result, or the error that stopped it.
+struct SizedBus {
+    BusFile bus;
+    std::optional<BusResult> result;
+    std::optional<Error> failure;
+};
+std::vector<SizedBus> SizeBuses(const std::vector<BusFile>& buses, const TableSource& tables);
 
 // A profile's envelope over [0, horizon] in `columns` columns: for each,
 // its least and its largest value, as two points at the column's middle.

@@ -12,18 +12,8 @@
 #include "common/text.hpp"
 
 namespace zun::cli {
-namespace {
 
-struct BusOptions {
-    std::string file;
-    std::string table;
-    std::string saveBus;
-    std::string svg;
-    std::string report;
-    bool json = false;
-};
-
-void PrintRows(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows) {
+static void PrintRows(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows) {
     for (const auto& [label, value] : rows) out << "  " << PadColumns(label, 22) << value << "\n";
 }
 
@@ -53,6 +43,17 @@ void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& r) {
     const BusSum& handed = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
     if (handed.sized.energy) PrintEnergy(out, *handed.sized.energy, false);
 }
+
+namespace {
+
+struct BusOptions {
+    std::string file;
+    std::string table;
+    std::string saveBus;
+    std::string svg;
+    std::string report;
+    bool json = false;
+};
 
 int RunBus(const BusOptions& o, Streams s) {
     // Nothing is written over what the bus is read from: the bus file, the

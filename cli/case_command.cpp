@@ -2,6 +2,7 @@
 // single-case commands do.
 #include <ostream>
 
+#include "bus/bus_duty.hpp"
 #include "cases/project_sizing.hpp"
 #include "cases/result_json.hpp"
 #include "cases/trace_sizing.hpp"
@@ -99,6 +100,42 @@ int RunCase(const CaseOptions& o, Streams s) {
                     *trace, sized.home(), [](const std::filesystem::path& p) { return TraceFileSha256(p); })) {
                 s.err << "zun-size: " << PrintableText(name) << ": " << PrintableText(*change) << "\n";
             }
+        }
+    }
+    // The DC buses a project holds beside its cases, each after them; one
+    // that cannot be sized is said and the others go on.
+    std::vector<BusFile> buses;
+    try {
+        buses = ProjectBuses(project, std::filesystem::path(o.file).filename().string(),
+                             std::filesystem::path(o.file).parent_path());
+    } catch (const Error& e) {
+        s.err << "zun-size: " << e.text() << "\n";
+        status = std::max(status, static_cast<int>(kExitError));
+    }
+    for (const SizedBus& b : SizeBuses(buses, tables)) {
+        if (b.failure) {
+            if (b.failure->said().code == std::string("never_brakes")) {
+                if (o.json) {
+                    s.out << JsonLine({{"bus", {{"name", b.bus.name}, {"never_brakes", true}}},
+                                       {"message", b.failure->text()}})
+                          << "\n";
+                } else {
+                    s.out << "\n"
+                          << Fill(ZUN_TR("Readable", "Bus %1"), {PrintableText(b.bus.name)}) << "\n"
+                          << b.failure->text() << "\n";
+                }
+                continue;
+            }
+            s.err << "zun-size: "
+                  << Fill(ZUN_TR("zun-size", "bus %1: %2"), {PrintableText(b.bus.name), b.failure->text()}) << "\n";
+            status = std::max(status, static_cast<int>(kExitError));
+            continue;
+        }
+        if (o.json) {
+            s.out << JsonLine({{"bus", BusJson(b.bus, *b.result)}}) << "\n";
+        } else {
+            s.out << "\n";
+            PrintBus(s.out, b.bus, *b.result);
         }
     }
     return status;

@@ -140,6 +140,9 @@ struct SizingOutput {
 
 // A machine's cycle as the readable output shows it above the duty's result.
 void PrintMachine(std::ostream& out, const MachineCycle& cycle);
+// A DC bus as zun-size bus prints it: its figures, its drives, both sums
+// and the energy of the duty handed over.
+void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& result);
 
 // The coverage map a report ends with, of the two ranges (none without
 // them); a range that cannot be read raises an Error naming --map.

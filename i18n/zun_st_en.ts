@@ -359,6 +359,18 @@
         <source>energy entry &quot;%1&quot; is not a text</source>
         <translation>energy entry &quot;%1&quot; is not a text</translation>
     </message>
+    <message>
+        <source>%1: &quot;buses&quot; is not a list of buses</source>
+        <translation>%1: &quot;buses&quot; is not a list of buses</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 buses; a project holds at most %3</source>
+        <translation>%1 holds %2 buses; a project holds at most %3</translation>
+    </message>
+    <message>
+        <source>bus %1 of %2</source>
+        <translation>bus %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -4675,6 +4687,18 @@
         <source>Figure</source>
         <translation>Figure</translation>
     </message>
+    <message>
+        <source>Bus %1</source>
+        <translation>Bus %1</translation>
+    </message>
+    <message>
+        <source>it did not read a table</source>
+        <translation>it did not read a table</translation>
+    </message>
+    <message>
+        <source>Not sized: %1</source>
+        <translation>Not sized: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -6530,6 +6554,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
         <translation>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</translation>
+    </message>
+    <message>
+        <source>bus %1: %2</source>
+        <translation>bus %1: %2</translation>
     </message>
 </context>
 <context>

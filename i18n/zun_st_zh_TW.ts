@@ -359,6 +359,18 @@
         <source>energy entry &quot;%1&quot; is not a text</source>
         <translation>能量輸入項目 &quot;%1&quot; 不是文字</translation>
     </message>
+    <message>
+        <source>%1: &quot;buses&quot; is not a list of buses</source>
+        <translation>%1：&quot;buses&quot; 不是匯流排清單</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 buses; a project holds at most %3</source>
+        <translation>%1 有 %2 條匯流排；一個專案至多 %3 條</translation>
+    </message>
+    <message>
+        <source>bus %1 of %2</source>
+        <translation>%2 的匯流排 %1</translation>
+    </message>
 </context>
 <context>
     <name>CaseFile</name>
@@ -4675,6 +4687,18 @@
         <source>Figure</source>
         <translation>數值</translation>
     </message>
+    <message>
+        <source>Bus %1</source>
+        <translation>匯流排 %1</translation>
+    </message>
+    <message>
+        <source>it did not read a table</source>
+        <translation>未讀取降額表</translation>
+    </message>
+    <message>
+        <source>Not sized: %1</source>
+        <translation>未選型：%1</translation>
+    </message>
 </context>
 <context>
     <name>ResultPanel</name>
@@ -6530,6 +6554,10 @@ zun-size does the same from the command line: zun-size --help.
     <message>
         <source>Also write the bus report, a PDF, to this file: the shared bus&apos;s current selection, then every drive, both sums and the chart</source>
         <translation>另將匯流排報告（PDF）寫入此檔：先是共用匯流排的電流選型，再是各驅動器、兩種總和與圖表</translation>
+    </message>
+    <message>
+        <source>bus %1: %2</source>
+        <translation>匯流排 %1：%2</translation>
     </message>
 </context>
 <context>

@@ -848,7 +848,7 @@ void DrawElevatorReport(ReportDocument& doc, const ReportFacts& facts, const Loa
 }
 
 void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std::string& projectName,
-                       const std::vector<CaseOutcome>& outcomes) {
+                       const std::vector<CaseOutcome>& outcomes, const std::vector<SizedBus>& buses) {
     DrawReportHeader(doc, facts, Fill(ZUN_TR("Report", "Project %1"), {projectName}));
     doc.Heading(ZUN_TR("Report", "Cases"));
     Rows rows{{ZUN_TR("Report", "Case"), ZUN_TR("Report", "Kind"), ZUN_TR("Report", "Model"),
@@ -901,6 +901,31 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
             doc.NewPage();
             DrawElevatorReport(doc, named, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
         }
+    }
+    // The buses: each its duty's current selection and its section.
+    k = 0;
+    for (const SizedBus& b : buses) {
+        ++k;
+        const std::string name =
+            b.bus.name.empty() ? Fill(ZUN_TR("Report", "Bus %1"), {std::to_string(k)}) : b.bus.name;
+        const BusSum* selected = !b.result                         ? nullptr
+                                 : b.result->sharedBus.neverBrakes ? &b.result->brakingSum
+                                                                   : &b.result->sharedBus;
+        if (!selected || selected->sized.failure || !selected->sized.result.table) {
+            doc.Heading(Fill(ZUN_TR("Report", "Several drives on one DC bus: %1"), {PrintableExcerpt(name, 80)}));
+            const std::string why = b.failure                             ? b.failure->text()
+                                    : selected && selected->sized.failure ? selected->sized.failure->text()
+                                                                          : ZUN_TR("Report", "it did not read a table");
+            doc.Paragraph(Fill(ZUN_TR("Report", "Not sized: %1"), {why}));
+            continue;
+        }
+        ReportFacts named = facts;
+        named.caseName = name;
+        named.caseNotes.clear();
+        doc.NewPage();
+        DrawSimpleReport(doc, named, *selected->sized.result.table, selected->inputs, selected->sized.result, nullptr,
+                         selected->sized.energy ? &*selected->sized.energy : nullptr);
+        DrawBusSection(doc, b.bus, *b.result, *selected);
     }
 }
 

@@ -69,8 +69,10 @@ void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& re
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own
-// report, named by its case.
+// report, named by its case; then each DC bus the project holds, with the
+// current selection of its duty and its section (a bus that could not be
+// sized named with its error).
 void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std::string& projectName,
-                       const std::vector<CaseOutcome>& outcomes);
+                       const std::vector<CaseOutcome>& outcomes, const std::vector<SizedBus>& buses = {});
 
 }  // namespace zun

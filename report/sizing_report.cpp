@@ -92,8 +92,8 @@ void WriteBusReport(const fs::path& file, const BusFile& bus, const BusResult& r
     });
 }
 
-void WriteProjectReport(const fs::path& file, const std::string& projectName,
-                        const std::vector<CaseOutcome>& outcomes) {
+void WriteProjectReport(const fs::path& file, const std::string& projectName, const std::vector<CaseOutcome>& outcomes,
+                        const std::vector<SizedBus>& buses) {
     // The table of the first case that read one: every case read the same.
     std::shared_ptr<const LoadedTable> table;
     for (const CaseOutcome& o : outcomes) {
@@ -106,7 +106,7 @@ void WriteProjectReport(const fs::path& file, const std::string& projectName,
                            ZUN_TR("Report", "No project report is written: no case read a derating table"));
     const ReportFacts facts = GatherReportFacts(*table);
     WriteReport(file, CreationDate(facts.madeAt),
-                [&](PdfDocument& doc) { DrawProjectReport(doc, facts, projectName, outcomes); });
+                [&](PdfDocument& doc) { DrawProjectReport(doc, facts, projectName, outcomes, buses); });
 }
 
 }  // namespace zun

@@ -61,6 +61,6 @@ void WriteBusReport(const std::filesystem::path& file, const BusFile& bus, const
 // of the limit and its status, the table's path and SHA-256), then the
 // report of each case whose calculation ran to its end.
 void WriteProjectReport(const std::filesystem::path& file, const std::string& projectName,
-                        const std::vector<CaseOutcome>& outcomes);
+                        const std::vector<CaseOutcome>& outcomes, const std::vector<SizedBus>& buses = {});
 
 }  // namespace zun

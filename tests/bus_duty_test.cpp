@@ -17,6 +17,8 @@
 #include "elevator/elevator_calculation.hpp"
 #include "machines/machine_duty.hpp"
 #include "table_fixture.hpp"
+#include "report/sizing_report.hpp"
+#include "support/pdf_tools.hpp"
 #include "support/zun_size_run.hpp"
 
 namespace zun {
@@ -466,6 +468,61 @@ TEST(Bus, ZunSizeGivesTheCoresFigures) {
     }
     EXPECT_EQ(j["coincidence"].get<double>(), r.coincidence);
     EXPECT_EQ(j["drives"][1]["brakes_in_window"]["shared_bus"], static_cast<bool>(r.sharedBus.brakingInWindow[1]));
+}
+
+// A project holds buses beside its cases: read from its folder, sized one
+// by one (one that cannot be sized does not stop the others) and reported
+// after the cases; more than 32 refused.
+TEST(Bus, AProjectsBusesAreSizedAndReportedAfterItsCases) {
+    test::TempDir dir;
+    const std::string crane = test::FileBytes(std::string(ZUN_SOURCE_DIR) + "/examples/crane.zunbus");
+    const std::string broken =
+        R"({"format": "zun-bus", "version": 1, "name": "Broken", "entries": {"voltage": "380"},
+            "drives": [{"count": "0", "case": )" +
+        Duty("5", "1", "10").dump() + "}]}";
+    dir.Write("yard.zunproj", R"({"format": "zun-project", "version": 1, "name": "Yard", "cases": [)" +
+                                  Duty("20", "10", "40").dump() + R"(], "buses": [)" + crane + "," + broken + "]}");
+    const SizingProject project = ReadProjectFile(dir.path() / "yard.zunproj");
+    const std::vector<BusFile> buses = ProjectBuses(project, "yard.zunproj", dir.path());
+    ASSERT_EQ(buses.size(), 2u);
+    const std::vector<SizedBus> sized = SizeBuses(buses, FileTableSource(kTable));
+    ASSERT_TRUE(sized[0].result);
+    EXPECT_EQ(BusJson(sized[0].bus, *sized[0].result),
+              BusJson(ReadBusText(crane, "crane"), SizeBus(ReadBusText(crane, "crane"), FileTableSource(kTable))));
+    ASSERT_TRUE(sized[1].failure);
+    EXPECT_EQ(sized[1].failure->text(), "drive 1: its count is not a whole number from 1 to 1000");
+    // Saved again, the project keeps its buses as read.
+    WriteProjectFile(dir.path() / "again.zunproj", project);
+    EXPECT_EQ(nlohmann::ordered_json::parse(test::FileBytes(dir.path() / "again.zunproj"))["buses"],
+              nlohmann::ordered_json::parse(test::FileBytes(dir.path() / "yard.zunproj"))["buses"]);
+    // The report: the case, then the crane's bus, then the broken one named.
+    const std::vector<CaseOutcome> outcomes = SizeProject(project, FileTableSource(kTable));
+    WriteProjectReport(dir.path() / "yard.pdf", "Yard", outcomes, sized);
+    const std::string text = test::PdfText(dir.path() / "yard.pdf");
+    const std::size_t bus = text.find("Several drives on one DC bus: Gantry crane 3");
+    ASSERT_NE(bus, std::string::npos) << text;
+    EXPECT_LT(text.find("Current selection · Gantry crane 3"), bus);
+    EXPECT_NE(text.find("Several drives on one DC bus: Broken"), std::string::npos);
+    EXPECT_NE(text.find("Not sized: drive 1: its count is not a whole number from 1 to 1000"), std::string::npos);
+    // At most 32 buses; a "buses" that is not a list is said.
+    nlohmann::ordered_json many = {
+        {"format", "zun-project"}, {"version", 1}, {"cases", nlohmann::ordered_json::array()}};
+    many["cases"].push_back(Duty("1", "1", "10"));
+    many["buses"] = nlohmann::ordered_json::array();
+    for (std::size_t k = 0; k < 32; ++k) many["buses"].push_back(nlohmann::ordered_json::parse(crane));
+    EXPECT_EQ(ProjectBuses(ReadProjectText(many.dump(), "many"), "many", dir.path()).size(), 32u);
+    many["buses"].push_back(nlohmann::ordered_json::parse(crane));
+    for (const auto& [doc, said] :
+         {std::pair{many.dump(), "many holds 33 buses; a project holds at most 32"},
+          std::pair{std::string(R"({"format": "zun-project", "version": 1, "cases": [], "buses": {}})"),
+                    "many: \"buses\" is not a list of buses"}}) {
+        try {
+            ProjectBuses(ReadProjectText(doc, "many"), "many", dir.path());
+            ADD_FAILURE() << said;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.text(), said);
+        }
+    }
 }
 
 }  // namespace

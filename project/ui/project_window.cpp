@@ -16,6 +16,7 @@
 #include "common/ui/language.hpp"
 #include "common/ui/look.hpp"
 #include "common/ui/message_sink.hpp"
+#include "bus/bus_duty.hpp"
 #include "report/report_facts.hpp"
 #include "report/sizing_report.hpp"
 
@@ -25,6 +26,8 @@ namespace {
 enum Column { kName, kKind, kModel, kShare, kStatus, kEnergy, kColumns };
 
 QSettings Settings() { return QSettings(QStringLiteral("ZUN_ST"), QStringLiteral("ZUN_ST")); }
+
+std::string S(const QString& text) { return text.toStdString(); }
 
 QTableWidgetItem* Cell(const QString& text, bool editable = false) {
     auto* item = new QTableWidgetItem(text);
@@ -210,7 +213,10 @@ void ProjectWindow::WriteReport() {
     if (name.isEmpty()) return;
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
     SizeAll();
-    WriteProjectReport(name.toStdString(), NameEdit->text().toStdString(), outcomes_);
+    // The DC buses the project holds beside its cases, sized for the report.
+    const std::vector<SizedBus> buses = SizeBuses(
+        ProjectBuses(project_, S(document_.DisplayName()), S(QFileInfo(document_.file()).absolutePath())), tables_);
+    WriteProjectReport(name.toStdString(), NameEdit->text().toStdString(), outcomes_, buses);
     Settings().setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
 }
 
