@@ -6686,6 +6686,10 @@ zun-size does the same from the command line: zun-size --help.
         <source>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</source>
         <translation>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</translation>
     </message>
+    <message>
+        <source>Calculating the bus…</source>
+        <translation>Calculating the bus…</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::CaseDocument</name>

@@ -6686,6 +6686,10 @@ zun-size does the same from the command line: zun-size --help.
         <source>Add the drives on the bus (each the main window&apos;s entries), give their offsets and counts, and calculate: both sums, their worst windows and the model appear here.</source>
         <translation>加入此匯流排上的驅動器（各取主視窗的輸入值），填入起始偏移與台數後計算：兩種總和、其最嚴苛區間與機種會顯示於此。</translation>
     </message>
+    <message>
+        <source>Calculating the bus…</source>
+        <translation>正在計算匯流排…</translation>
+    </message>
 </context>
 <context>
     <name>zun::ui::CaseDocument</name>

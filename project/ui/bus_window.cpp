@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "cases/trace_sizing.hpp"
@@ -321,6 +322,7 @@ void BusWindow::OpenSelected() {
 }
 
 void BusWindow::Changed() {
+    ++generation_;
     result_.reset();
     sized_.reset();
     error_.reset();
@@ -328,18 +330,85 @@ void BusWindow::Changed() {
     document_.UpdateTitle();
 }
 
-void BusWindow::Calculate() {
+void BusWindow::Calculate() { Start(After::Show); }
+
+// The bus is read here (its drives' case files are small); sizing it, with
+// the traces its drives were logged in, runs on a thread of its own, so
+// that the window keeps answering. What the result is for is done when it
+// comes; a result of entries changed since is dropped.
+void BusWindow::Start(After after) {
+    if (thread_) {
+        next_ = after;
+        return;
+    }
     result_.reset();
     sized_.reset();
     error_.reset();
+    auto job = std::make_shared<Job>();
     try {
-        BusFile bus = Bus();
-        result_ = SizeBus(bus, tables_);
-        sized_ = std::move(bus);
+        job->bus = Bus();
     } catch (const Error& e) {
         error_ = e.text();
+        ShowResult();
+        if (after != After::Show) messages_.Error(Q(*error_));
+        return;
     }
-    ShowResult();
+    job->generation = generation_;
+    job->after = after;
+    job_ = job;
+    thread_ = QThread::create([job, tables = tables_] {
+        try {
+            job->result = SizeBus(job->bus, tables);
+        } catch (const Error& e) {
+            job->error = e.text();
+        } catch (const std::exception& e) {
+            job->error = e.what();
+        }
+    });
+    thread_->setObjectName(QStringLiteral("bus sizing"));
+    connect(thread_, &QThread::finished, this, &BusWindow::CalculationEnded);
+    Status->setText(tr("Calculating the bus…"));
+    CalculateButton->setEnabled(false);
+    thread_->start();
+}
+
+void BusWindow::WaitForCalculation() {
+    while (thread_) {
+        thread_->wait();
+        CalculationEnded();
+    }
+}
+
+void BusWindow::CalculationEnded() {
+    if (!thread_) return;
+    thread_->wait();
+    thread_->deleteLater();
+    thread_ = nullptr;
+    CalculateButton->setEnabled(true);
+    const std::shared_ptr<Job> job = std::move(job_);
+    const bool current = job->generation == generation_;
+    if (current) {
+        error_ = job->error;
+        if (job->result) {
+            result_ = std::move(job->result);
+            sized_ = std::move(job->bus);
+        }
+        ShowResult();
+    }
+    if (next_) {
+        const After again = *next_;
+        next_.reset();
+        Start(again);
+        return;
+    }
+    if (!current) {
+        ShowResult();
+        return;
+    }
+    Guarded(messages_, [&] {
+        if (job->after == After::Use) Hand();
+        if (job->after == After::Report) Report();
+    });
 }
 
 void BusWindow::ShowResult() {
@@ -384,8 +453,9 @@ void BusWindow::ShowResult() {
     Chart->SetSvg(SvgText(BusPictureOf(r), kPictureFont));
 }
 
-void BusWindow::Use() {
-    Calculate();
+void BusWindow::Use() { Start(After::Use); }
+
+void BusWindow::Hand() {
     if (!result_) {
         if (error_) messages_.Error(Q(*error_));
         return;
@@ -421,8 +491,9 @@ void BusWindow::SaveBus() {
     if (row >= 0) Drives->selectRow(row);
 }
 
-void BusWindow::WriteReport() {
-    Calculate();
+void BusWindow::WriteReport() { Start(After::Report); }
+
+void BusWindow::Report() {
     if (!result_) {
         messages_.Error(error_ ? Q(*error_) : tr("Calculate first"));
         return;
@@ -435,6 +506,13 @@ void BusWindow::WriteReport() {
     if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) name += QStringLiteral(".pdf");
     WriteBusReport(name.toStdString(), *sized_, *result_);
     Settings().setValue(QStringLiteral("reports/folder"), QFileInfo(name).absolutePath());
+}
+
+BusWindow::~BusWindow() {
+    if (thread_) {
+        thread_->wait();
+        delete thread_;
+    }
 }
 
 bool BusWindow::MaySetChangesAside() { return document_.MaySetAside(); }

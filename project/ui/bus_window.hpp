@@ -8,6 +8,7 @@
 // shaded; "Use" hands the shared bus's duty to the main window; the bus is
 // opened and saved whole as a .zunbus file, and reported as a PDF.
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
+class QThread;
 
 namespace zun::ui {
 
@@ -36,6 +38,9 @@ class BusWindow : public ZunWindow {
 
 public:
     BusWindow(MessageSink& messages, FileNameSource& files, TableSource tables);
+    ~BusWindow() override;
+    BusWindow(const BusWindow&) = delete;
+    BusWindow& operator=(const BusWindow&) = delete;
 
     // The bus as the window shows it, checked as a bus file is (an Error
     // says what is wrong).
@@ -46,8 +51,13 @@ public:
     void ReplaceDrive(int row, const zun::SizingCase& duty);
     void RemoveSelected();
     void OpenSelected();
+    // Sizes the bus on a thread of its own and shows it when done; "Use"
+    // and the report size it first, then hand over or write.
     void Calculate();
     void Use();
+    // Waits for a calculation under way and shows it (for a caller that
+    // needs the result now).
+    void WaitForCalculation();
     void OpenBus();
     void OpenBusFile(const QString& file);
     void SaveBus();
@@ -101,6 +111,22 @@ private:
     void AddRow(const BusEdit::Drive& drive, Row row);
     void ShowResult();
     void Changed();
+    enum class After { Show, Use, Report };
+    void Start(After after);
+    void CalculationEnded();
+    void Hand();
+    void Report();
+    struct Job {
+        BusFile bus;
+        std::optional<BusResult> result;
+        std::optional<std::string> error;
+        unsigned generation = 0;
+        After after = After::Show;
+    };
+    QThread* thread_ = nullptr;
+    std::shared_ptr<Job> job_;
+    std::optional<After> next_;  // asked for while a calculation ran
+    unsigned generation_ = 0;    // counts the changes of the entries
 
     MessageSink& messages_;
     FileNameSource& files_;

@@ -67,6 +67,8 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
     EXPECT_EQ(w().Status->text().left(25).toStdString(), "Add the drives on the bus");
 
     w().OpenBusFile(QString::fromStdString(Crane()));
+
+    w().WaitForCalculation();
     ASSERT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
     const BusFile crane = ReadBusFile(Crane());
     EXPECT_EQ(w().NameEdit->text(), "Gantry crane 3");
@@ -80,6 +82,7 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
 
     // "Use": the shared bus's duty, at its class, as a DC-bus current.
     Click(w().UseButton);
+    w().WaitForCalculation();
     EXPECT_EQ(f().Edit3->text().toStdString(), r.sharedBus.currentText);
     EXPECT_EQ(f().Edit1->text().toStdString(), r.sharedBus.timeText);
     EXPECT_EQ(f().Edit2->text().toStdString(), r.sharedBus.periodText);
@@ -105,6 +108,7 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
     EXPECT_EQ(Row(w().Drives, 3)[5], "");                            // not calculated since
     w().Drives->item(3, 2)->setText(QStringLiteral("3"));
     Click(w().CalculateButton);
+    w().WaitForCalculation();
     ExpectShown(w().Bus());
     EXPECT_EQ(w().Bus().drives[3].offsetText, "3");
 
@@ -141,6 +145,7 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
     const auto pdf = Folder() / "line.pdf";
     files_.names.push_back(QString::fromStdString(pdf.string()));
     Click(w().ReportButton);
+    w().WaitForCalculation();
     ASSERT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
     const std::string text = zun::test::PdfText(pdf);
     EXPECT_NE(text.find("Several drives on one DC bus: Gantry crane 3"), std::string::npos) << text;
@@ -149,13 +154,16 @@ TEST_F(BusWindowTest, TheCraneIsShownAsTheCoreSizesItUsedSavedAndReported) {
 
 TEST_F(BusWindowTest, AnInvalidBusIsSaidAndTheWindowFollowsTheLanguage) {
     w().OpenBusFile(QString::fromStdString(Crane()));
+    w().WaitForCalculation();
     // A count past its bound, in the core's words.
     w().Drives->item(1, 3)->setText(QStringLiteral("1001"));
     Click(w().CalculateButton);
+    w().WaitForCalculation();
     EXPECT_EQ(w().Status->text().toStdString(), "drive 2 (Trolley): its count is not a whole number from 1 to 1000");
     EXPECT_EQ(w().Figures->rowCount(), 0);
     EXPECT_EQ(w().Chart->svg(), "");
     Click(w().UseButton);
+    w().WaitForCalculation();
     EXPECT_EQ(
         TakeBoxes(),
         (std::vector<RecordingSink::Box>{{true, "drive 2 (Trolley): its count is not a whole number from 1 to 1000"}}));
@@ -166,9 +174,23 @@ TEST_F(BusWindowTest, AnInvalidBusIsSaidAndTheWindowFollowsTheLanguage) {
         Click(w().RemoveButton);
     }
     Click(w().CalculateButton);
+    w().WaitForCalculation();
     EXPECT_EQ(w().Status->text().toStdString(), "crane.zunbus is not a valid bus: \"drives\" is not a list of drives");
 
     w().OpenBusFile(QString::fromStdString(Crane()));
+    w().WaitForCalculation();
+    // Sizing runs on a thread of its own: the window says so meanwhile, and
+    // a result of entries changed since is dropped.
+    Click(w().CalculateButton);
+    EXPECT_EQ(w().Status->text(), QString::fromUtf8("Calculating the bus…"));
+    EXPECT_FALSE(w().CalculateButton->isEnabled());
+    w().Drives->item(0, 2)->setText(QStringLiteral("1"));
+    w().WaitForCalculation();
+    EXPECT_EQ(w().Figures->rowCount(), 0);
+    EXPECT_TRUE(w().CalculateButton->isEnabled());
+    w().Drives->item(0, 2)->setText(QStringLiteral("0"));
+    Click(w().CalculateButton);
+    w().WaitForCalculation();
     for (const Language language : {Language::Chinese, Language::English, Language::Design}) {
         ApplyLanguage(language);
         const BusFile crane = ReadBusFile(Crane());

@@ -299,6 +299,7 @@ int main(int argc, char** argv) {
     f.BusAction->trigger();
     BusWindow& bus = *program.forms().Bus;
     Guarded(messages, [&] { bus.OpenBusFile(QStringLiteral(ZUN_EXAMPLES_DIR "/crane.zunbus")); });
+    bus.WaitForCalculation();
     bus.Drives->selectRow(0);
     shoot.Take(&bus, "bus_crane");
     InEachLanguage([&](const char* suffix) { shoot.Take(&bus, QStringLiteral("bus_crane%1").arg(suffix)); });
