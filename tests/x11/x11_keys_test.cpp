@@ -13,6 +13,7 @@
 #include "../ui/program_fixture.hpp"
 #include "common/ui/language.hpp"
 #include "duty/ui/tform4.hpp"
+#include "project/ui/bus_window.hpp"
 #include "cases/case_file.hpp"
 #include "project/ui/project_window.hpp"
 #include "energy/ui/energy_window.hpp"
@@ -67,6 +68,7 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
     const std::vector<Case> cases = {
         {"ctrl+e", [] {}, [&] { return forms().Energy->isVisible(); }},
         {"ctrl+j", [] {}, [&] { return forms().Project->isVisible(); }},
+        {"ctrl+b", [] {}, [&] { return forms().Bus->isVisible(); }},
         {"ctrl+shift+s",
          [&] { files_.names.push_back(QString::fromStdString(saved.string())); },
          [&] { return std::filesystem::exists(saved); }},
@@ -90,6 +92,7 @@ TEST_F(X11Keys, EveryListedShortcutWorksFromABox) {
     for (const Case& c : cases) {
         forms().Energy->hide();
         forms().Project->hide();
+        forms().Bus->hide();
         FocusBox(&f(), f().Edit3);
         c.before();
         Press(c.keys);
@@ -112,6 +115,24 @@ TEST_F(X11Keys, EscapeClosesTheEnergyWindow) {
     FocusBox(forms().Energy, box);
     Press("Escape");
     EXPECT_TRUE(Within([&] { return !forms().Energy->isVisible(); }));
+}
+
+// The bus window's keys from its name box: Alt+C calculates, Escape closes.
+TEST_F(X11Keys, TheBusWindowCalculatesWithItsKeyAndClosesOnEscape) {
+    forms().Bus->ShowBeside(&f());
+    forms().Bus->OpenBusFile(QStringLiteral(ZUN_SOURCE_DIR "/examples/crane.zunbus"));
+    forms().Bus->WaitForCalculation();
+    forms().Bus->Drives->item(0, 2)->setText(QStringLiteral("1"));  // the result dropped
+    ASSERT_EQ(forms().Bus->Figures->rowCount(), 0);
+    FocusBox(forms().Bus, forms().Bus->NameEdit);
+    Press("alt+c");
+    EXPECT_TRUE(Within([&] {
+        forms().Bus->WaitForCalculation();
+        return forms().Bus->Figures->rowCount() > 0;
+    }));
+    FocusBox(forms().Bus, forms().Bus->NameEdit);
+    Press("Escape");
+    EXPECT_TRUE(Within([&] { return !forms().Bus->isVisible(); }));
 }
 
 // With the window manager's frame: the main window's title bar is on the
