@@ -897,6 +897,18 @@ std::vector<std::pair<std::string, std::string>> BusSumRows(const BusSum& s) {
     return rows;
 }
 
+std::vector<std::vector<std::string>> BusSumsSideBySide(const BusResult& r) {
+    std::vector<std::vector<std::string>> rows;
+    const auto braking = BusSumRows(r.brakingSum), shared = BusSumRows(r.sharedBus);
+    for (std::size_t k = 0; k < std::max(braking.size(), shared.size()); ++k) {
+        rows.push_back({k < braking.size() ? braking[k].first : shared[k].first,
+                        k < braking.size() ? braking[k].second : "", k < shared.size() ? shared[k].second : ""});
+    }
+    return rows;
+}
+
+const BusSum& HandedSum(const BusResult& r) { return r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus; }
+
 nlohmann::json BusJson(const BusFile& bus, const BusResult& r) {
     auto sum = [](const BusSum& s) {
         if (s.neverBrakes) return nlohmann::json{{"never_brakes", true}};

@@ -181,6 +181,11 @@ std::vector<std::pair<std::string, std::string>> BusDriveEntries(const SizingCas
 std::vector<std::vector<std::string>> BusDriveRows(const BusFile& bus, const BusResult& result);
 std::vector<std::pair<std::string, std::string>> BusFigureRows(const BusResult& result);
 std::vector<std::pair<std::string, std::string>> BusSumRows(const BusSum& sum);
+// Both sums' rows side by side: the figure, the braking sum's, the shared bus's.
+std::vector<std::vector<std::string>> BusSumsSideBySide(const BusResult& result);
+// The sum whose duty the bus hands over: the shared bus's, or the braking
+// sum's when the shared bus never brakes.
+const BusSum& HandedSum(const BusResult& result);
 // The two sums' titles, in the order BusResult holds them.
 inline constexpr const char* kBrakingSumTitle = ZUN_TR_NOOP("Bus", "Braking sum (each drive on its own bus)");
 inline constexpr const char* kSharedBusTitle = ZUN_TR_NOOP("Bus", "Shared bus (motoring takes braking first)");

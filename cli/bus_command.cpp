@@ -40,7 +40,7 @@ void PrintBus(std::ostream& out, const BusFile& bus, const BusResult& r) {
     out << Translate("Bus", kSharedBusTitle) << "\n";
     PrintRows(out, BusSumRows(r.sharedBus));
     // The energy of the sum handed over, as the simple duty's.
-    const BusSum& handed = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
+    const BusSum& handed = HandedSum(r);
     if (handed.sized.energy) PrintEnergy(out, *handed.sized.energy, false);
 }
 

@@ -342,13 +342,24 @@ void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& r,
     doc.Table({0.25, 0.45, 0.30}, typed, true,
               ZUN_TR("Report", "Each drive's entries as typed; an entry left empty takes its default."));
     Rows sums{{ZUN_TR("Report", "Figure"), Translate("Bus", kBrakingSumTitle), Translate("Bus", kSharedBusTitle)}};
-    const auto braking = BusSumRows(r.brakingSum), shared = BusSumRows(r.sharedBus);
-    for (std::size_t k = 0; k < std::max(braking.size(), shared.size()); ++k) {
-        const auto& label = k < braking.size() ? braking[k].first : shared[k].first;
-        sums.push_back({label, k < braking.size() ? braking[k].second : "", k < shared.size() ? shared[k].second : ""});
-    }
+    for (auto& row : BusSumsSideBySide(r)) sums.push_back(std::move(row));
     doc.Table({0.24, 0.38, 0.38}, sums, true);
     doc.Drawing(BusPictureOf(r));
+}
+
+void DrawBusReport(ReportDocument& doc, const ReportFacts& facts, const BusFile& bus, const BusResult& r) {
+    const BusSum& selected = HandedSum(r);
+    if (selected.sized.failure) {
+        throw Error::Coded("report_refused",
+                           Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
+                                {selected.sized.failure->text()}));
+    }
+    if (!selected.sized.result.table)
+        throw Error::Coded("report_refused",
+                           ZUN_TR("Report", "No report is written for a calculation that did not read a table"));
+    DrawSimpleReport(doc, facts, *selected.sized.result.table, selected.inputs, selected.sized.result, nullptr,
+                     selected.sized.energy ? &*selected.sized.energy : nullptr);
+    DrawBusSection(doc, bus, r, selected);
 }
 
 void DrawCoverageSection(ReportDocument& doc, const CoverageMap& map,
@@ -902,20 +913,19 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
             DrawElevatorReport(doc, named, *o.elevator->table, o.elevatorTexts, *o.elevator, energy);
         }
     }
-    // The buses: each its duty's current selection and its section.
+    // The buses: each its duty's current selection and its section, or
+    // why it was not sized.
     k = 0;
     for (const SizedBus& b : buses) {
         ++k;
         const std::string name =
             b.bus.name.empty() ? Fill(ZUN_TR("Report", "Bus %1"), {std::to_string(k)}) : b.bus.name;
-        const BusSum* selected = !b.result                         ? nullptr
-                                 : b.result->sharedBus.neverBrakes ? &b.result->brakingSum
-                                                                   : &b.result->sharedBus;
-        if (!selected || selected->sized.failure || !selected->sized.result.table) {
+        const BusSum* handed = b.result ? &HandedSum(*b.result) : nullptr;
+        if (!handed || handed->sized.failure || !handed->sized.result.table) {
             doc.Heading(Fill(ZUN_TR("Report", "Several drives on one DC bus: %1"), {PrintableExcerpt(name, 80)}));
-            const std::string why = b.failure                             ? b.failure->text()
-                                    : selected && selected->sized.failure ? selected->sized.failure->text()
-                                                                          : ZUN_TR("Report", "it did not read a table");
+            const std::string why = b.failure                         ? b.failure->text()
+                                    : handed && handed->sized.failure ? handed->sized.failure->text()
+                                                                      : ZUN_TR("Report", "it did not read a table");
             doc.Paragraph(Fill(ZUN_TR("Report", "Not sized: %1"), {why}));
             continue;
         }
@@ -923,9 +933,7 @@ void DrawProjectReport(ReportDocument& doc, const ReportFacts& facts, const std:
         named.caseName = name;
         named.caseNotes.clear();
         doc.NewPage();
-        DrawSimpleReport(doc, named, *selected->sized.result.table, selected->inputs, selected->sized.result, nullptr,
-                         selected->sized.energy ? &*selected->sized.energy : nullptr);
-        DrawBusSection(doc, b.bus, *b.result, *selected);
+        DrawBusReport(doc, named, b.bus, *b.result);
     }
 }
 

@@ -66,6 +66,10 @@ void DrawMachineSection(ReportDocument& doc, const MachineDuty& machine);
 // the chart of both sums with the shared bus's worst window shaded.
 // `selected` names the sum whose duty the current selection before it sized.
 void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& result, const BusSum& selected);
+// The bus report: the current selection of the duty the bus hands over,
+// then its section; raises an Error (code "report_refused") when that
+// duty's sizing ended in an error or read no table.
+void DrawBusReport(ReportDocument& doc, const ReportFacts& facts, const BusFile& bus, const BusResult& result);
 
 // The project report: a summary of every case (model, share of the limit,
 // yearly energy, status), then each case that ran to its end with its own

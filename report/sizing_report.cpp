@@ -81,15 +81,11 @@ void WriteElevatorReport(const fs::path& file, const ElevatorTexts& t, const Ele
 }
 
 void WriteBusReport(const fs::path& file, const BusFile& bus, const BusResult& r) {
-    const BusSum& selected = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
-    const LoadedTable& table = TableOf(selected.sized.result.table, selected.sized.failure);
+    const BusSum& handed = HandedSum(r);
+    const LoadedTable& table = TableOf(handed.sized.result.table, handed.sized.failure);
     ReportFacts facts = GatherReportFacts(table);
     facts.caseName = bus.name;
-    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) {
-        DrawSimpleReport(doc, facts, table, selected.inputs, selected.sized.result, nullptr,
-                         selected.sized.energy ? &*selected.sized.energy : nullptr);
-        DrawBusSection(doc, bus, r, selected);
-    });
+    WriteReport(file, CreationDate(facts.madeAt), [&](PdfDocument& doc) { DrawBusReport(doc, facts, bus, r); });
 }
 
 void WriteProjectReport(const fs::path& file, const std::string& projectName, const std::vector<CaseOutcome>& outcomes,

@@ -244,6 +244,19 @@ std::string SizeCase(const std::string& caseText, const std::string& tableSha256
     }
 }
 
+// A report's facts of the page's table, made at `madeAt` (s since 1970).
+ReportFacts PageReportFacts(const std::string& tableSha256, double tableBytes, bool shipped, double madeAt,
+                            const std::string& name, const std::string& notes) {
+    return {.version = ProgramVersion(),
+            .madeAt = static_cast<std::time_t>(madeAt),
+            .tablePath = PageTableSource()()->path.string(),
+            .tableBytes = static_cast<std::uintmax_t>(tableBytes),
+            .tableSha256 = tableSha256,
+            .shippedTable = shipped,
+            .caseName = name,
+            .caseNotes = notes};
+}
+
 // The sizing report of a case, as the PDF report has it, made with the
 // page's table; `madeAt` in seconds since 1970.
 std::string Report(const std::string& caseText, const std::string& tableSha256, double tableBytes, bool shipped,
@@ -251,14 +264,8 @@ std::string Report(const std::string& caseText, const std::string& tableSha256, 
     try {
         const SizingCase sized = SizingCase::FromJson(ReadJson(caseText, PageCase()), PageCase());
         const TableSource tables = PageTableSource();
-        ReportFacts facts{.version = ProgramVersion(),
-                          .madeAt = static_cast<std::time_t>(madeAt),
-                          .tablePath = tables()->path.string(),
-                          .tableBytes = static_cast<std::uintmax_t>(tableBytes),
-                          .tableSha256 = tableSha256,
-                          .shippedTable = shipped,
-                          .caseName = sized.name(),
-                          .caseNotes = sized.notes()};
+        const ReportFacts facts =
+            PageReportFacts(tableSha256, tableBytes, shipped, madeAt, sized.name(), sized.notes());
         JsonReport doc;
         auto refuse = [](const std::optional<Error>& failure) {
             if (failure) {
@@ -485,26 +492,8 @@ std::string BusReport(const std::string& busText, const std::string& tableSha256
     try {
         const BusFile bus = ReadBusText(busText, PageBus());
         const BusResult r = SizeBus(bus, PageTableSource());
-        const BusSum& selected = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
-        if (selected.sized.failure) {
-            throw Error::Coded(
-                "report_refused",
-                Fill(ZUN_TR("Report", "No report is written for a calculation that ended in an error: %1"),
-                     {selected.sized.failure->text()}));
-        }
-        const TableSource tables = PageTableSource();
-        ReportFacts facts{.version = ProgramVersion(),
-                          .madeAt = static_cast<std::time_t>(madeAt),
-                          .tablePath = tables()->path.string(),
-                          .tableBytes = static_cast<std::uintmax_t>(tableBytes),
-                          .tableSha256 = tableSha256,
-                          .shippedTable = shipped,
-                          .caseName = bus.name,
-                          .caseNotes = {}};
         JsonReport doc;
-        DrawSimpleReport(doc, facts, *selected.sized.result.table, selected.inputs, selected.sized.result, nullptr,
-                         selected.sized.energy ? &*selected.sized.energy : nullptr);
-        DrawBusSection(doc, bus, r, selected);
+        DrawBusReport(doc, PageReportFacts(tableSha256, tableBytes, shipped, madeAt, bus.name, {}), bus, r);
         return Text({{"blocks", doc.blocks()}});
     } catch (const Error& e) {
         return Text(ErrorJson(e));

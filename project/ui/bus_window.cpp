@@ -428,7 +428,7 @@ void BusWindow::ShowResult() {
         return;
     }
     const BusResult& r = *result_;
-    const BusSum& selected = r.sharedBus.neverBrakes ? r.brakingSum : r.sharedBus;
+    const BusSum& selected = HandedSum(r);
     Status->setText(r.sharedBus.neverBrakes
                         ? tr("The shared bus never brakes; the braking sum hands over %1 A for %2 s in every %3 s")
                               .arg(Q(selected.currentText), Q(selected.timeText), Q(selected.periodText))
@@ -443,13 +443,7 @@ void BusWindow::ShowResult() {
     std::vector<std::vector<std::string>> figures;
     for (auto& [label, value] : BusFigureRows(r)) figures.push_back({label, value});
     Fill(Figures, figures);
-    std::vector<std::vector<std::string>> sums;
-    const auto braking = BusSumRows(r.brakingSum), shared = BusSumRows(r.sharedBus);
-    for (std::size_t k = 0; k < std::max(braking.size(), shared.size()); ++k) {
-        sums.push_back({k < braking.size() ? braking[k].first : shared[k].first,
-                        k < braking.size() ? braking[k].second : "", k < shared.size() ? shared[k].second : ""});
-    }
-    Fill(Sums, sums);
+    Fill(Sums, BusSumsSideBySide(r));
     Chart->SetSvg(SvgText(BusPictureOf(r), kPictureFont));
 }
 
@@ -460,7 +454,7 @@ void BusWindow::Hand() {
         if (error_) messages_.Error(Q(*error_));
         return;
     }
-    const BusSum& s = result_->sharedBus.neverBrakes ? result_->brakingSum : result_->sharedBus;
+    const BusSum& s = HandedSum(*result_);
     emit busUsed(Q(s.timeText), Q(s.periodText), Q(s.currentText), *s.inputs.voltage, Q(s.inputs.temperatureText));
 }
 

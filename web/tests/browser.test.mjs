@@ -861,6 +861,13 @@ test('several drives on one DC bus size as zun-size sizes them, used and kept, a
       (cells) => cells.slice(1, 8).map((c) => c.querySelector('input:not([type="checkbox"])')?.value ?? c.textContent)),
     ['Stopping a mass', '20', '2', '', '40', '3.1491', 'both sums']);
     assert.equal(await page.locator('#bus-name').inputValue(), 'Gantry crane 3');
+    // The bus report the page prints: the shared bus's selection, then the bus's section.
+    const blocks = JSON.stringify(await page.evaluate(async () => {
+      const { state } = await import('./store.js');
+      return JSON.parse(state.core.busReport(JSON.stringify(state.bus), state.table.sha256, state.table.bytes, state.table.shipped, 0)).blocks;
+    }));
+    assert.ok(blocks.indexOf('Current selection · Gantry crane 3') >= 0 && blocks.indexOf('Current selection · Gantry crane 3') < blocks.indexOf('Several drives on one DC bus: Gantry crane 3'));
+    assert.ok(blocks.includes('0.87807 (the shared bus'));
     // "Use for the duty": the shared bus's duty on the Current Selection tab.
     await page.locator('#bus-use').click();
     for (const [option, key] of [['current', 'current_text'], ['time', 'time_text'], ['period', 'period_text']]) {
