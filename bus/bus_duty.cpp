@@ -683,6 +683,25 @@ BusResult SizeBus(const BusFile& bus, const TableSource& tables) {
         motors.push_back(bus.drives[k].motorsIntoBus);
     }
     Sums sums = Sum(drives, motors, r.horizon);
+    // Each drive's braking charge in each span, as its average current.
+    const double span = r.horizon / static_cast<double>(kBusColumns);
+    for (const Profile& d : drives) {
+        std::vector<double> columns(kBusColumns, 0);
+        for (const ProfilePiece& p : d) {
+            if (!(p.from > 0 || p.to > 0)) continue;  // each piece keeps its sign
+            const double end = p.start + p.length;
+            const auto column = [&](double x) {
+                return std::min(kBusColumns - 1, static_cast<std::size_t>(std::max(0.0, std::floor(x / span))));
+            };
+            for (std::size_t c = column(p.start), last = column(end); c <= last; ++c) {
+                const double a = std::max(p.start, static_cast<double>(c) * span);
+                const double b = std::min(end, static_cast<double>(c + 1) * span);
+                if (b > a) columns[c] += (At(p, a) + At(p, b)) / 2 * (b - a);
+            }
+        }
+        for (double& c : columns) c /= span;
+        r.driveColumns.push_back(std::move(columns));
+    }
     // Each sum's peak first; then both worst windows, side by side where
     // the machine has the threads (they share nothing), then the rest.
     r.brakingSum.current = std::move(sums.braking);
@@ -767,11 +786,16 @@ std::vector<ChartPoint> ProfileEnvelope(const Profile& f, double horizon, std::s
     return out;
 }
 
-Picture BusPictureOf(const BusResult& r) {
-    constexpr std::size_t kColumns = 640;
+Picture BusPictureOf(const BusFile& bus, const BusResult& r) {
     BusPictureFacts facts;
-    facts.shared = ProfileEnvelope(r.sharedBus.current, r.horizon, kColumns);
-    facts.braking = ProfileEnvelope(r.brakingSum.current, r.horizon, kColumns);
+    facts.shared = ProfileEnvelope(r.sharedBus.current, r.horizon, kBusColumns);
+    facts.braking = ProfileEnvelope(r.brakingSum.current, r.horizon, kBusColumns);
+    for (std::size_t k = 0; k < r.driveColumns.size() && k < bus.drives.size(); ++k) {
+        const std::string& name = bus.drives[k].name;
+        facts.drives.emplace_back(
+            name.empty() ? Fill(ZUN_TR("Bus", "Drive %1"), {std::to_string(k + 1)}) : PrintableExcerpt(name, 24),
+            r.driveColumns[k]);
+    }
     facts.horizon = r.horizon;
     facts.windowStart = r.sharedBus.windowStart;
     facts.windowEnd = r.sharedBus.windowEnd;

@@ -41,6 +41,8 @@ inline constexpr double kMaxBusHorizon = 24 * 3600.0;  // s
 // The pieces a bus's profile may hold over its horizon, all drives
 // together; a bus that would need more is refused before it is built.
 inline constexpr std::size_t kMaxBusPieces = 4'000'000;
+// The spans the chart draws the horizon in.
+inline constexpr std::size_t kBusColumns = 640;
 
 // A piece of a power or current profile: from `start` for `length` s, the
 // value going linearly from `from` to `to`.
@@ -146,6 +148,9 @@ struct BusResult {
     double peaksSum = 0;               // A
     double coincidence = 0;            // the shared bus's peak ÷ the peaks' sum
     BusSum brakingSum, sharedBus;
+    // By drive: its braking current's average over each of kBusColumns
+    // equal spans of the horizon (A), for the stacked chart.
+    std::vector<std::vector<double>> driveColumns;
 };
 
 // The bus sized: raises an Error naming the drive ("drive 2 (Trolley): …")
@@ -164,8 +169,9 @@ std::vector<SizedBus> SizeBuses(const std::vector<BusFile>& buses, const TableSo
 // A profile's envelope over [0, horizon] in `columns` columns: for each,
 // its least and its largest value, as two points at the column's middle.
 std::vector<ChartPoint> ProfileEnvelope(const Profile& profile, double horizon, std::size_t columns);
-// The bus's picture: both sums and the shared bus's worst window.
-Picture BusPictureOf(const BusResult& result);
+// The bus's picture: each drive's braking current stacked (its average
+// over each span), both sums and the shared bus's worst window.
+Picture BusPictureOf(const BusFile& bus, const BusResult& result);
 
 // What the window, the page, the report and zun-size show of a bus, in the
 // program's language: each drive as a row (its name, its duty's kind, its

@@ -586,7 +586,9 @@ Picture BusPicture(const BusPictureFacts& b) {
     p.width = 760;
     p.height = 320;
     p.title =
-        Fill(ZUN_TR("Pictures", "The bus's braking current over %1 s, the shared bus's worst window of %2 s shaded"),
+        Fill(ZUN_TR("Pictures",
+                    "The bus's braking current over %1 s, each drive's stacked, the shared bus's worst window of %2 s "
+                    "shaded"),
              {ReadableNumber(b.horizon), b.periodText});
     p.shapes.push_back(Text(70, 22, ZUN_TR("Pictures", "Braking current on the bus"), 14));
     double top = b.peak;
@@ -615,15 +617,62 @@ Picture BusPicture(const BusPictureFacts& b) {
         }
         if (line.points.size() >= 2) p.shapes.push_back(std::move(line));
     };
-    band(b.shared, "#90a4ae", true);
+    // Each drive's braking stacked on the ones before it, span by span.
+    static const char* const kDriveColours[] = {"#9fc5e8", "#b6d7a8", "#ffe599", "#d5a6bd",
+                                                "#a2c4c9", "#f9cb9c", "#b4a7d6", "#d9d9d9"};
+    std::vector<double> below;
+    for (std::size_t k = 0; k < b.drives.size(); ++k) {
+        const std::vector<double>& columns = b.drives[k].second;
+        if (columns.empty()) continue;
+        if (below.size() != columns.size()) below.assign(columns.size(), 0);
+        const double span = horizon / static_cast<double>(columns.size());
+        const char* colour = kDriveColours[k % std::size(kDriveColours)];
+        PictureLine area = Line({}, colour, 0.5);
+        area.fill = colour;
+        // A run of spans at one height is one edge.
+        auto put = [&](double x, double y) {
+            auto& q = area.points;
+            if (q.size() >= 2 && q[q.size() - 1].second == y && q[q.size() - 2].second == y) {
+                q.back().first = x;
+            } else {
+                q.emplace_back(x, y);
+            }
+        };
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const double y = f.Y(std::min(below[c] + columns[c], top));
+            put(f.X(static_cast<double>(c) * span), y);
+            put(f.X(static_cast<double>(c + 1) * span), y);
+        }
+        for (std::size_t c = columns.size(); c-- > 0;) {
+            const double y = f.Y(std::min(below[c], top));
+            put(f.X(static_cast<double>(c + 1) * span), y);
+            put(f.X(static_cast<double>(c) * span), y);
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) below[c] += columns[c];
+        p.shapes.push_back(std::move(area));
+    }
+    band(b.shared, "#37474f", false);
     band(b.braking, "#c0392b", false);
     PictureLine peakLine = Line({{f.left, f.Y(b.peak)}, {f.left + f.width, f.Y(b.peak)}}, "#c0392b", 1);
     peakLine.dashed = true;
     p.shapes.push_back(peakLine);
     p.shapes.push_back(
         Text(f.left + f.width - 4, f.Y(b.peak) - 4, "P = " + b.peakText + " A", 10, PictureText::Anchor::End));
-    DrawLegend(p, f.left, p.height - 8, {{"#90a4ae", ZUN_TR("Pictures", "shared bus")}});
-    DrawLegend(p, f.left + 180, p.height - 8, {{"#c0392b", ZUN_TR("Pictures", "braking sum")}});
+    DrawLegend(p, f.left, p.height - 8, {{"#37474f", ZUN_TR("Pictures", "shared bus")}});
+    DrawLegend(p, f.left + 160, p.height - 8, {{"#c0392b", ZUN_TR("Pictures", "braking sum")}});
+    // The drives' colours, four to a row under the chart, at most eight named.
+    const std::size_t named = std::min<std::size_t>(b.drives.size(), 8);
+    for (std::size_t k = 0; k < named; ++k) {
+        if (k % 4 == 0) p.height += 20;
+        DrawLegend(p, f.left + 160 * static_cast<double>(k % 4), p.height - 8,
+                   {{kDriveColours[k % std::size(kDriveColours)], b.drives[k].first}});
+    }
+    if (b.drives.size() > named) {
+        p.height += 20;
+        p.shapes.push_back(Text(f.left, p.height - 8,
+                                Fill(ZUN_TR("Pictures", "and %1 more drives, in the same colours in turn"),
+                                     {std::to_string(b.drives.size() - named)})));
+    }
     return p;
 }
 

@@ -56,6 +56,9 @@ Picture MachinePicture(const MachineCycle& cycle);
 // shared bus's worst window shaded and its peak P a dashed line.
 struct BusPictureFacts {
     std::vector<ChartPoint> shared, braking;  // envelopes
+    // Each drive's name and its braking current's average in each of the
+    // horizon's equal spans, stacked in this order.
+    std::vector<std::pair<std::string, std::vector<double>>> drives;
     double horizon = 0;
     double windowStart = 0, windowEnd = 0;
     double peak = 0;  // the shared bus's P

@@ -78,7 +78,7 @@ int RunBus(const BusOptions& o, Streams s) {
         const TableSource tables = o.table.empty() ? FoundTableSource() : FileTableSource(o.table);
         const BusResult r = SizeBus(bus, tables);
         if (!o.saveBus.empty()) WriteBusFile(o.saveBus, bus);
-        if (!o.svg.empty()) WriteWhole(o.svg, SvgText(BusPictureOf(r)), "The picture", s);
+        if (!o.svg.empty()) WriteWhole(o.svg, SvgText(BusPictureOf(bus, r)), "The picture", s);
         if (o.json) {
             s.out << JsonLine(BusJson(bus, r)) << "\n";
         } else {

@@ -2991,10 +2991,6 @@
         <translation>the duty handed over: %1</translation>
     </message>
     <message>
-        <source>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</source>
-        <translation>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</translation>
-    </message>
-    <message>
         <source>Braking current on the bus</source>
         <translation>Braking current on the bus</translation>
     </message>
@@ -3005,6 +3001,14 @@
     <message>
         <source>braking sum</source>
         <translation>braking sum</translation>
+    </message>
+    <message>
+        <source>The bus&apos;s braking current over %1 s, each drive&apos;s stacked, the shared bus&apos;s worst window of %2 s shaded</source>
+        <translation>The bus&apos;s braking current over %1 s, each drive&apos;s stacked, the shared bus&apos;s worst window of %2 s shaded</translation>
+    </message>
+    <message>
+        <source>and %1 more drives, in the same colours in turn</source>
+        <translation>and %1 more drives, in the same colours in turn</translation>
     </message>
 </context>
 <context>

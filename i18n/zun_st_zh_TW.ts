@@ -2991,10 +2991,6 @@
         <translation>交給工況：%1</translation>
     </message>
     <message>
-        <source>The bus&apos;s braking current over %1 s, the shared bus&apos;s worst window of %2 s shaded</source>
-        <translation>匯流排 %1 s 內的制動電流，共用匯流排 %2 s 的最嚴苛區間以陰影標示</translation>
-    </message>
-    <message>
         <source>Braking current on the bus</source>
         <translation>匯流排上的制動電流</translation>
     </message>
@@ -3005,6 +3001,14 @@
     <message>
         <source>braking sum</source>
         <translation>制動總和</translation>
+    </message>
+    <message>
+        <source>The bus&apos;s braking current over %1 s, each drive&apos;s stacked, the shared bus&apos;s worst window of %2 s shaded</source>
+        <translation>匯流排 %1 s 內的制動電流，各驅動器堆疊，共用匯流排 %2 s 的最嚴苛區間以陰影標示</translation>
+    </message>
+    <message>
+        <source>and %1 more drives, in the same colours in turn</source>
+        <translation>另有 %1 台驅動器，依序沿用相同顏色</translation>
     </message>
 </context>
 <context>

@@ -344,7 +344,7 @@ void DrawBusSection(ReportDocument& doc, const BusFile& bus, const BusResult& r,
     Rows sums{{ZUN_TR("Report", "Figure"), Translate("Bus", kBrakingSumTitle), Translate("Bus", kSharedBusTitle)}};
     for (auto& row : BusSumsSideBySide(r)) sums.push_back(std::move(row));
     doc.Table({0.24, 0.38, 0.38}, sums, true);
-    doc.Drawing(BusPictureOf(r));
+    doc.Drawing(BusPictureOf(bus, r));
 }
 
 void DrawBusReport(ReportDocument& doc, const ReportFacts& facts, const BusFile& bus, const BusResult& r) {

@@ -470,6 +470,35 @@ TEST(Bus, ZunSizeGivesTheCoresFigures) {
     EXPECT_EQ(j["drives"][1]["brakes_in_window"]["shared_bus"], static_cast<bool>(r.sharedBus.brakingInWindow[1]));
 }
 
+// The stacked chart's spans hold each drive's braking charge: together,
+// the braking sum's over the horizon; drawn with every drive named.
+TEST(Bus, TheStackedChartHoldsEachDrivesCharge) {
+    const BusFile crane = ReadBusFile(std::string(ZUN_SOURCE_DIR) + "/examples/crane.zunbus");
+    const BusResult r = SizeBus(crane, FileTableSource(kTable));
+    ASSERT_EQ(r.driveColumns.size(), 3u);
+    const double span = r.horizon / static_cast<double>(kBusColumns);
+    double stacked = 0, whole = 0;
+    for (const auto& columns : r.driveColumns) {
+        ASSERT_EQ(columns.size(), kBusColumns);
+        for (double c : columns) stacked += c * span;
+    }
+    for (const ProfilePiece& p : r.brakingSum.current) whole += (p.from + p.to) / 2 * p.length;
+    EXPECT_NEAR(stacked, whole, 1e-9 * whole);
+    // The trolley brakes only from 4 s to 8 s of every 20 s.
+    double trolley = 0;
+    for (std::size_t c = 0; c < kBusColumns; ++c) {
+        const double t = (static_cast<double>(c) + 0.5) * span;
+        const double within = std::fmod(t, 20);
+        if (within < 4 || within > 8) {
+            EXPECT_EQ(r.driveColumns[1][c], 0) << t;
+        }
+        trolley += r.driveColumns[1][c] * span;
+    }
+    EXPECT_NEAR(trolley, 2 * 1.3996 * 4 / 2, 1e-3);  // two stops, each a triangle
+    const std::string svg = SvgText(BusPictureOf(crane, r));
+    for (const char* name : {">Hoist<", ">Trolley<", ">Gantry<"}) EXPECT_NE(svg.find(name), std::string::npos) << name;
+}
+
 // A project holds buses beside its cases: read from its folder, sized one
 // by one (one that cannot be sized does not stop the others) and reported
 // after the cases; more than 32 refused.

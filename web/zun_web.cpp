@@ -475,7 +475,7 @@ std::string BusSize(const std::string& busText) {
                      {"titles", {Translate("Bus", kBrakingSumTitle), Translate("Bus", kSharedBusTitle)}},
                      {"braking_sum", pairs(BusSumRows(r.brakingSum))},
                      {"shared_bus", pairs(BusSumRows(r.sharedBus))},
-                     {"svg", SvgText(BusPictureOf(r))}});
+                     {"svg", SvgText(BusPictureOf(bus, r))}});
     } catch (const Error& e) {
         Json out = ErrorJson(e);
         out["kinds"] = kinds;

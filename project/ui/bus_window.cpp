@@ -444,7 +444,7 @@ void BusWindow::ShowResult() {
     for (auto& [label, value] : BusFigureRows(r)) figures.push_back({label, value});
     Fill(Figures, figures);
     Fill(Sums, BusSumsSideBySide(r));
-    Chart->SetSvg(SvgText(BusPictureOf(r), kPictureFont));
+    Chart->SetSvg(SvgText(BusPictureOf(*sized_, r), kPictureFont));
 }
 
 void BusWindow::Use() { Start(After::Use); }

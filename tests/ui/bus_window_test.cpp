@@ -55,7 +55,7 @@ protected:
             EXPECT_EQ(Row(w().Sums, k)[2], shared[static_cast<std::size_t>(k)].second);
         for (int k = 0; k < static_cast<int>(braking.size()); ++k)
             EXPECT_EQ(Row(w().Sums, k)[1], braking[static_cast<std::size_t>(k)].second);
-        EXPECT_EQ(w().Chart->svg(), SvgText(BusPictureOf(r), kPictureFont));
+        EXPECT_EQ(w().Chart->svg(), SvgText(BusPictureOf(bus, r), kPictureFont));
     }
 };
 

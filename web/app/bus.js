@@ -6,7 +6,7 @@
 // Selection tab, the bus is opened from and saved to a .zunbus file whole,
 // and it is kept in the browser's storage as the project is.
 import { t, m, setFilled, onLanguageChange } from './i18n.js';
-import { state, announce } from './store.js';
+import { state, on, announce } from './store.js';
 import { $, showMessages, showRows, showTab, entry } from './page.js';
 import { fillMachineDuty } from './entries.js';
 import { markStale, openCase } from './results.js';
@@ -276,6 +276,8 @@ export function wireBus() {
     event.target.value = '';
     if (file) await openBusFile(file);
   });
+  // Another table sizes the bus again, as it does the project.
+  on('table', () => { if (bus().drives.length) calculateBus(true); });
   // The bus's entries are its own: they do not mark a tab's duty stale.
   $('#bus').addEventListener('input', (event) => event.stopPropagation());
   $('#bus').addEventListener('change', (event) => event.stopPropagation());
