@@ -197,6 +197,12 @@ TEST_F(BusWindowTest, AnInvalidBusIsSaidAndTheWindowFollowsTheLanguage) {
         ExpectShown(crane);
         EXPECT_EQ(w().Drives->horizontalHeaderItem(0)->text().toStdString(), BusDriveHeaders()[0]);
     }
+    // 32 drives are taken, a 33rd is said and not added.
+    while (w().Drives->rowCount() < static_cast<int>(kMaxBusDrives)) w().AddDrive(f().CurrentCase());
+    EXPECT_EQ(TakeBoxes(), std::vector<RecordingSink::Box>{});
+    w().AddDrive(f().CurrentCase());
+    EXPECT_EQ(w().Drives->rowCount(), static_cast<int>(kMaxBusDrives));
+    EXPECT_EQ(TakeBoxes(), (std::vector<RecordingSink::Box>{{false, "A bus holds at most 32 drives"}}));
     ApplyLanguage(Language::Chinese);
     EXPECT_EQ(w().CalculateButton->text(), QString::fromUtf8("計算(&C)"));
     ApplyLanguage(Language::Design);

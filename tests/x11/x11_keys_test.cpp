@@ -135,6 +135,30 @@ TEST_F(X11Keys, TheBusWindowCalculatesWithItsKeyAndClosesOnEscape) {
     EXPECT_TRUE(Within([&] { return !forms().Bus->isVisible(); }));
 }
 
+// The bus window's title bar on the X server follows the language both
+// ways, and names the bus file once one is opened.
+TEST_F(X11Keys, TheBusWindowsTitleFollowsTheLanguageBothWays) {
+    auto show = [&] {
+        forms().Bus->ShowBeside(&f());
+        forms().Bus->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(forms().Bus, 5000));
+    };
+    for (const auto& [language, title] : {std::pair{Language::Chinese, "直流匯流排"},
+                                          {Language::English, "DC bus"},
+                                          {Language::Chinese, "直流匯流排"},
+                                          {Language::Design, "DC bus"}}) {
+        ApplyLanguage(language);
+        show();
+        EXPECT_TRUE(Within([&] { return xTitle() == title; })) << xTitle();
+        Press("Escape");
+        EXPECT_TRUE(Within([&] { return !forms().Bus->isVisible(); }));
+    }
+    show();
+    forms().Bus->OpenBusFile(QStringLiteral(ZUN_SOURCE_DIR "/examples/crane.zunbus"));
+    forms().Bus->WaitForCalculation();
+    EXPECT_TRUE(Within([&] { return xTitle().rfind("crane.zunbus", 0) == 0; })) << xTitle();
+}
+
 // With the window manager's frame: the main window's title bar is on the
 // screen, whatever the scale; where the form is taller than the screen it
 // is shown in a scroll area and every control can be reached.
